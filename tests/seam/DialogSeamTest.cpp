@@ -1,0 +1,33 @@
+#include "DialogSeam.h"
+#include "ScriptedDialogSeam.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(DialogSeam, ScriptedSeamRecordsMessagesAndAnswersInOrder) {
+  TScriptedDialogSeam seam;
+  TDialogSeamScope scope(seam);
+  seam.QueueAnswer(TMsgResult::mrNo);
+  EXPECT_EQ(Dialogs().ShowMessage(u"Save active project?"_s, TMsgKind::Confirmation, mbYesNoCancel),
+            TMsgResult::mrNo);
+  // An empty script answers OK where the box has OK.
+  EXPECT_EQ(Dialogs().ShowMessage(u"File Error."_s, TMsgKind::Warning, mbOK), TMsgResult::mrOk);
+  EXPECT_EQ(seam.MessageTexts(), (QStringList{u"Save active project?"_s, u"File Error."_s}));
+  EXPECT_FALSE(Dialogs().GetOpenFileName({}).Accepted);
+}
+
+TEST(DialogSeam, QuietSeamIsRestoredAfterScope) {
+  {
+    TScriptedDialogSeam seam;
+    TDialogSeamScope scope(seam);
+  }
+  EXPECT_EQ(Dialogs().ShowMessage(u"x"_s, TMsgKind::Error, mbOK), TMsgResult::mrNone);
+}
+
+TEST(DialogSeam, FilterConversion) {
+  EXPECT_EQ(ToQtFileFilter(u"Project Files|*.KTRVProj|All Files|*.*"_s),
+            u"Project Files (*.KTRVProj);;All Files (*.*)"_s);
+  EXPECT_EQ(ToQtFileFilter(u"Pictures|*.bmp;*.jpg"_s), u"Pictures (*.bmp *.jpg)"_s);
+  EXPECT_EQ(ToQtFileFilter(u"Images (*.png)"_s), u"Images (*.png)"_s);
+}

@@ -1,0 +1,39 @@
+#include "DialogSeam.h"
+
+namespace {
+
+class TQuietDialogSeam final : public TDialogSeam {
+public:
+  TMsgResult ShowMessage(const QString&, TMsgKind, TMsgButtons, const QString&) override {
+    return TMsgResult::mrNone;
+  }
+  TFileDialogAnswer GetOpenFileName(const TFileDialogRequest&) override { return {}; }
+  TFileDialogAnswer GetSaveFileName(const TFileDialogRequest&) override { return {}; }
+  bool ExecPrintDialog(QPrinter&) override { return false; }
+  void Beep() override {}
+};
+
+TQuietDialogSeam g_quietSeam;
+TDialogSeam* g_seam = &g_quietSeam;
+
+}  // namespace
+
+TDialogSeam& Dialogs() { return *g_seam; }
+
+TDialogSeam* InstallDialogs(TDialogSeam* seam) {
+  TDialogSeam* previous = g_seam == &g_quietSeam ? nullptr : g_seam;
+  g_seam = seam ? seam : &g_quietSeam;
+  return previous;
+}
+
+QString ToQtFileFilter(const QString& filter) {
+  if (!filter.contains(u'|')) return filter;
+  const QStringList parts = filter.split(u'|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts.at(i + 1);
+    patterns.replace(u';', u' ');
+    entries << parts.at(i) + u" (" + patterns + u')';
+  }
+  return entries.join(u";;");
+}
