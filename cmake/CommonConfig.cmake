@@ -32,3 +32,16 @@ if(WATTLORE_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(wattlore_common INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Adds every immediate subfolder of the current folder that has a CMakeLists.txt, in
+# name order, except those named in the arguments. Lets each area of a folder keep its
+# own list of files.
+function(wattlore_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(NOT child IN_LIST ARGN AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
