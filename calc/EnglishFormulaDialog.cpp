@@ -22,29 +22,25 @@ TFormulaDialogTexts EnglishTexts() {
   return texts;
 }
 
+TFormulaUnitSystem EnglishUnits() {
+  TFormulaUnitSystem units;
+  units.FanPower = [](double flow, double pressure, int unit, double efficiency) {
+    return FanHorsepower(flow, pressure, static_cast<TFanPressureUnit>(unit), efficiency);
+  };
+  units.PumpPower = [](double flow, double pressure, int unit, double gravity, double efficiency) {
+    return PumpHorsepower(flow, pressure, static_cast<TPumpPressureUnit>(unit), gravity, efficiency);
+  };
+  units.RotatingPower = RotatingHorsepower;
+  units.LinearPower = LinearHorsepower;
+  units.TorqueOfPower = TorqueFromPower;
+  units.TorqueOfForce = TorqueFromForce;
+  units.PowerUnit = u"HP"_s;
+  units.TorqueUnit = u"ft-lbs"_s;
+  return units;
+}
+
 }  // namespace
 
-TFm::TFm(TFormulaMemory& Memory, QWidget* parent) : TFormulaDialog(EnglishTexts(), Memory, parent) {
+TFm::TFm(TFormulaMemory& Memory, QWidget* parent) : TFormulaDialog(EnglishTexts(), EnglishUnits(), Memory, parent) {
   setObjectName(u"Fm"_s);
 }
-
-TFormulaResult TFm::FanPower(double Flow, double Pressure, int PressureUnit, double Efficiency) const {
-  return FanHorsepower(Flow, Pressure, static_cast<TFanPressureUnit>(PressureUnit), Efficiency);
-}
-
-TFormulaResult TFm::PumpPower(double Flow, double Pressure, int PressureUnit, double SpecificGravity,
-                              double Efficiency) const {
-  return PumpHorsepower(Flow, Pressure, static_cast<TPumpPressureUnit>(PressureUnit), SpecificGravity, Efficiency);
-}
-
-TFormulaResult TFm::RotatingPower(double Torque, double Rpm) const { return RotatingHorsepower(Torque, Rpm); }
-
-TFormulaResult TFm::LinearPower(double Force, double Velocity) const { return LinearHorsepower(Force, Velocity); }
-
-TFormulaResult TFm::TorqueOfPower(double Power, double Rpm) const { return TorqueFromPower(Power, Rpm); }
-
-TFormulaResult TFm::TorqueOfForce(double Force, double Radius) const { return TorqueFromForce(Force, Radius); }
-
-QString TFm::PowerUnit() const { return u"HP"_s; }
-
-QString TFm::TorqueUnit() const { return u"ft-lbs"_s; }

@@ -45,8 +45,9 @@ QString AcUnit(TAcSelection selection) {
 
 }  // namespace
 
-TFormulaDialog::TFormulaDialog(const TFormulaDialogTexts& Texts, TFormulaMemory& Memory, QWidget* parent)
-    : QDialog(parent), m_memory(Memory), m_widgets(BuildFormulaDialog(*this, Texts)) {
+TFormulaDialog::TFormulaDialog(const TFormulaDialogTexts& Texts, TFormulaUnitSystem Units, TFormulaMemory& Memory,
+                               QWidget* parent)
+    : QDialog(parent), m_units(std::move(Units)), m_memory(Memory), m_widgets(BuildFormulaDialog(*this, Texts)) {
   ConnectControls();
 }
 
@@ -140,21 +141,21 @@ void TFormulaDialog::Calculate(TFormulaCalculator Calculator) {
   ReadInputs(Calculator);
   switch (Calculator) {
     case C::Fan:
-      Publish(Calculator, FanPower(Value(F::F1), Value(F::FANPRESS), m_memory.FanPressureUnit, Value(F::FANEFF1)),
-              PowerUnit());
+      Publish(Calculator, m_units.FanPower(Value(F::F1), Value(F::FANPRESS), m_memory.FanPressureUnit, Value(F::FANEFF1)),
+              m_units.PowerUnit);
       break;
     case C::Pump:
       Publish(Calculator,
-              PumpPower(Value(F::GPM), Value(F::PUMPPRES), m_memory.PumpPressureUnit, Value(F::GRAVITY1),
+              m_units.PumpPower(Value(F::GPM), Value(F::PUMPPRES), m_memory.PumpPressureUnit, Value(F::GRAVITY1),
                         Value(F::PUMPEFF1)),
-              PowerUnit());
+              m_units.PowerUnit);
       break;
-    case C::Rotating: Publish(Calculator, RotatingPower(Value(F::TRQ1), Value(F::SPEED1)), PowerUnit()); break;
-    case C::Linear: Publish(Calculator, LinearPower(Value(F::TRQ2), Value(F::VELO)), PowerUnit()); break;
-    case C::TorqueFromPower: Publish(Calculator, TorqueOfPower(Value(F::HP1), Value(F::SPEED2)), TorqueUnit()); break;
-    case C::TorqueFromForce: Publish(Calculator, TorqueOfForce(Value(F::FORCE1), Value(F::RAD)), TorqueUnit()); break;
+    case C::Rotating: Publish(Calculator, m_units.RotatingPower(Value(F::TRQ1), Value(F::SPEED1)), m_units.PowerUnit); break;
+    case C::Linear: Publish(Calculator, m_units.LinearPower(Value(F::TRQ2), Value(F::VELO)), m_units.PowerUnit); break;
+    case C::TorqueFromPower: Publish(Calculator, m_units.TorqueOfPower(Value(F::HP1), Value(F::SPEED2)), m_units.TorqueUnit); break;
+    case C::TorqueFromForce: Publish(Calculator, m_units.TorqueOfForce(Value(F::FORCE1), Value(F::RAD)), m_units.TorqueUnit); break;
     case C::AverageTorque:
-      Publish(Calculator, AverageAccelerationTorque(Value(F::FLT), Value(F::BDT), Value(F::LRT)), TorqueUnit());
+      Publish(Calculator, AverageAccelerationTorque(Value(F::FLT), Value(F::BDT), Value(F::LRT)), m_units.TorqueUnit);
       break;
     case C::SynchronousSpeed: RunSynchronousSpeed(); break;
     case C::Slip: RunSlip(); break;

@@ -7,9 +7,25 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class TNumberFieldFilter;
+
+// The calculators whose units differ between the dialogs, with inputs in the dialog's
+// units, and the units of their results.
+struct TFormulaUnitSystem {
+  std::function<TFormulaResult(double Flow, double Pressure, int PressureUnit, double Efficiency)> FanPower;
+  std::function<TFormulaResult(double Flow, double Pressure, int PressureUnit, double SpecificGravity,
+                               double Efficiency)>
+      PumpPower;
+  std::function<TFormulaResult(double Torque, double Rpm)> RotatingPower;
+  std::function<TFormulaResult(double Force, double Velocity)> LinearPower;
+  std::function<TFormulaResult(double Power, double Rpm)> TorqueOfPower;
+  std::function<TFormulaResult(double Force, double Radius)> TorqueOfForce;
+  QString PowerUnit;   // of the fan, pump, rotating and linear results
+  QString TorqueUnit;  // of the three torque results
+};
 
 class TFormulaDialog : public QDialog {
   Q_OBJECT
@@ -30,21 +46,10 @@ signals:
   void helpRequested(const QString& topic);
 
 protected:
-  TFormulaDialog(const TFormulaDialogTexts& Texts, TFormulaMemory& Memory, QWidget* parent);
+  TFormulaDialog(const TFormulaDialogTexts& Texts, TFormulaUnitSystem Units, TFormulaMemory& Memory,
+                 QWidget* parent);
 
   void showEvent(QShowEvent* event) override;
-
-  // The calculators whose units differ between the dialogs; inputs in the dialog's units.
-  virtual TFormulaResult FanPower(double Flow, double Pressure, int PressureUnit, double Efficiency) const = 0;
-  virtual TFormulaResult PumpPower(double Flow, double Pressure, int PressureUnit, double SpecificGravity,
-                                   double Efficiency) const = 0;
-  virtual TFormulaResult RotatingPower(double Torque, double Rpm) const = 0;
-  virtual TFormulaResult LinearPower(double Force, double Velocity) const = 0;
-  virtual TFormulaResult TorqueOfPower(double Power, double Rpm) const = 0;
-  virtual TFormulaResult TorqueOfForce(double Force, double Radius) const = 0;
-  // "HP" or "kW" for the power results, "ft-lbs" or "Nm" for the torque results.
-  virtual QString PowerUnit() const = 0;
-  virtual QString TorqueUnit() const = 0;
 
 private:
   double Value(TFormulaField Field) const { return m_memory[Field]; }
@@ -60,6 +65,7 @@ private:
   TAcSelection AcSelection() const;
   void ConnectControls();
 
+  TFormulaUnitSystem m_units;
   TFormulaMemory& m_memory;
   TFormulaWidgets m_widgets;
   std::vector<TNumberFieldFilter*> m_lstFieldFilters;

@@ -21,7 +21,7 @@ using C = TFormulaCalculator;
 using F = TFormulaField;
 
 constexpr int kFieldWidth = 90;
-constexpr int kResultWidth = 150;
+constexpr int kResultWidth = 160;
 
 // The groups of each page, as rows of up to two groups side by side.
 struct TPageLayout {
@@ -112,12 +112,15 @@ private:
     result->setObjectName(spec.ResultName.toString());
     result->setFrameShape(QFrame::StyledPanel);
     result->setFrameShadow(QFrame::Sunken);
-    result->setMinimumWidth(kResultWidth);
+    result->setFixedWidth(kResultWidth);
+    QFont bold = result->font();
+    bold.setBold(true);
+    result->setFont(bold);
     result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_widgets.CalculateButtons[Index(calculator)] = button;
     m_widgets.Results[Index(calculator)] = result;
     grid.addWidget(button, row, 0, Qt::AlignRight);
-    grid.addWidget(result, row, 1, 1, 2);
+    grid.addWidget(result, row, 1, 1, 2, Qt::AlignLeft);
   }
 
   TFormulaWidgets& m_widgets;

@@ -23,35 +23,31 @@ TFormulaDialogTexts MetricTexts() {
 
 TMetricPressureUnit PressureUnitOf(int index) { return static_cast<TMetricPressureUnit>(index); }
 
+TFormulaUnitSystem MetricUnits(double kilowattsPerHorsepower) {
+  TFormulaUnitSystem units;
+  units.FanPower = [kilowattsPerHorsepower](double flow, double pressure, int unit, double efficiency) {
+    return MetricFanKilowatts(flow, pressure, PressureUnitOf(unit), efficiency, kilowattsPerHorsepower);
+  };
+  units.PumpPower = [kilowattsPerHorsepower](double flow, double pressure, int unit, double gravity,
+                                             double efficiency) {
+    return MetricPumpKilowatts(flow, pressure, PressureUnitOf(unit), gravity, efficiency, kilowattsPerHorsepower);
+  };
+  units.RotatingPower = [kilowattsPerHorsepower](double torque, double rpm) {
+    return MetricRotatingKilowatts(torque, rpm, kilowattsPerHorsepower);
+  };
+  units.LinearPower = [kilowattsPerHorsepower](double force, double velocity) {
+    return MetricLinearKilowatts(force, velocity, kilowattsPerHorsepower);
+  };
+  units.TorqueOfPower = MetricTorqueFromPower;
+  units.TorqueOfForce = MetricTorqueFromForce;
+  units.PowerUnit = u"kW"_s;
+  units.TorqueUnit = u"Nm"_s;
+  return units;
+}
+
 }  // namespace
 
 TFm2::TFm2(TFormulaMemory& Memory, QWidget* parent, double KilowattsPerHorsepower)
-    : TFormulaDialog(MetricTexts(), Memory, parent), m_relKilowattsPerHorsepower(KilowattsPerHorsepower) {
+    : TFormulaDialog(MetricTexts(), MetricUnits(KilowattsPerHorsepower), Memory, parent) {
   setObjectName(u"Fm2"_s);
 }
-
-TFormulaResult TFm2::FanPower(double Flow, double Pressure, int PressureUnit, double Efficiency) const {
-  return MetricFanKilowatts(Flow, Pressure, PressureUnitOf(PressureUnit), Efficiency, m_relKilowattsPerHorsepower);
-}
-
-TFormulaResult TFm2::PumpPower(double Flow, double Pressure, int PressureUnit, double SpecificGravity,
-                               double Efficiency) const {
-  return MetricPumpKilowatts(Flow, Pressure, PressureUnitOf(PressureUnit), SpecificGravity, Efficiency,
-                             m_relKilowattsPerHorsepower);
-}
-
-TFormulaResult TFm2::RotatingPower(double Torque, double Rpm) const {
-  return MetricRotatingKilowatts(Torque, Rpm, m_relKilowattsPerHorsepower);
-}
-
-TFormulaResult TFm2::LinearPower(double Force, double Velocity) const {
-  return MetricLinearKilowatts(Force, Velocity, m_relKilowattsPerHorsepower);
-}
-
-TFormulaResult TFm2::TorqueOfPower(double Power, double Rpm) const { return MetricTorqueFromPower(Power, Rpm); }
-
-TFormulaResult TFm2::TorqueOfForce(double Force, double Radius) const { return MetricTorqueFromForce(Force, Radius); }
-
-QString TFm2::PowerUnit() const { return u"kW"_s; }
-
-QString TFm2::TorqueUnit() const { return u"Nm"_s; }
