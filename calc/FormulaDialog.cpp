@@ -59,7 +59,7 @@ TFormulaDialog::~TFormulaDialog() {
 void TFormulaDialog::ConnectControls() {
   for (std::size_t i = 0; i < kFormulaFieldCount; ++i) {
     const auto field = static_cast<TFormulaField>(i);
-    m_lstFieldFilters.push_back(new TNumberFieldFilter(m_widgets.Fields[i], FormulaFieldSpec(field).MaxLength,
+    m_lstFieldFilters.push_back(new TNumberFieldFilter(m_widgets.Fields[i], FormulaFieldInfo(field).MaxLength,
                                                        [this, field] { LeaveField(field); }));
   }
   for (std::size_t i = 0; i < kFormulaCalculatorCount; ++i) {
@@ -117,12 +117,12 @@ void TFormulaDialog::FormShow() {
 void TFormulaDialog::ReadInputs(TFormulaCalculator Calculator) {
   for (std::size_t i = 0; i < kFormulaFieldCount; ++i) {
     const auto field = static_cast<TFormulaField>(i);
-    if (FormulaFieldSpec(field).Calculator == Calculator) m_memory[field] = ReadCalcNumber(m_widgets.Fields[i]->text());
+    if (FormulaFieldInfo(field).Calculator == Calculator) m_memory[field] = ReadCalcNumber(m_widgets.Fields[i]->text());
   }
 }
 
 void TFormulaDialog::ShowField(TFormulaField Field) {
-  m_widgets.Fields[Index(Field)]->setText(FormatCalcNumber(m_memory[Field], FormulaFieldSpec(Field).Decimals));
+  m_widgets.Fields[Index(Field)]->setText(FormatCalcNumber(m_memory[Field], FormulaFieldInfo(Field).Decimals));
 }
 
 void TFormulaDialog::ShowValues() {
@@ -190,7 +190,7 @@ void TFormulaDialog::RunThreePhase() {
 }
 
 void TFormulaDialog::LeaveField(TFormulaField Field) {
-  const TFormulaCalculator calculator = FormulaFieldSpec(Field).Calculator;
+  const TFormulaCalculator calculator = FormulaFieldInfo(Field).Calculator;
   QLineEdit* edit = m_widgets.Fields[Index(Field)];
   const double value = ReadCalcNumber(edit->text());
   double corrected = value;
@@ -198,7 +198,7 @@ void TFormulaDialog::LeaveField(TFormulaField Field) {
   if (Field == F::SPEED2 && value <= 0.0) corrected = 1.0;
   if (corrected != value) {
     Dialogs().Beep();
-    edit->setText(FormatCalcNumber(corrected, FormulaFieldSpec(Field).Decimals));
+    edit->setText(FormatCalcNumber(corrected, FormulaFieldInfo(Field).Decimals));
   }
   Calculate(calculator);
 }

@@ -65,14 +65,14 @@ public:
   TGroupBuilder(TFormulaWidgets& widgets, const TFormulaDialogTexts& texts) : m_widgets(widgets), m_texts(texts) {}
 
   QGroupBox* Build(TFormulaCalculator calculator, QWidget* parent) {
-    const TFormulaCalculatorSpec& spec = FormulaCalculatorSpec(calculator);
-    auto* group = new QGroupBox(spec.GroupCaption.toString(), parent);
+    const TFormulaCalculatorInfo& info = FormulaCalculatorInfo(calculator);
+    auto* group = new QGroupBox(info.GroupCaption.toString(), parent);
     auto* grid = new QGridLayout(group);
     grid->setColumnStretch(3, 1);
     int row = 0;
     for (std::size_t i = 0; i < kFormulaFieldCount; ++i) {
       const auto field = static_cast<TFormulaField>(i);
-      if (FormulaFieldSpec(field).Calculator == calculator) AddField(*grid, row++, field, group);
+      if (FormulaFieldInfo(field).Calculator == calculator) AddField(*grid, row++, field, group);
     }
     if (calculator == C::ThreePhase) {
       m_widgets.AcSelection = MakeList(group, u"SELAC"_s, AcSelectionTexts());
@@ -80,19 +80,19 @@ public:
       grid->addWidget(m_widgets.AcSelection, row++, 1, 1, 2, Qt::AlignLeft);
     }
     grid->setRowStretch(row++, 1);
-    AddResult(*grid, row, calculator, spec, group);
+    AddResult(*grid, row, calculator, info, group);
     return group;
   }
 
 private:
   void AddField(QGridLayout& grid, int row, TFormulaField field, QWidget* group) {
-    const TFormulaFieldSpec& spec = FormulaFieldSpec(field);
+    const TFormulaFieldInfo& info = FormulaFieldInfo(field);
     auto* edit = new QLineEdit(group);
-    edit->setObjectName(spec.Name.toString());
+    edit->setObjectName(info.Name.toString());
     edit->setFixedWidth(kFieldWidth);
     edit->setAlignment(Qt::AlignRight);
     m_widgets.Fields[Index(field)] = edit;
-    grid.addWidget(MakeCaption(spec.Caption.toString(), edit, group), row, 0);
+    grid.addWidget(MakeCaption(info.Caption.toString(), edit, group), row, 0);
     grid.addWidget(edit, row, 1);
     if (field == F::FANPRESS) {
       m_widgets.FanPressureUnits = MakeList(group, u"PRESSURE1"_s, m_texts.FanPressureUnits);
@@ -105,11 +105,11 @@ private:
     }
   }
 
-  void AddResult(QGridLayout& grid, int row, TFormulaCalculator calculator, const TFormulaCalculatorSpec& spec,
+  void AddResult(QGridLayout& grid, int row, TFormulaCalculator calculator, const TFormulaCalculatorInfo& info,
                  QWidget* group) {
-    auto* button = MakeButton(group, u"Calculate"_s, u"Calc_"_s + spec.ResultName.toString());
+    auto* button = MakeButton(group, u"Calculate"_s, u"Calc_"_s + info.ResultName.toString());
     auto* result = new QLabel(group);
-    result->setObjectName(spec.ResultName.toString());
+    result->setObjectName(info.ResultName.toString());
     result->setFrameShape(QFrame::StyledPanel);
     result->setFrameShadow(QFrame::Sunken);
     result->setFixedWidth(kResultWidth);

@@ -9,7 +9,7 @@ constexpr int kFrequencyLength = 4;
 constexpr int kPolesLength = 2;
 constexpr int kFactorLength = 4;    // power factor and three-phase efficiency
 
-constexpr std::array<TFormulaFieldSpec, kFormulaFieldCount> kFields{{
+constexpr std::array<TFormulaFieldInfo, kFormulaFieldCount> kFields{{
     {u"F1", u"Flow:", C::Fan, kLength, 2},
     {u"FANPRESS", u"Pressure:", C::Fan, kLength, 2},
     {u"FANEFF1", u"Fan Efficiency:", C::Fan, kLength, 2},
@@ -45,7 +45,7 @@ constexpr std::array<TFormulaFieldSpec, kFormulaFieldCount> kFields{{
     {u"EFF5", u"Efficiency:", C::ThreePhase, kFactorLength, 2},
 }};
 
-constexpr std::array<TFormulaCalculatorSpec, kFormulaCalculatorCount> kCalculators{{
+constexpr std::array<TFormulaCalculatorInfo, kFormulaCalculatorCount> kCalculators{{
     {u"FANHP", u"Fan and Blower Motor Applications", 0},
     {u"PUMPHP", u"Pump Motor Applications", 0},
     {u"ROTHP", u"Rotating objects", 0},
@@ -74,9 +74,9 @@ TFormulaMemory WithValues(const TFormulaValues& values) {
 
 }  // namespace
 
-const TFormulaFieldSpec& FormulaFieldSpec(TFormulaField Field) { return kFields[Index(Field)]; }
+const TFormulaFieldInfo& FormulaFieldInfo(TFormulaField Field) { return kFields[Index(Field)]; }
 
-const TFormulaCalculatorSpec& FormulaCalculatorSpec(TFormulaCalculator Calculator) {
+const TFormulaCalculatorInfo& FormulaCalculatorInfo(TFormulaCalculator Calculator) {
   return kCalculators[Index(Calculator)];
 }
 

@@ -37,7 +37,7 @@ enum class TFormulaField {
 };
 inline constexpr std::size_t kFormulaFieldCount = 33;
 
-struct TFormulaFieldSpec {
+struct TFormulaFieldInfo {
   QStringView Name;      // objectName of the field
   QStringView Caption;   // the label in front of it
   TFormulaCalculator Calculator;
@@ -45,14 +45,14 @@ struct TFormulaFieldSpec {
   int Decimals;          // decimals the field is shown with
 };
 
-struct TFormulaCalculatorSpec {
+struct TFormulaCalculatorInfo {
   QStringView ResultName;    // objectName of the result label
   QStringView GroupCaption;
   int Page;                  // 0-based page of the dialog
 };
 
-const TFormulaFieldSpec& FormulaFieldSpec(TFormulaField Field);
-const TFormulaCalculatorSpec& FormulaCalculatorSpec(TFormulaCalculator Calculator);
+const TFormulaFieldInfo& FormulaFieldInfo(TFormulaField Field);
+const TFormulaCalculatorInfo& FormulaCalculatorInfo(TFormulaCalculator Calculator);
 // The order in which showing a dialog runs the calculators.
 const std::array<TFormulaCalculator, kFormulaCalculatorCount>& FormulaShowOrder();
 
