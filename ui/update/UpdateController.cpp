@@ -18,7 +18,7 @@ Q_LOGGING_CATEGORY(lcUpdate, "wattlore.update")
 
 TUpdateController::TUpdateController(QWidget* window, std::unique_ptr<TUpdateValueStore> store)
     : QObject(window), m_window(window), m_store(std::move(store)) {
-  m_network.SetPasswordPrompt(InteractiveProxyPasswordPrompt());
+  m_network.SetPasswordPrompt(InteractiveProxyPasswordPrompt(window));
   connect(&m_checker, &TUpdateChecker::Finished, this, &TUpdateController::OnCheckFinished);
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -47,11 +48,12 @@ void TUpdateNetwork::OnProxyAuthentication(const QNetworkProxy& proxy,
   authenticator->setPassword(m_password);
 }
 
-TProxyPasswordPrompt InteractiveProxyPasswordPrompt() {
-  return [](const QString& host, const QString& user) -> std::optional<QString> {
+TProxyPasswordPrompt InteractiveProxyPasswordPrompt(QWidget* parent) {
+  return [window = QPointer<QWidget>(parent)](const QString& host,
+                                             const QString& user) -> std::optional<QString> {
     bool ok = false;
     const QString password = QInputDialog::getText(
-        nullptr, u"Proxy Server"_s,
+        window, u"Proxy Server"_s,
         u"Password of %1 for the proxy server %2:"_s.arg(user, host), QLineEdit::Password,
         QString(), &ok);
     if (!ok) return std::nullopt;

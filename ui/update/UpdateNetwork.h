@@ -14,6 +14,7 @@
 class QAuthenticator;
 class QNetworkAccessManager;
 class QNetworkProxy;
+class QWidget;
 
 // Asks the person for the proxy password of `user` at `host`; nothing when cancelled.
 using TProxyPasswordPrompt =
@@ -44,5 +45,5 @@ private:
   bool m_passwordOffered = false;  // the known password was handed to the proxy once
 };
 
-// The prompt of the desktop program: a password field in a small modal window.
-TProxyPasswordPrompt InteractiveProxyPasswordPrompt();
+// The prompt of the desktop program: a password field in a small window modal to `parent`.
+TProxyPasswordPrompt InteractiveProxyPasswordPrompt(QWidget* parent);

@@ -149,3 +149,43 @@ TEST(ProxySettingsDialog, StoresTheSettingsButNotThePassword) {
   EXPECT_TRUE(again->findChild<QCheckBox*>(u"chkUseProxy"_s)->isChecked());
   again->reject();
 }
+
+TEST(UpdateDownload, FeedAndDownloadFromALocalFolder) {
+  TScriptedDialogSeam seam;
+  TDialogSeamScope scope(seam);
+  QTemporaryDir source;
+  QFile installer(QDir(source.path()).filePath(u"setup-3.0.exe"_s));
+  ASSERT_TRUE(installer.open(QIODevice::WriteOnly));
+  installer.write(kInstaller);
+  installer.close();
+  QFile feed(QDir(source.path()).filePath(u"update.json"_s));
+  ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
+  feed.write(FeedJson(u"3.0"_s, u"setup-3.0.exe"_s, Sha256Hex(kInstaller)));
+  feed.close();
+
+  for (const QString& name : {u"missing.json"_s, u"update.json"_s}) {
+    SCOPED_TRACE(name.toStdString());
+    seam.Clear();
+    QTemporaryDir target;
+    QWidget window;
+    auto store = std::make_unique<TMemoryValueStore>();
+    store->m_values[u"FEEDURL"_s] = QUrl::fromLocalFile(QDir(source.path()).filePath(name)).toString();
+    auto* controller = new TUpdateController(&window, std::move(store));
+    controller->SetDownloadFolder(target.path());
+    QSignalSpy finished(controller, &TUpdateController::CheckFinished);
+    controller->CheckNow();
+    ASSERT_TRUE(!finished.isEmpty() || finished.wait(kWaitMs));
+    if (name == u"missing.json") {
+      EXPECT_EQ(seam.Messages().size(), 1);
+      EXPECT_EQ(controller->UpdateDialog(), nullptr);
+      continue;
+    }
+    TUpdateDialog* dialog = controller->UpdateDialog();
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy done(dialog, &TUpdateDialog::DownloadFinished);
+    dialog->Download();
+    ASSERT_TRUE(!done.isEmpty() || done.wait(kWaitMs));
+    EXPECT_EQ(done.at(0).at(0).value<TDownloadResult>().Outcome, TDownloadOutcome::Verified);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList{u"setup-3.0.exe"_s});
+  }
+}
