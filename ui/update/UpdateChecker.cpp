@@ -1,5 +1,6 @@
 #include "UpdateChecker.h"
 
+#include "UpdateNetwork.h"
 #include "UpdateVersion.h"
 
 #include <QNetworkAccessManager>
@@ -10,21 +11,11 @@ using namespace Qt::StringLiterals;
 
 TUpdateChecker::TUpdateChecker(QObject* parent) : QObject(parent) {}
 
-TUpdateChecker::~TUpdateChecker() {
-  if (m_reply) {
-    m_reply->disconnect(this);
-    m_reply->abort();
-    m_reply->deleteLater();
-  }
-}
+TUpdateChecker::~TUpdateChecker() { AbandonReply(m_reply, this); }
 
 void TUpdateChecker::Start(QNetworkAccessManager& manager, const QUrl& feedUrl,
                            const QString& currentVersion) {
-  if (m_reply) {
-    m_reply->disconnect(this);
-    m_reply->abort();
-    m_reply->deleteLater();
-  }
+  AbandonReply(m_reply, this);
   m_feedUrl = feedUrl;
   m_currentVersion = currentVersion;
 

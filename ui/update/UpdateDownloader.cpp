@@ -1,5 +1,7 @@
 #include "UpdateDownloader.h"
 
+#include "UpdateNetwork.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -11,12 +13,9 @@ using namespace Qt::StringLiterals;
 TUpdateDownloader::TUpdateDownloader(QObject* parent) : QObject(parent) {}
 
 TUpdateDownloader::~TUpdateDownloader() {
-  if (m_reply) {
-    m_reply->disconnect(this);
-    m_reply->abort();
-    m_reply->deleteLater();
-    m_part.remove();
-  }
+  if (!m_reply) return;
+  AbandonReply(m_reply, this);
+  m_part.remove();  // an unfinished download is never kept
 }
 
 void TUpdateDownloader::Start(QNetworkAccessManager& manager, const QUrl& url,

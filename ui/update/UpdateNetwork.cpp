@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -59,4 +60,11 @@ TProxyPasswordPrompt InteractiveProxyPasswordPrompt(QWidget* parent) {
     if (!ok) return std::nullopt;
     return password;
   };
+}
+
+void AbandonReply(QNetworkReply* reply, QObject* receiver) {
+  if (!reply) return;
+  reply->disconnect(receiver);
+  reply->abort();
+  reply->deleteLater();
 }

@@ -13,6 +13,7 @@
 
 class QAuthenticator;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QNetworkProxy;
 class QWidget;
 
@@ -47,3 +48,6 @@ private:
 
 // The prompt of the desktop program: a password field in a small window modal to `parent`.
 TProxyPasswordPrompt InteractiveProxyPasswordPrompt(QWidget* parent);
+
+// Stops `reply` without telling `receiver` about it, and deletes it later. Null is ignored.
+void AbandonReply(QNetworkReply* reply, QObject* receiver);

@@ -24,28 +24,6 @@ namespace {
 constexpr int kWaitMs = 15000;
 const QString kSha = Sha256Hex("installer");
 
-// A window with its controller and status panel, checking against `feedUrl`.
-struct TUpdateRig {
-  explicit TUpdateRig(const QUrl& feedUrl) {
-    auto store = std::make_unique<TMemoryValueStore>();
-    store->m_values[u"FEEDURL"_s] = feedUrl.toString();
-    values = store.get();
-    controller = new TUpdateController(&window, std::move(store));
-    panel = new TUpdateStatusPanel(*controller, &window);
-  }
-  // Runs one check and waits for its end.
-  bool Check(bool manual) {
-    QSignalSpy finished(controller, &TUpdateController::CheckFinished);
-    manual ? controller->CheckNow() : controller->StartAutomaticCheck();
-    return !finished.isEmpty() || finished.wait(kWaitMs);
-  }
-
-  QWidget window;
-  TMemoryValueStore* values;
-  TUpdateController* controller;
-  TUpdateStatusPanel* panel;
-};
-
 enum class TFeed { Same, Older, Newer, Corrupt, Missing, Unreachable };
 
 QUrl FeedUrl(TLocalHttpServer& server, TFeed feed) {
@@ -59,6 +37,38 @@ QUrl FeedUrl(TLocalHttpServer& server, TFeed feed) {
   }
   return server.Url(u"/feed.json"_s);
 }
+
+// A window with its controller and status panel, checking against `feedUrl`, with the
+// messages going to a scripted seam.
+struct TUpdateRig {
+  explicit TUpdateRig(const QUrl& feedUrl) : scope(seam) {
+    auto store = std::make_unique<TMemoryValueStore>();
+    store->m_values[u"FEEDURL"_s] = feedUrl.toString();
+    values = store.get();
+    controller = new TUpdateController(&window, std::move(store));
+    panel = new TUpdateStatusPanel(*controller, &window);
+  }
+  // Runs one check and waits for its end.
+  bool Check(bool manual) {
+    QSignalSpy finished(controller, &TUpdateController::CheckFinished);
+    manual ? controller->CheckNow() : controller->StartAutomaticCheck();
+    return !finished.isEmpty() || finished.wait(kWaitMs);
+  }
+
+  TScriptedDialogSeam seam;
+  TDialogSeamScope scope;
+  QWidget window;
+  TMemoryValueStore* values;
+  TUpdateController* controller;
+  TUpdateStatusPanel* panel;
+};
+
+// A rig checking against `server` serving `feed`.
+struct TServedRig {
+  explicit TServedRig(TFeed feed) : rig(FeedUrl(server, feed)) {}
+  TLocalHttpServer server;
+  TUpdateRig rig;
+};
 
 }  // namespace
 
@@ -75,10 +85,8 @@ TEST(UpdateCheck, AutomaticCheckShowsThePanelOnlyForANewerVersionAndIsOtherwiseS
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.feed));
-    TLocalHttpServer server;
-    TScriptedDialogSeam seam;
-    TDialogSeamScope scope(seam);
-    TUpdateRig rig(FeedUrl(server, c.feed));
+    TServedRig served(c.feed);
+    TUpdateRig& rig = served.rig;
     QSignalSpy available(rig.controller, &TUpdateController::UpdateAvailable);
     TLogCapture log;
 
@@ -94,7 +102,7 @@ TEST(UpdateCheck, AutomaticCheckShowsThePanelOnlyForANewerVersionAndIsOtherwiseS
     EXPECT_EQ(log.Lines().filter(u"wattlore.update: Automatic update check failed"_s).size(),
               c.logged ? 1 : 0)
         << log.Lines().join(u'\n').toStdString();
-    EXPECT_TRUE(seam.Messages().isEmpty()) << seam.MessageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(rig.seam.Messages().isEmpty()) << rig.seam.MessageTexts().join(u'\n').toStdString();
     EXPECT_EQ(rig.controller->UpdateDialog(), nullptr);  // nothing pops up by itself
   }
 }
@@ -114,27 +122,23 @@ TEST(UpdateCheck, ManualCheckReportsEveryOutcome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.feed));
-    TLocalHttpServer server;
-    TScriptedDialogSeam seam;
-    TDialogSeamScope scope(seam);
-    TUpdateRig rig(FeedUrl(server, c.feed));
+    TServedRig served(c.feed);
+    TUpdateRig& rig = served.rig;
 
     ASSERT_TRUE(rig.Check(true));
-    ASSERT_EQ(seam.Messages().size(), 1);
-    EXPECT_EQ(seam.Messages()[0].Kind, c.kind);
-    EXPECT_TRUE(seam.Messages()[0].Text.contains(c.text)) << seam.Messages()[0].Text.toStdString();
+    ASSERT_EQ(rig.seam.Messages().size(), 1);
+    EXPECT_EQ(rig.seam.Messages()[0].Kind, c.kind);
+    EXPECT_TRUE(rig.seam.Messages()[0].Text.contains(c.text)) << rig.seam.Messages()[0].Text.toStdString();
     EXPECT_FALSE(rig.panel->isVisibleTo(&rig.window));
   }
 }
 
 TEST(UpdateCheck, ManualCheckOpensTheUpdateDialogForANewerVersion) {
-  TLocalHttpServer server;
-  TScriptedDialogSeam seam;
-  TDialogSeamScope scope(seam);
-  TUpdateRig rig(FeedUrl(server, TFeed::Newer));
+  TServedRig served(TFeed::Newer);
+  TUpdateRig& rig = served.rig;
 
   ASSERT_TRUE(rig.Check(true));
-  EXPECT_TRUE(seam.Messages().isEmpty());
+  EXPECT_TRUE(rig.seam.Messages().isEmpty());
   EXPECT_TRUE(rig.panel->isVisibleTo(&rig.window));
   TUpdateDialog* dialog = rig.controller->UpdateDialog();
   ASSERT_NE(dialog, nullptr);
@@ -148,7 +152,7 @@ TEST(UpdateCheck, ManualCheckOpensTheUpdateDialogForANewerVersion) {
   emit rig.panel->Clicked();
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_FALSE(rig.controller->IsChecking());
-  EXPECT_EQ(server.Requests().size(), 1);
+  EXPECT_EQ(served.server.Requests().size(), 1);
 }
 
 TEST(UpdateCheck, NoNetworkAtAllWhenTheCheckIsOff) {
@@ -184,8 +188,6 @@ TEST(UpdateCheck, ProxyAsksForThePasswordOnceAndNeverStoresIt) {
   TLocalHttpServer proxy;
   proxy.Serve(u"/update.json"_s, FeedJson(u"3.0"_s, u"setup.exe"_s, kSha));
   proxy.RequireProxyCredentials("ann", "s3cret!");
-  TScriptedDialogSeam seam;
-  TDialogSeamScope scope(seam);
   TUpdateRig rig(QUrl(u"http://updates.invalid/update.json"_s));
   rig.values->m_values[u"PROXY"_s] = u"1"_s;
   rig.values->m_values[u"PROXYHOST"_s] = u"127.0.0.1"_s;
@@ -214,6 +216,6 @@ TEST(UpdateCheck, ProxyAsksForThePasswordOnceAndNeverStoresIt) {
   refused.controller->SetPasswordPrompt([](const QString&, const QString&) { return std::nullopt; });
   ASSERT_TRUE(refused.Check(true));
   EXPECT_FALSE(refused.controller->IsUpdateAvailable());
-  ASSERT_EQ(seam.Messages().size(), 1);
-  EXPECT_TRUE(seam.Messages()[0].Text.contains(u"could not be retrieved"_s));
+  ASSERT_EQ(refused.seam.Messages().size(), 1);
+  EXPECT_TRUE(refused.seam.Messages()[0].Text.contains(u"could not be retrieved"_s));
 }
