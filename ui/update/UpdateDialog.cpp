@@ -41,8 +41,10 @@ TUpdateDialog::TUpdateDialog(std::function<QNetworkAccessManager&()> network, QW
   m_notes->setReadOnly(true);
   m_notes->setMinimumSize(420, 200);
 
+  m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(m_progress, 1);
+  buttons->addStretch(1);
   buttons->addWidget(m_download);
   buttons->addWidget(m_cancel);
   buttons->addWidget(m_close);
@@ -51,6 +53,7 @@ TUpdateDialog::TUpdateDialog(std::function<QNetworkAccessManager&()> network, QW
   layout->addWidget(m_newVersion);
   layout->addWidget(new QLabel(u"Release notes:"_s, this));
   layout->addWidget(m_notes, 1);
+  layout->addWidget(m_progress);
   layout->addLayout(buttons);
 
   connect(m_download, &QPushButton::clicked, this, &TUpdateDialog::Download);

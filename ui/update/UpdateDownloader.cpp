@@ -54,10 +54,12 @@ void TUpdateDownloader::Cancel() {
 void TUpdateDownloader::OnReadyRead() {
   const QByteArray data = m_reply->readAll();
   m_hash.addData(data);
-  if (m_writeError.isEmpty() && m_part.write(data) != data.size()) {
+  if (!m_writeError.isEmpty()) return;
+  if (m_part.size() + data.size() > kMaxBytes)
+    m_writeError = u"The file is larger than any update of the program."_s;
+  else if (m_part.write(data) != data.size())
     m_writeError = m_part.errorString();
-    m_reply->abort();
-  }
+  if (!m_writeError.isEmpty() && !m_reply->isFinished()) m_reply->abort();
 }
 
 void TUpdateDownloader::OnFinished() {

@@ -35,6 +35,9 @@ public:
 
   // How long the download may stay silent before it gives up.
   static constexpr int kTimeoutMs = 30000;
+  // No installer of the program comes near this size; a larger download is stopped
+  // before it fills the disk.
+  static constexpr qint64 kMaxBytes = qint64(1) << 30;
 
 signals:
   void Progress(qint64 received, qint64 total);
