@@ -104,6 +104,24 @@ TEST_F(ProjectAnalysisTest, ChangingOneSystemDiscardsOnlyItsResultsAndTheTotals)
                              Before + First.FlowControl_SavedCostPerYear(3) / 2));
 }
 
+TEST_F(ProjectAnalysisTest, TotalsFollowEveryWayASystemsResultsChange) {
+  TVornEnergySystemAnalysis& First = AddExampleSystem();
+  AddExampleSystem();
+  Project->SetCfp_Lbs1(0.5);
+  const double Co2 = Project->FlowControl_Co2WeightPerYearTotal(3);
+  Project->SetCfp_Lbs1(1.0);  // a setting: every system is initialised again
+  EXPECT_TRUE(IsNearRelative(Project->FlowControl_Co2WeightPerYearTotal(3), 2 * Co2));
+  First.SetSystems(3);  // an input of one system
+  EXPECT_TRUE(IsNearRelative(Project->FlowControl_Co2WeightPerYearTotal(3), 4 * Co2));
+  // Settings handed to one system directly, past the project.
+  TVornEnergySystemAnalysisSettings Settings = First.Settings();
+  Settings.Cfp_Lbs1 = 0.5;
+  bool Success = false;
+  First.Initialize(Success, Settings);
+  Project->SetUtility_Rebate(1);  // only empties the project totals
+  EXPECT_TRUE(IsNearRelative(Project->FlowControl_Co2WeightPerYearTotal(3), 2.5 * Co2));
+}
+
 TEST_F(ProjectAnalysisTest, NewFlowControlBringsTheCurveOfItsApplication) {
   for (std::int32_t Point = 1; Point <= 10; ++Point) {
     Project->SetEfficiency(1, 4, Point, 0.5);  // fan outlet damper
