@@ -43,38 +43,40 @@ void FillProject() {
   }
 }
 
+// A temporary project file of 250 systems, written once before the timing starts.
+struct TBenchProject {
+  TBenchProject() {
+    FillProject();
+    Write_Project_File(File, Fields);
+  }
+  QTemporaryDir Dir;
+  QString File = Dir.filePath(QStringLiteral("Bench.KTRVProj"));
+  TCustomerInfoWizardFields Fields;
+};
+
+bool Open(const QString& file) {
+  return Read_Project_File(file, ProjectReadCheck) && Read_Project_File(file, ProjectReadLoad);
+}
+
 void BM_ReadAndWrite250Systems(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("Bench.KTRVProj"));
-  TCustomerInfoWizardFields fields;
-  FillProject();
-  Write_Project_File(file, fields);
+  TBenchProject project;
   for (auto _ : state) {
-    const bool read = Read_Project_File(file, ProjectReadCheck) && Read_Project_File(file, ProjectReadLoad);
-    const bool written = Write_Project_File(file, fields);
+    const bool read = Open(project.File);
+    const bool written = Write_Project_File(project.File, project.Fields);
     if (!read || !written || SystemCount() != 250) state.SkipWithError("read or write failed");
   }
 }
 BENCHMARK(BM_ReadAndWrite250Systems)->Unit(benchmark::kMillisecond);
 
 void BM_Read250Systems(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("Bench.KTRVProj"));
-  TCustomerInfoWizardFields fields;
-  FillProject();
-  Write_Project_File(file, fields);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(Read_Project_File(file, ProjectReadCheck) && Read_Project_File(file, ProjectReadLoad));
-  }
+  TBenchProject project;
+  for (auto _ : state) benchmark::DoNotOptimize(Open(project.File));
 }
 BENCHMARK(BM_Read250Systems)->Unit(benchmark::kMillisecond);
 
 void BM_Write250Systems(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("Bench.KTRVProj"));
-  TCustomerInfoWizardFields fields;
-  FillProject();
-  for (auto _ : state) benchmark::DoNotOptimize(Write_Project_File(file, fields));
+  TBenchProject project;
+  for (auto _ : state) benchmark::DoNotOptimize(Write_Project_File(project.File, project.Fields));
 }
 BENCHMARK(BM_Write250Systems)->Unit(benchmark::kMillisecond);
 
