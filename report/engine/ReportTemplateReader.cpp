@@ -62,7 +62,7 @@ public:
   }
 
 private:
-  const QXmlStreamAttributes& m_attributes;
+  QXmlStreamAttributes m_attributes;
 };
 
 const QStringList PositionAttributes = {u"name"_s, u"x"_s, u"y"_s, u"w"_s, u"h"_s, u"visible"_s};
@@ -110,7 +110,10 @@ void ReadPosition(const TAttributes& a, TReportView& view) {
   view.SetVisible(a.Flag(u"visible"_s, true));
 }
 
+// Text on one line is kept exactly (trailing blanks included); text spread over lines
+// loses the indentation of the XML file.
 QString TrimLines(const QString& text) {
+  if (!text.contains(u'\n')) return text;
   QStringList lines = text.trimmed().split(u'\n');
   for (QString& line : lines) line = line.trimmed();
   return lines.join(u'\n');

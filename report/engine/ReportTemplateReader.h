@@ -16,7 +16,8 @@
 // Positions and sizes are in mm from the top left margin corner, font sizes and line
 // widths in points. Page size defaults to US Letter (width/height give the portrait
 // size; landscape swaps them), margins to 10 mm, the font to Arial 8 pt black. Memo
-// text is the element's text with each line trimmed. A picture's "file" is relative
+// text is the element's text, kept exactly when on one line; text spread over several
+// lines has each line trimmed. A picture's "file" is relative
 // to the template's folder. Views print in the order they are listed. Unknown elements
 // or attributes and malformed numbers are errors naming the line.
 
