@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFont>
 #include <QImageReader>
 #include <QPainter>
 #include <QMutex>
@@ -104,7 +105,13 @@ std::shared_ptr<const TReportPicture> TReportPicture::FromImage(const QImage& im
 
 void TReportPicture::Draw(QPainter& painter, const QRectF& target) const {
   if (m_svg) {
+    // The drawing's texts would otherwise take over the painter's current font.
+    painter.save();
+    painter.setFont(QFont());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::NoBrush);
     m_svg->render(&painter, target);
+    painter.restore();
   } else {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

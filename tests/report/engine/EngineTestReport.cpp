@@ -2,6 +2,9 @@
 
 #include "ReportTemplateReader.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
@@ -61,4 +64,12 @@ bool RunTool(const QString& program, const QStringList& arguments, QByteArray* o
   if (!process.waitForFinished(120000)) return false;
   if (output) *output = process.readAllStandardOutput();
   return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void KeepForInspection(const QString& fileName) {
+  const QString folder = qEnvironmentVariable("WATTLORE_KEEP_REPORT_OUTPUT");
+  if (folder.isEmpty()) return;
+  const QString target = QDir(folder).filePath(QFileInfo(fileName).fileName());
+  QFile::remove(target);
+  QFile::copy(fileName, target);
 }

@@ -27,3 +27,7 @@ QString PreparedPageText(const TPreparedPage& page);
 // Runs a program found on PATH; false when it is missing or fails. `output` gets stdout.
 bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
 bool HasTool(const QString& program);
+
+// Copies a written file into the folder named by WATTLORE_KEEP_REPORT_OUTPUT, when set,
+// so a developer can look at what the tests wrote.
+void KeepForInspection(const QString& fileName);
