@@ -180,14 +180,14 @@ double TReportPreviewWindow::EffectivePercent() const {
   if (m_report.Pages.empty()) return 100.0;
   const double screenPxPerMm = logicalDpiX() / MmPerInch;
   const QSizeF paper = m_report.Pages[static_cast<std::size_t>(m_page - 1)].SizeMm * screenPxPerMm;
-  const QSize room = m_scroll->maximumViewportSize() - QSize(2 * PageMargin + m_scroll->verticalScrollBar()->sizeHint().width(),
-                                                             2 * PageMargin);
+  // Room for the sheet: fitting the page needs no scroll bar, fitting the width leaves
+  // room for the vertical one; one pixel spare for rounding.
+  const QSize room = m_scroll->maximumViewportSize() - QSize(2 * PageMargin + 1, 2 * PageMargin + 1);
+  const int scrollBar = m_scroll->verticalScrollBar()->sizeHint().width();
   switch (m_zoomMode) {
-    case TReportZoomMode::FitWidth: return std::max(5.0, 100.0 * room.width() / paper.width());
+    case TReportZoomMode::FitWidth: return std::max(5.0, 100.0 * (room.width() - scrollBar) / paper.width());
     case TReportZoomMode::FitPage:
-      return std::max(5.0, 100.0 * std::min(room.width() / paper.width(),
-                                            (room.height() + m_scroll->verticalScrollBar()->sizeHint().width()) /
-                                                paper.height()));
+      return std::max(5.0, 100.0 * std::min(room.width() / paper.width(), room.height() / paper.height()));
     case TReportZoomMode::Percent: return m_percent;
   }
   return 100.0;

@@ -160,7 +160,7 @@ private:
     if (op.Font.Bold) format += "\\b";
     if (op.Font.Italic) format += "\\i";
     if (op.Font.Underline) format += "\\ul";
-    shape += "{\\shptxt\\pard\\plain" + QByteArray(align) + format + " " + EscapeRtfText(op.Text, "\\par ") + "}";
+    shape += "{\\shptxt\\pard\\plain" + QByteArray(align) + format + " " + EscapeRtfText(op.Text, "\\par ") + "\\par}";
     return shape + "}}" + Frame(op, z);
   }
 

@@ -68,7 +68,7 @@ TEST(ReportRtf, WritesOnePageAfterAnotherWithShapesAndPictures) {
   EXPECT_EQ(rtf.count("\\page"), 3);
   EXPECT_TRUE(rtf.contains("\\paperw12240\\paperh15840"));
   EXPECT_EQ(rtf.count("\\pngblip"), 4) << "the logo and the chart of every chart page";
-  EXPECT_TRUE(rtf.contains("Caf\\u233? & S\\u246?hne <Ltd>\\par Hauptstra\\u223?e 5"));
+  EXPECT_TRUE(rtf.contains("Caf\\u233? & S\\u246?hne <Ltd>\\par Hauptstra\\u223?e 5\\par 50667 K\\u246?ln\\par}"));
   EXPECT_TRUE(rtf.contains("{braces\\} \\\\backslash\\\\"));
   EXPECT_TRUE(rtf.contains("Page 4 of 4 "));
 }
