@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QRectF>
 #include <QSize>
@@ -101,4 +102,6 @@ class TVornEnergyUiHelper {
   QPointer<TVornGraphPanel> m_pnlProjectGraph;
   QList<QPointer<QWidget>> m_lstStepViewWidgets;
   int m_intGraphView = 0;
+  // Context of the panel connections: they end with the presenter.
+  QObject m_objConnections;
 };

@@ -59,6 +59,8 @@ QWidget* TVornGraphPanel::AddTab(const QString& TabName, const QString& Caption,
   auto* View = new QChartView(Chart, Tab);
   View->setObjectName(ChartName);
   View->setRenderHint(QPainter::Antialiasing);
+  View->setFrameShape(QFrame::NoFrame);
+  View->setBackgroundBrush(Qt::white);
   View->setMinimumSize(480, 320);
   Layout->addWidget(View, 1);
   m_tpcPages->addTab(Tab, Caption);

@@ -28,8 +28,8 @@ void TVornEnergyUiHelper::Bind(QWidget* Root) {
   TVornGraphPanel* Project = FindPanel(VornGraphNames::ProjectPanel);
   for (TVornGraphPanel* Panel : {System, Project}) {
     if (Panel == nullptr || Panel == m_pnlSystemGraph || Panel == m_pnlProjectGraph) continue;
-    QObject::connect(Panel->GoBackButton(), &QPushButton::clicked, Panel, [this] { SetGraphView(StepPagesView); });
-    QObject::connect(Panel->PrintButton(), &QPushButton::clicked, Panel, [this] { PrintPage(); });
+    QObject::connect(Panel->GoBackButton(), &QPushButton::clicked, &m_objConnections, [this] { SetGraphView(StepPagesView); });
+    QObject::connect(Panel->PrintButton(), &QPushButton::clicked, &m_objConnections, [this] { PrintPage(); });
   }
   m_pnlSystemGraph = System;
   m_pnlProjectGraph = Project;

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGraphicsItem>
 #include <QLocale>
 #include <QPainter>
@@ -155,6 +156,7 @@ void ApplyChartStyle(QChart& Chart) {
   Chart.setBackgroundRoundness(0);
   Chart.setDropShadowEnabled(false);
   Chart.setMargins(QMargins(6, 6, 12, 6));
+  if (Chart.layout() != nullptr) Chart.layout()->setContentsMargins(0, 0, 0, 0);
   Chart.setTitleFont(ChartFont(11, true));
   Chart.setTitleBrush(QColor(0x20, 0x20, 0x20));
   Chart.setLocalizeNumbers(true);

@@ -122,7 +122,7 @@ TVornPaybackChart::TVornPaybackChart(const QString& Name) : TVornMarkedChart(Nam
   LinePen.setWidthF(2.5);
   m_serLine->setPen(LinePen);
   m_serLine->setPointsVisible(true);
-  m_serLine->setMarkerSize(7);
+  m_serLine->setMarkerSize(6);
   addSeries(m_serZero);
   addSeries(m_serLine);
   m_axsBottom = new QValueAxis(this);

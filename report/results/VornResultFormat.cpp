@@ -28,7 +28,8 @@ QString FormatMoney2(double Value, const QString& Currency) {
 QString FormatHours(double Value) { return FormatNumber(Value, 0) + u" Hours"_s; }
 
 QString FormatMark(double Value) {
-  QString Text = FormatNumber(Value, 3);
+  const double Magnitude = std::fabs(Value);
+  QString Text = FormatNumber(Value, Magnitude >= 100 ? 0 : Magnitude >= 10 ? 1 : 2);
   const QString Decimal = QString::fromStdString(DecimalSeparator());
   const qsizetype Point = Text.lastIndexOf(Decimal);
   if (Point < 0) return Text;

@@ -19,7 +19,8 @@ QString FormatMoney(double Value, const QString& Currency);
 QString FormatMoney2(double Value, const QString& Currency);
 // Format H: whole hours followed by " Hours".
 QString FormatHours(double Value);
-// Up to three decimals, trailing zeros dropped: the value marks of the charts.
+// The value marks of the charts: no decimals from 100 on, one from 10, else two; trailing
+// zeros dropped.
 QString FormatMark(double Value);
 
 // A divisor and the unit text that follows a divided value.

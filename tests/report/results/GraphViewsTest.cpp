@@ -1,5 +1,6 @@
 // Graph views: switching between the panels and the step pages, opening tabs, printing a chart
 // through the dialog seam, and drawing charts offscreen at full size.
+#include <QBarSet>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -150,6 +151,45 @@ TEST_F(GraphViews, ChartsDrawAtFullSizeOffscreen) {
     EXPECT_TRUE(File.readAll().contains("<svg"));
   }
   EXPECT_FALSE(Helper.RenderChart(u"NoSuchChart"_s, *std::make_unique<QPainter>(), {}, {}));
+}
+
+}  // namespace
+
+namespace {
+
+QImage DrawChart(TVornEnergyUiHelper& Helper, const QString& Name) {
+  QImage Image(800, 480, QImage::Format_RGB32);
+  Image.fill(Qt::white);
+  QPainter Painter(&Image);
+  Helper.RenderChart(Name, Painter, QRectF(0, 0, 800, 480), QSizeF(800, 480));
+  return Image;
+}
+
+TEST_F(GraphViews, ValueMarksAppearWhenChosen) {
+  TVornEnergySystemAnalysis& System = *Project->SystemAnalysis(1);
+  const std::array<std::uint16_t, 10> Times{30, 20, 15, 10, 10, 5, 4, 3, 2, 1};
+  for (int Point = 1; Point <= 10; ++Point) {
+    System.SetFlow_Percent(Point, static_cast<std::uint16_t>(110 - 10 * Point));
+    System.SetFlow_Time(Point, Times[static_cast<std::size_t>(Point - 1)]);
+  }
+  ASSERT_TRUE(Display());
+  const QString OutputFolder = qEnvironmentVariable("WATTLORE_CHART_PNG_DIR");
+  for (const QString& Name : {u"PowerChart2"_s, u"PaybackChart1"_s}) {
+    const QImage Without = DrawChart(Helper, Name);
+    QComboBox* List = Helper.SystemGraphPanel()->ShowValuesList(Name);
+    List->setCurrentIndex(1);
+    const QImage With = DrawChart(Helper, Name);
+    EXPECT_GT(InkShare(With), InkShare(Without)) << Name.toStdString();
+    if (!OutputFolder.isEmpty()) With.save(OutputFolder + u'/' + Name + u"_marks.png"_s);
+  }
+  if (!OutputFolder.isEmpty()) {
+    Helper.ShowGraphPage(Helper.SystemGraphPanel()->Tab(u"PowerChart2"_s));
+    Helper.SystemGraphPanel()->resize(900, 620);
+    Helper.SystemGraphPanel()->grab().save(OutputFolder + u"/SystemGraphPanel.png"_s);
+  }
+  auto* Energy = dynamic_cast<TVornFlowBarChart*>(Helper.Chart(u"PowerChart2"_s));
+  EXPECT_EQ(Energy->Set(0)->count(), 10);
+  EXPECT_EQ(Energy->Layout().BarWidthPercent, 33);
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ TEST(ResultFormat, NumberFormats) {
       {UtilityRebateText(u"$"_s, 500, 0), u"$ 500 Yearly"_s},
       {MotorPowerRebateText(u"$"_s, 12.5, 0, u"HP"_s, 0), u"$ 12.5 per HP; Yearly"_s},
       {MotorPowerRebateText(u"$"_s, 250, 1, u"kW"_s, 1), u"$ 250 per system; One-time"_s},
-      {FormatMark(1234.5), u"1,234.5"_s},
+      {FormatMark(1234.5), u"1,235"_s},
+      {FormatMark(12.25), u"12.3"_s},
+      {FormatMark(1.5), u"1.5"_s},
       {FormatMark(100), u"100"_s},
       {FormatMark(-0.0001), u"0"_s},
   };
@@ -51,7 +53,7 @@ TEST(ResultFormat, SeparatorsInForce) {
   EXPECT_EQ(FormatMoney(12345, u"$"_s), u"$ 12.345"_s);
   EXPECT_EQ(PaybackText(2.5).Text, u"2,500 Years"_s);
   EXPECT_EQ(FormatWeight(4500, {2000, u"Ton(s)"_s}), u"2,25 Ton(s)"_s);
-  EXPECT_EQ(FormatMark(1234.5), u"1.234,5"_s);
+  EXPECT_EQ(FormatMark(12.25), u"12,3"_s);
 }
 
 TEST(ResultFormat, EnergyUnitChoice) {
