@@ -58,26 +58,17 @@ struct TBenchForm {
   TVornEnergyUiHelper Helper;
 };
 
+// Argument 1: the form holds both graph panels; 0: labels only, so the difference is what the
+// charts add.
 void ResultRoutine(benchmark::State& State) {
-  TBenchForm Bench;
+  TBenchForm Bench(State.range(0) != 0);
   float Rate = 0.1f;
   for (auto _ : State) {
     Rate = Rate == 0.1f ? 0.11f : 0.1f;
     Bench.Pass(Rate);
   }
 }
-BENCHMARK(ResultRoutine)->Unit(benchmark::kMicrosecond);
-
-// The labels alone (a form without graph panels): what the charts add is the difference.
-void ResultRoutineLabelsOnly(benchmark::State& State) {
-  TBenchForm Bench(false);
-  float Rate = 0.1f;
-  for (auto _ : State) {
-    Rate = Rate == 0.1f ? 0.11f : 0.1f;
-    Bench.Pass(Rate);
-  }
-}
-BENCHMARK(ResultRoutineLabelsOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ResultRoutine)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The same pass followed by drawing every chart, as the report does for each system.
 void ResultRoutineAndChartPictures(benchmark::State& State) {

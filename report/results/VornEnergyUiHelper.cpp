@@ -158,20 +158,27 @@ void TVornEnergyUiHelper::WriteDutyCycle(const TVornEnergySystemAnalysis& System
   SetResultLabel(47, FormatHours(System.OperatingTimePerYearTotal()));
 }
 
+void TVornEnergyUiHelper::WriteUnitGroup(TUnitFormat Format, const TVornUnitChoice& Unit,
+                                         std::initializer_list<std::pair<int, double>> Values) {
+  for (const auto& [Slot, Value] : Values) SetResultLabel(Slot, Format(Value, Unit));
+}
+
 void TVornEnergyUiHelper::WriteEnergy(const TVornEnergySystemAnalysis& System,
                                       const TVornEnergyProjectAnalysis& Project) {
   const bool Auto = m_setSettings.AutoPowerUnit;
-  const TVornUnitChoice SystemUnit = EnergyUnit(System.FlowControl_OperatingPowerPerYear(Present), Auto);
-  SetResultLabel(14, FormatEnergy(System.FlowControl_OperatingPowerPerYear(Present), SystemUnit));
-  SetResultLabel(16, FormatEnergy(System.FlowControl_OperatingPowerPerYearTotal(Present), SystemUnit));
-  SetResultLabel(15, FormatEnergy(System.FlowControl_OperatingPowerPerYear(NewMotor), SystemUnit));
-  SetResultLabel(18, FormatEnergy(System.FlowControl_OperatingPowerPerYearTotal(NewMotor), SystemUnit));
-  SetResultLabel(30, FormatEnergy(System.FlowControl_SavedOperatingPowerPerYear(Present), SystemUnit));
-  SetResultLabel(31, FormatEnergy(System.FlowControl_SavedOperatingPowerPerYearTotal(Present), SystemUnit));
-  const TVornUnitChoice ProjectUnit = EnergyUnit(Project.FlowControl_OperatingPowerPerYearTotal(Present), Auto);
-  SetResultLabel(17, FormatEnergy(Project.FlowControl_OperatingPowerPerYearTotal(Present), ProjectUnit));
-  SetResultLabel(19, FormatEnergy(Project.FlowControl_OperatingPowerPerYearTotal(NewMotor), ProjectUnit));
-  SetResultLabel(32, FormatEnergy(Project.FlowControl_SavedOperatingPowerPerYearTotal(Present), ProjectUnit));
+  const double SystemPresent = System.FlowControl_OperatingPowerPerYear(Present);
+  WriteUnitGroup(FormatEnergy, EnergyUnit(SystemPresent, Auto),
+                 {{14, SystemPresent},
+                  {16, System.FlowControl_OperatingPowerPerYearTotal(Present)},
+                  {15, System.FlowControl_OperatingPowerPerYear(NewMotor)},
+                  {18, System.FlowControl_OperatingPowerPerYearTotal(NewMotor)},
+                  {30, System.FlowControl_SavedOperatingPowerPerYear(Present)},
+                  {31, System.FlowControl_SavedOperatingPowerPerYearTotal(Present)}});
+  const double ProjectPresent = Project.FlowControl_OperatingPowerPerYearTotal(Present);
+  WriteUnitGroup(FormatEnergy, EnergyUnit(ProjectPresent, Auto),
+                 {{17, ProjectPresent},
+                  {19, Project.FlowControl_OperatingPowerPerYearTotal(NewMotor)},
+                  {32, Project.FlowControl_SavedOperatingPowerPerYearTotal(Present)}});
 }
 
 void TVornEnergyUiHelper::WriteWeight(const TVornEnergySystemAnalysis& System,
@@ -179,18 +186,19 @@ void TVornEnergyUiHelper::WriteWeight(const TVornEnergySystemAnalysis& System,
   const double Threshold = m_setSettings.TonThreshold();
   const QString& Weight = m_setSettings.WeightWord();
   const QString& Ton = m_setSettings.TonWord;
-  const TVornUnitChoice SystemUnit = WeightUnit(System.FlowControl_Co2WeightPerYear(Present), Threshold, Weight, Ton);
-  SetResultLabel(8, FormatWeight(System.FlowControl_Co2WeightPerYear(Present), SystemUnit));
-  SetResultLabel(10, FormatWeight(System.FlowControl_Co2WeightPerYearTotal(Present), SystemUnit));
-  SetResultLabel(9, FormatWeight(System.FlowControl_Co2WeightPerYear(NewMotor), SystemUnit));
-  SetResultLabel(12, FormatWeight(System.FlowControl_Co2WeightPerYearTotal(NewMotor), SystemUnit));
-  SetResultLabel(22, FormatWeight(System.FlowControl_SavedCo2WeightPerYear(Present), SystemUnit));
-  SetResultLabel(23, FormatWeight(System.FlowControl_SavedCo2WeightPerYearTotal(Present), SystemUnit));
-  const TVornUnitChoice ProjectUnit =
-      WeightUnit(Project.FlowControl_Co2WeightPerYearTotal(Present), Threshold, Weight, Ton);
-  SetResultLabel(11, FormatWeight(Project.FlowControl_Co2WeightPerYearTotal(Present), ProjectUnit));
-  SetResultLabel(13, FormatWeight(Project.FlowControl_Co2WeightPerYearTotal(NewMotor), ProjectUnit));
-  SetResultLabel(24, FormatWeight(Project.FlowControl_SavedCo2WeightPerYearTotal(Present), ProjectUnit));
+  const double SystemPresent = System.FlowControl_Co2WeightPerYear(Present);
+  WriteUnitGroup(FormatWeight, WeightUnit(SystemPresent, Threshold, Weight, Ton),
+                 {{8, SystemPresent},
+                  {10, System.FlowControl_Co2WeightPerYearTotal(Present)},
+                  {9, System.FlowControl_Co2WeightPerYear(NewMotor)},
+                  {12, System.FlowControl_Co2WeightPerYearTotal(NewMotor)},
+                  {22, System.FlowControl_SavedCo2WeightPerYear(Present)},
+                  {23, System.FlowControl_SavedCo2WeightPerYearTotal(Present)}});
+  const double ProjectPresent = Project.FlowControl_Co2WeightPerYearTotal(Present);
+  WriteUnitGroup(FormatWeight, WeightUnit(ProjectPresent, Threshold, Weight, Ton),
+                 {{11, ProjectPresent},
+                  {13, Project.FlowControl_Co2WeightPerYearTotal(NewMotor)},
+                  {24, Project.FlowControl_SavedCo2WeightPerYearTotal(Present)}});
 }
 
 void TVornEnergyUiHelper::WriteMoney(const TVornEnergySystemAnalysis& System,

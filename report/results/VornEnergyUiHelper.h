@@ -18,10 +18,13 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "VornEnergyProjectAnalysis.h"
 #include "VornGraphPanel.h"
+#include "VornResultFormat.h"
 #include "VornResultLabels.h"
 #include "VornResultSettings.h"
 
@@ -87,6 +90,10 @@ class TVornEnergyUiHelper {
   void WriteIdentification(const TVornEnergySystemAnalysis& System, std::int32_t SystemIndex);
   void WriteSystemInputs(const TVornEnergySystemAnalysis& System, const TVornEnergyProjectAnalysis& Project);
   void WriteDutyCycle(const TVornEnergySystemAnalysis& System);
+  // Writes each (slot, value) of a group with the group's one unit choice.
+  using TUnitFormat = QString (*)(double, const TVornUnitChoice&);
+  void WriteUnitGroup(TUnitFormat Format, const TVornUnitChoice& Unit,
+                      std::initializer_list<std::pair<int, double>> Values);
   void WriteEnergy(const TVornEnergySystemAnalysis& System, const TVornEnergyProjectAnalysis& Project);
   void WriteWeight(const TVornEnergySystemAnalysis& System, const TVornEnergyProjectAnalysis& Project);
   void WriteMoney(const TVornEnergySystemAnalysis& System, const TVornEnergyProjectAnalysis& Project);

@@ -143,7 +143,7 @@ void TVornMarkedChart::SetLeftAxisMinimumAutoMaximum(double Minimum, double High
 void TVornMarkedChart::SetLeftAxisTitle(const QString& Title) { m_axsLeft->setTitleText(Title); }
 
 QFont ChartFont(qreal PointSize, bool Bold) {
-  QFont Font(u"Liberation Sans"_s);
+  QFont Font(u"Arial"_s);
   Font.setStyleHint(QFont::SansSerif);
   Font.setPointSizeF(PointSize);
   Font.setBold(Bold);

@@ -50,7 +50,7 @@ class TVornMarkedChart : public QChart {
   TVornChartMarkLayer* m_itmMarkLayer = nullptr;
 };
 
-// The program's chart font (Liberation Sans, metric-compatible with Arial).
+// The chart font: Arial (Liberation Sans where Arial is not installed).
 QFont ChartFont(qreal PointSize, bool Bold = false);
 // The common look of every chart: fonts, margins, background, no animations.
 void ApplyChartStyle(QChart& Chart);

@@ -179,3 +179,26 @@ TEST_F(ResultRoutine, ChartsOfTheExampleSystem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultRoutine, FormWithoutSomeLabels) {
+  // A form that lacks most labels: the routine still runs, the labels it has are written and the
+  // texts stay available to the report.
+  QWidget Partial;
+  auto* Present = new QLabel(&Partial);
+  Present->setObjectName(u"Present_Kw"_s);
+  Present->hide();
+  TVornEnergyUiHelper Other;
+  Other.Bind(&Partial);
+  TVornEnergyProjectAnalysisSettings Settings;
+  Settings.SystemIndex = 1;
+  bool Success = false;
+  Other.DisplaySystemResults(Success, Settings, 3);
+  EXPECT_TRUE(Success);
+  EXPECT_EQ(Present->text(), u"388,829 kWh"_s);
+  EXPECT_EQ(Other.ResultText(15), u"342,365 kWh"_s);
+  EXPECT_EQ(Other.Chart(u"PowerChart1"_s), nullptr);
+}
+
+}  // namespace
