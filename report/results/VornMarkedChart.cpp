@@ -82,6 +82,11 @@ class TVornChartMarkLayer : public QGraphicsItem {
         const QString& Text = Set.Texts[Index];
         QRectF Box(0, 0, Metrics.horizontalAdvance(Text) + 8, Metrics.height() + 4);
         Box.moveCenter(QPointF(Anchor.x(), Anchor.y() - Box.height() / 2 - 4));
+        // Keep marks at the chart's edges inside the picture.
+        const QRectF Area = m_chart->boundingRect().adjusted(2, 2, -2, -2);
+        if (Box.right() > Area.right()) Box.moveRight(Area.right());
+        if (Box.left() < Area.left()) Box.moveLeft(Area.left());
+        if (Box.top() < Area.top()) Box.moveTop(Area.top());
         Painter->setPen(QPen(QColor(0x80, 0x80, 0x80), 0.8));
         Painter->setBrush(QColor(0xFF, 0xFF, 0xE8));
         Painter->drawRoundedRect(Box, 2, 2);
@@ -155,7 +160,7 @@ void ApplyChartStyle(QChart& Chart) {
   Chart.setAnimationOptions(QChart::NoAnimation);
   Chart.setBackgroundRoundness(0);
   Chart.setDropShadowEnabled(false);
-  Chart.setMargins(QMargins(6, 6, 12, 6));
+  Chart.setMargins(QMargins(8, 6, 20, 6));
   if (Chart.layout() != nullptr) Chart.layout()->setContentsMargins(0, 0, 0, 0);
   Chart.setTitleFont(ChartFont(11, true));
   Chart.setTitleBrush(QColor(0x20, 0x20, 0x20));
