@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -146,9 +147,15 @@ TEST_F(GraphViews, ChartsDrawAtFullSizeOffscreen) {
     if (!OutputFolder.isEmpty()) Image.save(OutputFolder + u'/' + ChartName + u".png"_s);
     const QString Svg = Folder.filePath(ChartName + u".svg"_s);
     ASSERT_TRUE(Helper.SaveChartSvg(ChartName, Svg, QSize(726, 431)));
-    QFile File(Svg);
-    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(File.readAll().contains("<svg"));
+    // The SVG reads back as a drawing of the whole chart.
+    QSvgRenderer Renderer(Svg);
+    ASSERT_TRUE(Renderer.isValid()) << Name;
+    QImage FromSvg(726, 431, QImage::Format_RGB32);
+    FromSvg.fill(Qt::white);
+    QPainter SvgPainter(&FromSvg);
+    Renderer.render(&SvgPainter);
+    SvgPainter.end();
+    EXPECT_GT(InkShare(FromSvg), 0.01) << Name;
   }
   EXPECT_FALSE(Helper.RenderChart(u"NoSuchChart"_s, *std::make_unique<QPainter>(), {}, {}));
 }
