@@ -2,6 +2,7 @@
 // through the dialog seam, and drawing charts offscreen at full size.
 #include <QBarSet>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -197,6 +198,30 @@ TEST_F(GraphViews, ValueMarksAppearWhenChosen) {
   auto* Energy = dynamic_cast<TVornFlowBarChart*>(Helper.Chart(u"PowerChart2"_s));
   EXPECT_EQ(Energy->Set(0)->count(), 10);
   EXPECT_EQ(Energy->Layout().BarWidthPercent, 33);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphViews, DrawingForTheReportLeavesTheScreenAlone) {
+  ASSERT_TRUE(Display());
+  TVornGraphPanel* Panel = Helper.SystemGraphPanel();
+  Panel->setParent(nullptr);
+  Panel->resize(900, 620);
+  Panel->show();
+  Helper.ShowGraphPage(Panel->Tab(u"PowerChart1"_s));
+  QCoreApplication::processEvents();
+  const QImage Before = Panel->grab().toImage();
+  QImage Picture(300, 200, QImage::Format_RGB32);
+  QPainter Painter(&Picture);
+  ASSERT_TRUE(Helper.RenderChart(u"PowerChart1"_s, Painter, QRectF(0, 0, 300, 200), QSizeF(1200, 800)));
+  Painter.end();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Panel->grab().toImage(), Before);
+  const QString OutputFolder = qEnvironmentVariable("WATTLORE_CHART_PNG_DIR");
+  if (!OutputFolder.isEmpty()) Before.save(OutputFolder + u"/SystemGraphPanelShown.png"_s);
+  Panel->setParent(Form.get());
 }
 
 }  // namespace

@@ -123,6 +123,8 @@ TEST_F(ResultRoutine, InvalidCallsChangeNothing) {
   EXPECT_FALSE(Display(0));
   EXPECT_FALSE(Display(1, 1));  // flow-control index outside 2..6
   EXPECT_FALSE(Display(1, 7));
+  Project->SystemAnalysis(1)->SetApplication_Type(5);  // no curves for it: preparing the system fails
+  EXPECT_FALSE(Display(1));
   for (const TVornResultSlot& Slot : VornResultSlots())
     for (const QString& Name : ResultSlotLabelNames(Slot.Slot)) EXPECT_EQ(Label(Name)->text(), u"N/A"_s) << Name.toStdString();
 }
