@@ -1,0 +1,94 @@
+#include "VornEnergyHelper.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "VornEnergyGlobals.h"
+#include "VornEnergyProjectAnalysis.h"
+#include "VornEnergySystem.h"
+#include "VornShared.h"
+#include "VornUnitConversion.h"
+
+namespace {
+
+std::int32_t ProjectPowerPrecision() { return ProjectCompatibilityMode() == bcmVeltrak ? 3 : 4; }
+
+struct TSystemSeparators {
+  std::string Decimal = ".";
+  std::string Thousand = ",";
+};
+
+TSystemSeparators& SystemSeparators() {
+  static TSystemSeparators Separators;
+  return Separators;
+}
+
+TVornFileErrorHandler& FileErrorHandler() {
+  static TVornFileErrorHandler Handler;
+  return Handler;
+}
+
+}  // namespace
+
+TVornCompatibilityMode ProjectCompatibilityMode() {
+  const TVornEnergyProjectAnalysis* Project = ProjectAnalysis();
+  return Project != nullptr ? Project->CompatibilityMode() : bcmCorvane;
+}
+
+bool ProjectPowerKwSelected() {
+  const TVornEnergyProjectAnalysis* Project = ProjectAnalysis();
+  return Project != nullptr && Project->Power_Kw_Selected();
+}
+
+double HorsepowerToKilowatts(double Value) { return HorsepowerToKilowatts(Value, ProjectPowerPrecision()); }
+double KilowattsToHorsepower(double Value) { return KilowattsToHorsepower(Value, ProjectPowerPrecision()); }
+
+void SetupNumberSeparators(const std::string& SystemDecimal, const std::string& SystemThousand) {
+  TSystemSeparators& Separators = SystemSeparators();
+  if (SystemDecimal == SystemThousand) {
+    Separators = TSystemSeparators{};
+  } else {
+    Separators.Decimal = SystemDecimal;
+    Separators.Thousand = SystemThousand;
+  }
+  SetNumberSeparators(Separators.Decimal, Separators.Thousand);
+}
+
+const std::string& SystemDecimalSeparator() { return SystemSeparators().Decimal; }
+const std::string& SystemThousandSeparator() { return SystemSeparators().Thousand; }
+
+std::string TemporaryFolder() {
+  std::error_code Error;
+  std::string Folder = std::filesystem::temp_directory_path(Error).string();
+  if (Error || Folder.empty()) Folder = "/tmp";
+  while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
+  return Folder;
+}
+
+bool ShowFileError(bool Failed) {
+  if (!Failed) return false;
+  if (FileErrorHandler()) FileErrorHandler()(VornFileErrorText);
+  return true;
+}
+
+TVornFileErrorHandler SetFileErrorHandler(TVornFileErrorHandler Handler) {
+  TVornFileErrorHandler Previous = std::move(FileErrorHandler());
+  FileErrorHandler() = std::move(Handler);
+  return Previous;
+}
+
+void ResetSystemToDefaults(TVornEnergySystem* System) {
+  if (System == nullptr) return;
+  bool Success = false;
+  System->Clear(Success);
+  if (!Success) return;
+  System->SetAutoSearchDrive(false);
+  System->SetBypass_Required(0);
+  System->SetFlow_Control(4);
+  System->SetFlow_IsAcrossTheLine(System->Flow_Control() == 4);
+  System->SetSystems(1);
+  System->SetUtility_MotorPowerRebateInterval(1);
+  System->SetUtility_MotorPowerRebatePer(0);
+  System->SetFlow_Percent(1, 100);
+  System->SetFlow_Time(1, 100);
+}

@@ -1,0 +1,346 @@
+// TVornEnergySystemAnalysis: a system record that also calculates. For seven flow-control
+// alternatives it derives power, energy, cost, CO2, savings, demand effects, a seven-column
+// payback table and the payback time. Every result group is calculated on first read, cached,
+// and discarded when an input it depends on changes.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+
+#include "VornEnergySystem.h"
+#include "VornEnergyTypes.h"
+
+using TVornFlowPercentDoubles = std::array<double, FlowPercentCount>;
+using TVornPaybackYearDoubles = std::array<double, PaybackYearCount>;
+// One efficiency curve per alternative: Efficiency[FlowControlIndex - 1][CurvePoint - 1], curve
+// point 1 at 100 % flow ... curve point 10 at 10 % flow.
+using TVornEfficiencyCurves = std::array<TVornFlowPercentDoubles, FlowControlCount>;
+
+// The settings a project hands to a system.
+struct TVornEnergySystemAnalysisSettings {
+  std::int32_t Carbon_Foot_Print_Selection = 0;  // 0 coal, 1 natural gas, 2 oil, 3 user defined
+  double Cfp_Lbs = 0;                            // CO2 per kWh, user defined
+  double Cfp_Lbs1 = 0;                           // coal
+  double Cfp_Lbs2 = 0;                           // natural gas
+  double Cfp_Lbs3 = 0;                           // oil
+  TVornCompatibilityMode CompatibilityMode = bcmCorvane;
+  TVornEfficiencyCurves Efficiency{};
+  double Kva_Conversion = 0;  // kVA = kW / Kva_Conversion
+  bool L3s = false;           // payback per year shown cumulative
+  bool Power_Kw_Selected = false;
+};
+
+// Names the cached result groups; each covers its value for all alternatives, points, columns.
+enum TVornEnergySystemAnalysisValue : std::int32_t {
+  savOperatingTimePerYear,
+  savFlowPercent_FlowTime,
+  savFlowPercent_OperatingTimePerYear,
+  savFlowPercent_FlowPercent,
+  savFlowPercent_ShaftPower,
+  savFlowPercent_OperatingPowerRequired,
+  savFlowPercent_OperatingCostPerHour,
+  savFlowPercent_OperatingCostPerYear,
+  savFlowPercent_OperatingPowerPerYear,
+  savFlowControl_OperatingCostPerYear,
+  savFlowControl_OperatingPowerPerYear,
+  savFlowControl_SavedPowerRequiredMinimum,
+  savFlowControl_SavedUtilityDemandChargePerYear,
+  savFlowControl_EarnedUtilityDemandChargeRebate,
+  savFlowControl_SavedOperatingCostPerYear,
+  savFlowControl_SavedOperatingPowerPerYear,
+  savFlowControl_SavedCostPerYear,
+  savEquipmentCost,
+  savInstallationCost,
+  savUtilityMotorPowerRebate,
+  savPaybackPerYear_SavedOperatingCost,
+  savPaybackPerYear_EquipmentCost,
+  savPaybackPerYear_InstallationCost,
+  savPaybackPerYear_SavedUtilityDemandCharge,
+  savPaybackPerYear_UtilityRebate,
+  savPaybackPerYear_Expenses,
+  savPaybackPerYear_Savings,
+  savPaybackPerYear_Payback,
+  savFlowControl_PaybackTime,
+  savCo2WeightPerPower,
+  savFlowControl_Co2WeightPerYear,
+  savFlowControl_SavedCo2WeightPerYear,
+  savFlowPercent_Co2WeightPerYear,
+  savFlowPercent_SavedOperatingPowerPerYear,
+  savPaybackPerYear_SavedCost,
+  savPaybackPerYear_CumulativePayback,
+};
+inline constexpr int VornSystemAnalysisValueCount = 36;
+using TVornEnergySystemAnalysisValues = std::bitset<VornSystemAnalysisValueCount>;
+
+// The results of one alternative (points and columns 0-based inside the arrays).
+struct TVornEnergySystemAnalysisFlowControl {
+  TVornFlowPercentDoubles FlowPercent_Co2WeightPerYear{};
+  TVornFlowPercentDoubles FlowPercent_FlowPercent{};
+  TVornFlowPercentDoubles FlowPercent_FlowTime{};
+  TVornFlowPercentDoubles FlowPercent_OperatingCostPerHour{};
+  TVornFlowPercentDoubles FlowPercent_OperatingCostPerYear{};
+  TVornFlowPercentDoubles FlowPercent_OperatingPowerPerYear{};
+  TVornFlowPercentDoubles FlowPercent_OperatingPowerRequired{};
+  TVornFlowPercentDoubles FlowPercent_OperatingTimePerYear{};
+  TVornFlowPercentDoubles FlowPercent_SavedOperatingPowerPerYear{};
+  TVornFlowPercentDoubles FlowPercent_ShaftPower{};
+  TVornPaybackYearDoubles PaybackPerYear_CumulativePayback{};
+  TVornPaybackYearDoubles PaybackPerYear_EquipmentCost{};
+  TVornPaybackYearDoubles PaybackPerYear_Expenses{};
+  TVornPaybackYearDoubles PaybackPerYear_InstallationCost{};
+  TVornPaybackYearDoubles PaybackPerYear_Payback{};
+  TVornPaybackYearDoubles PaybackPerYear_SavedCost{};
+  TVornPaybackYearDoubles PaybackPerYear_SavedOperatingCost{};
+  TVornPaybackYearDoubles PaybackPerYear_SavedUtilityDemandCharge{};
+  TVornPaybackYearDoubles PaybackPerYear_Savings{};
+  TVornPaybackYearDoubles PaybackPerYear_UtilityRebate{};
+  double FlowControl_Co2WeightPerYear = 0;
+  double FlowControl_EarnedUtilityDemandChargeRebate = 0;
+  double FlowControl_OperatingCostPerYear = 0;
+  double FlowControl_OperatingPowerPerYear = 0;
+  double FlowControl_PaybackTime = 0;
+  double FlowControl_SavedCo2WeightPerYear = 0;
+  double FlowControl_SavedCostPerYear = 0;
+  double FlowControl_SavedOperatingCostPerYear = 0;
+  double FlowControl_SavedOperatingPowerPerYear = 0;
+  double FlowControl_SavedPowerRequiredMinimum = 0;
+  double FlowControl_SavedUtilityDemandChargePerYear = 0;
+};
+
+// The settings in force and every cached result.
+struct TVornEnergySystemAnalysisParameters {
+  double Co2WeightPerPower = 0;
+  double EquipmentCost = 0;
+  std::array<TVornEnergySystemAnalysisFlowControl, FlowControlCount> FlowControl{};
+  double InstallationCost = 0;
+  TVornEnergySystemAnalysisSettings Settings;
+  std::int32_t OperatingTimePerYear = 0;
+  double UtilityMotorPowerRebate = 0;
+};
+
+class TVornEnergySystemAnalysis;
+// Called after the results were discarded because an input changed.
+using TVornEnergySystemAnalysisResetEvent = std::function<void(TVornEnergySystemAnalysis& Sender)>;
+
+class TVornEnergySystemAnalysis : public TVornEnergySystem {
+ public:
+  using TVornEnergySystem::Clear;
+
+  // Creates the record part and registers the analysis' reset handler as the first listener.
+  void Create(bool& Success);
+  TVornClassState ClassState() const { return m_bcsClassState; }
+  // Takes over the settings; keeps every result when they equal the settings in force.
+  void Initialize(bool& Success, const TVornEnergySystemAnalysisSettings& Settings);
+  // Sets every field of a settings record to 0 or false.
+  static void Clear(bool& Success, TVornEnergySystemAnalysisSettings& Settings);
+  const TVornEnergySystemAnalysisSettings& Settings() const { return m_bepParameters.Settings; }
+  // Which result groups are currently valid.
+  const TVornEnergySystemAnalysisValues& CalculatedValues() const { return m_savCalculatedValues; }
+
+  const TVornEnergySystemAnalysisResetEvent& OnReset() const { return m_evtReset; }
+  void SetOnReset(TVornEnergySystemAnalysisResetEvent Handler) { m_evtReset = std::move(Handler); }
+
+  // Single values (0 unless Initialized).
+  double Co2WeightPerPower() const { return ReadSingle(savCo2WeightPerPower, &TParameters::Co2WeightPerPower); }
+  double EquipmentCost() const { return ReadSingle(savEquipmentCost, &TParameters::EquipmentCost); }
+  double InstallationCost() const { return ReadSingle(savInstallationCost, &TParameters::InstallationCost); }
+  double OperatingTimePerYear() const;
+  double OperatingTimePerYearTotal() const { return OperatingTimePerYear() * Systems(); }
+  double UtilityMotorPowerRebate() const {
+    return ReadSingle(savUtilityMotorPowerRebate, &TParameters::UtilityMotorPowerRebate);
+  }
+
+  // The curve value that applies at the point's flow; calculated on every read.
+  double FlowPercent_Efficiency(std::int32_t FlowControlIndex, TFlowPercentRange Point) const;
+
+  // Per-point results (FlowControlIndex 1..7, point 1..10; out of range: 0).
+#define VORN_POINT_READ(Name)                                                           \
+  double Name(std::int32_t FlowControlIndex, TFlowPercentRange Point) const {          \
+    return ReadPoint(sav##Name, &TFlowControl::Name, FlowControlIndex, Point);         \
+  }
+  VORN_POINT_READ(FlowPercent_Co2WeightPerYear)
+  VORN_POINT_READ(FlowPercent_FlowPercent)
+  VORN_POINT_READ(FlowPercent_FlowTime)
+  VORN_POINT_READ(FlowPercent_OperatingCostPerHour)
+  VORN_POINT_READ(FlowPercent_OperatingCostPerYear)
+  VORN_POINT_READ(FlowPercent_OperatingPowerPerYear)
+  VORN_POINT_READ(FlowPercent_OperatingPowerRequired)
+  VORN_POINT_READ(FlowPercent_OperatingTimePerYear)
+  VORN_POINT_READ(FlowPercent_SavedOperatingPowerPerYear)
+  VORN_POINT_READ(FlowPercent_ShaftPower)
+#undef VORN_POINT_READ
+
+  // Payback-table results (FlowControlIndex 1..7, column 1..7; out of range: 0).
+#define VORN_COLUMN_READ(Name)                                                           \
+  double Name(std::int32_t FlowControlIndex, TPaybackYearRange Column) const {          \
+    return ReadColumn(sav##Name, &TFlowControl::Name, FlowControlIndex, Column);        \
+  }
+  VORN_COLUMN_READ(PaybackPerYear_CumulativePayback)
+  VORN_COLUMN_READ(PaybackPerYear_EquipmentCost)
+  VORN_COLUMN_READ(PaybackPerYear_Expenses)
+  VORN_COLUMN_READ(PaybackPerYear_InstallationCost)
+  VORN_COLUMN_READ(PaybackPerYear_Payback)
+  VORN_COLUMN_READ(PaybackPerYear_SavedCost)
+  VORN_COLUMN_READ(PaybackPerYear_SavedOperatingCost)
+  VORN_COLUMN_READ(PaybackPerYear_SavedUtilityDemandCharge)
+  VORN_COLUMN_READ(PaybackPerYear_Savings)
+  VORN_COLUMN_READ(PaybackPerYear_UtilityRebate)
+#undef VORN_COLUMN_READ
+
+  // Per-alternative results (FlowControlIndex 1..7; out of range: 0).
+#define VORN_ALTERNATIVE_READ(Name)                                                      \
+  double Name(std::int32_t FlowControlIndex) const {                                    \
+    return ReadAlternative(sav##Name, &TFlowControl::Name, FlowControlIndex);           \
+  }
+  VORN_ALTERNATIVE_READ(FlowControl_Co2WeightPerYear)
+  VORN_ALTERNATIVE_READ(FlowControl_EarnedUtilityDemandChargeRebate)
+  VORN_ALTERNATIVE_READ(FlowControl_OperatingCostPerYear)
+  VORN_ALTERNATIVE_READ(FlowControl_OperatingPowerPerYear)
+  VORN_ALTERNATIVE_READ(FlowControl_PaybackTime)
+  VORN_ALTERNATIVE_READ(FlowControl_SavedCo2WeightPerYear)
+  VORN_ALTERNATIVE_READ(FlowControl_SavedCostPerYear)
+  VORN_ALTERNATIVE_READ(FlowControl_SavedOperatingCostPerYear)
+  VORN_ALTERNATIVE_READ(FlowControl_SavedOperatingPowerPerYear)
+  VORN_ALTERNATIVE_READ(FlowControl_SavedPowerRequiredMinimum)
+  VORN_ALTERNATIVE_READ(FlowControl_SavedUtilityDemandChargePerYear)
+#undef VORN_ALTERNATIVE_READ
+
+  // Totals: the value multiplied by Systems (the number of identical systems).
+#define VORN_TOTAL_READ(Name, Indexes, Arguments) \
+  double Name##Total Indexes const { return Name Arguments * Systems(); }
+#define VORN_ALTERNATIVE_TOTAL(Name) VORN_TOTAL_READ(Name, (std::int32_t FlowControlIndex), (FlowControlIndex))
+#define VORN_POINT_TOTAL(Name) \
+  VORN_TOTAL_READ(Name, (std::int32_t FlowControlIndex, TFlowPercentRange Point), (FlowControlIndex, Point))
+#define VORN_COLUMN_TOTAL(Name) \
+  VORN_TOTAL_READ(Name, (std::int32_t FlowControlIndex, TPaybackYearRange Column), (FlowControlIndex, Column))
+  VORN_ALTERNATIVE_TOTAL(FlowControl_Co2WeightPerYear)
+  VORN_ALTERNATIVE_TOTAL(FlowControl_OperatingPowerPerYear)
+  VORN_ALTERNATIVE_TOTAL(FlowControl_SavedCo2WeightPerYear)
+  VORN_ALTERNATIVE_TOTAL(FlowControl_SavedCostPerYear)
+  VORN_ALTERNATIVE_TOTAL(FlowControl_SavedOperatingCostPerYear)
+  VORN_ALTERNATIVE_TOTAL(FlowControl_SavedOperatingPowerPerYear)
+  VORN_ALTERNATIVE_TOTAL(FlowControl_SavedUtilityDemandChargePerYear)
+  VORN_POINT_TOTAL(FlowPercent_Co2WeightPerYear)
+  VORN_POINT_TOTAL(FlowPercent_OperatingPowerPerYear)
+  VORN_POINT_TOTAL(FlowPercent_OperatingPowerRequired)
+  VORN_POINT_TOTAL(FlowPercent_SavedOperatingPowerPerYear)
+  VORN_COLUMN_TOTAL(PaybackPerYear_CumulativePayback)
+  VORN_COLUMN_TOTAL(PaybackPerYear_EquipmentCost)
+  VORN_COLUMN_TOTAL(PaybackPerYear_Expenses)
+  VORN_COLUMN_TOTAL(PaybackPerYear_InstallationCost)
+  VORN_COLUMN_TOTAL(PaybackPerYear_Payback)
+  VORN_COLUMN_TOTAL(PaybackPerYear_SavedCost)
+  VORN_COLUMN_TOTAL(PaybackPerYear_SavedOperatingCost)
+  VORN_COLUMN_TOTAL(PaybackPerYear_SavedUtilityDemandCharge)
+  VORN_COLUMN_TOTAL(PaybackPerYear_UtilityRebate)
+#undef VORN_COLUMN_TOTAL
+#undef VORN_POINT_TOTAL
+#undef VORN_ALTERNATIVE_TOTAL
+#undef VORN_TOTAL_READ
+
+  // The ten (or seven) totals of an alternative as 32-bit floats for the charts; Values is left
+  // untouched when not Initialized or the index is outside 1..7.
+  void FlowPercent_Co2WeightPerYearTotal_AsArray(std::int32_t FlowControlIndex, TFlowPercentArray_Single& Values) const;
+  void FlowPercent_OperatingPowerPerYearTotal_AsArray(std::int32_t FlowControlIndex,
+                                                      TFlowPercentArray_Single& Values) const;
+  void FlowPercent_OperatingPowerRequiredTotal_AsArray(std::int32_t FlowControlIndex,
+                                                       TFlowPercentArray_Single& Values) const;
+  void FlowPercent_SavedOperatingPowerPerYearTotal_AsArray(std::int32_t FlowControlIndex,
+                                                           TFlowPercentArray_Single& Values) const;
+  void PaybackPerYear_PaybackTotal_AsArray(std::int32_t FlowControlIndex, TPaybackYearArray_Single& Values) const;
+
+ private:
+  using TParameters = TVornEnergySystemAnalysisParameters;
+  using TFlowControl = TVornEnergySystemAnalysisFlowControl;
+
+  bool IsReadable() const { return m_bcsClassState == Initialized; }
+  // Calculates the group when it is not valid.
+  void Ensure(TVornEnergySystemAnalysisValue Group) const {
+    if (!m_savCalculatedValues.test(Group)) Calculate(Group);
+  }
+  void Calculate(TVornEnergySystemAnalysisValue Group) const;
+
+  double ReadSingle(TVornEnergySystemAnalysisValue Group, double TParameters::*Member) const {
+    if (!IsReadable()) return 0;
+    Ensure(Group);
+    return m_bepParameters.*Member;
+  }
+  double ReadAlternative(TVornEnergySystemAnalysisValue Group, double TFlowControl::*Member,
+                         std::int32_t FlowControlIndex) const {
+    if (!IsReadable() || !IsFlowControlIndex(FlowControlIndex)) return 0;
+    Ensure(Group);
+    return m_bepParameters.FlowControl[FlowControlIndex - 1].*Member;
+  }
+  double ReadPoint(TVornEnergySystemAnalysisValue Group, TVornFlowPercentDoubles TFlowControl::*Member,
+                   std::int32_t FlowControlIndex, TFlowPercentRange Point) const {
+    if (!IsReadable() || !IsFlowControlIndex(FlowControlIndex) || !IsFlowPercentIndex(Point)) return 0;
+    Ensure(Group);
+    return (m_bepParameters.FlowControl[FlowControlIndex - 1].*Member)[Point - 1];
+  }
+  double ReadColumn(TVornEnergySystemAnalysisValue Group, TVornPaybackYearDoubles TFlowControl::*Member,
+                    std::int32_t FlowControlIndex, TPaybackYearRange Column) const {
+    if (!IsReadable() || !IsFlowControlIndex(FlowControlIndex) || !IsPaybackYearIndex(Column)) return 0;
+    Ensure(Group);
+    return (m_bepParameters.FlowControl[FlowControlIndex - 1].*Member)[Column - 1];
+  }
+
+  using TPointRead = double (TVornEnergySystemAnalysis::*)(std::int32_t, std::int32_t) const;
+  using TAlternativeRead = double (TVornEnergySystemAnalysis::*)(std::int32_t) const;
+  using TSingleRead = double (TVornEnergySystemAnalysis::*)() const;
+  using TPointDoubles = TVornFlowPercentDoubles TFlowControl::*;
+  using TColumnDoubles = TVornPaybackYearDoubles TFlowControl::*;
+  using TAlternativeDouble = double TFlowControl::*;
+
+  template <typename TArray>
+  void FillArray(TPointRead Read, std::int32_t FlowControlIndex, TArray& Values) const;
+
+  // The rules, one per result group (VornEnergySystemAnalysisRules.cpp and
+  // VornEnergySystemAnalysisPayback.cpp).
+  bool IsFullFlow(std::int32_t FlowControlIndex) const;
+  bool IsAlternateRatePoint(std::int32_t FlowControlIndex, TFlowPercentRange Point) const;
+  double CurveValue(std::int32_t FlowControlIndex, double FlowPercent) const;
+  double DemandReduction(std::int32_t FlowControlIndex) const;
+  void CalculateOperatingTimePerYear() const;
+  void CalculateFlowTime() const;
+  void CalculateFlowOperatingTime() const;
+  void CalculateFlowPercent() const;
+  void CalculateShaftPower() const;
+  void CalculateOperatingPowerRequired() const;
+  void CalculateOperatingCostPerHour() const;
+  void CalculatePointProduct(TPointDoubles Result, TPointRead Factor, TPointRead Time) const;
+  void CalculatePointSum(TAlternativeDouble Result, TPointRead PointValue) const;
+  void CalculateSavedAgainstDrive(TAlternativeDouble Result, TAlternativeRead Value) const;
+  void CalculateSavedPointPower() const;
+  void CalculateSavedPowerRequiredMinimum() const;
+  void CalculateSavedDemandCharge() const;
+  void CalculateEarnedDemandChargeRebate() const;
+  void CalculateSavedCost() const;
+  void CalculateEquipmentCost() const;
+  void CalculateInstallationCost() const;
+  void CalculateUtilityMotorPowerRebate() const;
+  void CalculateInvestmentRow(TColumnDoubles Row, TSingleRead Investment) const;
+  void CalculateYearlyRow(TColumnDoubles Row, TAlternativeRead Yearly) const;
+  void CalculateUtilityRebateRow() const;
+  void CalculateSumRow(TColumnDoubles Row, TPointRead First, TPointRead Second) const;
+  void CalculatePaybackRow(TColumnDoubles Row, bool Accumulate) const;
+  void CalculatePaybackTime() const;
+  void CalculateCo2WeightPerPower() const;
+  void CalculateCo2WeightPerYear() const;
+  void CalculatePointCo2WeightPerYear() const;
+  void CalculateSavedCo2WeightPerYear() const;
+
+  void SystemChanged(TVornEnergySystem& Sender, TVornEnergySystemValue ValueChanged);
+  bool SettingsDiffer(const TVornEnergySystemAnalysisSettings& Settings) const;
+
+  mutable TVornEnergySystemAnalysisValues m_savCalculatedValues;
+  TVornClassState m_bcsClassState = Uninitialized;
+  mutable TVornEnergySystemAnalysisParameters m_bepParameters;
+  TVornEnergySystemAnalysisResetEvent m_evtReset;
+};
+
+// Years until an investment is paid back, from the yearly saved cost and the cumulative payback
+// at the start and after year 5: infinite without a saving, 0 when paid back at once, 6 when not
+// within five years, else the start deficit over the average yearly gain.
+double VornPaybackTime(double SavedCostPerYear, double StartCumulative, double FifthYearCumulative);
