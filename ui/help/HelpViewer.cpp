@@ -27,6 +27,7 @@ THelpViewer::THelpViewer(QHelpEngine& engine)
     : QWidget(nullptr, Qt::Window), m_engine(engine), m_browser(nullptr) {
   setObjectName(u"HelpViewer"_s);
   setWindowTitle(u"Corvane Wattlore Help"_s);
+  setAttribute(Qt::WA_QuitOnClose, false);
   resize(900, 620);
 
   auto* tools = new QToolBar(this);
