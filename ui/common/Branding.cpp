@@ -52,11 +52,16 @@ QPixmap BrandBanner(const QSize& size, const QString& subtitle) {
 
   const int textLeft = int(iconRect.right()) + margin;
   QFont title = painter.font();
-  title.setPixelSize(qMax(18, iconSide * 2 / 5));
   title.setBold(true);
+  const QRect textArea(textLeft, 0, size.width() - textLeft - margin, size.height());
+  // The largest title size up to 2/5 of the icon that fits the width.
+  int pixels = qMax(18, iconSide * 2 / 5);
+  title.setPixelSize(pixels);
+  while (pixels > 12 && QFontMetrics(title).horizontalAdvance(AppTitle()) > textArea.width()) {
+    title.setPixelSize(--pixels);
+  }
   painter.setFont(title);
   painter.setPen(Qt::white);
-  const QRect textArea(textLeft, 0, size.width() - textLeft - margin, size.height());
   const int titleHeight = QFontMetrics(title).height();
   painter.drawText(textArea.adjusted(0, 0, 0, -titleHeight / 2 - 4),
                    Qt::AlignLeft | Qt::AlignVCenter, AppTitle());
