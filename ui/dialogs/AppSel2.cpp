@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One of the two side-by-side choices: a card with a heading, a text and its button.
-QFrame* ProjectKindPanel(QWidget* parent, const QString& name, const QString& heading,
-                         const QString& text, QPushButton* start) {
+QFrame* ProjectKindPanel(QWidget* parent, const QString& name, const QString& icon,
+                         const QString& heading, const QString& text, QPushButton* start) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
   panel->setFrameShape(QFrame::StyledPanel);
@@ -35,10 +35,18 @@ QFrame* ProjectKindPanel(QWidget* parent, const QString& name, const QString& he
   start->setToolTip(u"Start Estimation"_s);
   start->setMinimumHeight(34);
 
+  auto* picture = new QLabel(panel);
+  picture->setPixmap(ResourceIcon(icon).pixmap(48, 48));
+  picture->setStyleSheet(u"border: none;"_s);
+  auto* head = new QHBoxLayout;
+  head->setSpacing(12);
+  head->addWidget(picture);
+  head->addWidget(title, 1);
+
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(18, 16, 18, 16);
   layout->setSpacing(10);
-  layout->addWidget(title);
+  layout->addLayout(head);
   layout->addWidget(body, 1);
   layout->addWidget(start);
   return panel;
@@ -62,12 +70,12 @@ TAppSel2::TAppSel2(QWidget* parent) : QDialog(parent), m_cboApplicationType(new 
   auto* multi = new QPushButton(u"S&tart"_s);
   multi->setObjectName(u"btnMultiStart"_s);
   auto* singlePanel = ProjectKindPanel(
-      this, u"pnlSingle"_s, u"Single System Project"_s,
+      this, u"pnlSingle"_s, u"single_system.svg"_s, u"Single System Project"_s,
       u"Define your system and estimate the energy savings and payback time achieved when "
       "using a new premium efficiency motor versus a standard efficiency motor."_s,
       single);
   auto* multiPanel = ProjectKindPanel(
-      this, u"pnlMulti"_s, u"Multi System Project"_s,
+      this, u"pnlMulti"_s, u"multi_system.svg"_s, u"Multi System Project"_s,
       u"Define up to 250 systems of a plant and estimate the energy savings and payback "
       "time of the whole project when replacing standard efficiency motors by new premium "
       "efficiency motors."_s,
@@ -105,7 +113,7 @@ TAppSel2::TAppSel2(QWidget* parent) : QDialog(parent), m_cboApplicationType(new 
   layout->addWidget(intro);
   layout->addLayout(panels, 1);
   layout->addLayout(buttons);
-  resize(640, 300);
+  resize(660, 330);
 }
 
 void TAppSel2::PrepareShow() {
