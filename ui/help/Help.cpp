@@ -28,8 +28,18 @@ QString WithExtension(const QString& fileName, const QString& extension) {
 
 THelp::THelp(QObject* parent) : QObject(parent) {}
 
+THelpViewer* THelp::Viewer() const {
+#ifdef WATTLORE_HAVE_QTHELP
+  return m_viewer.data();
+#else
+  return nullptr;
+#endif
+}
+
 THelp::~THelp() {
+#ifdef WATTLORE_HAVE_QTHELP
   delete m_viewer.data();
+#endif
 }
 
 QString THelp::HelpFileExtension() {
