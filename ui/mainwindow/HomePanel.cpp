@@ -99,6 +99,9 @@ void THomePanel::SetRecentProject(int entry, const QString& fileName) {
 void THomePanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Base));
-  painter.drawPixmap(0, 0, BrandBanner(QSize(width(), kBannerHeight),
-                                       u"Savings of premium efficiency motors: energy, money and CO2"_s));
+  if (m_banner.width() != width()) {
+    m_banner = BrandBanner(QSize(width(), kBannerHeight),
+                           u"Savings of premium efficiency motors: energy, money and CO2"_s);
+  }
+  painter.drawPixmap(0, 0, m_banner);
 }

@@ -2,6 +2,7 @@
 // The main window's background: the program's banner, the maker's web address at the
 // top right, a short guide and the recent projects as links.
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -27,5 +28,6 @@ protected:
 private:
   TLink* m_lnkWeb;
   QLabel* m_lblRecentHeading;
+  QPixmap m_banner;
   std::array<TLink*, 4> m_lnkRecent{};
 };
