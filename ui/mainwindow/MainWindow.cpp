@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -430,11 +431,15 @@ void TForm1::HistoryClick(int entry) {
 }
 
 void TForm1::ProgramSetupClick() {
-  m_Multip->SelectPreferencesPage();
+  ShowProgramSetup(0);
+  Update_Status();
+}
+
+void TForm1::ShowProgramSetup(int page) {
+  m_Multip->Pages()->setCurrentIndex(page);
   MultipSettings().Load_Opt();
   m_Multip->ShowSettings();
   ExecModal(*m_Multip);
-  Update_Status();
 }
 
 void TForm1::QuitClick() { close(); }

@@ -55,6 +55,9 @@ public:
   void ActiveProjectClick();
   void HistoryClick(int entry);  // 1..4
   void ProgramSetupClick();
+  // Program Setup on one of its pages (0 Preferences, 1 Carbon Footprint, 2 Report
+  // Layout) with the settings reloaded for it; the wizard's buttons use pages 1 and 2.
+  void ShowProgramSetup(int page);
   void QuitClick();
   bool FormCloseQuery();
 
