@@ -1,6 +1,8 @@
 // The recent-file history, the stored folders and the status bar of the main window.
 #include "MainWindowFixture.h"
 
+#include "dialogs/Splash.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -96,4 +98,27 @@ TEST_F(MainWindowTest, StatusBarTexts) {
   EXPECT_FALSE(ProjectActive);
   NewProject(TKind::Single);
   EXPECT_EQ(StatusText(0), u"Project Name: <No Name>"_s);
+}
+
+TEST_F(MainWindowTest, CommandLineFileIsOpenedAtStartWithoutEnteringTheHistory) {
+  const QString file = SavedProject(u"North Plant.KTRVProj"_s, u"North Plant"_s);
+  const QString before = StoredValue(u"FHIS"_s, u"H1"_s);
+
+  // The arguments are joined with single blanks, so an unquoted path with a blank survives.
+  StartupFileName = TLoading::JoinArguments(
+      {u"wattlore"_s, file.section(u' ', 0, 0), file.section(u' ', 1)});
+  ASSERT_EQ(StartupFileName, file);
+  Window().FormShow();
+  EXPECT_TRUE(ProjectActive);
+  EXPECT_EQ(ProjectFileName, file);
+  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: North Plant.KTRVProj"_s);
+  EXPECT_EQ(StoredValue(u"FHIS"_s, u"H1"_s), before);
+
+  // A start-up file that does not exist is ignored without a message.
+  Window().CloseActiveProject();
+  Shown().Clear();
+  StartupFileName = FilePath(u"gone.KTRVProj"_s);
+  Window().FormShow();
+  EXPECT_FALSE(ProjectActive);
+  EXPECT_TRUE(Shown().Messages().isEmpty());
 }
