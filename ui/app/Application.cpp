@@ -9,6 +9,7 @@
 #include "ProjectGlobals.h"
 #include "QtDialogSeam.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -52,7 +53,9 @@ int TWattloreApplication::Run() {
   // and end (start-up measurement).
   if (qEnvironmentVariableIntValue("WATTLORE_STARTUP_TIME") == 1) {
     connect(&mainWindow, &TForm1::firstPainted, this, [&startup] {
-      std::printf("first paint after %lld ms\n", static_cast<long long>(startup.elapsed()));
+      std::printf("first paint after %lld ms of start-up, at %lld ms since the epoch\n",
+                  static_cast<long long>(startup.elapsed()),
+                  static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
       std::fflush(stdout);
       QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
