@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -98,6 +99,11 @@ TEST_F(MainWindowTest, StatusBarTexts) {
   EXPECT_FALSE(ProjectActive);
   NewProject(TKind::Single);
   EXPECT_EQ(StatusText(0), u"Project Name: <No Name>"_s);
+
+  // A click on the third panel returns to the active project.
+  ResumingProject = false;
+  QTest::mouseClick(Window().StatusPanel(2), Qt::LeftButton);
+  EXPECT_TRUE(ResumingProject);
 }
 
 TEST_F(MainWindowTest, CommandLineFileIsOpenedAtStartWithoutEnteringTheHistory) {

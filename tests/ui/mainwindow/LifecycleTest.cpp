@@ -122,6 +122,16 @@ TEST_F(MainWindowTest, SaveActiveProjectQuestionKeepsUnsavedWorkOpen) {
   EXPECT_EQ(Shown().Messages().at(0).Buttons, mbYesNoCancel);
   EXPECT_EQ(Shown().Messages().at(0).Kind, TMsgKind::Confirmation);
 
+  // Yes with a write that fails (no such folder) keeps it as well.
+  Shown().Clear();
+  Shown().QueueAnswer(TMsgResult::mrYes);
+  Shown().QueueFileName(FilePath(u"no-such-folder/plant"_s));
+  EXPECT_FALSE(Window().CloseActiveProject());
+  EXPECT_EQ(Shown().MessageTexts(), (QStringList{u"Save active project?"_s, u"File Error."_s}));
+  EXPECT_TRUE(ProjectActive);
+  EXPECT_TRUE(ProjectModified);
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+
   // Exit asks the same question and stays open.
   Shown().QueueAnswer(TMsgResult::mrCancel);
   EXPECT_FALSE(Window().FormCloseQuery());
