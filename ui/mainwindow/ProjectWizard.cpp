@@ -21,7 +21,14 @@ std::unique_ptr<TProjectWizard> CreateProjectWizard(TForm1& mainWindow) {
   return std::make_unique<TCustomerRecordWizard>();
 }
 
-void TCustomerRecordWizard::ClearInfoClick() { CustomerInfo_Rec.Project.clear(); }
+void TCustomerRecordWizard::ClearInfoClick() {
+  TCustomerInfo& info = CustomerInfo_Rec;
+  for (QString* field : {&info.Project, &info.Contact, &info.Title, &info.Company, &info.Address,
+                         &info.City, &info.State, &info.Zip, &info.Country, &info.Tel_Area,
+                         &info.Tel_Num, &info.Fax_Num, &info.E_Mail}) {
+    field->clear();
+  }
+}
 
 void TCustomerRecordWizard::LoadCustomerInfoToForm() { ProjectModified = false; }
 
