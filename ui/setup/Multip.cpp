@@ -100,7 +100,7 @@ TMultip::TMultip(QWidget* parent)
   layout->setSpacing(12);
   layout->addWidget(m_tpcPages, 1);
   layout->addLayout(buttons);
-  resize(720, 500);
+  resize(720, 470);
   ShowSettings();
 }
 
