@@ -55,9 +55,19 @@ TEST_F(MainWindowTest, ProgramSetupOkWithoutChangesKeepsProjectModified) {
 }
 
 TEST_F(MainWindowTest, CurrencyChangeBelongsToTheOpenProjectNotTheStore) {
+  TReg store;
+  store.SetPath(u"SOFTWARE\\CORVANE\\KTRV32M_US\\SETUP"_s);
+  store.WriteString(u"PROGRAM"_s, u"CC"_s, u"EURO"_s);
   RunProgramSetup(Window(), [](TMultip& setup) {
     EXPECT_TRUE(Control<QLabel>(setup, u"lblActiveProjectSettings"_s)->isHidden());
+    // The limit of 3 characters holds for typing only: a longer stored text stays whole.
+    QLineEdit* custom = Control<QLineEdit>(setup, u"edtCustomCurrency"_s);
+    EXPECT_EQ(custom->text(), u"EURO"_s);
+    custom->clear();
+    QTest::keyClicks(custom, u"CHFX"_s);
+    EXPECT_EQ(custom->text(), u"CHF"_s);
   });
+  EXPECT_EQ(CustomCurrency, u"CHF"_s);
   const QString storedCurrency = StoredValue(u"PROGRAM"_s, u"CS"_s);
   EXPECT_EQ(storedCurrency, u"1"_s);
 
