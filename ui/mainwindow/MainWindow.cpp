@@ -73,7 +73,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   m_Home = new THomePanel(this);
   setCentralWidget(m_Home);
   connect(m_Home, &THomePanel::recentProjectClicked, this, &TForm1::HistoryClick);
-  connect(m_Home->WebLink(), &TLink::clicked, this, [] {});
 
   CreateMenus();
   CreateToolBar();
