@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -166,26 +167,34 @@ private:
 
   QByteArray Picture(const TPreparedOp& op, int& z) {
     const QRectF target = PictureTargetRect(op);
-    QByteArray data = op.Picture->EmbeddableData();
-    QByteArray blip = "\\jpegblip";
-    QSize pixels = op.Picture->Image().size();
-    if (op.Picture->IsVector() || op.Picture->MimeType() != u"image/jpeg"_s) {
-      blip = "\\pngblip";
-      if (op.Picture->IsVector()) {
-        pixels = (target.size() * (PictureDpi / 25.4)).toSize().expandedTo(QSize(1, 1));
-        data = PngOf(op.Picture->ToImage(pixels));
-      } else {
-        data = op.Picture->ToPng(PictureDpi);
-      }
-    }
     QByteArray shape = ShapeStart(target, 75, z) + Property("fLine", "0");
-    QByteArray pict = "{\\pict" + blip + "\\picw" + QByteArray::number(pixels.width()) + "\\pich" +
-                      QByteArray::number(pixels.height()) + "\\picwgoal" + Twips(target.width()) + "\\pichgoal" +
-                      Twips(target.height()) + "\n";
-    const QByteArray hex = data.toHex();
-    for (qsizetype i = 0; i < hex.size(); i += 128) pict += hex.mid(i, 128) + "\n";
-    shape += Property("pib", pict + "}");
+    shape += Property("pib", "{\\pict" + PictureData(*op.Picture, target.size()) + "\\picwgoal" + Twips(target.width()) +
+                                 "\\pichgoal" + Twips(target.height()) + "}");
     return shape + "}}" + Frame(op, z);
+  }
+
+  // The blip type, pixel size and hex data of a picture; drawings are rendered at the
+  // size they are shown. Kept per picture and size, as reports repeat their pictures.
+  QByteArray PictureData(const TReportPicture& picture, const QSizeF& sizeMm) {
+    const QSize pixels = picture.IsVector() ? (sizeMm * (PictureDpi / 25.4)).toSize().expandedTo(QSize(1, 1))
+                                            : picture.Image().size();
+    const auto key = std::make_pair(&picture, std::make_pair(pixels.width(), pixels.height()));
+    auto it = m_pictureData.find(key);
+    if (it != m_pictureData.end()) return it->second;
+    QByteArray blip = "\\jpegblip";
+    QByteArray data = picture.EmbeddableData();
+    if (picture.IsVector()) {
+      blip = "\\pngblip";
+      data = PngOf(picture.ToImage(pixels));
+    } else if (picture.MimeType() != u"image/jpeg"_s) {
+      blip = "\\pngblip";
+      data = picture.ToPng(PictureDpi);
+    }
+    QByteArray result = blip + "\\picw" + QByteArray::number(pixels.width()) + "\\pich" + QByteArray::number(pixels.height()) + "\n";
+    const QByteArray hex = data.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 128) result += hex.mid(i, 128) + "\n";
+    m_pictureData.emplace(key, result);
+    return result;
   }
 
   QByteArray Op(const TPreparedOp& op, int& z) {
@@ -201,6 +210,7 @@ private:
 
   QStringList m_fonts;
   QList<QColor> m_colors;
+  std::map<std::pair<const TReportPicture*, std::pair<int, int>>, QByteArray> m_pictureData;
   int m_nextId = 1025;
 };
 
