@@ -63,7 +63,7 @@ public:
     }
     QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (int f = 0; f < m_fonts.size(); ++f) {
-      head += "{\\f" + QByteArray::number(f) + "\\fnil\\fcharset0 " + EscapeRtfText(m_fonts[f]) + ";}";
+      head += "{\\f" + QByteArray::number(f) + "\\fnil\\fcharset0 " + EscapeRtfText(QString(m_fonts[f]).remove(u';')) + ";}";
     }
     head += "}\n{\\colortbl;";
     for (const QColor& color : m_colors) {
