@@ -1,10 +1,11 @@
 #include "ReportRtfExport.h"
 
 #include "ReportPicture.h"
-#include "ReportSingleFile.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QDir>
+#include <QSaveFile>
 #include <QUrl>
 
 #include <cmath>
@@ -40,11 +41,22 @@ QByteArray ShapeColor(const QColor& color) {
 
 class TRtfWriter {
 public:
-  QByteArray Write(const TPreparedReport& report, const TReportProgress& progress, bool& cancelled) {
-    QByteArray body;
+  // Writes the document page by page, so a long report never sits in memory whole.
+  // False when writing fails or the user cancels (`cancelled` tells which).
+  bool Write(const TPreparedReport& report, QIODevice& device, const TReportProgress& progress, bool& cancelled) {
+    // The font and colour tables come first, so every text is looked at beforehand.
+    for (const TPreparedPage& page : report.Pages) {
+      for (const TPreparedOp& op : page.Ops) {
+        if (op.Kind != TPreparedOpKind::Text) continue;
+        FontIndex(op.Font.Family);
+        ColorIndex(op.Font.Color);
+      }
+    }
+    if (!Put(device, Head(report))) return false;
     QSizeF sectionSize;
     for (int p = 0; p < report.PageCount(); ++p) {
       const TPreparedPage& page = report.Pages[p];
+      QByteArray body;
       if (p == 0 || page.SizeMm != sectionSize) {
         if (p > 0) body += "\\sect";
         body += "\\sectd\\sbknone" + SectionSize(page.SizeMm) + "\n";
@@ -56,11 +68,19 @@ public:
       int z = 0;
       for (const TPreparedOp& op : page.Ops) body += Op(op, z);
       body += "\\par\n";
+      if (!Put(device, body)) return false;
       if (!ReportContinue(progress, u"Exporting"_s, p + 1, report.PageCount())) {
         cancelled = true;
-        return {};
+        return false;
       }
     }
+    return Put(device, "}\n");
+  }
+
+private:
+  static bool Put(QIODevice& device, const QByteArray& data) { return device.write(data) == data.size(); }
+
+  QByteArray Head(const TPreparedReport& report) const {
     QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (int f = 0; f < m_fonts.size(); ++f) {
       head += "{\\f" + QByteArray::number(f) + "\\fnil\\fcharset0 " + EscapeRtfText(QString(m_fonts[f]).remove(u';')) + ";}";
@@ -74,10 +94,9 @@ public:
     const QSizeF first = report.Pages.front().SizeMm;
     head += "\\paperw" + Twips(first.width()) + "\\paperh" + Twips(first.height()) +
             "\\margl0\\margr0\\margt0\\margb0\n";
-    return head + body + "}\n";
+    return head;
   }
 
-private:
   static QByteArray SectionSize(const QSizeF& mm) {
     QByteArray size = "\\pgwsxn" + Twips(mm.width()) + "\\pghsxn" + Twips(mm.height()) +
                       "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0";
@@ -242,16 +261,23 @@ QByteArray EscapeRtfText(const QString& text, const char* lineBreak) {
 QByteArray ReportToRtf(const TPreparedReport& report, const TReportProgress& progress, bool& cancelled) {
   cancelled = false;
   if (report.Pages.empty()) return {};
-  return TRtfWriter().Write(report, progress, cancelled);
+  QByteArray rtf;
+  QBuffer buffer(&rtf);
+  buffer.open(QIODevice::WriteOnly);
+  if (!TRtfWriter().Write(report, buffer, progress, cancelled)) return {};
+  return rtf;
 }
 
 TReportResult ExportReportToRtf(const TPreparedReport& report, const QString& fileName,
                                 const TReportRtfOptions& options, const TReportProgress& progress) {
   if (report.Pages.empty()) return TReportResult::Failed(u"The report has no pages."_s);
+  QSaveFile file(fileName);
   bool cancelled = false;
-  const QByteArray rtf = ReportToRtf(report, progress, cancelled);
-  if (cancelled) return TReportResult::Cancelled();
-  const TReportResult result = WriteReportFile(fileName, rtf);
-  if (result.IsOk() && options.OpenAfterExport) QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
-  return result;
+  if (!file.open(QIODevice::WriteOnly) || !TRtfWriter().Write(report, file, progress, cancelled) || !file.commit()) {
+    file.cancelWriting();
+    if (cancelled) return TReportResult::Cancelled();
+    return TReportResult::Failed(u"Cannot write "_s + QDir::toNativeSeparators(fileName) + u": "_s + file.errorString());
+  }
+  if (options.OpenAfterExport) QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+  return TReportResult::Ok();
 }
