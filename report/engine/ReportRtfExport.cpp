@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -163,9 +166,39 @@ private:
     return lines;
   }
 
+  // Word processors differ in honouring a text box's vertical alignment, so a text
+  // centred or at the bottom gets a box of its own height placed where it belongs.
+  static QRectF TextBox(const TPreparedOp& op) {
+    if (!(op.Alignment & (Qt::AlignVCenter | Qt::AlignBottom))) return op.Rect;
+    constexpr double Dpi = 720.0;
+    static const QImage device = [] {
+      QImage image(1, 1, QImage::Format_RGB32);
+      image.setDotsPerMeterX(qRound(Dpi / 0.0254));
+      image.setDotsPerMeterY(qRound(Dpi / 0.0254));
+      return image;
+    }();
+    QFont font(op.Font.Family);
+    font.setPointSizeF(op.Font.Size);
+    font.setBold(op.Font.Bold);
+    font.setItalic(op.Font.Italic);
+    const double pxPerMm = Dpi / 25.4;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (op.WordWrap ? Qt::TextWordWrap : 0);
+    const double height =
+        QFontMetricsF(font, &device).boundingRect(QRectF(0, 0, op.Rect.width() * pxPerMm, 1e6), flags, op.Text).height() /
+        pxPerMm;
+    if (height >= op.Rect.height()) return op.Rect;
+    QRectF box = op.Rect;
+    box.setHeight(height);
+    box.moveTop(op.Alignment & Qt::AlignBottom ? op.Rect.bottom() - height
+                                               : op.Rect.top() + (op.Rect.height() - height) / 2);
+    return box;
+  }
+
   QByteArray Text(const TPreparedOp& op, int& z) {
-    QByteArray shape = ShapeStart(op.Rect, 202, z);
-    shape += FillProperties(op.Fill) + Property("fLine", "0");
+    QByteArray shape;
+    if (op.Fill.isValid()) shape += ShapeStart(op.Rect, 1, z) + FillProperties(op.Fill) + Property("fLine", "0") + "}}";
+    shape += ShapeStart(TextBox(op), 202, z);
+    shape += Property("fFilled", "0") + Property("fLine", "0");
     shape += Property("dxTextLeft", "0") + Property("dyTextTop", "0") + Property("dxTextRight", "0") +
              Property("dyTextBottom", "0");
     const int anchor = op.Alignment & Qt::AlignVCenter ? 1 : op.Alignment & Qt::AlignBottom ? 2 : 0;
