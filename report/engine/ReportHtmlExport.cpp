@@ -1,9 +1,11 @@
 #include "ReportHtmlExport.h"
 
 #include "ReportPicture.h"
-#include "ReportSingleFile.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QHash>
+#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -32,18 +34,18 @@ QString Border(const TReportPen& pen) {
 
 class THtmlWriter {
 public:
-  QByteArray Write(const TPreparedReport& report, const TReportProgress& progress, bool& cancelled) {
-    QString body;
-    for (int p = 0; p < report.PageCount(); ++p) {
-      Page(report.Pages[p], body);
-      if (!ReportContinue(progress, u"Exporting"_s, p + 1, report.PageCount())) {
-        cancelled = true;
-        return {};
+  // Writes the document page by page, so a long report never sits in memory whole.
+  // False when writing fails or the user cancels (`cancelled` tells which).
+  bool Write(const TPreparedReport& report, QIODevice& device, const TReportProgress& progress, bool& cancelled) {
+    // The style sheet holds every picture, so all pictures are collected first.
+    for (const TPreparedPage& page : report.Pages) {
+      for (const TPreparedOp& op : page.Ops) {
+        if (op.Kind == TPreparedOpKind::Picture) PictureClass(*op.Picture);
       }
     }
-    QString html = u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"_s +
+    QString head = u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"_s +
                    report.Title.toHtmlEscaped() + u"</title>\n<style>\n"_s;
-    html += u"body{margin:0;padding:8px 0;background:#808080;}\n"
+    head += u"body{margin:0;padding:8px 0;background:#808080;}\n"
             u".page{position:relative;margin:8px auto;background:#fff;overflow:hidden;"
             u"box-shadow:0 0 6px rgba(0,0,0,.5);-webkit-print-color-adjust:exact;print-color-adjust:exact;}\n"
             u".v{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:visible;"
@@ -53,12 +55,26 @@ public:
             u"svg.v{overflow:visible;}\n"
             u"@media print{body{padding:0;background:none;}.page{margin:0;box-shadow:none;"
             u"break-after:page;}}\n"_s;
-    html += m_pictureStyles;
-    html += u"</style>\n</head>\n<body>\n"_s + body + u"</body>\n</html>\n"_s;
-    return html.toUtf8();
+    head += m_pictureStyles + u"</style>\n</head>\n<body>\n"_s;
+    if (!Put(device, head)) return false;
+    for (int p = 0; p < report.PageCount(); ++p) {
+      QString page;
+      Page(report.Pages[p], page);
+      if (!Put(device, page)) return false;
+      if (!ReportContinue(progress, u"Exporting"_s, p + 1, report.PageCount())) {
+        cancelled = true;
+        return false;
+      }
+    }
+    return Put(device, u"</body>\n</html>\n"_s);
   }
 
 private:
+  static bool Put(QIODevice& device, const QString& text) {
+    const QByteArray data = text.toUtf8();
+    return device.write(data) == data.size();
+  }
+
   void Page(const TPreparedPage& page, QString& out) {
     out += u"<div class=\"page\" data-page=\""_s + page.Name.toHtmlEscaped() + u"\" style=\"width:"_s +
            Mm(page.SizeMm.width()) + u";height:"_s + Mm(page.SizeMm.height()) + u";\">\n"_s;
@@ -153,14 +169,22 @@ private:
 
 QByteArray ReportToHtml(const TPreparedReport& report, const TReportProgress& progress, bool& cancelled) {
   cancelled = false;
-  return THtmlWriter().Write(report, progress, cancelled);
+  QByteArray html;
+  QBuffer buffer(&html);
+  buffer.open(QIODevice::WriteOnly);
+  if (!THtmlWriter().Write(report, buffer, progress, cancelled)) return {};
+  return html;
 }
 
 TReportResult ExportReportToHtml(const TPreparedReport& report, const QString& fileName,
                                  const TReportProgress& progress) {
   if (report.Pages.empty()) return TReportResult::Failed(u"The report has no pages."_s);
+  QSaveFile file(fileName);
   bool cancelled = false;
-  const QByteArray html = ReportToHtml(report, progress, cancelled);
-  if (cancelled) return TReportResult::Cancelled();
-  return WriteReportFile(fileName, html);
+  if (!file.open(QIODevice::WriteOnly) || !THtmlWriter().Write(report, file, progress, cancelled) || !file.commit()) {
+    file.cancelWriting();
+    if (cancelled) return TReportResult::Cancelled();
+    return TReportResult::Failed(u"Cannot write "_s + QDir::toNativeSeparators(fileName) + u": "_s + file.errorString());
+  }
+  return TReportResult::Ok();
 }

@@ -1,5 +1,7 @@
 #include "ReportPicture.h"
 
+#include "ReportSvgText.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
@@ -60,7 +62,9 @@ std::shared_ptr<const TReportPicture> TReportPicture::FromData(const QByteArray&
   if (data.isEmpty()) return nullptr;
   std::shared_ptr<TReportPicture> picture(new TReportPicture);
   if (LooksLikeSvg(data)) {
-    auto svg = std::make_unique<QSvgRenderer>(data);
+    TSvgSplit split;
+    SplitSvgTexts(data, split);
+    auto svg = std::make_unique<QSvgRenderer>(split.Drawing);
     if (!svg->isValid()) return nullptr;
     QSizeF size = svg->viewBoxF().size();
     if (size.isEmpty()) size = svg->defaultSize();
@@ -68,6 +72,7 @@ std::shared_ptr<const TReportPicture> TReportPicture::FromData(const QByteArray&
     // SVG user units count as CSS pixels (96 per inch).
     picture->m_naturalSizeMm = size * (MmPerInch / 96.0);
     picture->m_svg = std::move(svg);
+    picture->m_svgTexts = std::move(split.Texts);
     picture->m_data = data;
     picture->m_mimeType = u"image/svg+xml"_s;
     return picture;
@@ -110,7 +115,7 @@ void TReportPicture::Draw(QPainter& painter, const QRectF& target) const {
     painter.setFont(QFont());
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::NoBrush);
-    m_svg->render(&painter, target);
+    DrawSvg(painter, target);
     painter.restore();
   } else {
     painter.save();
@@ -130,8 +135,13 @@ QImage TReportPicture::ToImage(const QSize& pixelSize) const {
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  m_svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
+  DrawSvg(painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
   return image;
+}
+
+void TReportPicture::DrawSvg(QPainter& painter, const QRectF& target) const {
+  m_svg->render(&painter, target);
+  DrawSvgTexts(painter, m_svgTexts, m_svg->viewBoxF(), target);
 }
 
 QByteArray TReportPicture::ToPng(double dpi) const {

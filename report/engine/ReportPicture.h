@@ -8,6 +8,9 @@
 #include <QSizeF>
 
 #include <memory>
+#include <vector>
+
+struct TSvgTextItem;
 
 class QPainter;
 class QRectF;
@@ -41,8 +44,10 @@ public:
 
 private:
   TReportPicture() = default;
+  void DrawSvg(QPainter& painter, const QRectF& target) const;
   QImage m_image;
   std::unique_ptr<QSvgRenderer> m_svg;
+  std::vector<TSvgTextItem> m_svgTexts;  // drawn as text after the rest of the drawing
   QSizeF m_naturalSizeMm;
   QByteArray m_data;
   QString m_mimeType;

@@ -1,13 +1,18 @@
 #include "ReportRtfExport.h"
 
 #include "ReportPicture.h"
-#include "ReportSingleFile.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QSaveFile>
 #include <QUrl>
 
 #include <cmath>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -39,11 +44,22 @@ QByteArray ShapeColor(const QColor& color) {
 
 class TRtfWriter {
 public:
-  QByteArray Write(const TPreparedReport& report, const TReportProgress& progress, bool& cancelled) {
-    QByteArray body;
+  // Writes the document page by page, so a long report never sits in memory whole.
+  // False when writing fails or the user cancels (`cancelled` tells which).
+  bool Write(const TPreparedReport& report, QIODevice& device, const TReportProgress& progress, bool& cancelled) {
+    // The font and colour tables come first, so every text is looked at beforehand.
+    for (const TPreparedPage& page : report.Pages) {
+      for (const TPreparedOp& op : page.Ops) {
+        if (op.Kind != TPreparedOpKind::Text) continue;
+        FontIndex(op.Font.Family);
+        ColorIndex(op.Font.Color);
+      }
+    }
+    if (!Put(device, Head(report))) return false;
     QSizeF sectionSize;
     for (int p = 0; p < report.PageCount(); ++p) {
       const TPreparedPage& page = report.Pages[p];
+      QByteArray body;
       if (p == 0 || page.SizeMm != sectionSize) {
         if (p > 0) body += "\\sect";
         body += "\\sectd\\sbknone" + SectionSize(page.SizeMm) + "\n";
@@ -55,14 +71,22 @@ public:
       int z = 0;
       for (const TPreparedOp& op : page.Ops) body += Op(op, z);
       body += "\\par\n";
+      if (!Put(device, body)) return false;
       if (!ReportContinue(progress, u"Exporting"_s, p + 1, report.PageCount())) {
         cancelled = true;
-        return {};
+        return false;
       }
     }
+    return Put(device, "}\n");
+  }
+
+private:
+  static bool Put(QIODevice& device, const QByteArray& data) { return device.write(data) == data.size(); }
+
+  QByteArray Head(const TPreparedReport& report) const {
     QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (int f = 0; f < m_fonts.size(); ++f) {
-      head += "{\\f" + QByteArray::number(f) + "\\fnil\\fcharset0 " + EscapeRtfText(m_fonts[f]) + ";}";
+      head += "{\\f" + QByteArray::number(f) + "\\fnil\\fcharset0 " + EscapeRtfText(QString(m_fonts[f]).remove(u';')) + ";}";
     }
     head += "}\n{\\colortbl;";
     for (const QColor& color : m_colors) {
@@ -73,10 +97,9 @@ public:
     const QSizeF first = report.Pages.front().SizeMm;
     head += "\\paperw" + Twips(first.width()) + "\\paperh" + Twips(first.height()) +
             "\\margl0\\margr0\\margt0\\margb0\n";
-    return head + body + "}\n";
+    return head;
   }
 
-private:
   static QByteArray SectionSize(const QSizeF& mm) {
     QByteArray size = "\\pgwsxn" + Twips(mm.width()) + "\\pghsxn" + Twips(mm.height()) +
                       "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0";
@@ -143,9 +166,39 @@ private:
     return lines;
   }
 
+  // Word processors differ in honouring a text box's vertical alignment, so a text
+  // centred or at the bottom gets a box of its own height placed where it belongs.
+  static QRectF TextBox(const TPreparedOp& op) {
+    if (!(op.Alignment & (Qt::AlignVCenter | Qt::AlignBottom))) return op.Rect;
+    constexpr double Dpi = 720.0;
+    static const QImage device = [] {
+      QImage image(1, 1, QImage::Format_RGB32);
+      image.setDotsPerMeterX(qRound(Dpi / 0.0254));
+      image.setDotsPerMeterY(qRound(Dpi / 0.0254));
+      return image;
+    }();
+    QFont font(op.Font.Family);
+    font.setPointSizeF(op.Font.Size);
+    font.setBold(op.Font.Bold);
+    font.setItalic(op.Font.Italic);
+    const double pxPerMm = Dpi / 25.4;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (op.WordWrap ? Qt::TextWordWrap : 0);
+    const double height =
+        QFontMetricsF(font, &device).boundingRect(QRectF(0, 0, op.Rect.width() * pxPerMm, 1e6), flags, op.Text).height() /
+        pxPerMm;
+    if (height >= op.Rect.height()) return op.Rect;
+    QRectF box = op.Rect;
+    box.setHeight(height);
+    box.moveTop(op.Alignment & Qt::AlignBottom ? op.Rect.bottom() - height
+                                               : op.Rect.top() + (op.Rect.height() - height) / 2);
+    return box;
+  }
+
   QByteArray Text(const TPreparedOp& op, int& z) {
-    QByteArray shape = ShapeStart(op.Rect, 202, z);
-    shape += FillProperties(op.Fill) + Property("fLine", "0");
+    QByteArray shape;
+    if (op.Fill.isValid()) shape += ShapeStart(op.Rect, 1, z) + FillProperties(op.Fill) + Property("fLine", "0") + "}}";
+    shape += ShapeStart(TextBox(op), 202, z);
+    shape += Property("fFilled", "0") + Property("fLine", "0");
     shape += Property("dxTextLeft", "0") + Property("dyTextTop", "0") + Property("dxTextRight", "0") +
              Property("dyTextBottom", "0");
     const int anchor = op.Alignment & Qt::AlignVCenter ? 1 : op.Alignment & Qt::AlignBottom ? 2 : 0;
@@ -166,26 +219,34 @@ private:
 
   QByteArray Picture(const TPreparedOp& op, int& z) {
     const QRectF target = PictureTargetRect(op);
-    QByteArray data = op.Picture->EmbeddableData();
-    QByteArray blip = "\\jpegblip";
-    QSize pixels = op.Picture->Image().size();
-    if (op.Picture->IsVector() || op.Picture->MimeType() != u"image/jpeg"_s) {
-      blip = "\\pngblip";
-      if (op.Picture->IsVector()) {
-        pixels = (target.size() * (PictureDpi / 25.4)).toSize().expandedTo(QSize(1, 1));
-        data = PngOf(op.Picture->ToImage(pixels));
-      } else {
-        data = op.Picture->ToPng(PictureDpi);
-      }
-    }
     QByteArray shape = ShapeStart(target, 75, z) + Property("fLine", "0");
-    QByteArray pict = "{\\pict" + blip + "\\picw" + QByteArray::number(pixels.width()) + "\\pich" +
-                      QByteArray::number(pixels.height()) + "\\picwgoal" + Twips(target.width()) + "\\pichgoal" +
-                      Twips(target.height()) + "\n";
-    const QByteArray hex = data.toHex();
-    for (qsizetype i = 0; i < hex.size(); i += 128) pict += hex.mid(i, 128) + "\n";
-    shape += Property("pib", pict + "}");
+    shape += Property("pib", "{\\pict" + PictureData(*op.Picture, target.size()) + "\\picwgoal" + Twips(target.width()) +
+                                 "\\pichgoal" + Twips(target.height()) + "}");
     return shape + "}}" + Frame(op, z);
+  }
+
+  // The blip type, pixel size and hex data of a picture; drawings are rendered at the
+  // size they are shown. Kept per picture and size, as reports repeat their pictures.
+  QByteArray PictureData(const TReportPicture& picture, const QSizeF& sizeMm) {
+    const QSize pixels = picture.IsVector() ? (sizeMm * (PictureDpi / 25.4)).toSize().expandedTo(QSize(1, 1))
+                                            : picture.Image().size();
+    const auto key = std::make_pair(&picture, std::make_pair(pixels.width(), pixels.height()));
+    auto it = m_pictureData.find(key);
+    if (it != m_pictureData.end()) return it->second;
+    QByteArray blip = "\\jpegblip";
+    QByteArray data = picture.EmbeddableData();
+    if (picture.IsVector()) {
+      blip = "\\pngblip";
+      data = PngOf(picture.ToImage(pixels));
+    } else if (picture.MimeType() != u"image/jpeg"_s) {
+      blip = "\\pngblip";
+      data = picture.ToPng(PictureDpi);
+    }
+    QByteArray result = blip + "\\picw" + QByteArray::number(pixels.width()) + "\\pich" + QByteArray::number(pixels.height()) + "\n";
+    const QByteArray hex = data.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 128) result += hex.mid(i, 128) + "\n";
+    m_pictureData.emplace(key, result);
+    return result;
   }
 
   QByteArray Op(const TPreparedOp& op, int& z) {
@@ -201,6 +262,7 @@ private:
 
   QStringList m_fonts;
   QList<QColor> m_colors;
+  std::map<std::pair<const TReportPicture*, std::pair<int, int>>, QByteArray> m_pictureData;
   int m_nextId = 1025;
 };
 
@@ -232,16 +294,23 @@ QByteArray EscapeRtfText(const QString& text, const char* lineBreak) {
 QByteArray ReportToRtf(const TPreparedReport& report, const TReportProgress& progress, bool& cancelled) {
   cancelled = false;
   if (report.Pages.empty()) return {};
-  return TRtfWriter().Write(report, progress, cancelled);
+  QByteArray rtf;
+  QBuffer buffer(&rtf);
+  buffer.open(QIODevice::WriteOnly);
+  if (!TRtfWriter().Write(report, buffer, progress, cancelled)) return {};
+  return rtf;
 }
 
 TReportResult ExportReportToRtf(const TPreparedReport& report, const QString& fileName,
                                 const TReportRtfOptions& options, const TReportProgress& progress) {
   if (report.Pages.empty()) return TReportResult::Failed(u"The report has no pages."_s);
+  QSaveFile file(fileName);
   bool cancelled = false;
-  const QByteArray rtf = ReportToRtf(report, progress, cancelled);
-  if (cancelled) return TReportResult::Cancelled();
-  const TReportResult result = WriteReportFile(fileName, rtf);
-  if (result.IsOk() && options.OpenAfterExport) QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
-  return result;
+  if (!file.open(QIODevice::WriteOnly) || !TRtfWriter().Write(report, file, progress, cancelled) || !file.commit()) {
+    file.cancelWriting();
+    if (cancelled) return TReportResult::Cancelled();
+    return TReportResult::Failed(u"Cannot write "_s + QDir::toNativeSeparators(fileName) + u": "_s + file.errorString());
+  }
+  if (options.OpenAfterExport) QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+  return TReportResult::Ok();
 }

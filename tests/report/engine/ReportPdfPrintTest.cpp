@@ -52,6 +52,8 @@ TEST_F(ReportPdf, TextIsExtractableInOrderOnLetterPagesWithEmbeddedFonts) {
   ExpectInOrder(text, {u"Engine Test Report"_s, u"Date: 3/14/26"_s, u"Café & Söhne <Ltd>"_s, u"Hauptstraße 5"_s,
                        u"Café & Söhne <Ltd> – Motor Retrofit"_s, u"Estimated Energy Savings"_s, u"12,345 kWh"_s,
                        u"premium-efficiency motor"_s, u"Page 1 of 4"_s, u"System 1: Supply Fan"_s,
+                       // The chart's texts are text in the PDF, not glyph outlines.
+                       u"Payback per Year"_s, u"1500"_s, u"Year 1"_s, u"Year 5"_s,
                        u"Straße, naïve café, 10 € – “quoted” {braces} \\backslash\\"_s, u"Page 2 of 4"_s,
                        u"System 2: Supply Fan"_s, u"Only the second system shows this note."_s, u"Page 3 of 4"_s,
                        u"System 3: Supply Fan"_s, u"Page 4 of 4"_s});

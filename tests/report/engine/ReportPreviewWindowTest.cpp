@@ -1,9 +1,11 @@
 #include "EngineTestReport.h"
 #include "ReportPreviewWindow.h"
+#include "ReportProgressDialog.h"
 #include "ScriptedDialogSeam.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -114,6 +116,21 @@ TEST_F(ReportPreview, PrintAndExportGoThroughTheDialogSeam) {
   window->SetPrintHandler([&] { ownPrint = true; });
   window->findChild<QAction*>(u"PreviewPrint"_s)->trigger();
   EXPECT_TRUE(ownPrint);
+}
+
+TEST(ReportProgressDialog, CancelStopsTheRunAndCountsArePassedOn) {
+  QWidget owner;
+  TReportProgressDialog dialog(&owner);
+  const TReportProgress progress = dialog.Progress();
+  auto* box = owner.findChild<QProgressDialog*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(progress(u"Exporting"_s, 3, 8));
+  EXPECT_EQ(box->maximum(), 8);
+  EXPECT_EQ(box->value(), 3);
+  EXPECT_EQ(box->labelText(), u"Exporting: page 3 of 8"_s);
+  box->cancel();
+  EXPECT_FALSE(progress(u"Exporting"_s, 4, 8));
+  EXPECT_TRUE(dialog.WasCancelled());
 }
 
 }  // namespace

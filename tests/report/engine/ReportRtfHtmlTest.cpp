@@ -79,13 +79,13 @@ TEST(ReportRtf, WordProcessorShowsTheSameText) {
   TEngineTestReport test;
   const TPreparedReport prepared = test.Prepare();
   QTemporaryDir dir;
-  const QString rtf = dir.filePath(u"report.rtf"_s);
+  const QString rtf = dir.filePath(u"libreoffice.rtf"_s);
   ASSERT_TRUE(ExportReportToRtf(prepared, rtf).IsOk());
   const QString profile = u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s);
   ASSERT_TRUE(RunTool(office, {profile, u"--headless"_s, u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, dir.path(), rtf}));
   QByteArray text;
-  ASSERT_TRUE(RunTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, dir.filePath(u"report.pdf"_s), u"-"_s}, &text));
-  KeepForInspection(dir.filePath(u"report.pdf"_s));
+  ASSERT_TRUE(RunTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, dir.filePath(u"libreoffice.pdf"_s), u"-"_s}, &text));
+  KeepForInspection(dir.filePath(u"libreoffice.pdf"_s));
   EXPECT_EQ(text.count('\f'), 4);
   ExpectTextsOf(QString::fromUtf8(text));
 }
