@@ -2,6 +2,7 @@
 // a fresh configuration folder so no test reads or writes a person's settings.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,11 @@ int main(int argc, char** argv) {
   qputenv("XDG_RUNTIME_DIR", QDir::toNativeSeparators(runtimeDir.path()).toLocal8Bit());
   QTemporaryDir configDir;
   qputenv("XDG_CONFIG_HOME", QDir::toNativeSeparators(configDir.path()).toLocal8Bit());
+  // The automatic update check is off in every test: no test touches the network unless
+  // it serves the feed itself.
+  QDir(configDir.path()).mkpath(QStringLiteral("CORVANE/KTRV32M_US"));
+  QFile settings(configDir.filePath(QStringLiteral("CORVANE/KTRV32M_US/SETUP.ini")));
+  if (settings.open(QIODevice::WriteOnly)) settings.write("[UPDATE]\nCHECK=0\n");
 
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include "help/Launch.h"
 #include "help/Link.h"
 #include "setup/Multip.h"
+#include "update/UpdateController.h"
 
 #include "CustomerInfo.h"
 #include "DialogSeam.h"
@@ -69,6 +70,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // FormCreate: the help file and the settings key.
   hlpHelp.SetChmFile(HelpFileName());
   REGIST.SetPath(SettingsPath());
+  m_Update = new TUpdateController(this);
 
   m_Home = new THomePanel(this);
   setCentralWidget(m_Home);
@@ -81,6 +83,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // The forms, created once, in the order the program has always used.
   m_AboutBox = new TAboutBox(this);
   m_Multip = new TMultip(this);
+  m_Multip->SetUpdateController(m_Update);
   m_Wizard = CreateProjectWizard(*this);
   m_AppSel2 = new TAppSel2(this);
   connect(m_AppSel2, &TAppSel2::helpRequested, this, &TForm1::GetHelp);
@@ -147,8 +150,8 @@ void TForm1::CreateMenus() {
   connect(contents, &QAction::triggered, this, [this] { GetHelp(u"HLP_CONTENTS"_s); });
   QAction* web = help->addAction(u"&Visit us on the Web"_s);
   connect(web, &QAction::triggered, this, [this] { OpenAddress(m_strWebAddress); });
-  // The automatic update comes with its own component; the entry waits for it.
-  help->addAction(u"Check for &Update"_s);
+  QAction* checkUpdate = help->addAction(u"Check for &Update"_s);
+  connect(checkUpdate, &QAction::triggered, m_Update, &TUpdateController::CheckNow);
   help->addSeparator();
   QAction* about = help->addAction(u"&About"_s);
   connect(about, &QAction::triggered, this, [this] { ExecModal(*m_AboutBox); });
@@ -199,12 +202,23 @@ void TForm1::CreateStatusBar() {
   m_StatusPanels[3]->setToolTip(u"Click here to update software"_s);
   m_StatusPanels[3]->setStyleSheet(u"color: red; font-weight: bold;"_s);
   m_StatusPanels[3]->hide();
+  m_StatusPanels[3]->setCursor(Qt::PointingHandCursor);
+  m_StatusPanels[3]->installEventFilter(this);
+  connect(m_Update, &TUpdateController::UpdateAvailable, this, [this](const QString& version) {
+    m_StatusPanels[3]->setText(u"Version %1 available"_s.arg(version));
+    m_StatusPanels[3]->show();
+  });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_StatusPanels[2] && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     ActiveProjectClick();
+    return true;
+  }
+  if (watched == m_StatusPanels[3] && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    m_Update->ShowUpdateDialog();
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -246,6 +260,9 @@ void TForm1::FormShow() {
 
   RebuildHistoryMenu();
   Update_Status();
+  // The automatic update check starts once the event loop runs, so it never delays the
+  // first painting of the window.
+  QTimer::singleShot(0, m_Update, &TUpdateController::StartAutomaticCheck);
 }
 
 bool TForm1::QuerySaveProject() {

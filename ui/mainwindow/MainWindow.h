@@ -22,6 +22,7 @@ class TLoading;
 class TMultip;
 class TProjectWizard;
 class THomePanel;
+class TUpdateController;
 
 class TForm1 final : public QMainWindow {
   Q_OBJECT
@@ -73,6 +74,7 @@ public:
   QLabel* StatusPanel(int i) const { return m_StatusPanels.at(i); }
   QAction* HistoryAction(int entry) const { return m_HIS.at(entry - 1); }
   QString WebAddress() const { return m_strWebAddress; }
+  TUpdateController& Update() const { return *m_Update; }
 
 signals:
   // After the first painting of the window (start-up time measurement).
@@ -101,6 +103,7 @@ private:
   std::unique_ptr<TProjectWizard> m_Wizard;
   TAppSel2* m_AppSel2 = nullptr;
   THomePanel* m_Home = nullptr;
+  TUpdateController* m_Update = nullptr;
   std::array<QAction*, 4> m_HIS{};
   std::array<QLabel*, 4> m_StatusPanels{};
   QString m_strProjectFolder;

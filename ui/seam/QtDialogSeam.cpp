@@ -7,6 +7,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QMessageBox::Icon IconOf(TMsgKind kind) {
@@ -39,8 +41,11 @@ constexpr TButtonMap kButtons[] = {
 
 TMsgResult TQtDialogSeam::ShowMessage(const QString& text, TMsgKind kind, TMsgButtons buttons,
                                       const QString& caption) {
+  // Message texts break lines with CR, as the program has always written them.
+  QString shown = text;
+  shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
   QMessageBox box(IconOf(kind), caption.isEmpty() ? QApplication::applicationDisplayName() : caption,
-                  text, QMessageBox::NoButton, m_parent);
+                  shown, QMessageBox::NoButton, m_parent);
   for (const TButtonMap& b : kButtons)
     if (buttons & b.Button) box.addButton(b.Standard);
   if (buttons == 0) box.addButton(QMessageBox::Ok);

@@ -5,6 +5,7 @@
 #include "common/Branding.h"
 #include "common/InputFilters.h"
 #include "help/Link.h"
+#include "update/UpdateController.h"
 
 #include "DialogSeam.h"
 #include "MultipSettings.h"
@@ -122,6 +123,9 @@ QWidget* TMultip::CreatePreferencesPage() {
   auto* proxy = new TLink(u"Use Proxy Server"_s, general);
   proxy->setObjectName(u"lnkProxy"_s);
   proxy->SetHoverColor(QColor(255, 128, 64));
+  connect(proxy, &TLink::clicked, this, [this] {
+    if (m_Update) m_Update->ShowProxySettings();
+  });
   connect(m_chkIntroScreen, &QCheckBox::toggled, this,
           [&model](bool on) { model.IntroScreenCheck = on; });
   connect(m_chkAutoPowerUnit, &QCheckBox::toggled, this,
@@ -355,6 +359,7 @@ void TMultip::ShowSettings() {
   m_chkIntroScreen->setChecked(model.IntroScreenCheck);
   m_chkAutoPowerUnit->setChecked(model.AutoPowerUnitCheck);
   m_chkPaybackCumulative->setChecked(model.PaybackCumulativeCheck);
+  m_chkCheckForUpdates->setChecked(m_Update && m_Update->CheckForUpdates());
   (model.PowerKwChecked ? m_rdoKw : m_rdoHp)->setChecked(true);
   (model.MetricChecked ? m_rdoMetric : m_rdoEnglish)->setChecked(true);
   CheckButton(m_grpCurrency, model.CurrencyChoice);
@@ -439,9 +444,15 @@ void TMultip::GoBackClick() {
   }
 }
 
+void TMultip::SetUpdateController(TUpdateController* controller) {
+  m_Update = controller;
+  m_chkCheckForUpdates->setChecked(m_Update && m_Update->CheckForUpdates());
+}
+
 void TMultip::OKClick() {
   MultipSettings().CopyFactorFieldsToSlots();
   MultipSettings().Save_Opt();
+  if (m_Update) m_Update->SetCheckForUpdates(m_chkCheckForUpdates->isChecked());
   accept();
 }
 

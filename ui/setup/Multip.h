@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TCLg;
+class TUpdateController;
 
 class TMultip final : public QDialog {
   Q_OBJECT
@@ -34,6 +35,9 @@ public:
   void OKClick();
   void NextPageClick();
   void GoBackClick();
+
+  // The automatic update behind "Check for updates" and "Use Proxy Server".
+  void SetUpdateController(TUpdateController* controller);
 
   QTabWidget* Pages() const { return m_tpcPages; }
   TCLg* LogoDialog() const { return m_CLg; }
@@ -76,4 +80,5 @@ private:
   QPlainTextEdit* m_memPreparedBy;
   QLineEdit* m_edtLogoFileName;
   TCLg* m_CLg;
+  TUpdateController* m_Update = nullptr;
 };

@@ -27,6 +27,12 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    // No automatic update check: these tests never touch the network.
+    QDir(m_config.path()).mkpath(QStringLiteral("CORVANE/KTRV32M_US"));
+    QFile settings(m_config.filePath(QStringLiteral("CORVANE/KTRV32M_US/SETUP.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[UPDATE]\nCHECK=0\n");
+    settings.close();
     RouteDataMessagesToDialogs();
     ASSERT_TRUE(InitializeProjectData());
     m_window = std::make_unique<TForm1>();
