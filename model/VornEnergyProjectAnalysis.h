@@ -7,6 +7,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "VornEnergySystemAnalysis.h"
 #include "VornEnergyTypes.h"
@@ -92,6 +93,10 @@ class TVornEnergyProjectAnalysis {
   void CloneEfficiency(bool& Success, std::int32_t ApplicationIndexTo, std::int32_t ApplicationIndexFrom,
                        std::int32_t FlowControlIndex);
   void PaybackPerYear_PaybackTotal_AsArray(std::int32_t FlowControlIndex, TPaybackYearArray_Single& Values) const;
+  // Appends the incentive settings and every project total to the developer dump file
+  // (DebugDumpFileName() of VornDebugDump.h), or to FileName.
+  void DebugLog() const;
+  void DebugLog(const std::string& FileName) const;
 
   // The system analysis 1..250; nullptr when not Initialized or out of range.
   TVornEnergySystemAnalysis* SystemAnalysis(std::int32_t SystemIndex) const;

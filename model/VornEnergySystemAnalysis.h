@@ -8,6 +8,8 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "VornEnergySystem.h"
 #include "VornEnergyTypes.h"
@@ -140,6 +142,10 @@ class TVornEnergySystemAnalysis : public TVornEnergySystem {
   const TVornEnergySystemAnalysisValues& CalculatedValues() const { return m_savCalculatedValues; }
   // Counts how often the results were discarded: equal counts mean unchanged results.
   std::uint64_t ResultsGeneration() const { return m_intResultsGeneration; }
+  // Appends the settings in force, every input and every result to the developer dump file
+  // (DebugDumpFileName() of VornDebugDump.h), or to FileName.
+  void DebugLog() const;
+  void DebugLog(const std::string& FileName) const;
 
   const TVornEnergySystemAnalysisResetEvent& OnReset() const { return m_evtReset; }
   void SetOnReset(TVornEnergySystemAnalysisResetEvent Handler) { m_evtReset = std::move(Handler); }
@@ -254,6 +260,8 @@ class TVornEnergySystemAnalysis : public TVornEnergySystem {
   void PaybackPerYear_PaybackTotal_AsArray(std::int32_t FlowControlIndex, TPaybackYearArray_Single& Values) const;
 
  private:
+  // Reads the cached results directly to fill the project's table of system totals.
+  friend class TVornSystemTotalsTable;
   using TParameters = TVornEnergySystemAnalysisParameters;
   using TFlowControl = TVornEnergySystemAnalysisFlowControl;
 

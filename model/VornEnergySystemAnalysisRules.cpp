@@ -67,7 +67,8 @@ void TAnalysis::CalculateOperatingTimePerYear() const {
   if (HoursSelect() == 1) {
     Hours = Hours_PerYear();
   } else {
-    Hours = std::int32_t{Hours_PerDay()} * Days_PerWeek() * Weeks_PerYear();
+    // Computed wide and wrapped to 32 bits, so that absurd inputs cannot overflow.
+    Hours = static_cast<std::int32_t>(std::int64_t{Hours_PerDay()} * Days_PerWeek() * Weeks_PerYear());
     if (Hours == HoursOfFiftyTwoWeeks) Hours = HoursOfAFullYear;
   }
   m_bepParameters.OperatingTimePerYear = Hours;
