@@ -10,6 +10,7 @@
 
 #include "VornEnergySystemAnalysis.h"
 #include "VornEnergyTypes.h"
+#include "VornSystemTotalsTable.h"
 
 inline constexpr std::int32_t VornMaximumSystems = 250;
 // Applications: 1 = fan, 2 = pump, 3 = cooling tower (a system's Application_Type + 1).
@@ -164,8 +165,6 @@ class TVornEnergyProjectAnalysis {
 
  private:
   using TFlowControl = TVornEnergyProjectAnalysisFlowControl;
-  using TSystemAlternativeRead = double (TVornEnergySystemAnalysis::*)(std::int32_t) const;
-  using TSystemColumnRead = double (TVornEnergySystemAnalysis::*)(std::int32_t, TPaybackYearRange) const;
 
   bool IsReadable() const { return m_bcsClassState == Initialized; }
   void Ensure(TVornEnergyProjectAnalysisValue Group) const {
@@ -186,12 +185,14 @@ class TVornEnergyProjectAnalysis {
   }
 
   // The total rules (VornEnergyProjectTotals.cpp).
-  void SumAlternative(double TFlowControl::*Result, TSystemAlternativeRead SystemTotal) const;
-  void SumColumns(TVornPaybackYearDoubles TFlowControl::*Result, TSystemColumnRead SystemTotal) const;
+  using TColumnSums = std::array<TVornPaybackYearDoubles, FlowControlCount>;
+  TColumnSums SumOfSystems(TVornSystemTotal SystemTotal) const;
+  void SumAlternative(double TFlowControl::*Result, TVornSystemTotal SystemTotal) const;
+  void SumColumns(TVornPaybackYearDoubles TFlowControl::*Result, TVornSystemTotal SystemTotal) const;
   void CalculateIncentive() const;
   void CalculateUtilityRebate() const;
   void CalculatePaybackWithIncentive(TVornPaybackYearDoubles TFlowControl::*Result,
-                                     TSystemColumnRead SystemTotal) const;
+                                     TVornSystemTotal SystemTotal) const;
   void CalculatePaybackTime() const;
 
   void InvalidateTotals() { m_pavCalculatedValues.reset(); }
@@ -217,4 +218,5 @@ class TVornEnergyProjectAnalysis {
   float m_sngUtility_IncentiveRebate = 0;
   std::uint16_t m_wrdUtility_IncentiveRebateInterval = 0;
   std::int32_t m_intSystemCount = 0;
+  mutable TVornSystemTotalsTable m_SystemTotals{VornMaximumSystems};
 };

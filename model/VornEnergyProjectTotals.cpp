@@ -1,5 +1,6 @@
 // The project totals: sums of the systems' totals over systems 1..SystemCount, the project's
 // utility incentive, and the project payback time. Each group is calculated on first read.
+#include <array>
 #include <limits>
 
 #include "VornEnergyProjectAnalysis.h"
@@ -7,7 +8,6 @@
 namespace {
 
 using TProject = TVornEnergyProjectAnalysis;
-using TSystem = TVornEnergySystemAnalysis;
 using TFlowControl = TVornEnergyProjectAnalysisFlowControl;
 
 constexpr std::int32_t DriveIndex = 1;
@@ -19,21 +19,22 @@ constexpr double YearsInTable = 5;
 
 }  // namespace
 
-void TProject::SumAlternative(double TFlowControl::*Result, TSystemAlternativeRead SystemTotal) const {
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I) {
-    double Sum = 0;
-    for (std::int32_t S = 1; S <= m_intSystemCount; ++S) Sum += (SystemAnalysis(S)->*SystemTotal)(I);
-    m_bepParameters.FlowControl[static_cast<std::size_t>(I - 1)].*Result = Sum;
-  }
+void TProject::SumAlternative(double TFlowControl::*Result, TVornSystemTotal SystemTotal) const {
+  std::array<double, FlowControlCount> Sums{};
+  m_SystemTotals.Sum(SystemTotal, SystemAnalysis(1), m_intSystemCount, Sums.data());
+  for (std::size_t I = 0; I < FlowControlCount; ++I) m_bepParameters.FlowControl[I].*Result = Sums[I];
 }
 
-void TProject::SumColumns(TVornPaybackYearDoubles TFlowControl::*Result, TSystemColumnRead SystemTotal) const {
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I)
-    for (TPaybackYearRange C = PaybackYearLow; C <= PaybackYearHigh; ++C) {
-      double Sum = 0;
-      for (std::int32_t S = 1; S <= m_intSystemCount; ++S) Sum += (SystemAnalysis(S)->*SystemTotal)(I, C);
-      (m_bepParameters.FlowControl[static_cast<std::size_t>(I - 1)].*Result)[static_cast<std::size_t>(C - 1)] = Sum;
-    }
+TProject::TColumnSums TProject::SumOfSystems(TVornSystemTotal SystemTotal) const {
+  TColumnSums Sums{};
+  static_assert(sizeof(TColumnSums) == sizeof(double) * FlowControlCount * PaybackYearCount);
+  m_SystemTotals.Sum(SystemTotal, SystemAnalysis(1), m_intSystemCount, Sums[0].data());
+  return Sums;
+}
+
+void TProject::SumColumns(TVornPaybackYearDoubles TFlowControl::*Result, TVornSystemTotal SystemTotal) const {
+  const TColumnSums Sums = SumOfSystems(SystemTotal);
+  for (std::size_t I = 0; I < FlowControlCount; ++I) m_bepParameters.FlowControl[I].*Result = Sums[I];
 }
 
 // A one-time incentive is entered at the start, in year 1 and once in the total; a yearly one in
@@ -52,12 +53,13 @@ void TProject::CalculateIncentive() const {
 }
 
 void TProject::CalculateUtilityRebate() const {
+  const TColumnSums Sums = SumOfSystems(stPaybackPerYear_UtilityRebate);
   for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I)
     for (TPaybackYearRange C = PaybackYearLow; C <= PaybackYearHigh; ++C) {
-      double Sum = 0;
-      for (std::int32_t S = 1; S <= m_intSystemCount; ++S) Sum += SystemAnalysis(S)->PaybackPerYear_UtilityRebateTotal(I, C);
-      m_bepParameters.FlowControl[static_cast<std::size_t>(I - 1)].PaybackPerYear_UtilityRebateTotal
-          [static_cast<std::size_t>(C - 1)] = Sum + PaybackPerYear_UtilityIncentiveTotal(I, C);
+      const auto A = static_cast<std::size_t>(I - 1);
+      const auto Column = static_cast<std::size_t>(C - 1);
+      m_bepParameters.FlowControl[A].PaybackPerYear_UtilityRebateTotal[Column] =
+          Sums[A][Column] + PaybackPerYear_UtilityIncentiveTotal(I, C);
     }
 }
 
@@ -65,17 +67,17 @@ void TProject::CalculateUtilityRebate() const {
 // in years 1 to 5, a one-time incentive I in every column; the total column adds the total
 // incentive once.
 void TProject::CalculatePaybackWithIncentive(TVornPaybackYearDoubles TFlowControl::*Result,
-                                             TSystemColumnRead SystemTotal) const {
+                                             TVornSystemTotal SystemTotal) const {
   const bool OneTime = m_wrdUtility_IncentiveRebateInterval == 1;
+  const TColumnSums Sums = SumOfSystems(SystemTotal);
   for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I) {
+    const auto A = static_cast<std::size_t>(I - 1);
     double Incentive = 0;
     for (TPaybackYearRange C = PaybackYearLow; C <= PaybackYearHigh; ++C) {
       if (C == PaybackYearHigh || (C == 2 && OneTime)) Incentive = 0;
       Incentive = Incentive + PaybackPerYear_UtilityIncentiveTotal(I, C);
-      double Sum = 0;
-      for (std::int32_t S = 1; S <= m_intSystemCount; ++S) Sum += (SystemAnalysis(S)->*SystemTotal)(I, C);
-      (m_bepParameters.FlowControl[static_cast<std::size_t>(I - 1)].*Result)[static_cast<std::size_t>(C - 1)] =
-          Sum + Incentive;
+      const auto Column = static_cast<std::size_t>(C - 1);
+      (m_bepParameters.FlowControl[A].*Result)[Column] = Sums[A][Column] + Incentive;
     }
   }
 }
@@ -92,53 +94,53 @@ void TProject::Calculate(TVornEnergyProjectAnalysisValue Group) const {
   using F = TFlowControl;
   switch (Group) {
     case pavFlowControl_OperatingPowerPerYearTotal:
-      SumAlternative(&F::FlowControl_OperatingPowerPerYearTotal, &TSystem::FlowControl_OperatingPowerPerYearTotal);
+      SumAlternative(&F::FlowControl_OperatingPowerPerYearTotal, stFlowControl_OperatingPowerPerYear);
       break;
     case pavFlowControl_SavedOperatingPowerPerYearTotal:
       SumAlternative(&F::FlowControl_SavedOperatingPowerPerYearTotal,
-                     &TSystem::FlowControl_SavedOperatingPowerPerYearTotal);
+                     stFlowControl_SavedOperatingPowerPerYear);
       break;
     case pavFlowControl_SavedCostPerYearTotal:
-      SumAlternative(&F::FlowControl_SavedCostPerYearTotal, &TSystem::FlowControl_SavedCostPerYearTotal);
+      SumAlternative(&F::FlowControl_SavedCostPerYearTotal, stFlowControl_SavedCostPerYear);
       break;
     case pavPaybackPerYear_SavedOperatingCostTotal:
-      SumColumns(&F::PaybackPerYear_SavedOperatingCostTotal, &TSystem::PaybackPerYear_SavedOperatingCostTotal);
+      SumColumns(&F::PaybackPerYear_SavedOperatingCostTotal, stPaybackPerYear_SavedOperatingCost);
       break;
     case pavPaybackPerYear_SavedUtilityDemandChargeTotal:
       SumColumns(&F::PaybackPerYear_SavedUtilityDemandChargeTotal,
-                 &TSystem::PaybackPerYear_SavedUtilityDemandChargeTotal);
+                 stPaybackPerYear_SavedUtilityDemandCharge);
       break;
     case pavPaybackPerYear_EquipmentCostTotal:
-      SumColumns(&F::PaybackPerYear_EquipmentCostTotal, &TSystem::PaybackPerYear_EquipmentCostTotal);
+      SumColumns(&F::PaybackPerYear_EquipmentCostTotal, stPaybackPerYear_EquipmentCost);
       break;
     case pavPaybackPerYear_InstallationCostTotal:
-      SumColumns(&F::PaybackPerYear_InstallationCostTotal, &TSystem::PaybackPerYear_InstallationCostTotal);
+      SumColumns(&F::PaybackPerYear_InstallationCostTotal, stPaybackPerYear_InstallationCost);
       break;
     case pavPaybackPerYear_UtilityIncentiveTotal: CalculateIncentive(); break;
     case pavPaybackPerYear_UtilityRebateTotal: CalculateUtilityRebate(); break;
     case pavPaybackPerYear_ExpensesTotal:
-      SumColumns(&F::PaybackPerYear_ExpensesTotal, &TSystem::PaybackPerYear_ExpensesTotal);
+      SumColumns(&F::PaybackPerYear_ExpensesTotal, stPaybackPerYear_Expenses);
       break;
     case pavPaybackPerYear_PaybackTotal:
-      CalculatePaybackWithIncentive(&F::PaybackPerYear_PaybackTotal, &TSystem::PaybackPerYear_PaybackTotal);
+      CalculatePaybackWithIncentive(&F::PaybackPerYear_PaybackTotal, stPaybackPerYear_Payback);
       break;
     case pavFlowControl_SavedOperatingCostPerYearTotal:
       SumAlternative(&F::FlowControl_SavedOperatingCostPerYearTotal,
-                     &TSystem::FlowControl_SavedOperatingCostPerYearTotal);
+                     stFlowControl_SavedOperatingCostPerYear);
       break;
     case pavFlowControl_PaybackTime: CalculatePaybackTime(); break;
     case pavFlowControl_Co2WeightPerYearTotal:
-      SumAlternative(&F::FlowControl_Co2WeightPerYearTotal, &TSystem::FlowControl_Co2WeightPerYearTotal);
+      SumAlternative(&F::FlowControl_Co2WeightPerYearTotal, stFlowControl_Co2WeightPerYear);
       break;
     case pavFlowControl_SavedCo2WeightPerYearTotal:
-      SumAlternative(&F::FlowControl_SavedCo2WeightPerYearTotal, &TSystem::FlowControl_SavedCo2WeightPerYearTotal);
+      SumAlternative(&F::FlowControl_SavedCo2WeightPerYearTotal, stFlowControl_SavedCo2WeightPerYear);
       break;
     case pavPaybackPerYear_SavedCostTotal:
-      SumColumns(&F::PaybackPerYear_SavedCostTotal, &TSystem::PaybackPerYear_SavedCostTotal);
+      SumColumns(&F::PaybackPerYear_SavedCostTotal, stPaybackPerYear_SavedCost);
       break;
     case pavPaybackPerYear_CumulativePaybackTotal:
       CalculatePaybackWithIncentive(&F::PaybackPerYear_CumulativePaybackTotal,
-                                    &TSystem::PaybackPerYear_CumulativePaybackTotal);
+                                    stPaybackPerYear_CumulativePayback);
       break;
   }
   m_pavCalculatedValues.set(Group);

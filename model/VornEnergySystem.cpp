@@ -162,14 +162,8 @@ void TVornEnergySystem::SetWeeks_PerYear(std::uint16_t Value) {
   StoreAndNotify(m_wrdOperation_WeeksPerYear, Value, esvOperation_WeeksPerYear);
 }
 
-std::uint16_t TVornEnergySystem::Flow_Percent(TFlowPercentRange Point) const {
-  return IsInitialized() && IsFlowPercentIndex(Point) ? m_wrdFlow_Percent[Point - 1] : 0;
-}
 void TVornEnergySystem::SetFlow_Percent(TFlowPercentRange Point, std::uint16_t Value) {
   if (IsFlowPercentIndex(Point)) StoreAndNotify(m_wrdFlow_Percent[Point - 1], Value, esvFlow_Percent);
-}
-std::uint16_t TVornEnergySystem::Flow_Time(TFlowPercentRange Point) const {
-  return IsInitialized() && IsFlowPercentIndex(Point) ? m_wrdFlow_Time[Point - 1] : 0;
 }
 void TVornEnergySystem::SetFlow_Time(TFlowPercentRange Point, std::uint16_t Value) {
   if (IsFlowPercentIndex(Point)) StoreAndNotify(m_wrdFlow_Time[Point - 1], Value, esvFlow_Time);
@@ -180,9 +174,6 @@ const std::string& TVornEnergySystem::Flow_PercentLabel(TFlowPercentRange Point)
 }
 void TVornEnergySystem::SetFlow_PercentLabel(TFlowPercentRange Point, const std::string& Value) {
   if (IsFlowPercentIndex(Point)) StoreAndNotify(m_strFlow_PercentLabel[Point - 1], Value, esvFlow_PercentLabel);
-}
-bool TVornEnergySystem::Flow_IsPeak(TFlowPercentRange Point) const {
-  return IsInitialized() && IsFlowPercentIndex(Point) && m_blnFlow_IsPeak[Point - 1];
 }
 void TVornEnergySystem::SetFlow_IsPeak(TFlowPercentRange Point, bool Value) {
   if (IsFlowPercentIndex(Point)) StoreAndNotify(m_blnFlow_IsPeak[Point - 1], Value, esvFlow_IsPeak);

@@ -167,13 +167,19 @@ class TVornEnergySystem {
 
   // Per-point values, point 1..10. Out of range or not Initialized: reads give 0, false or the
   // empty text and writes are ignored.
-  std::uint16_t Flow_Percent(TFlowPercentRange Point) const;
+  std::uint16_t Flow_Percent(TFlowPercentRange Point) const {
+    return IsInitialized() && IsFlowPercentIndex(Point) ? m_wrdFlow_Percent[Point - 1] : 0;
+  }
   void SetFlow_Percent(TFlowPercentRange Point, std::uint16_t Value);
-  std::uint16_t Flow_Time(TFlowPercentRange Point) const;
+  std::uint16_t Flow_Time(TFlowPercentRange Point) const {
+    return IsInitialized() && IsFlowPercentIndex(Point) ? m_wrdFlow_Time[Point - 1] : 0;
+  }
   void SetFlow_Time(TFlowPercentRange Point, std::uint16_t Value);
   const std::string& Flow_PercentLabel(TFlowPercentRange Point) const;
   void SetFlow_PercentLabel(TFlowPercentRange Point, const std::string& Value);
-  bool Flow_IsPeak(TFlowPercentRange Point) const;
+  bool Flow_IsPeak(TFlowPercentRange Point) const {
+    return IsInitialized() && IsFlowPercentIndex(Point) && m_blnFlow_IsPeak[Point - 1];
+  }
   void SetFlow_IsPeak(TFlowPercentRange Point, bool Value);
 
  protected:

@@ -52,7 +52,7 @@ void TVornEnergySystemAnalysis::Initialize(bool& Success, const TVornEnergySyste
     Success = true;
     return;
   }
-  m_savCalculatedValues.reset();
+  DiscardResults();
   m_bepParameters.Settings = Settings;
   for (std::int32_t Index = FlowControlLow; Index <= FlowControlHigh; ++Index)
     if (IsFullFlow(Index)) m_bepParameters.Settings.Efficiency[Index - 1].fill(1.0);
@@ -81,8 +81,13 @@ bool TVornEnergySystemAnalysis::SettingsDiffer(const TVornEnergySystemAnalysisSe
 void TVornEnergySystemAnalysis::SystemChanged(TVornEnergySystem&, TVornEnergySystemValue ValueChanged) {
   if (m_bcsClassState != Initialized) return;
   if (ValueChanged < 0 || ValueChanged > esvUtility_Rate || !DiscardsResults[ValueChanged]) return;
-  m_savCalculatedValues.reset();
+  DiscardResults();
   if (m_evtReset) m_evtReset(*this);
+}
+
+void TVornEnergySystemAnalysis::DiscardResults() {
+  m_savCalculatedValues.reset();
+  ++m_intResultsGeneration;
 }
 
 double TVornEnergySystemAnalysis::OperatingTimePerYear() const {

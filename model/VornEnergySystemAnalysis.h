@@ -138,6 +138,8 @@ class TVornEnergySystemAnalysis : public TVornEnergySystem {
   const TVornEnergySystemAnalysisSettings& Settings() const { return m_bepParameters.Settings; }
   // Which result groups are currently valid.
   const TVornEnergySystemAnalysisValues& CalculatedValues() const { return m_savCalculatedValues; }
+  // Counts how often the results were discarded: equal counts mean unchanged results.
+  std::uint64_t ResultsGeneration() const { return m_intResultsGeneration; }
 
   const TVornEnergySystemAnalysisResetEvent& OnReset() const { return m_evtReset; }
   void SetOnReset(TVornEnergySystemAnalysisResetEvent Handler) { m_evtReset = std::move(Handler); }
@@ -287,7 +289,6 @@ class TVornEnergySystemAnalysis : public TVornEnergySystem {
   }
 
   using TPointRead = double (TVornEnergySystemAnalysis::*)(std::int32_t, std::int32_t) const;
-  using TAlternativeRead = double (TVornEnergySystemAnalysis::*)(std::int32_t) const;
   using TSingleRead = double (TVornEnergySystemAnalysis::*)() const;
   using TPointDoubles = TVornFlowPercentDoubles TFlowControl::*;
   using TColumnDoubles = TVornPaybackYearDoubles TFlowControl::*;
@@ -296,12 +297,19 @@ class TVornEnergySystemAnalysis : public TVornEnergySystem {
   template <typename TArray>
   void FillArray(TPointRead Read, std::int32_t FlowControlIndex, TArray& Values) const;
 
+  // The results of every alternative, once the group is valid.
+  std::array<TFlowControl, FlowControlCount>& Need(TVornEnergySystemAnalysisValue Group) const {
+    Ensure(Group);
+    return m_bepParameters.FlowControl;
+  }
+
   // The rules, one per result group (VornEnergySystemAnalysisRules.cpp and
-  // VornEnergySystemAnalysisPayback.cpp).
+  // VornEnergySystemAnalysisPayback.cpp); alternatives, points and columns counted from 0.
   bool IsFullFlow(std::int32_t FlowControlIndex) const;
   bool IsAlternateRatePoint(std::int32_t FlowControlIndex, TFlowPercentRange Point) const;
   double CurveValue(std::int32_t FlowControlIndex, double FlowPercent) const;
-  double DemandReduction(std::int32_t FlowControlIndex) const;
+  double PointEfficiency(std::size_t Alternative, std::size_t Point) const;
+  double DemandReduction(std::size_t Alternative) const;
   void CalculateOperatingTimePerYear() const;
   void CalculateFlowTime() const;
   void CalculateFlowOperatingTime() const;
@@ -309,9 +317,12 @@ class TVornEnergySystemAnalysis : public TVornEnergySystem {
   void CalculateShaftPower() const;
   void CalculateOperatingPowerRequired() const;
   void CalculateOperatingCostPerHour() const;
-  void CalculatePointProduct(TPointDoubles Result, TPointRead Factor, TPointRead Time) const;
-  void CalculatePointSum(TAlternativeDouble Result, TPointRead PointValue) const;
-  void CalculateSavedAgainstDrive(TAlternativeDouble Result, TAlternativeRead Value) const;
+  void CalculatePointPerYear(TPointDoubles Result, TVornEnergySystemAnalysisValue PerHourGroup,
+                             TPointDoubles PerHour) const;
+  void CalculatePointSum(TAlternativeDouble Result, TVornEnergySystemAnalysisValue PointGroup,
+                         TPointDoubles PointValue) const;
+  void CalculateSavedAgainstDrive(TAlternativeDouble Result, TVornEnergySystemAnalysisValue ValueGroup,
+                                  TAlternativeDouble Value) const;
   void CalculateSavedPointPower() const;
   void CalculateSavedPowerRequiredMinimum() const;
   void CalculateSavedDemandCharge() const;
@@ -321,9 +332,11 @@ class TVornEnergySystemAnalysis : public TVornEnergySystem {
   void CalculateInstallationCost() const;
   void CalculateUtilityMotorPowerRebate() const;
   void CalculateInvestmentRow(TColumnDoubles Row, TSingleRead Investment) const;
-  void CalculateYearlyRow(TColumnDoubles Row, TAlternativeRead Yearly) const;
+  void CalculateYearlyRow(TColumnDoubles Row, TVornEnergySystemAnalysisValue YearlyGroup,
+                          TAlternativeDouble Yearly) const;
   void CalculateUtilityRebateRow() const;
-  void CalculateSumRow(TColumnDoubles Row, TPointRead First, TPointRead Second) const;
+  void CalculateSumRow(TColumnDoubles Row, TVornEnergySystemAnalysisValue FirstGroup, TColumnDoubles First,
+                       TVornEnergySystemAnalysisValue SecondGroup, TColumnDoubles Second) const;
   void CalculatePaybackRow(TColumnDoubles Row, bool Accumulate) const;
   void CalculatePaybackTime() const;
   void CalculateCo2WeightPerPower() const;
@@ -333,11 +346,13 @@ class TVornEnergySystemAnalysis : public TVornEnergySystem {
 
   void SystemChanged(TVornEnergySystem& Sender, TVornEnergySystemValue ValueChanged);
   bool SettingsDiffer(const TVornEnergySystemAnalysisSettings& Settings) const;
+  void DiscardResults();
 
   mutable TVornEnergySystemAnalysisValues m_savCalculatedValues;
   TVornClassState m_bcsClassState = Uninitialized;
   mutable TVornEnergySystemAnalysisParameters m_bepParameters;
   TVornEnergySystemAnalysisResetEvent m_evtReset;
+  std::uint64_t m_intResultsGeneration = 0;
 };
 
 // Years until an investment is paid back, from the yearly saved cost and the cumulative payback

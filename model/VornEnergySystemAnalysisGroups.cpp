@@ -14,34 +14,39 @@ void TVornEnergySystemAnalysis::Calculate(TVornEnergySystemAnalysisValue Group) 
     case savFlowPercent_OperatingPowerRequired: CalculateOperatingPowerRequired(); break;
     case savFlowPercent_OperatingCostPerHour: CalculateOperatingCostPerHour(); break;
     case savFlowPercent_OperatingCostPerYear:
-      CalculatePointProduct(&F::FlowPercent_OperatingCostPerYear, &A::FlowPercent_OperatingCostPerHour,
-                            &A::FlowPercent_OperatingTimePerYear);
+      CalculatePointPerYear(&F::FlowPercent_OperatingCostPerYear, savFlowPercent_OperatingCostPerHour,
+                            &F::FlowPercent_OperatingCostPerHour);
       break;
     case savFlowPercent_OperatingPowerPerYear:
-      CalculatePointProduct(&F::FlowPercent_OperatingPowerPerYear, &A::FlowPercent_OperatingPowerRequired,
-                            &A::FlowPercent_OperatingTimePerYear);
+      CalculatePointPerYear(&F::FlowPercent_OperatingPowerPerYear, savFlowPercent_OperatingPowerRequired,
+                            &F::FlowPercent_OperatingPowerRequired);
       break;
     case savFlowControl_OperatingCostPerYear:
-      CalculatePointSum(&F::FlowControl_OperatingCostPerYear, &A::FlowPercent_OperatingCostPerYear);
+      CalculatePointSum(&F::FlowControl_OperatingCostPerYear, savFlowPercent_OperatingCostPerYear,
+                        &F::FlowPercent_OperatingCostPerYear);
       break;
     case savFlowControl_OperatingPowerPerYear:
-      CalculatePointSum(&F::FlowControl_OperatingPowerPerYear, &A::FlowPercent_OperatingPowerPerYear);
+      CalculatePointSum(&F::FlowControl_OperatingPowerPerYear, savFlowPercent_OperatingPowerPerYear,
+                        &F::FlowPercent_OperatingPowerPerYear);
       break;
     case savFlowControl_SavedPowerRequiredMinimum: CalculateSavedPowerRequiredMinimum(); break;
     case savFlowControl_SavedUtilityDemandChargePerYear: CalculateSavedDemandCharge(); break;
     case savFlowControl_EarnedUtilityDemandChargeRebate: CalculateEarnedDemandChargeRebate(); break;
     case savFlowControl_SavedOperatingCostPerYear:
-      CalculateSavedAgainstDrive(&F::FlowControl_SavedOperatingCostPerYear, &A::FlowControl_OperatingCostPerYear);
+      CalculateSavedAgainstDrive(&F::FlowControl_SavedOperatingCostPerYear, savFlowControl_OperatingCostPerYear,
+                                 &F::FlowControl_OperatingCostPerYear);
       break;
     case savFlowControl_SavedOperatingPowerPerYear:
-      CalculateSavedAgainstDrive(&F::FlowControl_SavedOperatingPowerPerYear, &A::FlowControl_OperatingPowerPerYear);
+      CalculateSavedAgainstDrive(&F::FlowControl_SavedOperatingPowerPerYear, savFlowControl_OperatingPowerPerYear,
+                                 &F::FlowControl_OperatingPowerPerYear);
       break;
     case savFlowControl_SavedCostPerYear: CalculateSavedCost(); break;
     case savEquipmentCost: CalculateEquipmentCost(); break;
     case savInstallationCost: CalculateInstallationCost(); break;
     case savUtilityMotorPowerRebate: CalculateUtilityMotorPowerRebate(); break;
     case savPaybackPerYear_SavedOperatingCost:
-      CalculateYearlyRow(&F::PaybackPerYear_SavedOperatingCost, &A::FlowControl_SavedOperatingCostPerYear);
+      CalculateYearlyRow(&F::PaybackPerYear_SavedOperatingCost, savFlowControl_SavedOperatingCostPerYear,
+                         &F::FlowControl_SavedOperatingCostPerYear);
       break;
     case savPaybackPerYear_EquipmentCost:
       CalculateInvestmentRow(&F::PaybackPerYear_EquipmentCost, &A::EquipmentCost);
@@ -50,15 +55,17 @@ void TVornEnergySystemAnalysis::Calculate(TVornEnergySystemAnalysisValue Group) 
       CalculateInvestmentRow(&F::PaybackPerYear_InstallationCost, &A::InstallationCost);
       break;
     case savPaybackPerYear_SavedUtilityDemandCharge:
-      CalculateYearlyRow(&F::PaybackPerYear_SavedUtilityDemandCharge, &A::FlowControl_SavedUtilityDemandChargePerYear);
+      CalculateYearlyRow(&F::PaybackPerYear_SavedUtilityDemandCharge, savFlowControl_SavedUtilityDemandChargePerYear,
+                         &F::FlowControl_SavedUtilityDemandChargePerYear);
       break;
     case savPaybackPerYear_UtilityRebate: CalculateUtilityRebateRow(); break;
     case savPaybackPerYear_Expenses:
-      CalculateSumRow(&F::PaybackPerYear_Expenses, &A::PaybackPerYear_EquipmentCost,
-                      &A::PaybackPerYear_InstallationCost);
+      CalculateSumRow(&F::PaybackPerYear_Expenses, savPaybackPerYear_EquipmentCost, &F::PaybackPerYear_EquipmentCost,
+                      savPaybackPerYear_InstallationCost, &F::PaybackPerYear_InstallationCost);
       break;
     case savPaybackPerYear_Savings:
-      CalculateSumRow(&F::PaybackPerYear_Savings, &A::PaybackPerYear_SavedCost, &A::PaybackPerYear_UtilityRebate);
+      CalculateSumRow(&F::PaybackPerYear_Savings, savPaybackPerYear_SavedCost, &F::PaybackPerYear_SavedCost,
+                      savPaybackPerYear_UtilityRebate, &F::PaybackPerYear_UtilityRebate);
       break;
     case savPaybackPerYear_Payback:
       CalculatePaybackRow(&F::PaybackPerYear_Payback, m_bepParameters.Settings.L3s);
@@ -70,7 +77,8 @@ void TVornEnergySystemAnalysis::Calculate(TVornEnergySystemAnalysisValue Group) 
     case savFlowPercent_Co2WeightPerYear: CalculatePointCo2WeightPerYear(); break;
     case savFlowPercent_SavedOperatingPowerPerYear: CalculateSavedPointPower(); break;
     case savPaybackPerYear_SavedCost:
-      CalculateYearlyRow(&F::PaybackPerYear_SavedCost, &A::FlowControl_SavedCostPerYear);
+      CalculateYearlyRow(&F::PaybackPerYear_SavedCost, savFlowControl_SavedCostPerYear,
+                         &F::FlowControl_SavedCostPerYear);
       break;
     case savPaybackPerYear_CumulativePayback:
       CalculatePaybackRow(&F::PaybackPerYear_CumulativePayback, true);

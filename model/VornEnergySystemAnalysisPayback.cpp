@@ -1,6 +1,7 @@
 // The five-year payback table and the payback time of one system. Column 1 is the start
 // (year 0), columns 2..6 the years 1 to 5, column 7 the five-year total; only alternatives
-// 2..7 (compared with the drive, alternative 1) have a table.
+// 2..7 (compared with the drive, alternative 1) have a table. Inside, alternatives and columns
+// are counted from 0.
 #include <cmath>
 #include <limits>
 
@@ -9,13 +10,15 @@
 namespace {
 
 using TAnalysis = TVornEnergySystemAnalysis;
+using TFlowControl = TVornEnergySystemAnalysisFlowControl;
 
-constexpr std::int32_t DriveIndex = 1;
-constexpr std::int32_t FirstSavingIndex = 2;
-constexpr std::size_t Start = 0;       // column 1
-constexpr std::size_t FirstYear = 1;   // column 2
-constexpr std::size_t LastYear = 5;    // column 6
-constexpr std::size_t FiveYears = 6;   // column 7
+constexpr std::size_t Drive = 0;
+constexpr std::size_t FirstSaving = 1;
+constexpr std::size_t Alternatives = FlowControlCount;
+constexpr std::size_t Start = 0;      // column 1
+constexpr std::size_t FirstYear = 1;  // column 2
+constexpr std::size_t LastYear = 5;   // column 6
+constexpr std::size_t FiveYears = 6;  // column 7
 constexpr double YearsInTable = 5;
 constexpr double BeyondTable = 6;
 
@@ -30,8 +33,9 @@ double SumOfYears(const TVornPaybackYearDoubles& Row) {
 // The investment is entered at the start and again in year 1, and once in the total.
 void TAnalysis::CalculateInvestmentRow(TColumnDoubles Row, TSingleRead Investment) const {
   const double Amount = (this->*Investment)();
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I) {
-    TVornPaybackYearDoubles& Values = m_bepParameters.FlowControl[I - 1].*Row;
+  auto& Results = m_bepParameters.FlowControl;
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A) {
+    TVornPaybackYearDoubles& Values = Results[A].*Row;
     Values.fill(0);
     Values[Start] = Amount;
     Values[FirstYear] = Amount;
@@ -39,11 +43,13 @@ void TAnalysis::CalculateInvestmentRow(TColumnDoubles Row, TSingleRead Investmen
   }
 }
 
-void TAnalysis::CalculateYearlyRow(TColumnDoubles Row, TAlternativeRead Yearly) const {
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I) {
-    TVornPaybackYearDoubles& Values = m_bepParameters.FlowControl[I - 1].*Row;
+void TAnalysis::CalculateYearlyRow(TColumnDoubles Row, TVornEnergySystemAnalysisValue YearlyGroup,
+                                   TAlternativeDouble Yearly) const {
+  auto& Results = Need(YearlyGroup);
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A) {
+    TVornPaybackYearDoubles& Values = Results[A].*Row;
     Values[Start] = 0;
-    for (std::size_t Column = FirstYear; Column <= LastYear; ++Column) Values[Column] = (this->*Yearly)(I);
+    for (std::size_t Column = FirstYear; Column <= LastYear; ++Column) Values[Column] = Results[A].*Yearly;
     Values[FiveYears] = SumOfYears(Values);
   }
 }
@@ -54,22 +60,25 @@ void TAnalysis::CalculateUtilityRebateRow() const {
   const double Rebate = UtilityMotorPowerRebate();
   const bool OneTime = Utility_MotorPowerRebateInterval() == 1;
   const bool Yearly = Utility_MotorPowerRebateInterval() == 0;
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I) {
-    TVornPaybackYearDoubles& Values = m_bepParameters.FlowControl[I - 1].PaybackPerYear_UtilityRebate;
+  auto& Results = Need(savFlowControl_EarnedUtilityDemandChargeRebate);
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A) {
+    TVornPaybackYearDoubles& Values = Results[A].PaybackPerYear_UtilityRebate;
     Values[Start] = OneTime ? Rebate : 0;
-    Values[FirstYear] = FlowControl_EarnedUtilityDemandChargeRebate(I) + Values[Start] + (Yearly ? Rebate : 0);
+    Values[FirstYear] =
+        Results[A].FlowControl_EarnedUtilityDemandChargeRebate + Values[Start] + (Yearly ? Rebate : 0);
     for (std::size_t Column = FirstYear + 1; Column <= LastYear; ++Column) Values[Column] = Yearly ? Rebate : 0;
     Values[FiveYears] = SumOfYears(Values);
   }
 }
 
-void TAnalysis::CalculateSumRow(TColumnDoubles Row, TPointRead First, TPointRead Second) const {
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I) {
-    TVornPaybackYearDoubles& Values = m_bepParameters.FlowControl[I - 1].*Row;
-    for (std::size_t Column = Start; Column <= LastYear; ++Column) {
-      const auto C = static_cast<std::int32_t>(Column) + 1;
-      Values[Column] = (this->*First)(I, C) + (this->*Second)(I, C);
-    }
+void TAnalysis::CalculateSumRow(TColumnDoubles Row, TVornEnergySystemAnalysisValue FirstGroup, TColumnDoubles First,
+                                TVornEnergySystemAnalysisValue SecondGroup, TColumnDoubles Second) const {
+  Need(FirstGroup);
+  auto& Results = Need(SecondGroup);
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A) {
+    TVornPaybackYearDoubles& Values = Results[A].*Row;
+    for (std::size_t Column = Start; Column <= LastYear; ++Column)
+      Values[Column] = (Results[A].*First)[Column] + (Results[A].*Second)[Column];
     Values[FiveYears] = SumOfYears(Values);
   }
 }
@@ -78,12 +87,13 @@ void TAnalysis::CalculateSumRow(TColumnDoubles Row, TPointRead First, TPointRead
 // year before (the start column is never added); the total is the sum of the columns' own
 // values either way.
 void TAnalysis::CalculatePaybackRow(TColumnDoubles Row, bool Accumulate) const {
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I) {
-    TVornPaybackYearDoubles& Values = m_bepParameters.FlowControl[I - 1].*Row;
+  Need(savPaybackPerYear_Savings);
+  auto& Results = Need(savPaybackPerYear_Expenses);
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A) {
+    TVornPaybackYearDoubles& Values = Results[A].*Row;
     double Total = 0;
     for (std::size_t Column = Start; Column <= LastYear; ++Column) {
-      const auto C = static_cast<std::int32_t>(Column) + 1;
-      const double Own = PaybackPerYear_Savings(I, C) - PaybackPerYear_Expenses(I, C);
+      const double Own = Results[A].PaybackPerYear_Savings[Column] - Results[A].PaybackPerYear_Expenses[Column];
       Values[Column] = Accumulate && Column > FirstYear ? Own + Values[Column - 1] : Own;
       if (Column >= FirstYear) Total += Own;
     }
@@ -91,8 +101,6 @@ void TAnalysis::CalculatePaybackRow(TColumnDoubles Row, bool Accumulate) const {
   }
 }
 
-// Years until the investment is paid back: infinite without a saving, 0 when paid back at once,
-// 6 when not within five years, else the start deficit over the average yearly gain.
 double VornPaybackTime(double SavedCostPerYear, double StartCumulative, double FifthYearCumulative) {
   if (SavedCostPerYear <= 0) return std::numeric_limits<double>::infinity();
   if (StartCumulative >= 0) return 0;
@@ -100,10 +108,15 @@ double VornPaybackTime(double SavedCostPerYear, double StartCumulative, double F
   return std::fabs(StartCumulative) / ((FifthYearCumulative - StartCumulative) / YearsInTable);
 }
 
+// From the totals over the identical systems, so that 0 systems never pay back.
 void TAnalysis::CalculatePaybackTime() const {
-  m_bepParameters.FlowControl[DriveIndex - 1].FlowControl_PaybackTime = std::numeric_limits<double>::infinity();
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I)
-    m_bepParameters.FlowControl[I - 1].FlowControl_PaybackTime =
-        VornPaybackTime(FlowControl_SavedCostPerYearTotal(I), PaybackPerYear_CumulativePaybackTotal(I, 1),
-                        PaybackPerYear_CumulativePaybackTotal(I, 6));
+  const double Count = Systems();
+  Need(savFlowControl_SavedCostPerYear);
+  auto& Results = Need(savPaybackPerYear_CumulativePayback);
+  Results[Drive].FlowControl_PaybackTime = std::numeric_limits<double>::infinity();
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A)
+    Results[A].FlowControl_PaybackTime =
+        VornPaybackTime(Results[A].FlowControl_SavedCostPerYear * Count,
+                        Results[A].PaybackPerYear_CumulativePayback[Start] * Count,
+                        Results[A].PaybackPerYear_CumulativePayback[LastYear] * Count);
 }

@@ -1,5 +1,8 @@
 // The calculation rules of one system, one function per result group: operating time, duty
 // cycle, curve lookup, shaft and electrical power, cost, energy, savings, demand and CO2.
+// A rule first makes sure the groups it depends on are valid (Need), then works on the stored
+// arrays. Inside, alternatives and points are counted from 0: A = FlowControlIndex - 1,
+// P = point - 1.
 #include <cmath>
 
 #include "VornEnergySystemAnalysis.h"
@@ -10,18 +13,22 @@ namespace {
 using TAnalysis = TVornEnergySystemAnalysis;
 using TFlowControl = TVornEnergySystemAnalysisFlowControl;
 
-constexpr std::int32_t DriveIndex = 1;
-constexpr std::int32_t FullFlowIndex = 2;
-constexpr std::int32_t FirstSavingIndex = 2;
+constexpr std::size_t Drive = 0;           // alternative 1, the baseline of every saving
+constexpr std::size_t FullFlow = 1;        // alternative 2
+constexpr std::size_t FirstSaving = 1;     // savings exist for alternatives 2..7
+constexpr std::size_t Alternatives = FlowControlCount;
+constexpr std::size_t Points = FlowPercentCount;
 constexpr std::int32_t HoursOfAFullYear = 8760;
 constexpr std::int32_t HoursOfFiftyTwoWeeks = 24 * 7 * 52;
 constexpr double NoSavedPowerYet = 1000000000.0;
 
+std::int32_t PointNumber(std::size_t P) { return static_cast<std::int32_t>(P) + 1; }
+
 }  // namespace
 
 bool TAnalysis::IsFullFlow(std::int32_t FlowControlIndex) const {
-  if (FlowControlIndex == FullFlowIndex) return true;
-  return FlowControlIndex > FullFlowIndex && Flow_IsAcrossTheLine();
+  if (FlowControlIndex == static_cast<std::int32_t>(FullFlow) + 1) return true;
+  return FlowControlIndex > static_cast<std::int32_t>(FullFlow) + 1 && Flow_IsAcrossTheLine();
 }
 
 // A point is billed at the alternate rate when it is a peak point; for a full-flow alternative
@@ -67,26 +74,32 @@ void TAnalysis::CalculateOperatingTimePerYear() const {
 }
 
 void TAnalysis::CalculateFlowTime() const {
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I)
-    for (TFlowPercentRange J = FlowPercentLow; J <= FlowPercentHigh; ++J) {
-      double Time = Flow_Time(J);
-      if (I == FullFlowIndex) Time = J == 1 ? 100 : 0;
-      m_bepParameters.FlowControl[I - 1].FlowPercent_FlowTime[J - 1] = Time;
-    }
+  auto& Results = m_bepParameters.FlowControl;
+  for (std::size_t A = 0; A < Alternatives; ++A)
+    for (std::size_t P = 0; P < Points; ++P)
+      Results[A].FlowPercent_FlowTime[P] = A == FullFlow ? (P == 0 ? 100 : 0) : Flow_Time(PointNumber(P));
 }
 
 void TAnalysis::CalculateFlowOperatingTime() const {
   const double Hours = OperatingTimePerYear();
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I)
-    for (TFlowPercentRange J = FlowPercentLow; J <= FlowPercentHigh; ++J)
-      m_bepParameters.FlowControl[I - 1].FlowPercent_OperatingTimePerYear[J - 1] =
-          FlowPercent_FlowTime(I, J) / 100 * Hours;
+  auto& Results = Need(savFlowPercent_FlowTime);
+  for (TFlowControl& Alternative : Results)
+    for (std::size_t P = 0; P < Points; ++P)
+      Alternative.FlowPercent_OperatingTimePerYear[P] = Alternative.FlowPercent_FlowTime[P] / 100 * Hours;
 }
 
 void TAnalysis::CalculateFlowPercent() const {
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I)
-    for (TFlowPercentRange J = FlowPercentLow; J <= FlowPercentHigh; ++J)
-      m_bepParameters.FlowControl[I - 1].FlowPercent_FlowPercent[J - 1] = IsFullFlow(I) ? 100.0 : Flow_Percent(J);
+  auto& Results = m_bepParameters.FlowControl;
+  for (std::size_t A = 0; A < Alternatives; ++A) {
+    const bool Full = IsFullFlow(static_cast<std::int32_t>(A) + 1);
+    for (std::size_t P = 0; P < Points; ++P)
+      Results[A].FlowPercent_FlowPercent[P] = Full ? 100.0 : Flow_Percent(PointNumber(P));
+  }
+}
+
+// The curve value that applies at each point, for the rules that need it.
+double TAnalysis::PointEfficiency(std::size_t A, std::size_t P) const {
+  return CurveValue(static_cast<std::int32_t>(A) + 1, m_bepParameters.FlowControl[A].FlowPercent_FlowPercent[P]);
 }
 
 // Shaft power in HP. bcmVeltrak: the curve is a fraction of full motor power. bcmCorvane: cube
@@ -95,18 +108,19 @@ void TAnalysis::CalculateFlowPercent() const {
 void TAnalysis::CalculateShaftPower() const {
   const double Horsepower = Mtr_Hp();
   const bool Corvane = m_bepParameters.Settings.CompatibilityMode == bcmCorvane;
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I)
-    for (TFlowPercentRange J = FlowPercentLow; J <= FlowPercentHigh; ++J) {
+  auto& Results = Need(savFlowPercent_FlowPercent);
+  for (std::size_t A = 0; A < Alternatives; ++A)
+    for (std::size_t P = 0; P < Points; ++P) {
       double Power = 0;
       if (!Corvane) {
-        Power = Horsepower * FlowPercent_Efficiency(I, J);
+        Power = Horsepower * PointEfficiency(A, P);
       } else {
-        const double Fraction = FlowPercent_FlowPercent(I, J) / 100;
+        const double Fraction = Results[A].FlowPercent_FlowPercent[P] / 100;
         const double CubeLaw = Fraction * Fraction * Fraction;
-        const double Divisor = I == DriveIndex ? 1 : FlowPercent_Efficiency(I, J);
+        const double Divisor = A == Drive ? 1 : PointEfficiency(A, P);
         if (Divisor != 0) Power = Horsepower / Divisor * CubeLaw;
       }
-      m_bepParameters.FlowControl[I - 1].FlowPercent_ShaftPower[J - 1] = Power;
+      Results[A].FlowPercent_ShaftPower[P] = Power;
     }
 }
 
@@ -114,102 +128,115 @@ void TAnalysis::CalculateShaftPower() const {
 // losses. Under bcmCorvane the drive alternative uses the drive motor's efficiency (when given)
 // times the drive curve in percent. A zero efficiency leaves the point at 0.
 void TAnalysis::CalculateOperatingPowerRequired() const {
-  const std::int32_t Precision = m_bepParameters.Settings.CompatibilityMode == bcmVeltrak ? 3 : 4;
   const bool Corvane = m_bepParameters.Settings.CompatibilityMode == bcmCorvane;
+  const std::int32_t Precision = Corvane ? 4 : 3;
   double MotorEfficiency = static_cast<double>(Mtr_Eff()) / 100;
   if (Motor_NumberOfTimesRewound() > 0)
     MotorEfficiency = MotorEfficiency - static_cast<double>(Motor_NumberOfTimesRewound()) *
                                             static_cast<double>(Motor_EfficiencyLostPerRewind()) / 100;
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I)
-    for (TFlowPercentRange J = FlowPercentLow; J <= FlowPercentHigh; ++J) {
-      const double Kilowatts = HorsepowerToKilowatts(FlowPercent_ShaftPower(I, J), Precision);
+  auto& Results = Need(savFlowPercent_ShaftPower);
+  for (std::size_t A = 0; A < Alternatives; ++A)
+    for (std::size_t P = 0; P < Points; ++P) {
+      const double Kilowatts = HorsepowerToKilowatts(Results[A].FlowPercent_ShaftPower[P], Precision);
       double Efficiency = MotorEfficiency;
-      if (Corvane && I == DriveIndex) {
+      if (Corvane && A == Drive) {
         if (Drive_MotorEfficiency() != 0) Efficiency = static_cast<double>(Drive_MotorEfficiency()) / 100;
-        Efficiency = Efficiency * FlowPercent_Efficiency(DriveIndex, J) / 100;
+        Efficiency = Efficiency * PointEfficiency(Drive, P) / 100;
       }
-      m_bepParameters.FlowControl[I - 1].FlowPercent_OperatingPowerRequired[J - 1] =
-          Efficiency != 0 ? Kilowatts / Efficiency : 0;
+      Results[A].FlowPercent_OperatingPowerRequired[P] = Efficiency != 0 ? Kilowatts / Efficiency : 0;
     }
 }
 
 void TAnalysis::CalculateOperatingCostPerHour() const {
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I)
-    for (TFlowPercentRange J = FlowPercentLow; J <= FlowPercentHigh; ++J) {
-      const double Rate = IsAlternateRatePoint(I, J) ? Alternate_Rate() : Utility_Rate();
-      m_bepParameters.FlowControl[I - 1].FlowPercent_OperatingCostPerHour[J - 1] =
-          Rate * FlowPercent_OperatingPowerRequired(I, J);
+  auto& Results = Need(savFlowPercent_OperatingPowerRequired);
+  for (std::size_t A = 0; A < Alternatives; ++A)
+    for (std::size_t P = 0; P < Points; ++P) {
+      const bool Alternate = IsAlternateRatePoint(static_cast<std::int32_t>(A) + 1, PointNumber(P));
+      const double Rate = Alternate ? Alternate_Rate() : Utility_Rate();
+      Results[A].FlowPercent_OperatingCostPerHour[P] = Rate * Results[A].FlowPercent_OperatingPowerRequired[P];
     }
 }
 
-void TAnalysis::CalculatePointProduct(TPointDoubles Result, TPointRead Factor, TPointRead Time) const {
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I)
-    for (TFlowPercentRange J = FlowPercentLow; J <= FlowPercentHigh; ++J)
-      (m_bepParameters.FlowControl[I - 1].*Result)[J - 1] = (this->*Factor)(I, J) * (this->*Time)(I, J);
+// Per point, a value per hour times the point's operating hours.
+void TAnalysis::CalculatePointPerYear(TPointDoubles Result, TVornEnergySystemAnalysisValue PerHourGroup,
+                                      TPointDoubles PerHour) const {
+  Need(PerHourGroup);
+  auto& Results = Need(savFlowPercent_OperatingTimePerYear);
+  for (TFlowControl& Alternative : Results)
+    for (std::size_t P = 0; P < Points; ++P)
+      (Alternative.*Result)[P] = (Alternative.*PerHour)[P] * Alternative.FlowPercent_OperatingTimePerYear[P];
 }
 
-void TAnalysis::CalculatePointSum(TAlternativeDouble Result, TPointRead PointValue) const {
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I) {
+void TAnalysis::CalculatePointSum(TAlternativeDouble Result, TVornEnergySystemAnalysisValue PointGroup,
+                                  TPointDoubles PointValue) const {
+  for (TFlowControl& Alternative : Need(PointGroup)) {
     double Sum = 0;
-    for (TFlowPercentRange J = FlowPercentLow; J <= FlowPercentHigh; ++J) Sum += (this->*PointValue)(I, J);
-    m_bepParameters.FlowControl[I - 1].*Result = Sum;
+    for (std::size_t P = 0; P < Points; ++P) Sum += (Alternative.*PointValue)[P];
+    Alternative.*Result = Sum;
   }
 }
 
-void TAnalysis::CalculateSavedAgainstDrive(TAlternativeDouble Result, TAlternativeRead Value) const {
-  const double Drive = (this->*Value)(DriveIndex);
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I)
-    m_bepParameters.FlowControl[I - 1].*Result = (this->*Value)(I) - Drive;
+void TAnalysis::CalculateSavedAgainstDrive(TAlternativeDouble Result, TVornEnergySystemAnalysisValue ValueGroup,
+                                           TAlternativeDouble Value) const {
+  auto& Results = Need(ValueGroup);
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A)
+    Results[A].*Result = Results[A].*Value - Results[Drive].*Value;
 }
 
 void TAnalysis::CalculateSavedPointPower() const {
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I)
-    for (TFlowPercentRange J = FlowPercentLow; J <= FlowPercentHigh; ++J)
-      m_bepParameters.FlowControl[I - 1].FlowPercent_SavedOperatingPowerPerYear[J - 1] =
-          FlowPercent_OperatingPowerPerYear(I, J) - FlowPercent_OperatingPowerPerYear(DriveIndex, J);
+  auto& Results = Need(savFlowPercent_OperatingPowerPerYear);
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A)
+    for (std::size_t P = 0; P < Points; ++P)
+      Results[A].FlowPercent_SavedOperatingPowerPerYear[P] =
+          Results[A].FlowPercent_OperatingPowerPerYear[P] - Results[Drive].FlowPercent_OperatingPowerPerYear[P];
 }
 
 // The demand reduction that holds at every operating point (points with less than 1 % of the
 // time are ignored); 0 when the alternative needs less power than the drive everywhere.
 void TAnalysis::CalculateSavedPowerRequiredMinimum() const {
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I) {
+  Need(savFlowPercent_FlowTime);
+  auto& Results = Need(savFlowPercent_OperatingPowerRequired);
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A) {
     double Minimum = NoSavedPowerYet;
     bool Found = false;
-    for (TFlowPercentRange J = FlowPercentLow; J <= FlowPercentHigh; ++J) {
-      if (FlowPercent_FlowTime(I, J) < 1) continue;
+    for (std::size_t P = 0; P < Points; ++P) {
+      if (Results[A].FlowPercent_FlowTime[P] < 1) continue;
       const double Saved =
-          FlowPercent_OperatingPowerRequired(I, J) - FlowPercent_OperatingPowerRequired(DriveIndex, J);
+          Results[A].FlowPercent_OperatingPowerRequired[P] - Results[Drive].FlowPercent_OperatingPowerRequired[P];
       if (Saved > 0 && Saved < Minimum) {
         Minimum = Saved;
         Found = true;
       }
     }
-    m_bepParameters.FlowControl[I - 1].FlowControl_SavedPowerRequiredMinimum = Found ? Minimum : 0;
+    Results[A].FlowControl_SavedPowerRequiredMinimum = Found ? Minimum : 0;
   }
 }
 
 // The reduced demand in kW, or in kVA when the demand is billed per kVA.
-double TAnalysis::DemandReduction(std::int32_t FlowControlIndex) const {
-  double Demand = FlowControl_SavedPowerRequiredMinimum(FlowControlIndex);
+double TAnalysis::DemandReduction(std::size_t A) const {
+  double Demand = m_bepParameters.FlowControl[A].FlowControl_SavedPowerRequiredMinimum;
   if (Kw_Kva() > 0) Demand = SafeDivide(Demand, m_bepParameters.Settings.Kva_Conversion);
   return Demand;
 }
 
 void TAnalysis::CalculateSavedDemandCharge() const {
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I)
-    m_bepParameters.FlowControl[I - 1].FlowControl_SavedUtilityDemandChargePerYear =
-        DemandReduction(I) * 12 * Demand_Charge();
+  auto& Results = Need(savFlowControl_SavedPowerRequiredMinimum);
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A)
+    Results[A].FlowControl_SavedUtilityDemandChargePerYear = DemandReduction(A) * 12 * Demand_Charge();
 }
 
 void TAnalysis::CalculateEarnedDemandChargeRebate() const {
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I)
-    m_bepParameters.FlowControl[I - 1].FlowControl_EarnedUtilityDemandChargeRebate = DemandReduction(I) * Demand_Rebate();
+  auto& Results = Need(savFlowControl_SavedPowerRequiredMinimum);
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A)
+    Results[A].FlowControl_EarnedUtilityDemandChargeRebate = DemandReduction(A) * Demand_Rebate();
 }
 
 void TAnalysis::CalculateSavedCost() const {
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I)
-    m_bepParameters.FlowControl[I - 1].FlowControl_SavedCostPerYear =
-        FlowControl_SavedOperatingCostPerYear(I) + FlowControl_SavedUtilityDemandChargePerYear(I);
+  Need(savFlowControl_SavedOperatingCostPerYear);
+  auto& Results = Need(savFlowControl_SavedUtilityDemandChargePerYear);
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A)
+    Results[A].FlowControl_SavedCostPerYear =
+        Results[A].FlowControl_SavedOperatingCostPerYear + Results[A].FlowControl_SavedUtilityDemandChargePerYear;
 }
 
 void TAnalysis::CalculateEquipmentCost() const {
@@ -247,27 +274,26 @@ void TAnalysis::CalculateCo2WeightPerPower() const {
 
 void TAnalysis::CalculateCo2WeightPerYear() const {
   const double Weight = Co2WeightPerPower();
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I)
-    m_bepParameters.FlowControl[I - 1].FlowControl_Co2WeightPerYear = Weight * FlowControl_OperatingPowerPerYear(I);
+  for (TFlowControl& Alternative : Need(savFlowControl_OperatingPowerPerYear))
+    Alternative.FlowControl_Co2WeightPerYear = Weight * Alternative.FlowControl_OperatingPowerPerYear;
 }
 
 void TAnalysis::CalculatePointCo2WeightPerYear() const {
   const double Weight = Co2WeightPerPower();
-  for (std::int32_t I = FlowControlLow; I <= FlowControlHigh; ++I)
-    for (TFlowPercentRange J = FlowPercentLow; J <= FlowPercentHigh; ++J)
-      m_bepParameters.FlowControl[I - 1].FlowPercent_Co2WeightPerYear[J - 1] =
-          Weight * FlowPercent_OperatingPowerPerYear(I, J);
+  for (TFlowControl& Alternative : Need(savFlowPercent_OperatingPowerPerYear))
+    for (std::size_t P = 0; P < Points; ++P)
+      Alternative.FlowPercent_Co2WeightPerYear[P] = Weight * Alternative.FlowPercent_OperatingPowerPerYear[P];
 }
 
 // bcmCorvane: difference of the CO2 weights; bcmVeltrak: CO2 factor times the saved energy.
 void TAnalysis::CalculateSavedCo2WeightPerYear() const {
   if (m_bepParameters.Settings.CompatibilityMode == bcmCorvane) {
-    CalculateSavedAgainstDrive(&TFlowControl::FlowControl_SavedCo2WeightPerYear,
-                               &TAnalysis::FlowControl_Co2WeightPerYear);
+    CalculateSavedAgainstDrive(&TFlowControl::FlowControl_SavedCo2WeightPerYear, savFlowControl_Co2WeightPerYear,
+                               &TFlowControl::FlowControl_Co2WeightPerYear);
     return;
   }
   const double Weight = Co2WeightPerPower();
-  for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I)
-    m_bepParameters.FlowControl[I - 1].FlowControl_SavedCo2WeightPerYear =
-        Weight * FlowControl_SavedOperatingPowerPerYear(I);
+  auto& Results = Need(savFlowControl_SavedOperatingPowerPerYear);
+  for (std::size_t A = FirstSaving; A < Alternatives; ++A)
+    Results[A].FlowControl_SavedCo2WeightPerYear = Weight * Results[A].FlowControl_SavedOperatingPowerPerYear;
 }

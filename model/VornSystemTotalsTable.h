@@ -1,0 +1,51 @@
+// The totals of every system in use, kept side by side in one block of memory so that the
+// project can add them up quickly. A system's row is refilled only when the system has
+// discarded its results since the row was filled.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "VornEnergySystemAnalysis.h"
+
+// The system totals that the project adds up; the first ones have one value per alternative,
+// the others one per alternative and payback column.
+enum TVornSystemTotal : std::int32_t {
+  stFlowControl_Co2WeightPerYear,
+  stFlowControl_OperatingPowerPerYear,
+  stFlowControl_SavedCo2WeightPerYear,
+  stFlowControl_SavedCostPerYear,
+  stFlowControl_SavedOperatingCostPerYear,
+  stFlowControl_SavedOperatingPowerPerYear,
+  stPaybackPerYear_CumulativePayback,
+  stPaybackPerYear_EquipmentCost,
+  stPaybackPerYear_Expenses,
+  stPaybackPerYear_InstallationCost,
+  stPaybackPerYear_Payback,
+  stPaybackPerYear_SavedCost,
+  stPaybackPerYear_SavedOperatingCost,
+  stPaybackPerYear_SavedUtilityDemandCharge,
+  stPaybackPerYear_UtilityRebate,
+};
+
+class TVornSystemTotalsTable {
+ public:
+  static constexpr int AlternativeTotals = 6;
+  static constexpr int ColumnTotals = 9;
+  static constexpr std::size_t AlternativeStride = 8;  // 7 values and a zero
+  static constexpr std::size_t ColumnStride = 50;      // 7 x 7 values and a zero
+
+  explicit TVornSystemTotalsTable(int Systems);
+
+  // Adds the given total of systems 1..Count (in that order) into Sums: 7 values for a
+  // per-alternative total, 7 x 7 (alternative-major) for a payback total.
+  void Sum(TVornSystemTotal Total, const TVornEnergySystemAnalysis* Systems, int Count, double* Sums);
+  static int CellCount(TVornSystemTotal Total);
+
+ private:
+  double* Row(TVornSystemTotal Total, int Index);
+  void Refresh(int Index, const TVornEnergySystemAnalysis& System);
+
+  std::vector<double> m_relCells;
+  std::vector<std::uint64_t> m_intFilledGeneration;
+};

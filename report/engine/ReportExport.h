@@ -1,0 +1,30 @@
+#pragma once
+// One entry to every file format the report can be written to, with the file filter
+// and extension of each, for the save dialog and for choosing a format by file name.
+
+#include "PreparedReport.h"
+#include "ReportImageExport.h"
+#include "ReportProgress.h"
+#include "ReportResult.h"
+#include "ReportRtfExport.h"
+
+#include <optional>
+
+enum class TReportExportFormat { Pdf, Rtf, Html, Gif, Bmp, Jpeg, Tiff };
+
+struct TReportExportOptions {
+  TReportImageOptions Image;
+  TReportRtfOptions Rtf;
+};
+
+// "pdf", "rtf", "html", "gif", "bmp", "jpg", "tif".
+QString ReportExportExtension(TReportExportFormat format);
+// A save-dialog filter in the program's "Text|*.ext" form, e.g. "PDF File (*.pdf)|*.pdf".
+QString ReportExportFilter(TReportExportFormat format);
+// The format a file name's extension asks for (.pdf .rtf .htm .html .gif .bmp .jpg
+// .jpeg .tif .tiff, any case); none for other names.
+std::optional<TReportExportFormat> ReportExportFormatOfFileName(const QString& fileName);
+const std::vector<TReportExportFormat>& ReportExportFormats();
+
+TReportResult ExportReport(const TPreparedReport& report, TReportExportFormat format, const QString& fileName,
+                           const TReportExportOptions& options = {}, const TReportProgress& progress = {});

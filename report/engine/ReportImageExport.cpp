@@ -1,0 +1,93 @@
+#include "ReportImageExport.h"
+
+#include "ReportGifWriter.h"
+#include "ReportOutputFiles.h"
+#include "ReportPagePainter.h"
+#include "ReportTiffWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Stage = u"Exporting"_s;
+
+bool WritePageImage(const QImage& image, const QString& path, TReportImageFormat format,
+                    const TReportImageOptions& options, QString& error) {
+  if (format == TReportImageFormat::Gif) return WriteGifImage(image, path, error);
+  const char* qtFormat = format == TReportImageFormat::Bmp ? "bmp" : format == TReportImageFormat::Jpeg ? "jpeg" : "tiff";
+  QImageWriter writer(path, qtFormat);
+  if (format == TReportImageFormat::Jpeg) writer.setQuality(options.JpegQuality);
+  if (format == TReportImageFormat::Tiff) writer.setCompression(1);  // LZW
+  if (!writer.write(image)) {
+    error = writer.errorString();
+    return false;
+  }
+  return true;
+}
+
+TReportResult ExportMultiPageTiff(const TPreparedReport& report, const QString& fileName,
+                                  const TReportImageOptions& options, const TReportProgress& progress,
+                                  TReportOutputFiles& files) {
+  QString error;
+  const QString temp = files.Add(fileName, error);
+  TReportTiffWriter tiff;
+  if (temp.isEmpty() || !tiff.Open(temp, report.PageCount(), error)) return TReportResult::Failed(error);
+  for (int p = 0; p < report.PageCount(); ++p) {
+    if (!tiff.AddPage(RenderReportPage(report.Pages[p], options.Dpi), options.Dpi, error)) {
+      return TReportResult::Failed(error);
+    }
+    if (!ReportContinue(progress, Stage, p + 1, report.PageCount())) return TReportResult::Cancelled();
+  }
+  if (!tiff.Close(error)) return TReportResult::Failed(error);
+  return TReportResult::Ok();
+}
+
+TReportResult ExportPageFiles(const TPreparedReport& report, const QString& fileName, TReportImageFormat format,
+                              const TReportImageOptions& options, const TReportProgress& progress,
+                              TReportOutputFiles& files) {
+  const QStringList names = ReportImageFileNames(fileName, report.PageCount());
+  for (int p = 0; p < report.PageCount(); ++p) {
+    QString error;
+    const QString temp = files.Add(names[p], error);
+    const QImage image = RenderReportPage(report.Pages[p], options.Dpi);
+    if (temp.isEmpty() || !WritePageImage(image, temp, format, options, error)) {
+      return TReportResult::Failed(u"Cannot write "_s + QDir::toNativeSeparators(names[p]) + u": "_s + error);
+    }
+    if (!ReportContinue(progress, Stage, p + 1, report.PageCount())) return TReportResult::Cancelled();
+  }
+  return TReportResult::Ok();
+}
+
+}  // namespace
+
+QStringList ReportImageFileNames(const QString& fileName, int pageCount) {
+  const QFileInfo info(fileName);
+  const QString suffix = info.suffix();
+  const QString stem = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
+  QStringList names;
+  for (int p = 1; p <= pageCount; ++p) {
+    names << (p == 1 ? fileName : stem + u"_"_s + QString::number(p) + (suffix.isEmpty() ? QString() : u"."_s + suffix));
+  }
+  return names;
+}
+
+TReportResult ExportReportToImages(const TPreparedReport& report, const QString& fileName, TReportImageFormat format,
+                                   const TReportImageOptions& options, const TReportProgress& progress,
+                                   QStringList* written) {
+  if (report.Pages.empty()) return TReportResult::Failed(u"The report has no pages."_s);
+  if (!ReportContinue(progress, Stage, 0, report.PageCount())) return TReportResult::Cancelled();
+  TReportOutputFiles files;
+  const TReportResult result = format == TReportImageFormat::Tiff && options.MultiPageTiff
+                                   ? ExportMultiPageTiff(report, fileName, options, progress, files)
+                                   : ExportPageFiles(report, fileName, format, options, progress, files);
+  if (!result.IsOk()) return result;
+  const QStringList targets = files.Targets();
+  QString error;
+  if (!files.Commit(error)) return TReportResult::Failed(error);
+  if (written) *written = targets;
+  return TReportResult::Ok();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The one painting code of prepared pages, used for PDF, printer, preview and images:
+// a page is painted onto whatever device the caller hands in.
+
+#include "PreparedReport.h"
+#include "ReportProgress.h"
+#include "ReportResult.h"
+
+#include <QImage>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// Paints `page` with `painter`, whose coordinates are the device's pixels at `dpi`
+// with (0, 0) at the paper's top left corner. Font sizes are taken relative to the
+// device's logical resolution, so any device works.
+void PaintReportPage(QPainter& painter, const TPreparedPage& page, double dpi);
+
+// The page as an image at `dpi`, on white.
+QImage RenderReportPage(const TPreparedPage& page, double dpi, QImage::Format format = QImage::Format_RGB32);
+
+// Paints pages `first` .. `last` (0-based, inclusive) onto a paged device (a PDF
+// writer or a printer), each on a sheet of its own paper size, with the device's
+// margins set to zero. Reports progress under `stage`; cancelling stops after the
+// current page and returns Cancelled (the caller discards the device's output).
+TReportResult PaintReportPages(const TPreparedReport& report, QPagedPaintDevice& device, int first, int last,
+                               const TReportProgress& progress, const QString& stage);

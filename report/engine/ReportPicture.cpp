@@ -1,0 +1,146 @@
+#include "ReportPicture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFont>
+#include <QImageReader>
+#include <QPainter>
+#include <QMutex>
+#include <QSvgRenderer>
+
+#include <deque>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+
+bool LooksLikeSvg(const QByteArray& data) {
+  const QByteArray head = data.left(1024);
+  return head.contains("<svg") || (head.trimmed().startsWith("<?xml") && data.contains("<svg"));
+}
+
+QString MimeOfFormat(const QByteArray& format) {
+  if (format == "png") return u"image/png"_s;
+  if (format == "jpeg" || format == "jpg") return u"image/jpeg"_s;
+  return {};
+}
+
+}  // namespace
+
+TReportPicture::~TReportPicture() = default;
+
+std::shared_ptr<const TReportPicture> TReportPicture::FromFile(const QString& fileName) {
+  QFile file(fileName);
+  if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray data = file.readAll();
+  // A report shows the same few files on every page (logo, charts rewritten per
+  // record): decoding is the costly part, so recently read contents are kept.
+  struct TCached {
+    QString FileName;
+    std::shared_ptr<const TReportPicture> Picture;
+  };
+  static QMutex mutex;
+  static std::deque<TCached> cache;
+  constexpr std::size_t CacheSize = 16;
+  QMutexLocker lock(&mutex);
+  for (const TCached& entry : cache) {
+    if (entry.FileName == fileName && entry.Picture->m_sourceData == data) return entry.Picture;
+  }
+  std::shared_ptr<TReportPicture> picture = std::const_pointer_cast<TReportPicture>(FromData(data));
+  if (!picture) return nullptr;
+  picture->m_sourceData = data;
+  cache.push_front({fileName, picture});
+  if (cache.size() > CacheSize) cache.pop_back();
+  return picture;
+}
+
+std::shared_ptr<const TReportPicture> TReportPicture::FromData(const QByteArray& data) {
+  if (data.isEmpty()) return nullptr;
+  std::shared_ptr<TReportPicture> picture(new TReportPicture);
+  if (LooksLikeSvg(data)) {
+    auto svg = std::make_unique<QSvgRenderer>(data);
+    if (!svg->isValid()) return nullptr;
+    QSizeF size = svg->viewBoxF().size();
+    if (size.isEmpty()) size = svg->defaultSize();
+    if (size.isEmpty()) return nullptr;
+    // SVG user units count as CSS pixels (96 per inch).
+    picture->m_naturalSizeMm = size * (MmPerInch / 96.0);
+    picture->m_svg = std::move(svg);
+    picture->m_data = data;
+    picture->m_mimeType = u"image/svg+xml"_s;
+    return picture;
+  }
+  QBuffer buffer;
+  buffer.setData(data);
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  const QByteArray format = reader.format();
+  QImage image = reader.read();
+  if (image.isNull()) return nullptr;
+  picture->m_data = data;
+  picture->m_mimeType = MimeOfFormat(format);
+  if (picture->m_mimeType.isEmpty()) {
+    QBuffer png(&picture->m_data);
+    picture->m_data.clear();
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    picture->m_mimeType = u"image/png"_s;
+  }
+  const double dpmX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() : 96.0 / 0.0254;
+  const double dpmY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() : 96.0 / 0.0254;
+  picture->m_naturalSizeMm = QSizeF(image.width() / dpmX * 1000.0, image.height() / dpmY * 1000.0);
+  picture->m_image = std::move(image);
+  return picture;
+}
+
+std::shared_ptr<const TReportPicture> TReportPicture::FromImage(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&buffer, "PNG")) return nullptr;
+  return FromData(png);
+}
+
+void TReportPicture::Draw(QPainter& painter, const QRectF& target) const {
+  if (m_svg) {
+    // The drawing's texts would otherwise take over the painter's current font.
+    painter.save();
+    painter.setFont(QFont());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::NoBrush);
+    m_svg->render(&painter, target);
+    painter.restore();
+  } else {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_image);
+    painter.restore();
+  }
+}
+
+QImage TReportPicture::ToImage(const QSize& pixelSize) const {
+  if (!m_svg) {
+    return m_image.size() == pixelSize
+               ? m_image
+               : m_image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  m_svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
+  return image;
+}
+
+QByteArray TReportPicture::ToPng(double dpi) const {
+  if (!m_svg && m_mimeType == u"image/png"_s) return m_data;
+  const QSize size = m_svg ? (m_naturalSizeMm * (dpi / MmPerInch)).toSize().expandedTo(QSize(1, 1))
+                           : m_image.size();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ToImage(size).save(&buffer, "PNG");
+  return png;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Writes prepared pages as one RTF document that word processors lay out like the
+// PDF: every page holds its texts, frames, lines and pictures as shapes positioned
+// from the paper's corner (text boxes, line and rectangle shapes, PNG/JPEG picture
+// frames), anchored to one empty paragraph, with a page break between pages. All
+// text is escaped; characters outside ASCII are written as Unicode escapes.
+
+#include "PreparedReport.h"
+#include "ReportProgress.h"
+#include "ReportResult.h"
+
+struct TReportRtfOptions {
+  bool OpenAfterExport = false;  // open the file with the desktop's program for RTF
+};
+
+TReportResult ExportReportToRtf(const TPreparedReport& report, const QString& fileName,
+                                const TReportRtfOptions& options = {}, const TReportProgress& progress = {});
+
+// The RTF document as bytes (used by the export and by tests).
+QByteArray ReportToRtf(const TPreparedReport& report, const TReportProgress& progress, bool& cancelled);
+
+// Escapes text for RTF: \ { } escaped, line breaks as `lineBreak`, tabs as \tab,
+// other control characters dropped, characters beyond ASCII as \uN?.
+QByteArray EscapeRtfText(const QString& text, const char* lineBreak = "\\line ");

@@ -1,0 +1,25 @@
+#pragma once
+// A multi-page TIFF file written page by page through libtiff (Qt writes one page per
+// file only): RGB, LZW compressed, each page marked as a page with its number.
+
+#include <QImage>
+#include <QString>
+
+typedef struct tiff TIFF;
+
+class TReportTiffWriter {
+public:
+  TReportTiffWriter() = default;
+  TReportTiffWriter(const TReportTiffWriter&) = delete;
+  TReportTiffWriter& operator=(const TReportTiffWriter&) = delete;
+  ~TReportTiffWriter();
+
+  bool Open(const QString& fileName, int pageCount, QString& error);
+  bool AddPage(const QImage& image, double dpi, QString& error);
+  bool Close(QString& error);
+
+private:
+  TIFF* m_tiff = nullptr;
+  int m_pageCount = 0;
+  int m_pageNo = 0;
+};

@@ -1,0 +1,237 @@
+// The system record: properties, notifications, Clear, Clone, IsEqual and the defaults.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModelTestSupport.h"
+
+namespace {
+
+struct TRecorder {
+  std::vector<TVornEnergySystemValue> Values;
+  void Changed(TVornEnergySystem&, TVornEnergySystemValue Value) { Values.push_back(Value); }
+  TVornEnergySystemChangeEvent Handler() { return TVornEnergySystemChangeEvent::Of<&TRecorder::Changed>(this); }
+};
+
+class EnergySystemTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    bool Success = false;
+    System.Create(Success);
+    ASSERT_TRUE(Success);
+    System.AddChangeEventHandler(Success, Recorder.Handler());
+    ASSERT_TRUE(Success);
+  }
+  TVornEnergySystem System;
+  TRecorder Recorder;
+};
+
+TEST_F(EnergySystemTest, HorsepowerSetsKilowattsAndNotifiesOnce) {
+  System.SetMtr_Hp(10);
+  EXPECT_EQ(System.Mtr_Kw(), 7.457f);
+  System.SetMtr_Hp(10);
+  EXPECT_EQ(Recorder.Values, std::vector<TVornEnergySystemValue>{esvMotor_PowerHp});
+
+  System.SetMtr_Kw(15);
+  EXPECT_EQ(System.Mtr_Hp(), static_cast<float>(15 / 0.7457));
+  EXPECT_EQ(Recorder.Values.back(), esvMotor_PowerKw);
+}
+
+TEST_F(EnergySystemTest, MotorPowerUsesTheProjectsPowerUnit) {
+  Project->SetPower_Kw_Selected(true);
+  System.SetMotor_Power(15);
+  EXPECT_EQ(System.Mtr_Kw(), 15.0f);
+  EXPECT_EQ(System.Mtr_Hp(), static_cast<float>(15 / 0.7457));
+  EXPECT_EQ(System.Motor_Power(), 15.0f);
+  Project->SetPower_Kw_Selected(false);
+  EXPECT_EQ(System.Motor_Power(), System.Mtr_Hp());
+}
+
+struct TAmountProperty {
+  const char* Name;
+  void (TVornEnergySystem::*Set)(float);
+  float (TVornEnergySystem::*Get)() const;
+  TVornEnergySystemValue Value;
+};
+
+TEST_F(EnergySystemTest, AmountsRefuseNegativeValuesAndNotifyChanges) {
+  const TAmountProperty Amounts[] = {
+      {"Alternate_Rate", &TVornEnergySystem::SetAlternate_Rate, &TVornEnergySystem::Alternate_Rate,
+       esvUtility_AlternateRate},
+      {"Demand_Charge", &TVornEnergySystem::SetDemand_Charge, &TVornEnergySystem::Demand_Charge,
+       esvUtility_DemandCharge},
+      {"Demand_Rebate", &TVornEnergySystem::SetDemand_Rebate, &TVornEnergySystem::Demand_Rebate,
+       esvUtility_DemandChargeRebate},
+      {"Drive_MotorEfficiency", &TVornEnergySystem::SetDrive_MotorEfficiency,
+       &TVornEnergySystem::Drive_MotorEfficiency, esvDrive_MotorEfficiency},
+      {"Drive_Sell_Price", &TVornEnergySystem::SetDrive_Sell_Price, &TVornEnergySystem::Drive_Sell_Price,
+       esvDrive_Price},
+      {"Installation_Cost", &TVornEnergySystem::SetInstallation_Cost, &TVornEnergySystem::Installation_Cost,
+       esvDrive_InstallationCost},
+      {"Motor_EfficiencyLostPerRewind", &TVornEnergySystem::SetMotor_EfficiencyLostPerRewind,
+       &TVornEnergySystem::Motor_EfficiencyLostPerRewind, esvMotor_EfficiencyLostPerRewind},
+      {"Motor_NumberOfTimesRewound", &TVornEnergySystem::SetMotor_NumberOfTimesRewound,
+       &TVornEnergySystem::Motor_NumberOfTimesRewound, esvMotor_NumberOfTimesRewound},
+      {"Motor_Price", &TVornEnergySystem::SetMotor_Price, &TVornEnergySystem::Motor_Price, esvMotor_Price},
+      {"Mtr_Eff", &TVornEnergySystem::SetMtr_Eff, &TVornEnergySystem::Mtr_Eff, esvMotor_Efficiency},
+      {"Mtr_Hp", &TVornEnergySystem::SetMtr_Hp, &TVornEnergySystem::Mtr_Hp, esvMotor_PowerHp},
+      {"Mtr_Kw", &TVornEnergySystem::SetMtr_Kw, &TVornEnergySystem::Mtr_Kw, esvMotor_PowerKw},
+      {"Utility_MotorPowerRebate", &TVornEnergySystem::SetUtility_MotorPowerRebate,
+       &TVornEnergySystem::Utility_MotorPowerRebate, esvUtility_MotorPowerRebate},
+      {"Utility_Rate", &TVornEnergySystem::SetUtility_Rate, &TVornEnergySystem::Utility_Rate, esvUtility_Rate},
+  };
+  for (const TAmountProperty& Amount : Amounts) {
+    Recorder.Values.clear();
+    (System.*Amount.Set)(2.5f);
+    (System.*Amount.Set)(-1);
+    (System.*Amount.Set)(2.5f);
+    EXPECT_EQ((System.*Amount.Get)(), 2.5f) << Amount.Name;
+    EXPECT_EQ(Recorder.Values, std::vector<TVornEnergySystemValue>{Amount.Value}) << Amount.Name;
+  }
+  Recorder.Values.clear();
+  System.SetMotor_Rpm(-1);
+  System.SetSystems(0);  // 0 is a valid count, and the record already holds it
+  EXPECT_TRUE(Recorder.Values.empty());
+}
+
+TEST_F(EnergySystemTest, InformationalValuesStoreWithoutNotifying) {
+  System.SetApplication_Description("Supply fan");
+  System.SetCatalog_Number("X-1");
+  System.SetUtility_Name("City Power");
+  System.SetFla(4);
+  System.SetHead(10);
+  System.SetVoltage(3);
+  System.SetAutoSearchDrive(true);
+  System.SetAutoSearchChanged(true);
+  EXPECT_TRUE(Recorder.Values.empty());
+  EXPECT_EQ(System.Utility_Name(), "City Power");
+  System.SetMotor_Rpm(1780);  // informational, but announced
+  EXPECT_EQ(Recorder.Values, std::vector<TVornEnergySystemValue>{esvMotor_Rpm});
+}
+
+TEST_F(EnergySystemTest, PointsOutsideOneToTenReadNeutralAndIgnoreWrites) {
+  for (TFlowPercentRange Point : {0, 11}) {
+    System.SetFlow_Percent(Point, 50);
+    System.SetFlow_Time(Point, 50);
+    System.SetFlow_PercentLabel(Point, "x");
+    System.SetFlow_IsPeak(Point, true);
+    EXPECT_EQ(System.Flow_Percent(Point), 0);
+    EXPECT_EQ(System.Flow_Time(Point), 0);
+    EXPECT_EQ(System.Flow_PercentLabel(Point), "");
+    EXPECT_FALSE(System.Flow_IsPeak(Point));
+  }
+  EXPECT_TRUE(Recorder.Values.empty());
+  System.SetFlow_Percent(10, 50);
+  System.SetFlow_PercentLabel(10, "Low");
+  EXPECT_EQ(Recorder.Values, (std::vector<TVornEnergySystemValue>{esvFlow_Percent, esvFlow_PercentLabel}));
+  TFlowPercentArray_Single Values{};
+  System.Flow_Percent_AsArray(Values);
+  EXPECT_EQ(Values[9], 50.0f);
+}
+
+TEST_F(EnergySystemTest, RecordThatWasNeverCreatedRefusesCheckedWrites) {
+  TVornEnergySystem Uncreated;
+  Uncreated.SetUtility_Rate(0.1f);
+  Uncreated.SetSystems(3);
+  Uncreated.SetFlow_Percent(1, 100);
+  Uncreated.SetUtility_Name("stored anyway");
+  EXPECT_EQ(Uncreated.Utility_Rate(), 0.0f);
+  EXPECT_EQ(Uncreated.Systems(), 0);
+  EXPECT_EQ(Uncreated.Utility_Name(), "stored anyway");
+  bool Success = true;
+  Uncreated.Clear(Success);
+  EXPECT_FALSE(Success);
+  Uncreated.AddChangeEventHandler(Success, Recorder.Handler());
+  EXPECT_FALSE(Success);
+}
+
+TEST_F(EnergySystemTest, ListenersAreKeptOncePerPairAndCalledInOrder) {
+  TRecorder Second;
+  bool Success = false;
+  System.AddChangeEventHandler(Success, Recorder.Handler());  // already there
+  EXPECT_TRUE(Success);
+  System.AddChangeEventHandler(Success, Second.Handler());
+  System.SetSystems(2);
+  EXPECT_EQ(Recorder.Values.size(), 1u);
+  EXPECT_EQ(Second.Values.size(), 1u);
+
+  TRecorder NotRegistered;
+  System.RemoveChangeEventHandler(Success, NotRegistered.Handler());
+  EXPECT_TRUE(Success);
+  System.RemoveChangeEventHandler(Success, TVornEnergySystemChangeEvent());
+  EXPECT_FALSE(Success);
+  System.AddChangeEventHandler(Success, TVornEnergySystemChangeEvent());
+  EXPECT_FALSE(Success);
+  System.RemoveChangeEventHandler(Success, Recorder.Handler());
+  System.SetSystems(3);
+  EXPECT_EQ(Recorder.Values.size(), 1u);
+  EXPECT_EQ(Second.Values.size(), 2u);
+}
+
+TEST_F(EnergySystemTest, ClearNotifiesOnlyWhatChanges) {
+  bool Success = false;
+  System.Clear(Success);
+  EXPECT_TRUE(Success);
+  EXPECT_TRUE(Recorder.Values.empty());
+
+  System.SetUtility_Rate(0.1f);
+  System.SetFlow_Time(3, 40);
+  System.SetUtility_Name("City Power");
+  Recorder.Values.clear();
+  System.Clear(Success);
+  EXPECT_EQ(Recorder.Values, (std::vector<TVornEnergySystemValue>{esvUtility_Rate, esvFlow_Time}));
+  EXPECT_EQ(System.Utility_Name(), "");
+}
+
+TEST_F(EnergySystemTest, CloneCopiesEveryInputIncludingAnIndependentKilowattValue) {
+  TVornEnergySystem Source;
+  bool Success = false;
+  Source.Create(Success);
+  ResetSystemToDefaults(&Source);
+  Source.SetMtr_Hp(10);
+  Source.SetMtr_Kw(7.5f);  // the kW value no longer matches the HP value by conversion
+  Source.SetApplication_Description("Supply fan 1");
+  Source.SetFlow_PercentLabel(4, "Night");
+  Source.SetFlow_IsPeak(4, true);
+  Source.SetUtility_MotorPowerRebatePer(1);
+  Source.SetWeeks_PerYear(51);
+
+  EXPECT_FALSE(System.IsEqual(Success, &Source));
+  EXPECT_TRUE(Success);
+  System.Clone(Success, &Source);
+  EXPECT_TRUE(Success);
+  EXPECT_TRUE(System.IsEqual(Success, &Source));
+  EXPECT_EQ(System.Mtr_Kw(), 7.5f);
+
+  // Labels are compared with regard to case.
+  Source.SetFlow_PercentLabel(4, "NIGHT");
+  EXPECT_FALSE(System.IsEqual(Success, &Source));
+
+  System.Clone(Success, nullptr);
+  EXPECT_FALSE(Success);
+  EXPECT_FALSE(System.IsEqual(Success, nullptr));
+  EXPECT_FALSE(Success);
+}
+
+TEST_F(EnergySystemTest, NewSystemDefaultsHaveOneFullFlowPoint) {
+  System.SetFlow_Percent(5, 40);
+  System.SetMtr_Hp(20);
+  ResetSystemToDefaults(&System);
+  ResetSystemToDefaults(nullptr);
+  EXPECT_EQ(System.Mtr_Hp(), 0.0f);
+  EXPECT_EQ(System.Flow_Control(), 4);
+  EXPECT_TRUE(System.Flow_IsAcrossTheLine());
+  EXPECT_EQ(System.Systems(), 1);
+  EXPECT_EQ(System.Utility_MotorPowerRebateInterval(), 1);
+  EXPECT_EQ(System.Utility_MotorPowerRebatePer(), 0);
+  EXPECT_EQ(System.Flow_Percent(1), 100);
+  EXPECT_EQ(System.Flow_Time(1), 100);
+  for (TFlowPercentRange Point = 2; Point <= 10; ++Point) {
+    EXPECT_EQ(System.Flow_Percent(Point), 0);
+    EXPECT_EQ(System.Flow_Time(Point), 0);
+  }
+}
+
+}  // namespace

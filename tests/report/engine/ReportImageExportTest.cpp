@@ -1,0 +1,153 @@
+#include "EngineTestReport.h"
+#include "ReportImageExport.h"
+#include "ReportPagePainter.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ReferenceDir = QStringLiteral(WATTLORE_FIXTURES "/report/reference");
+constexpr double ReferenceDpi = 50.0;
+
+// Share of pixels where any channel differs by more than `threshold`.
+double DifferingShare(const QImage& a, const QImage& b, int threshold) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32);
+  const QImage y = b.convertToFormat(QImage::Format_RGB32);
+  qint64 differing = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+    const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+    for (int col = 0; col < x.width(); ++col) {
+      if (std::abs(qRed(p[col]) - qRed(q[col])) > threshold || std::abs(qGreen(p[col]) - qGreen(q[col])) > threshold ||
+          std::abs(qBlue(p[col]) - qBlue(q[col])) > threshold) {
+        ++differing;
+      }
+    }
+  }
+  return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+}
+
+// Set WATTLORE_UPDATE_REFERENCES=1 to rewrite the references after a wanted change of
+// the test report or of the painting, and look at them before committing.
+TEST(ReportRendering, EveryPageMatchesItsReferenceImage) {
+  TEngineTestReport test;
+  const TPreparedReport prepared = test.Prepare();
+  const bool update = qEnvironmentVariableIsSet("WATTLORE_UPDATE_REFERENCES");
+  for (int p = 0; p < prepared.PageCount(); ++p) {
+    const QImage page = RenderReportPage(prepared.Pages[p], ReferenceDpi);
+    EXPECT_EQ(page.size(), QSize(425, 550));
+    const QString reference = ReferenceDir + u"/engine-test-page-"_s + QString::number(p + 1) + u".png"_s;
+    if (update) {
+      QDir().mkpath(ReferenceDir);
+      ASSERT_TRUE(page.save(reference));
+      continue;
+    }
+    const QImage expected(reference);
+    ASSERT_FALSE(expected.isNull()) << reference.toStdString();
+    ASSERT_EQ(page.size(), expected.size());
+    EXPECT_LT(DifferingShare(page, expected, 64), 0.003) << "page " << p + 1;
+  }
+}
+
+TEST(ReportRendering, ComparisonNoticesAMovedView) {
+  TEngineTestReport test;
+  test.Report.Template().FindView(u"Centered_Box"_s)->SetTop(150);
+  const TPreparedReport prepared = test.Prepare();
+  const QImage expected(ReferenceDir + u"/engine-test-page-1.png"_s);
+  ASSERT_FALSE(expected.isNull());
+  EXPECT_GT(DifferingShare(RenderReportPage(prepared.Pages[0], ReferenceDpi), expected, 64), 0.003);
+}
+
+class ReportImages : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!HasTool(u"identify"_s)) GTEST_SKIP() << "ImageMagick's identify is not installed";
+    prepared = test.Prepare();
+  }
+  TEngineTestReport test;
+  TPreparedReport prepared;
+};
+
+TEST_F(ReportImages, EveryFormatWritesPagesOfTheRightSize) {
+  struct TCase {
+    QString Name;
+    TReportImageFormat Format;
+    bool MultiPage;
+    QStringList Files;
+    QString IdentifyFormat;
+  };
+  const std::vector<TCase> cases = {
+      {u"r.bmp"_s, TReportImageFormat::Bmp, false, {u"r.bmp"_s, u"r_2.bmp"_s, u"r_3.bmp"_s, u"r_4.bmp"_s}, u"BMP3"_s},
+      {u"r.jpg"_s, TReportImageFormat::Jpeg, false, {u"r.jpg"_s, u"r_2.jpg"_s, u"r_3.jpg"_s, u"r_4.jpg"_s}, u"JPEG"_s},
+      {u"r.gif"_s, TReportImageFormat::Gif, false, {u"r.gif"_s, u"r_2.gif"_s, u"r_3.gif"_s, u"r_4.gif"_s}, u"GIF"_s},
+      {u"r.tif"_s, TReportImageFormat::Tiff, false, {u"r.tif"_s, u"r_2.tif"_s, u"r_3.tif"_s, u"r_4.tif"_s}, u"TIFF"_s},
+      {u"all.tif"_s, TReportImageFormat::Tiff, true, {u"all.tif"_s}, u"TIFF"_s},
+  };
+  for (const TCase& c : cases) {
+    QTemporaryDir dir;
+    TReportImageOptions options;
+    options.MultiPageTiff = c.MultiPage;
+    QStringList written;
+    const TReportResult result =
+        ExportReportToImages(prepared, dir.filePath(c.Name), c.Format, options, {}, &written);
+    ASSERT_TRUE(result.IsOk()) << result.Error.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), c.Files) << c.Name.toStdString();
+    EXPECT_EQ(written.size(), c.Files.size());
+    QByteArray identified;
+    for (const QString& file : c.Files) {
+      QByteArray out;
+      ASSERT_TRUE(RunTool(u"identify"_s, {u"-format"_s, u"%m %w %h %x\n"_s, dir.filePath(file)}, &out));
+      identified += out;
+      KeepForInspection(dir.filePath(file));
+    }
+    // Letter pages at 150 dpi.
+    const QList<QByteArray> lines = identified.trimmed().split('\n');
+    EXPECT_EQ(lines.size(), 4) << identified.constData();
+    for (const QByteArray& line : lines) {
+      EXPECT_TRUE(line.startsWith((c.IdentifyFormat + u" 1275 1650"_s).toUtf8())) << line.constData();
+    }
+  }
+}
+
+TEST_F(ReportImages, GifKeepsWhiteWhiteAndChartColoursClose) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(ExportReportToImages(prepared, dir.filePath(u"r.gif"_s), TReportImageFormat::Gif).IsOk());
+  const QImage chartPage(dir.filePath(u"r_2.gif"_s));
+  ASSERT_FALSE(chartPage.isNull());
+  EXPECT_EQ(chartPage.pixel(5, 5), qRgb(255, 255, 255));
+  // Inside the first bar of the chart (#2e75b6).
+  const QImage rendered = RenderReportPage(prepared.Pages[1], 150);
+  const QPoint inBar(307, 680);
+  ASSERT_EQ(rendered.pixel(inBar), qRgb(0x2e, 0x75, 0xb6));
+  const QRgb quantised = chartPage.pixel(inBar);
+  EXPECT_LE(std::abs(qRed(quantised) - 0x2e) + std::abs(qGreen(quantised) - 0x75) + std::abs(qBlue(quantised) - 0xb6), 12);
+}
+
+TEST_F(ReportImages, CancelWritesNoFileAndKeepsThePreviousOnes) {
+  QTemporaryDir dir;
+  const QString first = dir.filePath(u"r.bmp"_s);
+  QFile old(first);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  const TReportResult result = ExportReportToImages(prepared, first, TReportImageFormat::Bmp, {},
+                                                    [](const QString&, int done, int) { return done < 3; });
+  EXPECT_TRUE(result.IsCancelled());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"r.bmp"_s});
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old");
+}
+
+TEST(ReportImageFileNames, NumbersPagesAfterTheFirstBeforeTheExtension) {
+  EXPECT_EQ(ReportImageFileNames(u"/out/My Report.v2.gif"_s, 3),
+            (QStringList{u"/out/My Report.v2.gif"_s, u"/out/My Report.v2_2.gif"_s, u"/out/My Report.v2_3.gif"_s}));
+  EXPECT_EQ(ReportImageFileNames(u"plain"_s, 2), (QStringList{u"plain"_s, u"plain_2"_s}));
+}
+
+}  // namespace

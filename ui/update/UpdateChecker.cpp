@@ -1,0 +1,68 @@
+#include "UpdateChecker.h"
+
+#include "UpdateNetwork.h"
+#include "UpdateVersion.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+using namespace Qt::StringLiterals;
+
+TUpdateChecker::TUpdateChecker(QObject* parent) : QObject(parent) {}
+
+TUpdateChecker::~TUpdateChecker() { AbandonReply(m_reply, this); }
+
+void TUpdateChecker::Start(QNetworkAccessManager& manager, const QUrl& feedUrl,
+                           const QString& currentVersion) {
+  AbandonReply(m_reply, this);
+  m_feedUrl = feedUrl;
+  m_currentVersion = currentVersion;
+
+  QNetworkRequest request(feedUrl);
+  request.setTransferTimeout(kTimeoutMs);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  QNetworkReply* reply = manager.get(request);
+  m_reply = reply;
+  m_tooLarge = false;
+  // A feed is small: stop reading one that grows past the limit.
+  connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
+    if (received <= kMaxUpdateFeedBytes || reply != m_reply) return;
+    m_tooLarge = true;
+    reply->abort();
+  });
+  connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
+  // Some replies (a file that cannot be opened) may have finished already.
+  if (reply->isFinished()) {
+    QMetaObject::invokeMethod(
+        this, [this, guard = QPointer<QNetworkReply>(reply)] {
+          if (guard && guard == m_reply) OnFinished(guard);
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void TUpdateChecker::OnFinished(QNetworkReply* reply) {
+  reply->deleteLater();
+  if (reply != m_reply) return;
+  m_reply = nullptr;
+
+  TUpdateCheckResult result;
+  result.FeedUrl = m_feedUrl;
+  const QByteArray document = reply->read(kMaxUpdateFeedBytes + 1);
+  if (m_tooLarge || document.size() > kMaxUpdateFeedBytes) {
+    result.Outcome = TUpdateCheckOutcome::InvalidFeed;
+    result.Error = u"the document is too large"_s;
+  } else if (reply->error() != QNetworkReply::NoError) {
+    result.Outcome = TUpdateCheckOutcome::Unreachable;
+    result.Error = reply->errorString();
+  } else if (const std::optional<TUpdateFeed> feed = ParseUpdateFeed(document, m_feedUrl, result.Error)) {
+    result.Feed = *feed;
+    result.Outcome = CompareVersions(feed->Version, m_currentVersion) > 0
+                         ? TUpdateCheckOutcome::NewerVersion
+                         : TUpdateCheckOutcome::NoNewerVersion;
+  } else {
+    result.Outcome = TUpdateCheckOutcome::InvalidFeed;
+  }
+  emit Finished(result);
+}
