@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "VornEnergySystem.h"
 #include "VornEnergyTypes.h"
@@ -254,6 +255,8 @@ class TVornEnergySystemAnalysis : public TVornEnergySystem {
   void PaybackPerYear_PaybackTotal_AsArray(std::int32_t FlowControlIndex, TPaybackYearArray_Single& Values) const;
 
  private:
+  // Reads the cached results directly to fill the project's table of system totals.
+  friend class TVornSystemTotalsTable;
   using TParameters = TVornEnergySystemAnalysisParameters;
   using TFlowControl = TVornEnergySystemAnalysisFlowControl;
 

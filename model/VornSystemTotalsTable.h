@@ -1,8 +1,11 @@
 // The totals of every system in use, kept side by side in one block of memory so that the
 // project can add them up quickly. A system's row is refilled only when the system has
-// discarded its results since the row was filled.
+// discarded its results since the row was filled. The running sums at the end of every block
+// of 16 systems are kept as well, so that after one system changed only the systems from its
+// block on are added again; every sum still adds the systems one after the other from the first.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +37,7 @@ class TVornSystemTotalsTable {
   static constexpr int ColumnTotals = 9;
   static constexpr std::size_t AlternativeStride = 8;  // 7 values and a zero
   static constexpr std::size_t ColumnStride = 50;      // 7 x 7 values and a zero
+  static constexpr int BlockSize = 16;
 
   explicit TVornSystemTotalsTable(int Systems);
 
@@ -43,9 +47,17 @@ class TVornSystemTotalsTable {
   static int CellCount(TVornSystemTotal Total);
 
  private:
+  static std::size_t Stride(TVornSystemTotal Total);
+  static std::size_t Offset(TVornSystemTotal Total);
   double* Row(TVornSystemTotal Total, int Index);
+  double* BlockSum(TVornSystemTotal Total, int Block);
   void Refresh(int Index, const TVornEnergySystemAnalysis& System);
+  template <std::size_t RowStride>
+  void AddRows(TVornSystemTotal Total, int Count, double* Sums);
 
   std::vector<double> m_relCells;
   std::vector<std::uint64_t> m_intFilledGeneration;
+  std::vector<double> m_relBlockSums;
+  // Per total, how many leading blocks have a valid running sum.
+  std::array<int, AlternativeTotals + ColumnTotals> m_intValidBlocks{};
 };

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ExampleSystem.h"
 #include "VornEnergy.h"
 #include "VornEnergyHelper.h"
 
@@ -93,7 +94,7 @@ double ReadProject(const TProject& Project) {
   return Sum;
 }
 
-// 250 systems of varied sizes, duty cycles and rebates, half of them fans with an outlet damper.
+// 250 systems like the example system, of varied sizes, duty cycles and rebates, half of them fans with an outlet damper.
 TProject& SetUpProject() {
   bool Success = false;
   SetupEnergyModel(Success);
@@ -106,18 +107,10 @@ TProject& SetUpProject() {
   Project.SetSystemCount(VornMaximumSystems);
   for (std::int32_t Index = 1; Index <= VornMaximumSystems; ++Index) {
     TSystem& System = *Project.SystemAnalysis(Index);
+    FillExampleSystem(System);
     System.SetMtr_Hp(static_cast<float>(5 + Index % 200));
     System.SetMtr_Eff(static_cast<float>(80 + Index % 15));
     System.SetMotor_NumberOfTimesRewound(static_cast<float>(Index % 4));
-    System.SetMotor_EfficiencyLostPerRewind(1);
-    System.SetDrive_MotorEfficiency(95.4f);
-    System.SetDrive_Sell_Price(5000);
-    System.SetMotor_Price(1500);
-    System.SetInstallation_Cost(1200);
-    System.SetHours_PerDay(24);
-    System.SetDays_PerWeek(7);
-    System.SetWeeks_PerYear(52);
-    System.SetUtility_Rate(0.1f);
     System.SetDemand_Charge(8);
     System.SetUtility_MotorPowerRebate(10);
     System.SetSystems(static_cast<std::uint16_t>(1 + Index % 3));

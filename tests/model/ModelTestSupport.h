@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ExampleSystem.h"
 #include "VornEnergy.h"
 #include "VornEnergyHelper.h"
 #include "VornShared.h"
@@ -24,27 +25,11 @@ class ModelTest : public ::testing::Test {
   }
   void TearDown() override { ReleaseEnergyModel(); }
 
-  // Adds a system at the end of the project, filled as the example project's only system:
-  // 50 HP, old motor 86.0 % with 2 rewinds of 1.0 % each, new motor 95.4 % for 5000 less a
-  // rewind cost of 1500, installation 1200, 24 h x 7 d x 52 weeks, 0.100 per kWh.
+  // Adds a system at the end of the project, filled as the example project's only system.
   TVornEnergySystemAnalysis& AddExampleSystem() {
     Project->SetSystemCount(Project->SystemCount() + 1);
     TVornEnergySystemAnalysis& System = *Project->SystemAnalysis(Project->SystemCount());
-    System.SetApplication_Description("Supply fan 1");
-    System.SetMtr_Hp(50);
-    System.SetMtr_Eff(86);
-    System.SetMotor_NumberOfTimesRewound(2);
-    System.SetMotor_EfficiencyLostPerRewind(1);
-    System.SetDrive_MotorEfficiency(95.4f);
-    System.SetDrive_Sell_Price(5000);
-    System.SetMotor_Price(1500);
-    System.SetInstallation_Cost(1200);
-    System.SetHours_PerDay(24);
-    System.SetDays_PerWeek(7);
-    System.SetWeeks_PerYear(52);
-    System.SetHours_PerYear(8760);
-    System.SetUtility_Rate(0.1f);
-    System.SetAlternate_Rate(0.1f);
+    FillExampleSystem(System);
     InitializeSystem(Project->SystemCount());
     return System;
   }

@@ -122,6 +122,36 @@ TEST_F(ProjectAnalysisTest, TotalsFollowEveryWayASystemsResultsChange) {
   EXPECT_TRUE(IsNearRelative(Project->FlowControl_Co2WeightPerYearTotal(3), 2.5 * Co2));
 }
 
+// The project adds the systems one after the other from the first, also when it reuses what it
+// added before a change; so its totals equal that sum to the last bit.
+TEST_F(ProjectAnalysisTest, TotalsEqualTheSystemsAddedInOrderAfterAnyChange) {
+  for (int Index = 1; Index <= 40; ++Index) AddExampleSystem().SetUtility_Rate(0.05f + 0.003f * Index);
+  auto ExpectInOrderSums = [this](const char* Step) {
+    double SavedCost = 0;
+    double Payback = 0;
+    for (std::int32_t Index = 1; Index <= Project->SystemCount(); ++Index) {
+      SavedCost += Project->SystemAnalysis(Index)->FlowControl_SavedCostPerYearTotal(3);
+      Payback += Project->SystemAnalysis(Index)->PaybackPerYear_PaybackTotal(3, 4);
+    }
+    EXPECT_EQ(Project->FlowControl_SavedCostPerYearTotal(3), SavedCost) << Step;
+    EXPECT_EQ(Project->PaybackPerYear_PaybackTotal(3, 4), Payback) << Step;
+  };
+  ExpectInOrderSums("all systems");
+  Project->SystemAnalysis(38)->SetUtility_Rate(0.31f);
+  ExpectInOrderSums("a system of the last block changed");
+  Project->SystemAnalysis(5)->SetMtr_Hp(75);
+  ExpectInOrderSums("a system of the first block changed");
+  Project->SetSystemCount(20);
+  ExpectInOrderSums("fewer systems");
+  Project->SystemAnalysis(33)->SetSystems(4);
+  Project->SystemAnalysis(17)->SetSystems(2);
+  ExpectInOrderSums("a system outside the project changed");
+  Project->SetSystemCount(40);
+  ExpectInOrderSums("the systems are back");
+  Project->SetL3s(false);
+  ExpectInOrderSums("a setting changed");
+}
+
 TEST_F(ProjectAnalysisTest, NewFlowControlBringsTheCurveOfItsApplication) {
   for (std::int32_t Point = 1; Point <= 10; ++Point) {
     Project->SetEfficiency(1, 4, Point, 0.5);  // fan outlet damper
