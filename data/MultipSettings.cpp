@@ -1,5 +1,6 @@
 #include "MultipSettings.h"
 
+#include "DataMessages.h"
 #include "ProjectGlobals.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyProjectAnalysis.h"
@@ -465,6 +466,11 @@ void TMultipSettings::ResetFactors() {
 }
 
 bool TMultipSettings::LeaveFactorField(int slot) {
+  if (slot == 0) {
+    // Every bound field carries its slot number; one without is a wiring fault.
+    ReportProgramError(u"Mult: List Tag Number = 0"_s);
+    return false;
+  }
   if (!FactorField(slot)) return false;
   const bool corrected = Apply_Prm_Edit_Range(slot);
   ProjectModified = true;

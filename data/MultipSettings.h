@@ -115,8 +115,9 @@ public:
   void ShowMetricUnits(bool metric) { MetricChecked = m_factorsMetric = metric; }
   // "&Reset": the four factor fields show the slot defaults; the source stays.
   void ResetFactors();
-  // Leaving a factor field: the range rule (0..2, three decimals), ProjectModified set.
-  // True when the value had to be corrected (the dialog beeps).
+  // Leaving a factor field (`slot` is the field's tag): the range rule (0..2, three
+  // decimals), ProjectModified set. True when the value had to be corrected (the dialog
+  // beeps). A tag of 0 is reported as the programming error "Mult: List Tag Number = 0".
   bool LeaveFactorField(int slot);
   // The dialog lost the focus: the four factor fields are copied into their slots.
   void CopyFactorFieldsToSlots();

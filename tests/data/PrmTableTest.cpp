@@ -119,6 +119,7 @@ TEST_F(PrmTableTest, BindingFaultsAreReportedWithTheSlotNumber) {
       {[](TFakeForm&) { New_Prm_Flow(4, 16); }, u"Default.New_Prm_Flow(): Invalid Parameter"_s},
       {[](TFakeForm&) { New_Prm_Flow(1, 17); }, u"Default.New_Prm_Flow(): Invalid FirstIndex"_s},
       {[](TFakeForm&) { New_Prm(0, PrmFormNone); }, u"Default.NewPrm(): Invalid Parameter"_s},
+      {[](TFakeForm&) { MultipSettings().LeaveFactorField(0); }, u"Mult: List Tag Number = 0"_s},
       {[](TFakeForm&) {
          PrmDefaults()[96].DefaultValue = 4000;  // above the maximum 3600
          New_Prm(96, PrmFormNone);
