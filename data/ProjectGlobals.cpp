@@ -1,4 +1,5 @@
 #include "ProjectGlobals.h"
+#include "PrivateTemporaryFolder.h"
 
 #include "CustomerInfo.h"
 #include "DataMessages.h"
@@ -91,7 +92,8 @@ bool InitializeProjectData() {
   ListThousandSeparator = thousand.isEmpty() ? u',' : thousand.front();
 
   ProgramFolder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-  TempFolder = QString::fromStdString(TemporaryFolder());
+  TempFolder = PrivateTemporaryFolder();
+  SetTemporaryFolder(TempFolder.toStdString());
 
   bool success = false;
   SetupEnergyModel(success);

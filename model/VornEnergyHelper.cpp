@@ -57,7 +57,17 @@ void SetupNumberSeparators(const std::string& SystemDecimal, const std::string& 
 const std::string& SystemDecimalSeparator() { return SystemSeparators().Decimal; }
 const std::string& SystemThousandSeparator() { return SystemSeparators().Thousand; }
 
+namespace {
+std::string& ChosenTemporaryFolder() {
+  static std::string Folder;
+  return Folder;
+}
+}  // namespace
+
+void SetTemporaryFolder(const std::string& Folder) { ChosenTemporaryFolder() = Folder; }
+
 std::string TemporaryFolder() {
+  if (!ChosenTemporaryFolder().empty()) return ChosenTemporaryFolder();
   std::error_code Error;
   std::string Folder = std::filesystem::temp_directory_path(Error).string();
   if (Error || Folder.empty()) Folder = "/tmp";

@@ -28,8 +28,11 @@ void SetupNumberSeparators(const std::string& SystemDecimal, const std::string& 
 const std::string& SystemDecimalSeparator();
 const std::string& SystemThousandSeparator();
 
-// The user's temporary folder without a trailing path delimiter.
+// The user's temporary folder without a trailing path delimiter: the folder given to
+// SetTemporaryFolder (the application hands over a private per-user folder at start-up),
+// otherwise the system's temporary folder.
 std::string TemporaryFolder();
+void SetTemporaryFolder(const std::string& Folder);
 
 // When Failed: shows the warning "File Error." (one OK button) through the installed handler and
 // returns true; otherwise returns false and shows nothing.
