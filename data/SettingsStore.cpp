@@ -1,0 +1,234 @@
+#include "SettingsStore.h"
+
+#include "IniSettingsFile.h"
+
+#include <QDir>
+#include <QStringList>
+
+#ifdef Q_OS_WIN
+#include <QSettings>
+#endif
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList PathParts(const QString& path) { return path.split(u'\\', Qt::SkipEmptyParts); }
+
+// A section given with trailing backslashes names the same key as without them.
+QString SectionName(const QString& section) {
+  QString name = section;
+  while (name.endsWith(u'\\')) name.chop(1);
+  while (name.startsWith(u'\\')) name.remove(0, 1);
+  return name;
+}
+
+#ifdef Q_OS_WIN
+
+class TRegistryBackend final : public TSettingsBackend {
+public:
+  bool KeyExists(TRoot root, const QString& path, const QString& section) override {
+    QSettings settings(KeyName(root, path), QSettings::NativeFormat);
+    return settings.childGroups().contains(SectionName(section), Qt::CaseInsensitive);
+  }
+  std::optional<QString> Read(TRoot root, const QString& path, const QString& section,
+                              const QString& name) override {
+    QSettings settings(KeyName(root, path), QSettings::NativeFormat);
+    const QString key = SectionName(section) + u'/' + name;
+    if (settings.status() != QSettings::NoError || !settings.contains(key)) return std::nullopt;
+    return settings.value(key).toString();
+  }
+  void Write(TRoot root, const QString& path, const QString& section, const QString& name,
+             const QString& value) override {
+    QSettings settings(KeyName(root, path), QSettings::NativeFormat);
+    settings.setValue(SectionName(section) + u'/' + name, value);
+  }
+
+private:
+  static QString KeyName(TRoot root, const QString& path) {
+    return (root == rHKEY_CURRENT_USER ? u"HKEY_CURRENT_USER\\"_s : u"HKEY_LOCAL_MACHINE\\"_s) +
+           PathParts(path).join(u'\\');
+  }
+};
+
+#else
+
+class TIniBackend final : public TSettingsBackend {
+public:
+  bool KeyExists(TRoot root, const QString& path, const QString& section) override {
+    const QString file = TCustomRegistry::IniFileName(root, path);
+    if (file.isEmpty()) return false;
+    if (SectionName(section).isEmpty()) return TIniSettingsFile(file).IsReadable();
+    return TIniSettingsFile(file).SectionExists(SectionName(section));
+  }
+  std::optional<QString> Read(TRoot root, const QString& path, const QString& section,
+                              const QString& name) override {
+    const QString file = TCustomRegistry::IniFileName(root, path);
+    if (file.isEmpty()) return std::nullopt;
+    return TIniSettingsFile(file).ReadValue(SectionName(section), name);
+  }
+  void Write(TRoot root, const QString& path, const QString& section, const QString& name,
+             const QString& value) override {
+    const QString file = TCustomRegistry::IniFileName(root, path);
+    if (!file.isEmpty()) TIniSettingsFile(file).WriteValue(SectionName(section), name, value);
+  }
+};
+
+#endif
+
+std::int32_t Limit(std::int32_t value, std::int32_t maxValue, std::int32_t minValue) {
+  // The minimum first, then the maximum: a minimum above the maximum yields the maximum.
+  if (value < minValue) value = minValue;
+  if (value > maxValue) value = maxValue;
+  return value;
+}
+
+}  // namespace
+
+TCustomRegistry::TCustomRegistry()
+#ifdef Q_OS_WIN
+    : m_Registry(std::make_unique<TRegistryBackend>())
+#else
+    : m_Registry(std::make_unique<TIniBackend>())
+#endif
+{
+}
+
+TCustomRegistry::~TCustomRegistry() = default;
+
+QString TCustomRegistry::IniFileName(TRoot root, const QString& path) {
+  QStringList parts = PathParts(path);
+  if (!parts.isEmpty() && parts.constFirst().compare(u"SOFTWARE"_s, Qt::CaseInsensitive) == 0)
+    parts.removeFirst();
+  if (parts.isEmpty() || parts.contains(u".."_s) || parts.contains(u"."_s)) return {};
+
+  QString base;
+  if (root == rHKEY_CURRENT_USER) {
+    base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + u"/.config"_s;
+  } else {
+    const QStringList dirs = qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':', Qt::SkipEmptyParts);
+    base = dirs.isEmpty() ? u"/etc/xdg"_s : dirs.constFirst();
+  }
+  return base + u'/' + parts.join(u'/') + u".ini"_s;
+}
+
+std::optional<std::int32_t> TCustomRegistry::ParseInteger(const QString& text) {
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  if (i >= text.size()) return std::nullopt;
+  std::int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c - u'0');
+    if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<QString> TCustomRegistry::ReadText(const QString& section, const QString& name) const {
+  return m_Registry->Read(m_Root, m_Path, section, name);
+}
+
+bool TCustomRegistry::ReadBoolean(const QString& section, const QString& name, bool defaultValue) const {
+  const std::optional<QString> text = ReadText(section, name);
+  if (!text) return defaultValue;
+  const std::optional<std::int32_t> value = ParseInteger(*text);
+  return value ? *value > 0 : defaultValue;
+}
+
+std::int32_t TCustomRegistry::ReadInteger(const QString& section, const QString& name,
+                                          std::int32_t defaultValue) const {
+  const std::optional<QString> text = ReadText(section, name);
+  if (!text) return defaultValue;
+  return ParseInteger(*text).value_or(defaultValue);
+}
+
+std::int32_t TCustomRegistry::ReadInteger(const QString& section, const QString& name, std::int32_t maxValue,
+                                          std::int32_t minValue, std::int32_t defaultValue) const {
+  return Limit(ReadInteger(section, name, defaultValue), maxValue, minValue);
+}
+
+QString TCustomRegistry::ReadIntegerAsString(const QString& section, const QString& name,
+                                             std::int32_t maxValue, std::int32_t minValue,
+                                             std::int32_t defaultValue) const {
+  return QString::number(ReadInteger(section, name, maxValue, minValue, defaultValue));
+}
+
+QString TCustomRegistry::ReadString(const QString& section, const QString& name,
+                                    const QString& defaultValue) const {
+  return ReadText(section, name).value_or(defaultValue);
+}
+
+void TCustomRegistry::WriteBoolean(const QString& section, const QString& name, bool value) {
+  WriteString(section, name, value ? u"1"_s : u"0"_s);
+}
+
+void TCustomRegistry::WriteInteger(const QString& section, const QString& name, std::int32_t value) {
+  WriteString(section, name, QString::number(value));
+}
+
+void TCustomRegistry::WriteInteger(const QString& section, const QString& name, std::int32_t maxValue,
+                                   std::int32_t minValue, std::int32_t value) {
+  WriteInteger(section, name, Limit(value, maxValue, minValue));
+}
+
+void TCustomRegistry::WriteIntegerAsString(const QString& section, const QString& name, std::int32_t maxValue,
+                                           std::int32_t minValue, const QString& text) {
+  if (const std::optional<std::int32_t> value = ParseInteger(text))
+    WriteInteger(section, name, maxValue, minValue, *value);
+}
+
+void TCustomRegistry::WriteString(const QString& section, const QString& name, const QString& text) {
+  m_Registry->Write(m_Root, m_Path, section, name, text);
+}
+
+bool TCustomRegistry::ReadBoolean(const QString& section, const TKeyValueSettings_Boolean& setting) const {
+  return ReadBoolean(section, setting.KeyName, setting.DefaultValue);
+}
+
+std::int32_t TCustomRegistry::ReadInteger(const QString& section, const TKeyValueSettings_Integer& setting) const {
+  return ReadInteger(section, setting.KeyName, setting.MaxValue, setting.MinValue, setting.DefaultValue);
+}
+
+QString TCustomRegistry::ReadIntegerAsString(const QString& section,
+                                             const TKeyValueSettings_Integer& setting) const {
+  return ReadIntegerAsString(section, setting.KeyName, setting.MaxValue, setting.MinValue,
+                             setting.DefaultValue);
+}
+
+QString TCustomRegistry::ReadString(const QString& section, const TKeyValueSettings_String& setting) const {
+  return ReadString(section, setting.KeyName, setting.DefaultValue);
+}
+
+void TCustomRegistry::WriteBoolean(const QString& section, const TKeyValueSettings_Boolean& setting,
+                                   bool value) {
+  WriteBoolean(section, setting.KeyName, value);
+}
+
+void TCustomRegistry::WriteInteger(const QString& section, const TKeyValueSettings_Integer& setting,
+                                   std::int32_t value) {
+  WriteInteger(section, setting.KeyName, setting.MaxValue, setting.MinValue, value);
+}
+
+void TCustomRegistry::WriteIntegerAsString(const QString& section, const TKeyValueSettings_Integer& setting,
+                                           const QString& text) {
+  WriteIntegerAsString(section, setting.KeyName, setting.MaxValue, setting.MinValue, text);
+}
+
+void TCustomRegistry::WriteString(const QString& section, const TKeyValueSettings_String& setting,
+                                  const QString& text) {
+  WriteString(section, setting.KeyName, text);
+}
+
+bool TCustomRegistry::Open() { return m_Registry->KeyExists(m_Root, m_Path, m_Section); }
+
+// Every operation opens and closes its key itself, so there is nothing left open here.
+void TCustomRegistry::Close() {}
