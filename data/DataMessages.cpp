@@ -1,5 +1,7 @@
 #include "DataMessages.h"
 
+#include "VornEnergyHelper.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,9 +28,10 @@ TDataMessageSink* InstallDataMessages(TDataMessageSink* sink) {
   return previous;
 }
 
-bool ShowFileError(bool Failed) {
-  if (Failed) DataMessages().ShowDataMessage(u"File Error."_s, TDataMessageKind::Warning);
-  return Failed;
+void RouteFileErrorsToDataMessages() {
+  SetFileErrorHandler([](const std::string& text) {
+    DataMessages().ShowDataMessage(QString::fromStdString(text), TDataMessageKind::Warning);
+  });
 }
 
 void ReportProgramError(const QString& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // How the project data layer talks to a person without knowing about windows.
 //
-// Messages for the user ("File Error.", a reader's "Motor: Power Error: Line 57.") go to
+// Messages for the user (a reader's "Motor: Power Error: Line 57.") go to
 // the message sink in force; the desktop program routes it to its dialogs, the
 // command-line program prints, tests record. Programming errors in the wiring of edit
 // fields (a slot that cannot be bound) go to the program-error handler, which the
@@ -24,9 +24,8 @@ public:
 TDataMessageSink& DataMessages();
 // Installs `sink` (not owned) and returns the one it replaces; null restores the quiet one.
 TDataMessageSink* InstallDataMessages(TDataMessageSink* sink);
-
-// The warning "File Error." when `Failed`; returns `Failed`.
-bool ShowFileError(bool Failed);
+// Routes the model's "File Error." warning to the message sink in force.
+void RouteFileErrorsToDataMessages();
 
 using TProgramErrorHandler = std::function<void(const QString& text)>;
 

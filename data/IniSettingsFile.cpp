@@ -113,60 +113,61 @@ QByteArray TIniSettingsFile::Format(const QList<TSection>& sections) {
   return text.toUtf8();
 }
 
-TIniSettingsFile::TLoadResult TIniSettingsFile::Load(QList<TSection>& sections) const {
+TIniSettingsFile::TIniSettingsFile(QString fileName) : m_fileName(std::move(fileName)) {
   QFile file(m_fileName);
-  if (!file.exists()) return TLoadResult::Missing;
-  if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) return TLoadResult::Unusable;
+  if (!file.exists()) return;
+  m_state = TState::Unusable;
+  if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) return;
   const QByteArray content = file.read(kMaxFileSize + 1);
-  if (file.error() != QFileDevice::NoError || content.size() > kMaxFileSize) return TLoadResult::Unusable;
+  if (file.error() != QFileDevice::NoError || content.size() > kMaxFileSize) return;
   std::optional<QList<TSection>> parsed = Parse(content);
-  if (!parsed) return TLoadResult::Unusable;
-  sections = std::move(*parsed);
-  return TLoadResult::Loaded;
-}
-
-bool TIniSettingsFile::IsReadable() const {
-  QList<TSection> sections;
-  return Load(sections) == TLoadResult::Loaded;
+  if (!parsed) return;
+  m_sections = std::move(*parsed);
+  m_state = TState::Loaded;
 }
 
 bool TIniSettingsFile::SectionExists(const QString& section) const {
-  QList<TSection> sections;
-  if (Load(sections) != TLoadResult::Loaded) return false;
-  return FindByName(sections, section) != sections.end();
+  return FindByName(m_sections, section) != m_sections.end();
 }
 
 std::optional<QString> TIniSettingsFile::ReadValue(const QString& section, const QString& name) const {
-  QList<TSection> sections;
-  if (Load(sections) != TLoadResult::Loaded) return std::nullopt;
-  const auto s = FindByName(sections, section);
-  if (s == sections.end()) return std::nullopt;
+  const auto s = FindByName(m_sections, section);
+  if (s == m_sections.end()) return std::nullopt;
   const auto v = FindByName(s->Values, name);
   if (v == s->Values.end()) return std::nullopt;
   return v->Text;
 }
 
-bool TIniSettingsFile::WriteValue(const QString& section, const QString& name, const QString& value) {
-  if (!UsableName(name) || !UsableSectionName(section)) return false;
-  QList<TSection> sections;
-  if (Load(sections) == TLoadResult::Unusable) return false;
-
-  auto s = FindByName(sections, section);
-  if (s == sections.end()) {
-    sections.append({section, {}});
-    s = sections.end() - 1;
+bool TIniSettingsFile::SetValue(const QString& section, const QString& name, const QString& value) {
+  if (m_state == TState::Unusable || !UsableName(name) || !UsableSectionName(section)) return false;
+  auto s = FindByName(m_sections, section);
+  if (s == m_sections.end()) {
+    m_sections.append({section, {}});
+    s = m_sections.end() - 1;
   }
   auto v = FindByName(s->Values, name);
-  if (v != s->Values.end()) {
-    if (v->Text == value) return true;
-    v->Text = value;
-  } else {
+  if (v == s->Values.end()) {
     s->Values.append({name, value});
+    m_changed = true;
+  } else if (v->Text != value) {
+    v->Text = value;
+    m_changed = true;
   }
+  return true;
+}
 
+bool TIniSettingsFile::Save() {
+  if (!m_changed) return true;
   if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath())) return false;
   QSaveFile file(m_fileName);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(Format(sections));
-  return file.commit();
+  file.write(Format(m_sections));
+  if (!file.commit()) return false;
+  m_changed = false;
+  m_state = TState::Loaded;
+  return true;
+}
+
+bool TIniSettingsFile::WriteValue(const QString& section, const QString& name, const QString& value) {
+  return SetValue(section, name, value) && Save();
 }

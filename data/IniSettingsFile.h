@@ -16,14 +16,20 @@
 
 class TIniSettingsFile {
 public:
-  explicit TIniSettingsFile(QString fileName) : m_fileName(std::move(fileName)) {}
+  // Reads the file (a missing file is an empty one).
+  explicit TIniSettingsFile(QString fileName);
 
   const QString& FileName() const { return m_fileName; }
   // The file exists and reads without error.
-  bool IsReadable() const;
+  bool IsReadable() const { return m_state == TState::Loaded; }
   bool SectionExists(const QString& section) const;
   std::optional<QString> ReadValue(const QString& section, const QString& name) const;
-  // False when nothing was written (unreadable or corrupt file, unusable name, I/O error).
+  // Changes the value in memory; false when the file may not be written (unreadable or
+  // corrupt) or the names cannot be stored.
+  bool SetValue(const QString& section, const QString& name, const QString& value);
+  // Writes the changes made since reading; false on an I/O error.
+  bool Save();
+  // SetValue and Save.
   bool WriteValue(const QString& section, const QString& name, const QString& value);
 
   struct TValue {
@@ -39,8 +45,10 @@ public:
   static QByteArray Format(const QList<TSection>& sections);
 
 private:
-  enum class TLoadResult { Missing, Loaded, Unusable };
-  TLoadResult Load(QList<TSection>& sections) const;
+  enum class TState { Missing, Loaded, Unusable };
 
   QString m_fileName;
+  TState m_state = TState::Missing;
+  QList<TSection> m_sections;
+  bool m_changed = false;
 };

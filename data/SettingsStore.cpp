@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -59,22 +60,44 @@ private:
 class TIniBackend final : public TSettingsBackend {
 public:
   bool KeyExists(TRoot root, const QString& path, const QString& section) override {
-    const QString file = TCustomRegistry::IniFileName(root, path);
-    if (file.isEmpty()) return false;
-    if (SectionName(section).isEmpty()) return TIniSettingsFile(file).IsReadable();
-    return TIniSettingsFile(file).SectionExists(SectionName(section));
+    TIniSettingsFile* file = Open(root, path);
+    if (!file) return false;
+    if (SectionName(section).isEmpty()) return file->IsReadable();
+    return file->SectionExists(SectionName(section));
   }
   std::optional<QString> Read(TRoot root, const QString& path, const QString& section,
                               const QString& name) override {
-    const QString file = TCustomRegistry::IniFileName(root, path);
-    if (file.isEmpty()) return std::nullopt;
-    return TIniSettingsFile(file).ReadValue(SectionName(section), name);
+    TIniSettingsFile* file = Open(root, path);
+    return file ? file->ReadValue(SectionName(section), name) : std::nullopt;
   }
   void Write(TRoot root, const QString& path, const QString& section, const QString& name,
              const QString& value) override {
-    const QString file = TCustomRegistry::IniFileName(root, path);
-    if (!file.isEmpty()) TIniSettingsFile(file).WriteValue(SectionName(section), name, value);
+    if (TIniSettingsFile* file = Open(root, path)) {
+      file->SetValue(SectionName(section), name, value);
+      if (m_updates == 0) file->Save();
+    }
   }
+  void BeginUpdate() override { ++m_updates; }
+  void EndUpdate() override {
+    if (m_updates == 0 || --m_updates > 0) return;
+    for (auto& [name, file] : m_files) file.Save();
+    m_files.clear();
+  }
+
+private:
+  // The file of a key, read afresh for every operation outside an update so that
+  // changes by other programs are seen; kept for the length of an update.
+  TIniSettingsFile* Open(TRoot root, const QString& path) {
+    const QString fileName = TCustomRegistry::IniFileName(root, path);
+    if (fileName.isEmpty()) return nullptr;
+    if (m_updates == 0) m_files.clear();
+    auto it = m_files.find(fileName);
+    if (it == m_files.end()) it = m_files.emplace(fileName, TIniSettingsFile(fileName)).first;
+    return &it->second;
+  }
+
+  int m_updates = 0;
+  std::map<QString, TIniSettingsFile> m_files;
 };
 
 #endif
@@ -165,6 +188,10 @@ QString TCustomRegistry::ReadIntegerAsString(const QString& section, const QStri
 QString TCustomRegistry::ReadString(const QString& section, const QString& name,
                                     const QString& defaultValue) const {
   return ReadText(section, name).value_or(defaultValue);
+}
+
+bool TCustomRegistry::ValueExists(const QString& section, const QString& name) const {
+  return ReadText(section, name).has_value();
 }
 
 void TCustomRegistry::WriteBoolean(const QString& section, const QString& name, bool value) {

@@ -40,6 +40,9 @@ public:
                                       const QString& name) = 0;
   virtual void Write(TRoot root, const QString& path, const QString& section, const QString& name,
                      const QString& value) = 0;
+  // Writes between BeginUpdate and EndUpdate may be collected and stored at EndUpdate.
+  virtual void BeginUpdate() {}
+  virtual void EndUpdate() {}
 };
 
 class TCustomRegistry {
@@ -63,6 +66,8 @@ public:
   QString ReadIntegerAsString(const QString& section, const QString& name, std::int32_t maxValue,
                               std::int32_t minValue, std::int32_t defaultValue) const;
   QString ReadString(const QString& section, const QString& name, const QString& defaultValue) const;
+  // Whether the value exists (and its key can be opened).
+  bool ValueExists(const QString& section, const QString& name) const;
 
   void WriteBoolean(const QString& section, const QString& name, bool value);
   void WriteInteger(const QString& section, const QString& name, std::int32_t value);
@@ -81,6 +86,11 @@ public:
   void WriteIntegerAsString(const QString& section, const TKeyValueSettings_Integer& setting,
                             const QString& text);
   void WriteString(const QString& section, const TKeyValueSettings_String& setting, const QString& text);
+
+  // Collects the writes until the matching EndUpdate stores them at once (reads see
+  // them meanwhile). Nested pairs store at the outermost EndUpdate.
+  void BeginUpdate() { m_Registry->BeginUpdate(); }
+  void EndUpdate() { m_Registry->EndUpdate(); }
 
   // Whether the key Path\Section (the component's own section) exists; creates nothing.
   bool Open();

@@ -1,0 +1,3 @@
+#include "CustomerInfo.h"
+
+TCustomerInfo CustomerInfo_Rec;

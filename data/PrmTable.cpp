@@ -1,0 +1,213 @@
+#include "PrmTable.h"
+
+#include "VornShared.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+std::array<PRM_REC, PrmTableSize> Prm;
+std::array<TPrmEditField*, PrmTableSize> PrmEdit{};
+
+namespace {
+
+void SetDefault(TVarg5PrmValue& slot, float value) {
+  if (slot.DefaultValue == value) DebugOutput("*** prm default was already set.");
+  slot.DefaultValue = value;
+}
+void SetMinimum(TVarg5PrmValue& slot, float value) {
+  if (slot.RangeMinimum == value) DebugOutput("*** prm minimum was already set.");
+  slot.RangeMinimum = value;
+}
+void SetMaximum(TVarg5PrmValue& slot, float value) {
+  if (slot.RangeMaximum == value) DebugOutput("*** prm maximum was already set.");
+  slot.RangeMaximum = value;
+}
+void SetDivisor(TVarg5PrmValue& slot, float value) {
+  if (slot.StepSize == value) DebugOutput("*** prm divisor was already set.");
+  slot.StepSize = value;
+}
+void SetTitle(TVarg5PrmValue& slot, const QString& value) {
+  if (slot.Title == value) DebugOutput("*** prm title was already set.");
+  slot.Title = value;
+}
+
+void Fill(std::array<TVarg5PrmValue, PrmTableSize>& t, int first, int last, float def, float min, float max,
+          float step, const QString& title = {}) {
+  for (int n = first; n <= last; ++n) t[n] = {def, min, max, step, title};
+}
+
+void FillCurve(std::array<TVarg5PrmValue, PrmTableSize>& t, int first, const std::array<float, 10>& values) {
+  // Only the first slot of a block carries limits; the others take them at binding time.
+  for (int i = 0; i < 10; ++i) t[first + i] = {values[i], 0, 0, 0, {}};
+  t[first].RangeMinimum = 0;
+  t[first].RangeMaximum = 1;
+  t[first].StepSize = 10000;
+}
+
+std::array<TVarg5PrmValue, PrmTableSize> CompiledPrmDefaults() {
+  std::array<TVarg5PrmValue, PrmTableSize> t{};
+  Fill(t, 1, 1, 24, 1, 24, 1);
+  Fill(t, 2, 2, 7, 1, 7, 1);
+  Fill(t, 3, 3, 52, 1, 52, 1);
+  Fill(t, 4, 4, 0.1f, 0, 10, 1000, u"Cost per kWh"_s);
+  Fill(t, 5, 5, 0.1f, 0, 10, 1000);
+  Fill(t, 6, 6, 0, 0, 100, 100);
+  Fill(t, 7, 7, 0, 0, 99999, 10, u"Utility Rebate"_s);
+  Fill(t, 8, 8, 50, 0.2f, 5000, 10);
+  Fill(t, 9, 9, 4, 0, 2000, 10);
+  Fill(t, 10, 10, 90, 50, 100, 10);
+  Fill(t, 11, 11, 97, 50, 100, 10);
+  Fill(t, 12, 12, 0, 0, 1000000, 1, u"Drive Price"_s);
+  Fill(t, 13, 13, 0, 0, 100, 100, u"Utility Rebate"_s);
+  Fill(t, 14, 14, 0, 0, 1000000, 1);
+  Fill(t, 15, 15, 1, 1, 100, 1);
+  Fill(t, 16, 25, 0, 0, 100, 1);
+  t[16].DefaultValue = 100;
+  Fill(t, 26, 35, 0, 0, 100, 1);
+  t[26].DefaultValue = 100;
+  Fill(t, 36, 36, 10, 0, 1000, 10);
+  Fill(t, 37, 37, 8760, 0, 8760, 1);
+  Fill(t, 38, 38, 1, 0, 2, 1000);
+  Fill(t, 39, 39, 0.705f, 0, 2, 1000);
+  Fill(t, 40, 40, 0.419f, 0, 2, 1000);
+  Fill(t, 41, 41, 0.55f, 0, 2, 1000);
+  const std::array<float, 10> damper{1, 0.7683f, 0.5725f, 0.4098f, 0.2789f, 0.1767f, 0.1012f, 0.049f, 0.0179f, 0.0033f};
+  const std::array<float, 10> vane{1, 0.81f, 0.64f, 0.49f, 0.36f, 0.25f, 0.16f, 0.091f, 0.04f, 0.01f};
+  const std::array<float, 10> flat{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  FillCurve(t, 42, damper);
+  FillCurve(t, 52, vane);
+  FillCurve(t, 62, damper);
+  FillCurve(t, 72, flat);
+  FillCurve(t, 82, flat);
+  Fill(t, 92, 92, 0, 0, 9999, 10, u"Utility Incentive"_s);
+  Fill(t, 93, 93, 0, 0, 1, 10, u"New Motor Eff."_s);
+  Fill(t, 94, 94, 0, 0, 10, 1);
+  Fill(t, 95, 95, 0, 0, 1000000, 1, u"Rewind Cost"_s);
+  Fill(t, 96, 96, 0, 0, 3600, 1);
+  Fill(t, 97, 97, 0, 0, 5, 1);
+  return t;
+}
+
+// The start-up overrides of this edition.
+std::array<TVarg5PrmValue, PrmTableSize> StartupPrmDefaults() {
+  std::array<TVarg5PrmValue, PrmTableSize> t = CompiledPrmDefaults();
+  SetDefault(t[8], 50);
+  SetDefault(t[10], 86);
+  SetTitle(t[10], u"Old Motor Eff."_s);
+  SetDefault(t[11], 100);
+  SetDefault(t[12], 5000);
+  SetTitle(t[12], u"New Motor"_s);
+  SetDefault(t[93], 95);
+  SetMinimum(t[93], 50);
+  SetMaximum(t[93], 100);
+  SetDefault(t[97], 1);
+  SetDivisor(t[97], 10);
+  return t;
+}
+
+std::int32_t RoundToInteger(float value) { return static_cast<std::int32_t>(std::lround(value)); }
+
+}  // namespace
+
+std::array<TVarg5PrmValue, PrmTableSize>& PrmDefaults() {
+  static std::array<TVarg5PrmValue, PrmTableSize> defaults = StartupPrmDefaults();
+  return defaults;
+}
+
+bool IsPrmIndex(int slot) { return slot >= PrmFirst && slot <= PrmLast; }
+
+int Prm_Decimals_For_Step(float stepSize) {
+  if (stepSize > 1000) return 4;
+  if (stepSize > 100) return 3;
+  if (stepSize > 10) return 2;
+  if (stepSize > 1) return 1;
+  return 0;
+}
+
+float Prm_Value(int slot) { return IsPrmIndex(slot) ? Prm[slot].Value_Index : 0; }
+
+std::int32_t Prm_Value_Rounded(int slot) { return RoundToInteger(Prm_Value(slot)); }
+
+void Set_Prm_Value(int slot, bool show, float value) {
+  if (!IsPrmIndex(slot)) return;
+  Prm[slot].Value_Index = value;
+  if (show) Show_Prm_Value(slot, value);
+}
+
+void Show_Prm_Value(int slot, float value) {
+  if (IsPrmIndex(slot) && PrmEdit[slot]) PrmEdit[slot]->SetText(Format_Prm_Value(slot, false, value));
+}
+
+float Prm_Minimum(int slot) { return IsPrmIndex(slot) ? Prm[slot].Range_Step[0] : 0; }
+float Prm_Maximum(int slot) { return IsPrmIndex(slot) ? Prm[slot].Range_Step[1] : 0; }
+std::int32_t Prm_Minimum_Rounded(int slot) { return RoundToInteger(Prm_Minimum(slot)); }
+std::int32_t Prm_Maximum_Rounded(int slot) { return RoundToInteger(Prm_Maximum(slot)); }
+
+int Prm_Decimals(int slot) { return IsPrmIndex(slot) ? Prm_Decimals_For_Step(Prm[slot].Range_Step[2]) : 0; }
+
+QString Prm_Title(int slot) { return IsPrmIndex(slot) ? Prm[slot].Title : QString(); }
+QString Prm_Default_Text(int slot) { return IsPrmIndex(slot) ? Prm[slot].Default_Value_Text : QString(); }
+
+QString Format_Prm_Value(int slot, bool fileFormat, double value) {
+  return QString::fromStdString(NumberToText(value, 0, Prm_Decimals(slot), fileFormat ? VornInvariant : VornLocale));
+}
+
+QString Format_Prm_Current(int slot) { return Format_Prm_Value(slot, false, Prm_Value(slot)); }
+
+double Display_Text_To_Number(const QString& text, double fallback) {
+  return TextToReal(text.toStdString(), VornLocale, fallback);
+}
+
+double File_Text_To_Number(const QString& text, double fallback) {
+  return TextToReal(text.toStdString(), VornInvariant, fallback);
+}
+
+float Read_Prm_Edit(int slot, float fallback) {
+  if (!IsPrmIndex(slot) || !PrmEdit[slot]) return fallback;
+  return static_cast<float>(Display_Text_To_Number(PrmEdit[slot]->Text(), fallback));
+}
+
+QString Read_Prm_Edit_Text(int slot, const QString& fallbackText) {
+  if (!IsPrmIndex(slot) || !PrmEdit[slot]) return fallbackText;
+  return PrmEdit[slot]->Text();
+}
+
+void Show_Prm_Default(int slot) {
+  if (IsPrmIndex(slot) && PrmEdit[slot]) PrmEdit[slot]->SetText(Prm[slot].Default_Value_Text);
+}
+
+void Initialize_Prm_Edit(int slot, TInitializeEditMode mode) {
+  if (!IsPrmIndex(slot)) return;
+  switch (mode) {
+    case iemDefaultToEdit:
+      Show_Prm_Default(slot);
+      break;
+    case iemEditToPrm:
+      if (PrmEdit[slot]) Prm[slot].Value_Index = Read_Prm_Edit(slot, 0);
+      break;
+    case iemPrmToEdit:
+      if (PrmEdit[slot]) {
+        PrmEdit[slot]->SetEnabled(true);
+        Show_Prm_Value(slot, Prm[slot].Value_Index);
+      }
+      break;
+  }
+}
+
+bool Apply_Prm_Edit_Range(int slot) {
+  if (!IsPrmIndex(slot) || !PrmEdit[slot]) return false;
+  const float fallback =
+      static_cast<float>(Display_Text_To_Number(Prm[slot].Default_Value_Text, Prm[slot].Default_Value));
+  float value = Read_Prm_Edit(slot, fallback);
+  bool clamped = false;
+  if (value > Prm_Maximum(slot)) {
+    value = Prm_Maximum(slot);
+    clamped = true;
+  } else if (value < Prm_Minimum(slot)) {
+    value = Prm_Minimum(slot);
+    clamped = true;
+  }
+  Show_Prm_Value(slot, value);
+  return clamped;
+}

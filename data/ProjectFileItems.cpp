@@ -1,0 +1,236 @@
+// The item lines of a system block and the parameter lines of the older variant's
+// DATA ENERGY SAVER section: their checks, error labels and where their values go.
+#include "CustomerInfo.h"
+#include "ProjectFileReaderState.h"
+#include "VornEnergySystem.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+struct TProjectItemRules {
+  enum class TKind { Text, Integer, Number, List };
+  using TApply = void (*)(TProjectFileReader& reader, QStringView value);
+
+  struct TRule {
+    const char16_t* Key;
+    TKind Kind;
+    double Minimum;  // integers and the first field of a list only
+    double Maximum;
+    const char16_t* Label;
+    TApply Apply;  // null: validated only in this edition
+  };
+
+  static TVornEnergySystem& S(TProjectFileReader& r) { return *r.m_system; }
+  static float F(QStringView v) { return static_cast<float>(TProjectFileReader::Number(v)); }
+  static std::int32_t I(QStringView v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(TProjectFileReader::Integer(v), INT32_MIN, INT32_MAX));
+  }
+  static std::uint16_t W(QStringView v) {
+    return static_cast<std::uint16_t>(std::clamp<std::int64_t>(TProjectFileReader::Integer(v), 0, 65535));
+  }
+  static std::string T(QStringView v) { return v.toString().toStdString(); }
+
+  static void App(TProjectFileReader& r, QStringView v) { S(r).SetApplication_Description(T(v)); }
+  static void Cat(TProjectFileReader& r, QStringView v) { S(r).SetCatalog_Number(T(v)); }
+  static void Inc(TProjectFileReader& r, QStringView v) { S(r).SetInstallation_Cost(F(v)); }
+  static void Dme(TProjectFileReader& r, QStringView v) { S(r).SetDrive_MotorEfficiency(F(v)); }
+  static void Spr(TProjectFileReader& r, QStringView v) { S(r).SetDrive_Sell_Price(F(v)); }
+  static void Chu(TProjectFileReader& r, QStringView v) {
+    CustomerInfo_Rec.Kw_Kva = I(v);
+    S(r).SetKw_Kva(I(v));
+  }
+  static void Mef(TProjectFileReader& r, QStringView v) {
+    // The older variant stored the efficiency as a fraction.
+    const float efficiency = r.m_olderFileType ? F(v) * 100 : F(v);
+    S(r).SetMtr_Eff(efficiency);
+    if (S(r).Drive_MotorEfficiency() == 0) S(r).SetDrive_MotorEfficiency(efficiency);
+  }
+  static void Mel(TProjectFileReader& r, QStringView v) { S(r).SetMotor_EfficiencyLostPerRewind(F(v)); }
+  static void Mnr(TProjectFileReader& r, QStringView v) { S(r).SetMotor_NumberOfTimesRewound(F(v)); }
+  static void Mhp(TProjectFileReader& r, QStringView v) { S(r).SetMtr_Hp(F(v)); }
+  static void Mpr(TProjectFileReader& r, QStringView v) { S(r).SetMotor_Price(F(v)); }
+  static void Nsy(TProjectFileReader& r, QStringView v) { S(r).SetSystems(W(v)); }
+  static void Dpw(TProjectFileReader& r, QStringView v) { S(r).SetDays_PerWeek(W(v)); }
+  static void Hpd(TProjectFileReader& r, QStringView v) { S(r).SetHours_PerDay(W(v)); }
+  static void Hpy(TProjectFileReader& r, QStringView v) { S(r).SetHours_PerYear(W(v)); }
+  static void Hsl(TProjectFileReader& r, QStringView v) { S(r).SetHoursSelect(W(v)); }
+  static void Wpy(TProjectFileReader& r, QStringView v) { S(r).SetWeeks_PerYear(W(v)); }
+  static void Umr(TProjectFileReader& r, QStringView v) {
+    CustomerInfo_Rec.Utility_MotorPowerRebate = F(v);
+    S(r).SetUtility_MotorPowerRebate(F(v));
+  }
+  static void Umi(TProjectFileReader& r, QStringView v) {
+    CustomerInfo_Rec.Utility_MotorPowerRebateInterval = W(v);
+    S(r).SetUtility_MotorPowerRebateInterval(W(v));
+  }
+  static void Urp(TProjectFileReader& r, QStringView v) {
+    CustomerInfo_Rec.Utility_MotorPowerRebatePer = I(v);
+    S(r).SetUtility_MotorPowerRebatePer(I(v));
+  }
+  static void Unm(TProjectFileReader& r, QStringView v) {
+    CustomerInfo_Rec.Utility_Name = v.toString();
+    S(r).SetUtility_Name(T(v));
+  }
+  static void Urt(TProjectFileReader& r, QStringView v) {
+    CustomerInfo_Rec.Utility_Rate = F(v);
+    S(r).SetUtility_Rate(F(v));
+  }
+
+  static const TRule* Find(QStringView key) {
+    using K = TKind;
+    static const TRule rules[] = {
+        {u"APP", K::Text, 0, 0, u"", App},
+        {u"ATP", K::Integer, 0, 2, u"Application Type", nullptr},
+        {u"ASC", K::Integer, 0, 1, u"Auto Search Changed", nullptr},
+        {u"ASD", K::Integer, 0, 1, u"Auto Search Drive", nullptr},
+        {u"BYR", K::Integer, 0, 1, u"Bypass Required", nullptr},
+        {u"CAT", K::Text, 0, 0, u"", Cat},
+        {u"INC", K::Number, 0, 1000000, u"Drive Installation Cost", Inc},
+        {u"DME", K::Number, 0, 100, u"Drive: Motor Efficiency", Dme},
+        {u"SPR", K::Number, 0, 1000000, u"Drive: Price", Spr},
+        {u"PRS", K::List, 0, 1, u"Is Peak", nullptr},
+        {u"MHR", K::Number, 0, 1000, u"Minimum Head", nullptr},
+        {u"FTC", K::List, 0, 100, u"Flow Percent", nullptr},
+        {u"FPL", K::List, 0, 0, u"Flow Percent Label", nullptr},
+        {u"DTC", K::List, 0, 100, u"Flow Time", nullptr},
+        {u"FLW", K::Integer, 0, 4, u"Flow Type", nullptr},
+        {u"CHU", K::Integer, 0, 1, u"kW/kVA", Chu},
+        {u"MEF", K::Number, 0, 100, u"Motor Efficiency", Mef},
+        {u"MEL", K::Number, 0, 5, u"Motor Efficiency Lost Per Rewind", Mel},
+        {u"MFL", K::Number, 0, 2000, u"Motor: FLA", nullptr},
+        {u"MNR", K::Number, 0, 10, u"Number of Times Rewound", Mnr},
+        {u"MHP", K::Number, 0, 5000, u"Motor: Power", Mhp},
+        {u"MPR", K::Number, 0, 1000000, u"Motor Price", Mpr},
+        {u"MRM", K::Integer, 0, 3600, u"Motor: RPM", nullptr},
+        {u"MVL", K::Integer, 0, 2, u"Motor: Voltage", nullptr},
+        {u"NSY", K::Integer, 0, 250, u"Number of Systems", Nsy},
+        {u"DPW", K::Integer, 1, 7, u"Days per Week", Dpw},
+        {u"HPD", K::Integer, 1, 24, u"Hours per Day", Hpd},
+        {u"HPY", K::Integer, 0, 8760, u"Hours per Year", Hpy},
+        {u"HSL", K::Integer, 0, 1, u"Hours Selection", Hsl},
+        {u"WPY", K::Integer, 1, 52, u"Weeks per Year", Wpy},
+        {u"ART", K::Number, 0, 10, u"Utility Alternate Rate", nullptr},
+        {u"DCH", K::Number, 0, 100, u"Demand Charge", nullptr},
+        {u"DMR", K::Number, 0, 100, u"Demand Charge Rebate", nullptr},
+        {u"URB", K::Number, 0, 99999, u"Incentive Rebate", nullptr},
+        {u"URI", K::Integer, 0, 1, u"Incentive Rebate Interval", nullptr},
+        {u"UMR", K::Number, 0, 9999, u"Motor Power Rebate", Umr},
+        {u"UMI", K::Integer, 0, 1, u"Motor Power Rebate Interval", Umi},
+        {u"URP", K::Integer, 0, 1, u"Motor Power Rebate Per", Urp},
+        {u"UNM", K::Text, 0, 0, u"", Unm},
+        {u"URT", K::Number, 0, 10, u"Utility Rate", Urt},
+    };
+    for (const TRule& rule : rules)
+      if (key.compare(QStringView(rule.Key), Qt::CaseInsensitive) == 0) return &rule;
+    return nullptr;
+  }
+
+  // Whether `value` passes the rule's check. A number tests its maximum only (a negative
+  // number passes); an integer tests both limits; a list needs ten fields, and for some
+  // keys a first field within the limits.
+  static bool Passes(const TRule& rule, QStringView value) {
+    switch (rule.Kind) {
+      case TKind::Text:
+        return true;
+      case TKind::Number: {
+        const double number = TProjectFileReader::Number(value);
+        return number <= rule.Maximum;
+      }
+      case TKind::Integer: {
+        const std::int64_t number = TProjectFileReader::Integer(value);
+        return number >= rule.Minimum && number <= rule.Maximum;
+      }
+      case TKind::List: {
+        QString buffer;
+        const QList<QStringView> fields = TProjectFileReader::ListFields(value, buffer);
+        if (fields.size() != 10) return false;
+        if (rule.Maximum == 0) return true;  // labels: any texts
+        const std::int64_t first = TProjectFileReader::Integer(fields[0]);
+        return first >= rule.Minimum && first <= rule.Maximum;
+      }
+    }
+    return false;
+  }
+};
+
+TProjectFileReader::TLineResult TProjectFileReader::HandleItem(QStringView trimmed, int lineNumber) {
+  if (trimmed.size() < 4 || trimmed[3] != u'=') return TLineResult::Continue;
+  QStringView key = trimmed.first(3);
+  if (m_olderFileType) {
+    // The older variant had the two rebates' keys the other way round.
+    static const std::pair<QStringView, QStringView> swaps[] = {
+        {u"URB", u"UMR"}, {u"URI", u"UMI"}, {u"UMR", u"URB"}, {u"UMI", u"URI"}};
+    for (const auto& [from, to] : swaps)
+      if (key.compare(from, Qt::CaseInsensitive) == 0) {
+        key = to;
+        break;
+      }
+  }
+  const TProjectItemRules::TRule* rule = TProjectItemRules::Find(key);
+  if (!rule) return TLineResult::Continue;
+  const QStringView value = trimmed.mid(4);
+  const bool numeric = rule->Kind == TProjectItemRules::TKind::Number || rule->Kind == TProjectItemRules::TKind::Integer;
+  if (numeric && TrimBlanks(value).isEmpty()) return TLineResult::Continue;
+  if (!TProjectItemRules::Passes(*rule, value)) return Error(QString::fromUtf16(rule->Label), lineNumber);
+  if (rule->Apply) {
+    rule->Apply(*this, value);
+    ++m_itemFieldCount;
+  }
+  return TLineResult::Continue;
+}
+
+TProjectFileReader::TLineResult TProjectFileReader::HandleDataEnergySaver(QStringView upper, int lineNumber) {
+  // "P" + three digits + "=A1-" + two digits + "=" + the value up to the first ";".
+  const auto isDigit = [&](qsizetype i) { return upper[i] >= u'0' && upper[i] <= u'9'; };
+  bool valid = upper.size() >= 13 && upper[0] == u'P' && isDigit(1) && isDigit(2) && isDigit(3) &&
+               upper[4] == u'=' && upper[5] == u'A' && upper[6] == u'1' && upper[7] == u'-' && isDigit(8) &&
+               isDigit(9) && upper[10] == u'=';
+  QStringView value;
+  if (valid) {
+    value = upper.mid(11);
+    const qsizetype semicolon = value.indexOf(u';');
+    if (semicolon >= 0) value = value.first(semicolon);
+    valid = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
+      return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+    });
+  }
+  const int parameter = valid ? upper.mid(1, 3).toInt() : 0;
+  if (!valid || !ApplyDataEnergySaverValue(parameter, value)) return Error(u"Data Energy Saver"_s, lineNumber);
+  return TLineResult::Continue;
+}
+
+bool TProjectFileReader::ApplyDataEnergySaverValue(int parameter, QStringView value) {
+  const auto applyItem = [&](QStringView key) {
+    TProjectItemRules::Find(key)->Apply(*this, value);
+    ++m_itemFieldCount;
+  };
+  const auto choice = [&](std::optional<bool>& selected) {
+    if (value == u"0" || value == u"1") selected = value == u"1";
+  };
+  switch (parameter) {
+    case 1: applyItem(u"HPD"); break;
+    case 2: applyItem(u"DPW"); break;
+    case 3: applyItem(u"WPY"); break;
+    case 4: applyItem(u"URT"); break;
+    case 5: applyItem(u"MHP"); break;
+    case 6: applyItem(u"MEF"); break;
+    case 7:
+    case 20: m_pending.DriveEfficiency = Number(value); break;
+    case 8: applyItem(u"UMR"); break;
+    case 9: applyItem(u"SPR"); break;
+    case 71: choice(m_pending.Custom1Selected); break;
+    case 72: choice(m_pending.Custom2Selected); break;
+    case 73: applyItem(u"UMI"); break;
+    case 74: m_pending.Factors[0] = Number(value); break;
+    case 75: break;
+    case 76:
+    case 77:
+    case 78: m_pending.Factors[parameter - 75] = Number(value); break;
+    default:
+      // 10..19 flow times and 21..70 curve points are read but not applied in this edition.
+      if ((parameter >= 10 && parameter <= 19) || (parameter >= 21 && parameter <= 70)) break;
+      return false;
+  }
+  return true;
+}

@@ -1,0 +1,430 @@
+#include "ProjectFileReader.h"
+
+#include "CustomerInfo.h"
+#include "DataMessages.h"
+#include "MultipSettings.h"
+#include "ProjectFileReaderState.h"
+#include "ProjectGlobals.h"
+#include "PrmTable.h"
+#include "VornEnergyGlobals.h"
+#include "VornEnergyHelper.h"
+#include "VornEnergyProjectAnalysis.h"
+#include "VornShared.h"
+#include "Windows1252.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QHash<QString, TProjectSection>& SectionNames() {
+  using S = TProjectSection;
+  static const QHash<QString, TProjectSection> names = {
+      {u"[ADDRESS]"_s, S::Address},
+      {u"[CITY]"_s, S::City},
+      {u"[COMPANY]"_s, S::Company},
+      {u"[CONTACT]"_s, S::Contact},
+      {u"[COUNTRY]"_s, S::Country},
+      {u"[EMAIL]"_s, S::Email},
+      {u"[FAXNUM]"_s, S::FaxNum},
+      {u"[PROJECT]"_s, S::Project},
+      {u"[STATE]"_s, S::State},
+      {u"[TEL-AREA]"_s, S::TelArea},
+      {u"[TELNUM]"_s, S::TelNum},
+      {u"[TITLE]"_s, S::Title},
+      {u"[ZIP]"_s, S::Zip},
+      {u"[POWER]"_s, S::Power},
+      {u"[CURRENCY MODE]"_s, S::CurrencyMode},
+      {u"[CUSTOM CURRENCY]"_s, S::CustomCurrency},
+      {u"[DIMENSION MODE]"_s, S::DimensionMode},
+      {u"[CARBON FOOTPRINT MODE]"_s, S::CarbonFootprintMode},
+      {u"[CARBON FOOTPRINT TITLE]"_s, S::CarbonFootprintTitle},
+      {u"[CFP01]"_s, S::Cfp01},
+      {u"[CFP02]"_s, S::Cfp02},
+      {u"[CFP03]"_s, S::Cfp03},
+      {u"[CFPC1]"_s, S::Cfpc1},
+      {u"[DRIVE EFFICIENCY]"_s, S::DriveEfficiency},
+      {u"[PROJECT-TYPE]"_s, S::ProjectType},
+      {u"[CUSTOM1 EFFICIENCY SELECTED]"_s, S::Custom1EfficiencySelected},
+      {u"[CUSTOM2 EFFICIENCY SELECTED]"_s, S::Custom2EfficiencySelected},
+      {u"[CUSTOM1 TITLE]"_s, S::Custom1Title},
+      {u"[CUSTOM2 TITLE]"_s, S::Custom2Title},
+      {u"[OUTLET DAMPER EFFICIENCY]"_s, S::OutletDamperEfficiency},
+      {u"[INLET VANE EFFICIENCY]"_s, S::InletVaneEfficiency},
+      {u"[THROTTLING VALVE EFFICIENCY]"_s, S::ThrottlingValveEfficiency},
+      {u"[CUSTOM1 EFFICIENCY]"_s, S::Custom1Efficiency},
+      {u"[CUSTOM2 EFFICIENCY]"_s, S::Custom2Efficiency},
+      {u"[FILE INFO]"_s, S::FileInfo},
+      {u"[SYSTEM ITEM START]"_s, S::SystemItemStart},
+      {u"[SYSTEM ITEM END]"_s, S::SystemItemEnd},
+      {u"[INCENTIVE]"_s, S::Incentive},
+      {u"[CARBON FOOTPRINT WEIGHT]"_s, S::CarbonFootprintWeight},
+      {u"[APPLICATION]"_s, S::Application},
+      {u"[INFO]"_s, S::Info},
+      {u"[DATA ENERGY SAVER]"_s, S::DataEnergySaver},
+  };
+  return names;
+}
+
+// The customer-record field a raw-line section fills; null for other sections.
+QString* CustomerField(TProjectSection section) {
+  using S = TProjectSection;
+  TCustomerInfo& c = CustomerInfo_Rec;
+  switch (section) {
+    case S::Address: return &c.Address;
+    case S::City: return &c.City;
+    case S::Company: return &c.Company;
+    case S::Contact: return &c.Contact;
+    case S::Country: return &c.Country;
+    case S::Email: return &c.E_Mail;
+    case S::FaxNum: return &c.Fax_Num;
+    case S::Project: return &c.Project;
+    case S::State: return &c.State;
+    case S::TelArea: return &c.Tel_Area;
+    case S::TelNum: return &c.Tel_Num;
+    case S::Title: return &c.Title;
+    case S::Zip: return &c.Zip;
+    default: return nullptr;
+  }
+}
+
+QString ToUpperAscii(QStringView text) {
+  QString upper = text.toString();
+  for (QChar& c : upper)
+    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+  return upper;
+}
+
+// Ten fields separated by ",", the first nine not empty, each of digits, "." and "-".
+bool IsEfficiencyList(QStringView upper) {
+  if (upper.count(u',') != 9) return false;
+  int field = 0;
+  qsizetype fieldLength = 0;
+  for (const QChar c : upper) {
+    if (c == u',') {
+      if (fieldLength == 0) return false;  // only the tenth field may be empty
+      ++field;
+      fieldLength = 0;
+      continue;
+    }
+    if (!c.isDigit() && c != u'.' && c != u'-') return false;
+    if (c.unicode() > 127) return false;
+    ++fieldLength;
+  }
+  return field == 9;
+}
+
+struct TCurveSection {
+  TProjectSection Section;
+  const char16_t* Label;
+};
+constexpr TCurveSection kCurveSections[] = {
+    {TProjectSection::OutletDamperEfficiency, u"Outlet Damper Efficiency"},
+    {TProjectSection::InletVaneEfficiency, u"Inlet Vane Efficiency"},
+    {TProjectSection::ThrottlingValveEfficiency, u"Throttling Valve Efficiency"},
+    {TProjectSection::Custom1Efficiency, u"Custom 1 Efficiency"},
+    {TProjectSection::Custom2Efficiency, u"Custom 2 Efficiency"},
+};
+
+// Index into TPendingProjectValues::Factors for a CO2 factor section.
+int FactorIndex(TProjectSection section) {
+  switch (section) {
+    case TProjectSection::Cfp01: return 1;
+    case TProjectSection::Cfp02: return 2;
+    case TProjectSection::Cfp03: return 3;
+    case TProjectSection::Cfpc1: return 0;
+    default: return -1;
+  }
+}
+
+std::optional<std::int32_t> Choice(QStringView upper, int last) {
+  if (upper.size() == 1 && upper[0] >= u'0' && upper[0] <= QChar(u'0' + last)) return upper[0].unicode() - u'0';
+  return std::nullopt;
+}
+
+}  // namespace
+
+TProjectFileReader::TProjectFileReader(int mode) : m_mode(mode) {}
+
+QStringView TProjectFileReader::TrimBlanks(QStringView text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin] == u' ') ++begin;
+  while (end > begin && text[end - 1] == u' ') --end;
+  return text.mid(begin, end - begin);
+}
+
+double TProjectFileReader::Number(QStringView text) {
+  const double value = TextToReal(TrimBlanks(text).toString().toStdString(), VornInvariant, 0.0);
+  return std::isnan(value) ? 0.0 : value;
+}
+
+std::int64_t TProjectFileReader::Integer(QStringView text) {
+  return TextToInt64(TrimBlanks(text).toString().toStdString(), 0, VornInvariant);
+}
+
+QList<QStringView> TProjectFileReader::ListFields(QStringView value, QString& buffer) {
+  buffer = value.toString();
+  buffer.remove(u';');
+  if (buffer.count(u',') != 9) return {};
+  QList<QStringView> fields;
+  for (const QStringView field : QStringView(buffer).split(u',')) fields << TrimBlanks(field);
+  return fields;
+}
+
+TProjectFileReader::TLineResult TProjectFileReader::Error(const QString& label, int lineNumber) {
+  DataMessages().ShowDataMessage(label + u" Error: Line "_s + QString::number(lineNumber) + u'.',
+                                 TDataMessageKind::Error);
+  m_failed = true;
+  return TLineResult::Stop;
+}
+
+bool TProjectFileReader::Read(QByteArrayView content) {
+  // Per read: a cleared customer record, a fresh scratch system, no section, no item.
+  CustomerInfo_Rec.Clear();
+  m_pending.Custom1Title = Custom1Title;
+  m_pending.Custom2Title = Custom2Title;
+  m_system = ReadSystem();
+  if (!m_system || !ProjectAnalysis()) return false;
+  ResetSystemToDefaults(m_system);
+
+  const qsizetype end = content.indexOf('\x1A');  // Ctrl-Z ends the file
+  const QString text = FromWindows1252(end < 0 ? content : content.first(end));
+  const QStringView all(text);
+  int lineNumber = 0;
+  qsizetype pos = 0;
+  while (pos < all.size()) {
+    qsizetype stop = pos;
+    while (stop < all.size() && all[stop] != u'\n' && all[stop] != u'\r') ++stop;
+    const QStringView line = all.mid(pos, stop - pos);
+    // CR LF, LF and a lone CR each end a line.
+    pos = stop;
+    if (pos < all.size() && all[pos] == u'\r') ++pos;
+    if (pos < all.size() && all[pos] == u'\n' && (pos == stop || all[stop] == u'\r')) ++pos;
+    if (HandleLine(line, ++lineNumber) == TLineResult::Stop) return false;
+  }
+  return Finish();
+}
+
+TProjectFileReader::TLineResult TProjectFileReader::HandleLine(QStringView raw, int lineNumber) {
+  const QStringView trimmed = TrimBlanks(raw);
+  const QString upper = ToUpperAscii(trimmed);
+  if (upper.startsWith(u'[') && upper.endsWith(u']')) {
+    const auto header = SectionNames().constFind(upper);
+    if (header != SectionNames().constEnd()) return HandleHeader(*header, lineNumber);
+  }
+  return HandleValue(raw, trimmed, upper, lineNumber);
+}
+
+TProjectFileReader::TLineResult TProjectFileReader::HandleHeader(TProjectSection section, int lineNumber) {
+  m_section = section;
+  if (section == TProjectSection::SystemItemStart) {
+    m_itemOpen = true;
+    m_itemFieldCount = 0;
+    ResetSystemToDefaults(m_system);
+  } else if (section == TProjectSection::SystemItemEnd) {
+    m_itemOpen = false;
+    if (++m_itemCount > MaxSystemCount) {
+      m_failed = true;
+      return TLineResult::Stop;
+    }
+    if (m_itemFieldCount > 40) return Error(u"Item Information"_s, lineNumber);
+    if (IsLoad()) {
+      bool success = false;
+      if (TVornEnergySystem* target = ProjectAnalysis()->SystemAnalysis(m_itemCount)) target->Clone(success, m_system);
+    }
+  }
+  return TLineResult::Continue;
+}
+
+TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw, QStringView trimmed,
+                                                                QStringView upper, int lineNumber) {
+  using S = TProjectSection;
+  // The INFO section counts its empty lines too; every other section ignores them.
+  if (m_section == S::Info) return HandleInfo(raw);
+  if (trimmed.isEmpty()) return TLineResult::Continue;
+
+  if (QString* field = CustomerField(m_section)) {
+    *field = raw.toString();
+    return TLineResult::Continue;
+  }
+  for (const TCurveSection& curve : kCurveSections)
+    if (curve.Section == m_section) {
+      if (!IsEfficiencyList(upper)) return Error(QString::fromUtf16(curve.Label), lineNumber);
+      return TLineResult::Continue;  // validated; the file's curves are not applied
+    }
+  if (const int factor = FactorIndex(m_section); factor >= 0) {
+    const double value = Number(trimmed);
+    if (value > 3 || std::isinf(value)) return Error(u"CFP Ratio"_s, lineNumber);
+    m_pending.Factors[factor] = value;
+    return TLineResult::Continue;
+  }
+
+  switch (m_section) {
+    case S::Power:
+      if (upper == u"HP" || upper == u"KW") {
+        ProjectAnalysis()->SetPower_Kw_Selected(upper == u"KW");
+        m_powerSeen = true;
+      }
+      break;
+    case S::CurrencyMode:
+      if (const auto mode = Choice(upper, 3)) {
+        CurrencyMode = *mode;
+        m_currencySeen = true;
+      }
+      break;
+    case S::CustomCurrency:
+      CustomCurrency = raw.toString();
+      break;
+    case S::DimensionMode:
+      if (const auto metric = Choice(upper, 1)) {
+        MetricUnits = *metric == 1;
+        m_dimensionSeen = true;
+      }
+      break;
+    case S::CarbonFootprintMode:
+      if (const auto source = Choice(upper, 3)) m_pending.Co2Source = *source;
+      break;
+    case S::CarbonFootprintTitle:
+      m_pending.Co2Title = raw.toString();
+      break;
+    case S::DriveEfficiency:
+      m_pending.DriveEfficiency = Number(trimmed);
+      break;
+    case S::ProjectType: {
+      const std::int64_t type = trimmed[0].isDigit() && trimmed[0].unicode() < 128 ? Integer(trimmed) : -1;
+      if (type != 0 && type != 1) return Error(u"Project Type"_s, lineNumber);
+      CustomerInfo_Rec.Project_Type = static_cast<std::int32_t>(type);
+      break;
+    }
+    case S::Custom1EfficiencySelected:
+      if (const auto selected = Choice(upper, 1)) m_pending.Custom1Selected = *selected == 1;
+      break;
+    case S::Custom2EfficiencySelected:
+      if (const auto selected = Choice(upper, 1)) m_pending.Custom2Selected = *selected == 1;
+      break;
+    case S::Custom1Title:
+      m_pending.Custom1Title = raw.toString();
+      break;
+    case S::Custom2Title:
+      m_pending.Custom2Title = raw.toString();
+      break;
+    case S::FileInfo:
+      DetectFileType(trimmed);
+      break;
+    case S::SystemItemStart:
+      return HandleItem(trimmed, lineNumber);
+    case S::Application:
+      // The older variant's application type, validated like the item ATP.
+      if (upper != u"FAN" && upper != u"PUMP" && upper != u"COOLING TOWER")
+        return Error(u"Application Type"_s, lineNumber);
+      break;
+    case S::DataEnergySaver:
+      return HandleDataEnergySaver(upper, lineNumber);
+    default:
+      break;
+  }
+  return TLineResult::Continue;
+}
+
+TProjectFileReader::TLineResult TProjectFileReader::HandleInfo(QStringView raw) {
+  // Lines 1..12 of the older variant's INFO section, in this order.
+  QString* const fields[] = {&CustomerInfo_Rec.Contact, &CustomerInfo_Rec.Title,   &CustomerInfo_Rec.Company,
+                             &CustomerInfo_Rec.Address, &CustomerInfo_Rec.Zip,     &CustomerInfo_Rec.Country,
+                             &CustomerInfo_Rec.Tel_Num, &CustomerInfo_Rec.Fax_Num, &CustomerInfo_Rec.E_Mail,
+                             &CustomerInfo_Rec.Project, &m_pending.Custom1Title,   &m_pending.Custom2Title};
+  if (m_infoLineCount < 12) *fields[m_infoLineCount++] = raw.toString();
+  return TLineResult::Continue;
+}
+
+void TProjectFileReader::DetectFileType(QStringView trimmed) {
+  // "FILE TYPE : PELMAR ENERGY FILE ..." marks the older variant for the rest of the read.
+  QStringView parts[2];
+  int count = 0;
+  for (const QStringView part : QStringTokenizer(trimmed, u':')) {
+    const QStringView blankTrimmed = TrimBlanks(part);
+    if (blankTrimmed.isEmpty()) continue;
+    parts[count++] = blankTrimmed;
+    if (count == 2) break;
+  }
+  if (count == 2 && parts[0].compare(u"file type", Qt::CaseInsensitive) == 0 &&
+      parts[1].startsWith(u"PELMAR ENERGY FILE", Qt::CaseInsensitive))
+    m_olderFileType = true;
+}
+
+bool TProjectFileReader::Finish() {
+  if (m_itemOpen) {
+    DataMessages().ShowDataMessage(u"Error: Item not closed."_s, TDataMessageKind::Confirmation);
+    return false;
+  }
+  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  if (m_powerSeen && m_currencySeen && m_dimensionSeen) {
+    // A project file of this program.
+  } else if (m_powerSeen && m_currencySeen) {
+    // An older single-system file.
+    m_itemCount = 1;
+    if (IsLoad()) {
+      CustomerInfo_Rec.Project_Type = 0;
+      MetricUnits = false;
+      bool success = false;
+      if (TVornEnergySystem* target = project->SystemAnalysis(1)) target->Clone(success, m_system);
+    }
+  } else if (!m_powerSeen && !m_currencySeen && !m_dimensionSeen) {
+    CurrencyMode = 1;
+    MetricUnits = false;
+    project->SetPower_Kw_Selected(false);
+  } else {
+    return false;
+  }
+  if (!IsLoad()) return true;
+
+  // The project-wide values go through Program Setup, which puts them into force with
+  // the project's settings in force, so nothing of the file reaches the settings store.
+  TMultipSettings& setup = MultipSettings();
+  setup.Custom1TitleText = m_pending.Custom1Title;
+  setup.Custom2TitleText = m_pending.Custom2Title;
+  if (m_pending.Custom1Selected) setup.Custom1Check = *m_pending.Custom1Selected;
+  if (m_pending.Custom2Selected) setup.Custom2Check = *m_pending.Custom2Selected;
+  if (m_pending.Co2Source) setup.Co2SourceChoice = *m_pending.Co2Source;
+  if (m_pending.Co2Title) setup.CfpTitleText = *m_pending.Co2Title;
+  for (int i = 0; i < 4; ++i)
+    if (m_pending.Factors[i]) setup.FactorField(38 + i)->SetText(Format_Prm_Value(38 + i, false, *m_pending.Factors[i]));
+  setup.PowerKwChecked = project->Power_Kw_Selected();
+  setup.ShowMetricUnits(MetricUnits);
+  setup.CurrencyChoice = CurrencyMode;
+  setup.CustomCurrencyText = CustomCurrency;
+  ProjectSettingsInForce = true;
+  setup.Save_Opt();
+
+  SetSystemCount(m_itemCount);
+  bool success = false;
+  TVornEnergyProjectAnalysisSettings settings;
+  TVornEnergyProjectAnalysis::Clear(success, settings);
+  for (int index = 1; success && index <= m_itemCount; ++index) {
+    settings.SystemIndex = index;
+    project->Initialize(success, settings);
+  }
+  if (!success) {
+    SetSystemCount(0);
+    return false;
+  }
+  return true;
+}
+
+bool Read_Project_Content(QByteArrayView Content, int Mode) {
+  TProjectFileReader reader(Mode);
+  return reader.Read(Content);
+}
+
+bool Read_Project_File(const QString& FileName, int Mode) {
+  QFile file(FileName);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > MaxProjectFileSize) return !ShowFileError(true);
+  const QByteArray content = file.read(MaxProjectFileSize + 1);
+  if (file.error() != QFileDevice::NoError || content.size() > MaxProjectFileSize) return !ShowFileError(true);
+  file.close();
+  return Read_Project_Content(content, Mode);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Reads a project file. Check mode (0) validates the file line by line and reports the
+// first error; load mode (1) validates again and applies the file to the project, the
+// customer record and Program Setup's settings. Also reads the two older variants of
+// the format. Any input is safe: a file over the size limit is a file error, and no line
+// costs more than time in proportion to its length.
+
+#include <QByteArrayView>
+#include <QString>
+
+inline constexpr int ProjectReadCheck = 0;
+inline constexpr int ProjectReadLoad = 1;
+// Project files are small (a 250-system project is about 200 KB); anything beyond this
+// is not one.
+inline constexpr qint64 MaxProjectFileSize = 16 * 1024 * 1024;
+
+// True when the whole file was read without error and, in load mode, the project was
+// rebuilt. Errors are shown through the data message sink.
+bool Read_Project_File(const QString& FileName, int Mode);
+// The same for file content already in memory.
+bool Read_Project_Content(QByteArrayView Content, int Mode);

@@ -1,0 +1,81 @@
+#pragma once
+// The state of one project-file read, shared by the line rules of the reader.
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class TVornEnergySystem;
+
+enum class TProjectSection {
+  None,
+  Address, City, Company, Contact, Country, Email, FaxNum, Project, State, TelArea, TelNum, Title, Zip,
+  Power, CurrencyMode, CustomCurrency, DimensionMode, CarbonFootprintMode, CarbonFootprintTitle,
+  Cfp01, Cfp02, Cfp03, Cfpc1, DriveEfficiency, ProjectType,
+  Custom1EfficiencySelected, Custom2EfficiencySelected, Custom1Title, Custom2Title,
+  OutletDamperEfficiency, InletVaneEfficiency, ThrottlingValveEfficiency, Custom1Efficiency, Custom2Efficiency,
+  FileInfo, SystemItemStart, SystemItemEnd, Incentive, CarbonFootprintWeight,
+  Application, Info, DataEnergySaver,
+};
+
+// Project-wide values of the file that Program Setup puts into force at the end of a load.
+struct TPendingProjectValues {
+  QString Custom1Title;
+  QString Custom2Title;
+  std::optional<bool> Custom1Selected;
+  std::optional<bool> Custom2Selected;
+  std::optional<std::int32_t> Co2Source;
+  std::optional<QString> Co2Title;
+  // Slots 38 (user-defined), 39 (coal), 40 (natural gas), 41 (oil) at index slot - 38.
+  std::array<std::optional<double>, 4> Factors;
+  std::optional<double> DriveEfficiency;  // read, not applied in this edition
+};
+
+class TProjectFileReader {
+public:
+  explicit TProjectFileReader(int mode);
+  bool Read(QByteArrayView content);
+
+  // Shared helpers of the line rules.
+  static double Number(QStringView text);
+  static std::int64_t Integer(QStringView text);
+  static QStringView TrimBlanks(QStringView text);
+  // Splits a list value at "," after removing every ";", each field trimmed of blanks.
+  static QList<QStringView> ListFields(QStringView value, QString& buffer);
+
+private:
+  enum class TLineResult { Continue, Stop };
+
+  TLineResult HandleLine(QStringView raw, int lineNumber);
+  TLineResult HandleHeader(TProjectSection section, int lineNumber);
+  TLineResult HandleValue(QStringView raw, QStringView trimmed, QStringView upper, int lineNumber);
+  TLineResult HandleItem(QStringView trimmed, int lineNumber);
+  TLineResult HandleDataEnergySaver(QStringView upper, int lineNumber);
+  TLineResult HandleInfo(QStringView raw);
+  void DetectFileType(QStringView trimmed);
+  bool ApplyDataEnergySaverValue(int parameter, QStringView value);
+  bool Finish();
+
+  TLineResult Error(const QString& label, int lineNumber);
+  bool IsLoad() const { return m_mode == 1; }
+
+  int m_mode;
+  TProjectSection m_section = TProjectSection::None;
+  bool m_itemOpen = false;
+  int m_itemCount = 0;
+  int m_itemFieldCount = 0;
+  int m_infoLineCount = 0;
+  bool m_olderFileType = false;
+  bool m_powerSeen = false;
+  bool m_currencySeen = false;
+  bool m_dimensionSeen = false;
+  bool m_failed = false;
+  TPendingProjectValues m_pending;
+  TVornEnergySystem* m_system = nullptr;
+
+  friend struct TProjectItemRules;
+};

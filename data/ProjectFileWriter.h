@@ -1,0 +1,15 @@
+#pragma once
+// Writes the project in memory as a project file (Windows-1252, CR LF): the project-wide
+// sections, then one block per system in the order of SystemOrder.
+
+#include <QByteArray>
+#include <QString>
+
+class TProjectWizardFields;
+
+// The file text for the project in memory.
+QByteArray Project_File_Content(TProjectWizardFields& Fields);
+// Writes through a temporary file beside the target that replaces it only when complete,
+// so a failed save leaves the previous file as it was. A failure shows "File Error." and
+// returns false.
+bool Write_Project_File(const QString& FileName, TProjectWizardFields& Fields);

@@ -1,0 +1,77 @@
+// wattlore-cli check: exit codes and the messages on stderr, run as a person runs it.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+TRun RunCli(const QStringList& args) {
+  QProcess process;
+  process.start(QStringLiteral(WATTLORE_CLI), args);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+          QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QByteArray Example() {
+  QFile file(QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj"));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(CliCheck, ExitCodesAndMessages) {
+  QTemporaryDir dir;
+  const auto file = [&](const char* name, const QByteArray& content) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    return path;
+  };
+  QByteArray badPower = Example();
+  badPower.replace("MHP=50.0", "MHP=5001");
+  QByteArray notClosed = Example();
+  notClosed.replace("[SYSTEM ITEM END]", "");
+
+  struct Case {
+    QStringList args;
+    int exitCode;
+    QString err;
+  };
+  const Case cases[] = {
+      {{u"check"_s, QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj")}, 0, {}},
+      {{u"check"_s, file("with blanks in name.KTRVProj", Example())}, 0, {}},
+      {{u"check"_s, file("power.KTRVProj", badPower)}, 1, u"Motor: Power Error: Line 80.\n"_s},
+      {{u"check"_s, file("open.KTRVProj", notClosed)}, 1, u"Error: Item not closed.\n"_s},
+      {{u"check"_s, file("dimension.KTRVProj", "[DIMENSION MODE]\r\n1\r\n")}, 1, u"File rejected.\n"_s},
+      {{u"check"_s, dir.filePath(u"missing.KTRVProj"_s)}, 1, u"File Error.\n"_s},
+  };
+  for (const Case& c : cases) {
+    const TRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(u' ').toStdString();
+    EXPECT_EQ(run.err, c.err) << c.args.join(u' ').toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+}
+
+TEST(CliCheck, UsageErrors) {
+  for (const QStringList& args : {QStringList{u"check"_s}, QStringList{u"check"_s, u"a"_s, u"b"_s}, QStringList{}}) {
+    const TRun run = RunCli(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith(u"Usage:"_s));
+  }
+  const TRun version = RunCli({u"--version"_s});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, u"2.1.0.2\n"_s);
+}
+
+}  // namespace

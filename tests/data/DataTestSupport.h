@@ -1,0 +1,64 @@
+#pragma once
+// What the project data tests share: a private configuration folder per test, a fresh
+// start-up of the project data, and recorders for user messages and programming errors.
+
+#include "DataMessages.h"
+#include "ProjectGlobals.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class TRecordingDataMessages final : public TDataMessageSink {
+public:
+  void ShowDataMessage(const QString& text, TDataMessageKind kind) override {
+    Texts << text;
+    Kinds << kind;
+  }
+  QStringList Texts;
+  QList<TDataMessageKind> Kinds;
+};
+
+class DataTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_config.isValid());
+    m_previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    m_previousSink = InstallDataMessages(&Messages);
+    m_previousHandler = InstallProgramErrorHandler([this](const QString& text) { ProgramErrors << text; });
+    ASSERT_TRUE(InitializeProjectData());
+  }
+  void TearDown() override {
+    InstallProgramErrorHandler(m_previousHandler);
+    InstallDataMessages(m_previousSink);
+    qputenv("XDG_CONFIG_HOME", m_previousConfig);
+  }
+
+  QString ConfigPath() const { return m_config.path(); }
+  QString SetupIni() const { return m_config.path() + QStringLiteral("/CORVANE/KTRV32M_US/SETUP.ini"); }
+  QString TempPath(const QString& name) const { return m_files.path() + u'/' + name; }
+
+  static QByteArray ReadBytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  static void WriteBytes(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  TRecordingDataMessages Messages;
+  QStringList ProgramErrors;
+
+private:
+  QTemporaryDir m_config;
+  QTemporaryDir m_files;
+  QByteArray m_previousConfig;
+  TDataMessageSink* m_previousSink = nullptr;
+  TProgramErrorHandler m_previousHandler;
+};

@@ -1,0 +1,375 @@
+#include "CustomerInfo.h"
+#include "DataTestSupport.h"
+#include "MultipSettings.h"
+#include "ProjectFileReader.h"
+#include "ProjectFileWriter.h"
+#include "ProjectWizardFields.h"
+#include "PrmTable.h"
+#include "VornEnergyGlobals.h"
+#include "VornEnergyProjectAnalysis.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kExample = QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj");
+
+class ProjectFileTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    MultipSettings().Load_Opt2();
+  }
+
+  TVornEnergyProjectAnalysis& Project() { return *ProjectAnalysis(); }
+  TVornEnergySystem& System(int index) { return *Project().SystemAnalysis(index); }
+
+  // Opens a file as the main window does: check mode, then load mode.
+  bool Open(const QString& fileName) {
+    return Read_Project_File(fileName, ProjectReadCheck) && Read_Project_File(fileName, ProjectReadLoad);
+  }
+  bool OpenContent(const QByteArray& content) {
+    return Read_Project_Content(content, ProjectReadCheck) && Read_Project_Content(content, ProjectReadLoad);
+  }
+
+  // A project whose every applied value differs between systems and fits its slot's precision.
+  void FillProject(int count) {
+    CustomerInfo_Rec.Project = u"Plant é € ✓"_s;  // the tick has no code in the file's code page
+    CustomerInfo_Rec.Company = u"Riverside Paper Mill "_s;
+    CustomerInfo_Rec.Contact = u"Jane Doe"_s;
+    CustomerInfo_Rec.E_Mail = u"jane@example.com"_s;
+    CustomerInfo_Rec.Project_Type = 1;
+    CustomerInfo_Rec.Utility_Name = u"City Power"_s;
+    CustomerInfo_Rec.Utility_Rate = 0.125f;
+    CustomerInfo_Rec.Kw_Kva = 1;
+    CurrencyMode = 3;
+    CustomCurrency = u"CHF"_s;
+    MetricUnits = true;
+    CfpTitle = u"Hydro"_s;
+    Custom1Selected = true;
+    Custom2Title = u"Second"_s;
+    Project().SetPower_Kw_Selected(true);
+    Project().SetCarbon_Foot_Print_Selection(2);
+    Set_Prm_Value(41, false, 0.612f);
+    SetSystemCount(count);
+    SystemOrder.clear();
+    for (int i = 1; i <= count; ++i) {
+      SystemOrder << i;
+      TVornEnergySystem& s = System(i);
+      s.SetApplication_Description(("System " + std::to_string(i)).c_str());
+      s.SetCatalog_Number(i % 2 ? "CAT-" + std::to_string(i) : std::string());
+      s.SetInstallation_Cost(100.0f * i);
+      s.SetDrive_MotorEfficiency(90 + (i % 10) * 0.5f);
+      s.SetDrive_Sell_Price(1000.0f + i);
+      s.SetKw_Kva(1);
+      s.SetMtr_Hp(0.5f + i * 1.5f);
+      s.SetMtr_Eff(80 + (i % 20) * 0.5f);
+      s.SetMotor_EfficiencyLostPerRewind((i % 5) * 0.5f);
+      s.SetMotor_NumberOfTimesRewound(static_cast<float>(i % 11));
+      s.SetMotor_Price(250.0f * (i % 7));
+      s.SetSystems(static_cast<std::uint16_t>(1 + i % 100));
+      s.SetDays_PerWeek(static_cast<std::uint16_t>(1 + i % 7));
+      s.SetHours_PerDay(static_cast<std::uint16_t>(1 + i % 24));
+      s.SetHours_PerYear(static_cast<std::uint16_t>(i * 30));
+      s.SetHoursSelect(static_cast<std::uint16_t>(i % 2));
+      s.SetWeeks_PerYear(static_cast<std::uint16_t>(1 + i % 52));
+      s.SetUtility_MotorPowerRebate(i * 2.5f);
+      s.SetUtility_MotorPowerRebateInterval(static_cast<std::uint16_t>(i % 2));
+      s.SetUtility_MotorPowerRebatePer(i % 2);
+      s.SetUtility_Name("City Power");
+      s.SetUtility_Rate(0.125f);
+    }
+  }
+
+  struct TSnapshot {
+    QStringList lines;
+  };
+  // Every applied value of every system in its slot's file format.
+  QStringList AppliedValues(int count) {
+    QStringList values;
+    for (int i = 1; i <= count; ++i) {
+      const TVornEnergySystem& s = System(i);
+      values << QString::fromStdString(s.Application_Description()) << QString::fromStdString(s.Catalog_Number())
+             << Format_Prm_Value(14, true, s.Installation_Cost()) << Format_Prm_Value(93, true, s.Drive_MotorEfficiency())
+             << Format_Prm_Value(12, true, s.Drive_Sell_Price()) << QString::number(s.Kw_Kva())
+             << Format_Prm_Value(8, true, s.Mtr_Hp()) << Format_Prm_Value(10, true, s.Mtr_Eff())
+             << Format_Prm_Value(97, true, s.Motor_EfficiencyLostPerRewind())
+             << Format_Prm_Value(94, true, s.Motor_NumberOfTimesRewound())
+             << Format_Prm_Value(95, true, s.Motor_Price()) << QString::number(s.Systems())
+             << QString::number(s.Days_PerWeek()) << QString::number(s.Hours_PerDay())
+             << QString::number(s.Hours_PerYear()) << QString::number(s.HoursSelect())
+             << QString::number(s.Weeks_PerYear()) << Format_Prm_Value(92, true, s.Utility_MotorPowerRebate())
+             << QString::number(s.Utility_MotorPowerRebateInterval())
+             << QString::number(s.Utility_MotorPowerRebatePer()) << QString::fromStdString(s.Utility_Name())
+             << Format_Prm_Value(4, true, s.Utility_Rate());
+    }
+    return values;
+  }
+};
+
+TEST_F(ProjectFileTest, RoundTripReproducesEveryAppliedValue) {
+  for (const int count : {1, 250}) {
+    ASSERT_TRUE(InitializeProjectData());
+    MultipSettings().Load_Opt2();
+    FillProject(count);
+    const QStringList written = AppliedValues(count);
+    const QString file = TempPath(u"RoundTrip.KTRVProj"_s);
+    TCustomerInfoWizardFields fields;
+    ASSERT_TRUE(Write_Project_File(file, fields));
+
+    ASSERT_TRUE(InitializeProjectData());
+    MultipSettings().Load_Opt2();
+    ASSERT_TRUE(Open(file)) << Messages.Texts.join(u'\n').toStdString();
+    EXPECT_TRUE(Messages.Texts.isEmpty());
+    EXPECT_EQ(SystemCount(), count);
+    EXPECT_EQ(AppliedValues(count), written);
+    EXPECT_EQ(CustomerInfo_Rec.Project, u"Plant é € ?"_s);
+    EXPECT_EQ(CustomerInfo_Rec.Company, u"Riverside Paper Mill "_s) << "a trailing blank is kept";
+    EXPECT_EQ(CustomerInfo_Rec.Project_Type, 1);
+    EXPECT_EQ(CustomerInfo_Rec.Utility_Rate, 0.125f);
+    EXPECT_EQ(CurrencyMode, 3);
+    EXPECT_EQ(CurrencySymbol, u"CHF"_s);
+    EXPECT_TRUE(MetricUnits);
+    EXPECT_TRUE(Project().Power_Kw_Selected());
+    EXPECT_EQ(Project().Carbon_Foot_Print_Selection(), 2);
+    EXPECT_DOUBLE_EQ(Project().Cfp_Lbs3(), 0.612);
+    EXPECT_EQ(CfpTitle, u"Hydro"_s);
+    EXPECT_TRUE(Custom1Selected);
+    EXPECT_EQ(Custom2Title, u"Second"_s);
+    EXPECT_TRUE(ProjectSettingsInForce);
+    EXPECT_FALSE(MultipSettings().Regist.ValueExists(u"PROGRAM"_s, u"CS"_s)) << "no project setting is stored";
+  }
+}
+
+TEST_F(ProjectFileTest, SystemsAreWrittenInTreeOrder) {
+  FillProject(3);
+  SystemOrder = {3, 1, 2};
+  TCustomerInfoWizardFields fields;
+  const QString text = QString::fromLatin1(Project_File_Content(fields));
+  EXPECT_LT(text.indexOf(u"APP=System 3"_s), text.indexOf(u"APP=System 1"_s));
+  EXPECT_LT(text.indexOf(u"APP=System 1"_s), text.indexOf(u"APP=System 2"_s));
+  SystemOrder = {3, 3, 1};  // stale: falls back to index order, every system once
+  const QString fallback = QString::fromLatin1(Project_File_Content(fields));
+  EXPECT_EQ(fallback.count(u"[SYSTEM ITEM START]"_s), 3);
+  EXPECT_LT(fallback.indexOf(u"APP=System 1"_s), fallback.indexOf(u"APP=System 2"_s));
+}
+
+TEST_F(ProjectFileTest, TheExampleFileComesBackAsWritten) {
+  ASSERT_TRUE(Open(kExample)) << Messages.Texts.join(u'\n').toStdString();
+  EXPECT_EQ(SystemCount(), 1);
+  EXPECT_EQ(CustomerInfo_Rec.Project, u"North Plant Ventilation"_s);
+  EXPECT_EQ(System(1).Drive_MotorEfficiency(), 95.4f);
+  EXPECT_EQ(System(1).Motor_NumberOfTimesRewound(), 2);
+
+  TCustomerInfoWizardFields fields;
+  const QString out = TempPath(u"Out.KTRVProj"_s);
+  ASSERT_TRUE(Write_Project_File(out, fields));
+  QList<QByteArray> expected = ReadBytes(kExample).split('\n');
+  QList<QByteArray> written = ReadBytes(out).split('\n');
+  ASSERT_EQ(written.size(), expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    if (expected[i].startsWith("DATE       : ")) {
+      EXPECT_TRUE(written[i].startsWith("DATE       : "));
+      continue;
+    }
+    // Checked but not applied: they come back as the values the program holds.
+    if (expected[i] == "MHR=10.0\r") expected[i] = "MHR=0.0\r";
+    if (expected[i] == "ART=0.100\r") expected[i] = "ART=0.000\r";
+    EXPECT_EQ(written[i], expected[i]) << "line " << i + 1;
+  }
+}
+
+TEST_F(ProjectFileTest, InvalidFilesAndTheirMessages) {
+  struct Case {
+    QByteArray from;
+    QByteArray to;
+    QString message;  // empty: no message
+    bool valid;
+  };
+  const Case cases[] = {
+      {"MHP=50.0", "MHP=5001", u"Motor: Power Error: Line 80."_s, false},
+      {"MHP=50.0", "MHP=5000", {}, true},
+      {"MHP=50.0", "MHP=-3", {}, true},
+      {"MHP=50.0", "mhp=  5001 ", u"Motor: Power Error: Line 80."_s, false},
+      {"MHP=50.0", "MHP=", {}, true},
+      {"ATP=0", "ATP=abc", {}, true},
+      {"ATP=0", "ATP=3", u"Application Type Error: Line 62."_s, false},
+      {"NSY=1", "NSY=250", {}, true},
+      {"NSY=1", "NSY=251", u"Number of Systems Error: Line 84."_s, false},
+      {"FTC=100,0,0,0,0,0,0,0,0,0;", "FTC=100,0,0,0,0,0,0,0,0;", u"Flow Percent Error: Line 71."_s, false},
+      {"FTC=100,0,0,0,0,0,0,0,0,0;", "FTC=100,,,,,,,,,;", {}, true},
+      {"FTC=100,0,0,0,0,0,0,0,0,0;", "FTC=", u"Flow Percent Error: Line 71."_s, false},
+      {"DTC=100,0,0,0,0,0,0,0,0,0;", "DTC=101,0,0,0,0,0,0,0,0,0;", u"Flow Time Error: Line 73."_s, false},
+      {"PRS=0,0,0,0,0,0,0,0,0,0;", "PRS=2,0,0,0,0,0,0,0,0,0;", u"Is Peak Error: Line 69."_s, false},
+      {"PRS=0,0,0,0,0,0,0,0,0,0;", "PRS=x,0,0,0,0,0,0,0,0,0;", {}, true},
+      {"HPD=24", "HPD=0", u"Hours per Day Error: Line 86."_s, false},
+      {"MEF=86.0", "MEF=100.1", u"Motor Efficiency Error: Line 76."_s, false},
+      {"URT=0.100", "URT=11", u"Utility Rate Error: Line 99."_s, false},
+      {"URI=1", "URI=2", u"Incentive Rebate Interval Error: Line 94."_s, false},
+      {"[CFP01]\r\n0.705", "[CFP01]\r\n3.5", u"CFP Ratio Error: Line 18."_s, false},
+      {"[CFP01]\r\n0.705", "[CFP01]\r\n2.9", {}, true},
+      {"[CFP01]\r\n0.705", "[CFP01]\r\n\r\n", {}, true},
+      {"[PROJECT-TYPE]\r\n1", "[PROJECT-TYPE]\r\n2", u"Project Type Error: Line 28."_s, false},
+      {"[PROJECT-TYPE]\r\n1", "[PROJECT-TYPE]\r\nx", u"Project Type Error: Line 28."_s, false},
+      {"1.0000,0.8100", "1.0000;0.8100", u"Inlet Vane Efficiency Error: Line 53."_s, false},
+      {"0.0490,0.0179,0.0033\r\n[INLET", "0.0490,0.0179,\r\n[INLET", {}, true},
+      {"0.0490,0.0179,0.0033\r\n[INLET", "0.0490,,0.0033\r\n[INLET", u"Outlet Damper Efficiency Error: Line 51."_s, false},
+      {"[SYSTEM ITEM END]", "", u"Error: Item not closed."_s, false},
+      {"[SYSTEM ITEM END]", "[system item end]   ", {}, true},
+      {"[POWER]\r\nHP", "  [power]\r\nHP", {}, true},
+      {"[POWER]\r\nHP", "[POWER]\r\nWATT", {}, false},
+      {"[CURRENCY MODE]\r\n1", "[CURRENCY MODE]\r\n", {}, false},
+      {"[UNKNOWN]", "[UNKNOWN]", {}, true},
+      {"UNM=City Power", "UNM=City Power\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\n"
+                         "MHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\n"
+                         "MHP=1\r\nMHP=1\r\nMHP=1",
+       u"Item Information Error: Line 120."_s, false},
+  };
+  const QByteArray example = ReadBytes(kExample);
+  for (const Case& c : cases) {
+    QByteArray content = example;
+    ASSERT_TRUE(content.contains(c.from) || c.from == "[UNKNOWN]") << c.from.constData();
+    content.replace(c.from, c.to);
+    if (c.from == "[UNKNOWN]") content.insert(0, "[UNKNOWN]\r\n");
+    Messages.Texts.clear();
+    EXPECT_EQ(Read_Project_Content(content, ProjectReadCheck), c.valid) << c.to.constData();
+    EXPECT_EQ(Messages.Texts, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.to.constData();
+  }
+}
+
+TEST_F(ProjectFileTest, SystemBlockLimitAndFilesWithoutProjectSections) {
+  const QByteArray block = "[SYSTEM ITEM START]\r\nMHP=20\r\n[SYSTEM ITEM END]\r\n\r\n";
+  const QByteArray head = "[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n[DIMENSION MODE]\r\n1\r\n";
+  EXPECT_TRUE(OpenContent(QByteArray(head + block.repeated(250))));
+  EXPECT_EQ(SystemCount(), 250);
+  EXPECT_EQ(System(250).Mtr_Hp(), 20);
+  EXPECT_FALSE(Read_Project_Content(QByteArray(head + block.repeated(251)), ProjectReadCheck));
+  EXPECT_TRUE(Messages.Texts.isEmpty());
+
+  EXPECT_TRUE(OpenContent(head)) << "a project without systems";
+  EXPECT_EQ(SystemCount(), 0);
+
+  // Currency and power without dimension: an older single-system file.
+  EXPECT_TRUE(OpenContent(QByteArray("[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n2\r\n[DIMENSION MODE]\r\n\r\n" + block)));
+  EXPECT_EQ(SystemCount(), 1);
+  EXPECT_EQ(CustomerInfo_Rec.Project_Type, 0);
+  EXPECT_FALSE(MetricUnits);
+
+  EXPECT_FALSE(Read_Project_Content("[DIMENSION MODE]\r\n1\r\n", ProjectReadCheck));
+  EXPECT_TRUE(Messages.Texts.isEmpty());
+}
+
+TEST_F(ProjectFileTest, LineEndsCtrlZAndEncoding) {
+  QByteArray content = ReadBytes(kExample);
+  content.replace("North Plant Ventilation", "Caf\xe9 \x80 plant ");
+  content.replace("\r\n", "\n");
+  content.append("\x1A[SYSTEM ITEM START]\ngarbage after the end of the file");
+  ASSERT_TRUE(OpenContent(content)) << Messages.Texts.join(u'\n').toStdString();
+  EXPECT_EQ(CustomerInfo_Rec.Project, u"Café € plant "_s);
+  EXPECT_EQ(SystemCount(), 1);
+
+  TCustomerInfoWizardFields fields;
+  const QByteArray written = Project_File_Content(fields);
+  EXPECT_TRUE(written.contains("[PROJECT]\r\nCaf\xe9 \x80 plant \r\n"));
+  EXPECT_TRUE(written.contains("[CONTACT]\r\n[COMPANY]\r\n")) << "an empty field leaves its header alone";
+  EXPECT_FALSE(written.contains("CAT=")) << "an empty item is left out";
+  EXPECT_TRUE(written.endsWith("[SYSTEM ITEM END]\r\n\r\n"));
+}
+
+TEST_F(ProjectFileTest, OlderVariantsAreRead) {
+  const QByteArray pelmar =
+      "[FILE INFO]\r\n  File Type :  Pelmar Energy File 1.0\r\n[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n"
+      "[DIMENSION MODE]\r\n0\r\n[SYSTEM ITEM START]\r\nMEF=0.9\r\nURB=12.5\r\nUMR=5\r\nURI=0\r\nUMI=1\r\n"
+      "[SYSTEM ITEM END]\r\n";
+  ASSERT_TRUE(OpenContent(pelmar)) << Messages.Texts.join(u'\n').toStdString();
+  EXPECT_FLOAT_EQ(System(1).Mtr_Eff(), 90);
+  EXPECT_FLOAT_EQ(System(1).Drive_MotorEfficiency(), 90);
+  EXPECT_EQ(System(1).Utility_MotorPowerRebate(), 12.5f);
+  EXPECT_EQ(System(1).Utility_MotorPowerRebateInterval(), 0);
+
+  const QByteArray des =
+      "[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n2\r\n[APPLICATION]\r\npump\r\n[INFO]\r\nJane Doe\r\nEngineer\r\nAcme\r\n"
+      "1 Road\r\n12345\r\nLand\r\n555\r\n556\r\na@b.c\r\nLegacy Pump\r\nMy Curve 1\r\n\r\nignored\r\n"
+      "[DATA ENERGY SAVER]\r\nP001=A1-01=16;\r\nP002=A1-02=5;\r\nP005=A1-05=75.5\r\nP006=A1-06=88.5\r\n"
+      "P004=A1-04=0.125\r\nP076=A1-76=0.8;\r\nP071=A1-71=1;\r\nP030=A1-30=0.5;\r\n";
+  ASSERT_TRUE(OpenContent(des)) << Messages.Texts.join(u'\n').toStdString();
+  EXPECT_EQ(SystemCount(), 1);
+  EXPECT_EQ(CustomerInfo_Rec.Project_Type, 0);
+  EXPECT_EQ(CustomerInfo_Rec.Contact, u"Jane Doe"_s);
+  EXPECT_EQ(CustomerInfo_Rec.Project, u"Legacy Pump"_s);
+  EXPECT_EQ(CurrencyMode, 2);
+  EXPECT_EQ(System(1).Hours_PerDay(), 16);
+  EXPECT_EQ(System(1).Days_PerWeek(), 5);
+  EXPECT_EQ(System(1).Mtr_Hp(), 75.5f);
+  EXPECT_EQ(System(1).Mtr_Eff(), 88.5f);
+  EXPECT_EQ(CustomerInfo_Rec.Utility_Rate, 0.125f);
+  EXPECT_DOUBLE_EQ(Project().Cfp_Lbs1(), 0.8);
+  EXPECT_TRUE(Custom1Selected);
+  EXPECT_EQ(Custom1Title, u"My Curve 1"_s);
+  EXPECT_TRUE(Custom2Title.isEmpty());
+
+  const std::pair<QByteArray, QString> errors[] = {
+      {"[DATA ENERGY SAVER]\r\nP1=A1-01=3;\r\n", u"Data Energy Saver Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP099=A1-99=1;\r\n", u"Data Energy Saver Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP001=A1-01=;;\r\n", u"Data Energy Saver Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP001=A1-01=1x;\r\n", u"Data Energy Saver Error: Line 2."_s},
+      {"[APPLICATION]\r\nBLOWER\r\n", u"Application Type Error: Line 2."_s},
+  };
+  for (const auto& [content, message] : errors) {
+    Messages.Texts.clear();
+    EXPECT_FALSE(Read_Project_Content(content, ProjectReadCheck));
+    EXPECT_EQ(Messages.Texts, QStringList{message}) << content.constData();
+  }
+}
+
+TEST_F(ProjectFileTest, CheckModeLeavesTheProjectAndProgramSetupAlone) {
+  ASSERT_TRUE(Open(kExample));
+  const float power = System(1).Mtr_Hp();
+  QByteArray other = ReadBytes(kExample);
+  other.replace("MHP=50.0", "MHP=75.0").replace("[CUSTOM1 TITLE]\r\nCustom 1", "[CUSTOM1 TITLE]\r\nOther");
+  ASSERT_TRUE(Read_Project_Content(other, ProjectReadCheck));
+  EXPECT_EQ(System(1).Mtr_Hp(), power);
+  EXPECT_EQ(Custom1Title, u"Custom 1"_s);
+  EXPECT_EQ(ReadSystem()->Mtr_Hp(), 75.0f) << "the scratch system holds what was read";
+}
+
+TEST_F(ProjectFileTest, FileErrorsOnOpeningAndSaving) {
+  EXPECT_FALSE(Read_Project_File(TempPath(u"missing.KTRVProj"_s), ProjectReadCheck));
+  EXPECT_EQ(Messages.Texts, QStringList{u"File Error."_s});
+  EXPECT_EQ(Messages.Kinds.constFirst(), TDataMessageKind::Warning);
+
+  Messages.Texts.clear();
+  TCustomerInfoWizardFields fields;
+  EXPECT_FALSE(Write_Project_File(TempPath(u"no/such/folder/x.KTRVProj"_s), fields));
+  EXPECT_EQ(Messages.Texts, QStringList{u"File Error."_s});
+
+  // Saving over a file replaces it whole and leaves nothing else beside it.
+  const QString target = TempPath(u"Saved.KTRVProj"_s);
+  WriteBytes(target, QByteArray(100000, 'x'));
+  Messages.Texts.clear();
+  ASSERT_TRUE(Write_Project_File(target, fields));
+  EXPECT_TRUE(ReadBytes(target).startsWith("[FILE INFO]\r\n"));
+  EXPECT_FALSE(ReadBytes(target).contains(QByteArray(10, 'x')));
+  EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files).size(), 1);
+  EXPECT_TRUE(Messages.Texts.isEmpty());
+}
+
+TEST_F(ProjectFileTest, PathologicalInputsEndQuickly) {
+  const QByteArray inputs[] = {
+      QByteArray(3'000'000, 'A'),
+      QByteArray("[SYSTEM ITEM START]\r\n").repeated(200'000),
+      QByteArray("[FILE INFO]\r\n") + QByteArray(2'000'000, ':'),
+      QByteArray("[OUTLET DAMPER EFFICIENCY]\r\n") + QByteArray(2'000'000, ','),
+      QByteArray("[SYSTEM ITEM START]\r\nFTC=") + QByteArray(2'000'000, ',') + "\r\n",
+      QByteArray("\0\xff\r\r\n\n\x1a", 7),
+  };
+  for (const QByteArray& input : inputs) {
+    Read_Project_Content(input, ProjectReadCheck);
+    Read_Project_Content(input, ProjectReadLoad);
+  }
+  SUCCEED();
+}
+
+}  // namespace

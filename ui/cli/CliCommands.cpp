@@ -1,0 +1,26 @@
+#include "CliCommands.h"
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+const char* CliUsage() {
+  return "Usage:\n"
+         "  wattlore-cli check FILE\n"
+         "  wattlore-cli results FILE\n"
+         "  wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts LIST]\n"
+         "  wattlore-cli save FILE OUT\n"
+         "  wattlore-cli --help | --version\n";
+}
+
+int CliUsageError() {
+  std::fputs(CliUsage(), stderr);
+  return 2;
+}
+
+int RunCliCommand(const QStringList& args) {
+  if (args.isEmpty()) return CliUsageError();
+  const QString& command = args.constFirst();
+  if (command == u"check"_s) return RunCheckCommand(args.mid(1));
+  return CliUsageError();
+}

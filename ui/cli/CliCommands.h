@@ -1,0 +1,16 @@
+#pragma once
+// The commands of wattlore-cli. Each takes the arguments after its name and returns the
+// program's exit code; output goes to stdout, messages and usage to stderr.
+
+#include <QStringList>
+
+// Runs the command named by args[0] (the program name already removed).
+int RunCliCommand(const QStringList& args);
+
+// check FILE: the project reader in check mode. 0 valid; 1 invalid with the reader's own
+// message on stderr, or "File rejected." when it failed without one.
+int RunCheckCommand(const QStringList& args);
+
+// The usage text (stdout for --help, stderr with exit code 2 for a usage error).
+const char* CliUsage();
+int CliUsageError();
