@@ -1,0 +1,171 @@
+// Value marks and the shared chart look.
+#include "VornMarkedChart.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGraphicsItem>
+#include <QLocale>
+#include <QPainter>
+#include <QValueAxis>
+
+#include <cmath>
+
+#include "VornShared.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A locale whose separators are the ones in force, with grouping, for the axis labels.
+QLocale ChartLocale() {
+  const QString Decimal = QString::fromStdString(DecimalSeparator());
+  const QString Thousand = QString::fromStdString(ThousandSeparator());
+  const QList<QLocale> Candidates{QLocale::system(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::German, QLocale::Switzerland)};
+  QLocale Chosen = Candidates[1];
+  for (const QLocale& Candidate : Candidates) {
+    if (Candidate.decimalPoint() == Decimal && Candidate.groupSeparator() == Thousand) {
+      Chosen = Candidate;
+      break;
+    }
+  }
+  Chosen.setNumberOptions(QLocale::DefaultNumberOptions);
+  return Chosen;
+}
+
+// A step of 1, 2 or 5 times a power of ten that cuts Low..High into about five parts.
+double NiceStep(double Low, double High) {
+  const double Span = High - Low;
+  if (!(Span > 0) || !std::isfinite(Span)) return 1;
+  const double Raw = Span / 5;
+  const double Magnitude = std::pow(10.0, std::floor(std::log10(Raw)));
+  const double Normal = Raw / Magnitude;
+  const double Factor = Normal <= 1 ? 1 : Normal <= 2 ? 2 : Normal <= 5 ? 5 : 10;
+  return Factor * Magnitude;
+}
+
+void SetTicks(QValueAxis& Axis, double Step) {
+  Axis.setTickType(QValueAxis::TicksDynamic);
+  Axis.setTickAnchor(0);
+  Axis.setTickInterval(Step);
+  Axis.setLabelFormat(Step >= 1 ? u"%.0f"_s : u"%.2f"_s);
+}
+
+// Low..High widened when empty or not finite, so that an axis always has a span.
+void OpenSpan(double& Low, double& High) {
+  if (!std::isfinite(Low) || !std::isfinite(High)) Low = High = 0;
+  if (Low == High) {
+    const double Pad = Low == 0 ? 1 : std::fabs(Low) * 0.1;
+    Low -= Pad;
+    High += Pad;
+  }
+}
+
+}  // namespace
+
+// Draws the visible marks above their data points; positions follow the plot area.
+class TVornChartMarkLayer : public QGraphicsItem {
+ public:
+  explicit TVornChartMarkLayer(TVornMarkedChart* Chart) : QGraphicsItem(Chart), m_chart(Chart) { setZValue(20); }
+  QRectF boundingRect() const override { return m_chart->boundingRect(); }
+  void paint(QPainter* Painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    const QFont Font = ChartFont(8);
+    const QFontMetricsF Metrics(Font);
+    Painter->setFont(Font);
+    for (const TVornMarkedChart::TMarkSet& Set : m_chart->MarkSets()) {
+      if (!Set.Visible || Set.Series == nullptr) continue;
+      for (qsizetype Index = 0; Index < Set.Positions.size() && Index < Set.Texts.size(); ++Index) {
+        const QPointF Anchor = m_chart->mapToPosition(Set.Positions[Index], Set.Series);
+        const QString& Text = Set.Texts[Index];
+        QRectF Box(0, 0, Metrics.horizontalAdvance(Text) + 8, Metrics.height() + 4);
+        Box.moveCenter(QPointF(Anchor.x(), Anchor.y() - Box.height() / 2 - 4));
+        Painter->setPen(QPen(QColor(0x80, 0x80, 0x80), 0.8));
+        Painter->setBrush(QColor(0xFF, 0xFF, 0xE8));
+        Painter->drawRoundedRect(Box, 2, 2);
+        Painter->setPen(Qt::black);
+        Painter->drawText(Box, Qt::AlignCenter, Text);
+      }
+    }
+  }
+
+ private:
+  TVornMarkedChart* m_chart;
+};
+
+TVornMarkedChart::TVornMarkedChart(const QString& Name) {
+  setObjectName(Name);
+  ApplyChartStyle(*this);
+  m_axsLeft = new QValueAxis(this);
+  StyleValueAxis(*m_axsLeft);
+  addAxis(m_axsLeft, Qt::AlignLeft);
+  m_itmMarkLayer = new TVornChartMarkLayer(this);
+  connect(this, &QChart::plotAreaChanged, this, [this] { m_itmMarkLayer->update(); });
+}
+
+TVornMarkedChart::~TVornMarkedChart() = default;
+
+void TVornMarkedChart::SetMarks(QObject* Key, QAbstractSeries* Series, const QList<QPointF>& Positions,
+                                const QStringList& Texts) {
+  TMarkSet& Set = m_lstMarks[Key];
+  Set.Series = Series;
+  Set.Positions = Positions;
+  Set.Texts = Texts;
+  m_itmMarkLayer->update();
+}
+
+void TVornMarkedChart::SetMarksVisible(QObject* Key, bool Visible) {
+  m_lstMarks[Key].Visible = Visible;
+  m_itmMarkLayer->update();
+}
+
+bool TVornMarkedChart::MarksVisible(QObject* Key) const { return m_lstMarks.value(Key).Visible; }
+
+QStringList TVornMarkedChart::MarkTexts(QObject* Key) const { return m_lstMarks.value(Key).Texts; }
+
+void TVornMarkedChart::SetLeftAxisAutoRange(double Low, double High) {
+  OpenSpan(Low, High);
+  const double Step = NiceStep(Low, High);
+  SetTicks(*m_axsLeft, Step);
+  m_axsLeft->setRange(std::floor(Low / Step) * Step, std::ceil(High / Step) * Step);
+}
+
+void TVornMarkedChart::SetLeftAxisMinimumAutoMaximum(double Minimum, double High) {
+  double Low = Minimum;
+  OpenSpan(Low, High);
+  const double Step = NiceStep(Low, High);
+  SetTicks(*m_axsLeft, Step);
+  m_axsLeft->setRange(Minimum, std::ceil(High / Step) * Step);
+}
+
+void TVornMarkedChart::SetLeftAxisTitle(const QString& Title) { m_axsLeft->setTitleText(Title); }
+
+QFont ChartFont(qreal PointSize, bool Bold) {
+  QFont Font(u"Liberation Sans"_s);
+  Font.setStyleHint(QFont::SansSerif);
+  Font.setPointSizeF(PointSize);
+  Font.setBold(Bold);
+  return Font;
+}
+
+void ApplyChartStyle(QChart& Chart) {
+  Chart.setTheme(QChart::ChartThemeLight);
+  Chart.setAnimationOptions(QChart::NoAnimation);
+  Chart.setBackgroundRoundness(0);
+  Chart.setDropShadowEnabled(false);
+  Chart.setMargins(QMargins(6, 6, 12, 6));
+  Chart.setTitleFont(ChartFont(11, true));
+  Chart.setTitleBrush(QColor(0x20, 0x20, 0x20));
+  Chart.setLocalizeNumbers(true);
+  Chart.setLocale(ChartLocale());
+  Chart.legend()->setFont(ChartFont(9));
+  Chart.legend()->setAlignment(Qt::AlignBottom);
+}
+
+void StyleValueAxis(QValueAxis& Axis) {
+  Axis.setLabelsFont(ChartFont(9));
+  Axis.setTitleFont(ChartFont(9, true));
+  Axis.setGridLineColor(QColor(0xDD, 0xDD, 0xDD));
+  Axis.setMinorTickCount(0);
+}

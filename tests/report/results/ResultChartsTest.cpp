@@ -1,0 +1,144 @@
+// Result charts: the flow-point bar layout, the unit scan, the payback axis and the value marks.
+#include <gtest/gtest.h>
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QComboBox>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include "VornResultCharts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TFlowPercentArray_Single Array(std::initializer_list<float> Values) {
+  TFlowPercentArray_Single Result{};
+  std::size_t Index = 0;
+  for (float Value : Values) Result[Index++] = Value;
+  return Result;
+}
+
+const TFlowPercentArray_Single TenPoints = Array({100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
+const TFlowPercentArray_Single TenTimes = Array({10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
+
+TEST(ResultCharts, FlowBarLayout) {
+  struct TCase {
+    const char* Name;
+    TFlowPercentArray_Single Percent;
+    TFlowPercentArray_Single Time;
+    int Count;
+    int Lower;
+    int Upper;
+    int Width;
+  };
+  const QList<TCase> Cases{
+      {"single point at 100 %", Array({100}), Array({100}), 1, 100, 100, 60},
+      {"ten bars 10..100", TenPoints, TenTimes, 10, 10, 100, 33},
+      {"time 0 is not drawn", Array({100, 50}), Array({100, 0}), 1, 100, 100, 60},
+      {"flow 0 is not drawn", Array({100, 0}), Array({60, 40}), 1, 100, 100, 60},
+      {"85 % rounds out to 80..90", Array({85}), Array({100}), 1, 80, 90, 60},
+      {"three bars 80..100", Array({100, 90, 80}), Array({50, 30, 20}), 3, 80, 100, 60},
+  };
+  for (const TCase& Case : Cases) {
+    const TVornFlowBarLayout Layout = FlowBarLayout(Case.Percent, Case.Time);
+    EXPECT_EQ(Layout.Count, Case.Count) << Case.Name;
+    EXPECT_TRUE(Layout.AxisSet) << Case.Name;
+    EXPECT_EQ(Layout.Lower, Case.Lower) << Case.Name;
+    EXPECT_EQ(Layout.Upper, Case.Upper) << Case.Name;
+    EXPECT_EQ(Layout.BarWidthPercent, Case.Width) << Case.Name;
+  }
+  EXPECT_FALSE(FlowBarLayout(Array({}), Array({})).AxisSet);
+}
+
+TEST(ResultCharts, FillFlowBarSeriesDrawsOnlyPointsWithTime) {
+  TVornFlowBarChart Chart(u"PowerChart1"_s, {{u"Old Motor "_s, Qt::red}, {u"New Motor"_s, Qt::green}});
+  const auto Percent = Array({100, 50, 75});
+  const auto Time = Array({60, 0, 40});
+  const auto Values = Array({2000, 99999, 1500});
+  ASSERT_TRUE(FillFlowBarSeries(&Chart, Chart.Set(0), Percent, 1000, Values, Time));
+  ASSERT_EQ(Chart.Set(0)->count(), 2);
+  // Left to right by flow percentage, each divided by the divisor.
+  EXPECT_DOUBLE_EQ(Chart.Set(0)->at(0), 1.5);
+  EXPECT_DOUBLE_EQ(Chart.Set(0)->at(1), 2.0);
+  EXPECT_EQ(Chart.BottomAxis()->categories(), QStringList({u"75"_s, u"100"_s}));
+  EXPECT_EQ(Chart.BottomAxis()->titleText(), u"Speed / FLA (%)"_s);
+  EXPECT_EQ(Chart.MarkTexts(Chart.Set(0)), QStringList({u"1.5"_s, u"2"_s}));
+  // 3 x (2 + 1) x (100 / (100 - 70))
+  EXPECT_EQ(Chart.Layout().BarWidthPercent, 27);
+  EXPECT_DOUBLE_EQ(Chart.Series()->barWidth(), 0.27);
+
+  // A divisor of 0, a missing chart or a missing set change nothing.
+  EXPECT_FALSE(FillFlowBarSeries(&Chart, Chart.Set(0), Percent, 0, Values, Time));
+  EXPECT_FALSE(FillFlowBarSeries(nullptr, Chart.Set(0), Percent, 1, Values, Time));
+  EXPECT_FALSE(FillFlowBarSeries(&Chart, nullptr, Percent, 1, Values, Time));
+  EXPECT_EQ(Chart.Set(0)->count(), 2);
+}
+
+TEST(ResultCharts, UnitScanConsidersDrawnPointsOnly) {
+  const auto Percent = Array({100, 50});
+  const auto Time = Array({100, 0});
+  const auto Small = Array({900, 5000});  // 5000 lies on a point with time 0
+  const auto Large = Array({1000.5f, 0});
+  EXPECT_FALSE(ExceedsAtDrawnPoints(Percent, Time, {&Small}, 1000));
+  EXPECT_TRUE(ExceedsAtDrawnPoints(Percent, Time, {&Small, &Large}, 1000));
+  EXPECT_FALSE(ExceedsAtDrawnPoints(Percent, Time, {&Small, &Large}, 2000));
+}
+
+TEST(ResultCharts, PaybackAxisMinimumFollowsStartDeficit) {
+  TVornPaybackChart Chart(u"PaybackChart1"_s);
+  const TPaybackYearArray_Single Deficit{-15000, -10000, -5000, 0, 5000, 10000, 10000};
+  FillPaybackSeries(&Chart, Chart.Line(), Chart.ZeroLine(), Deficit, u"$"_s);
+  EXPECT_DOUBLE_EQ(Chart.LeftAxis()->min(), -16500);
+  EXPECT_GE(Chart.LeftAxis()->max(), 10000);
+  EXPECT_EQ(Chart.LeftAxis()->titleText(), u"Savings ($)"_s);
+  ASSERT_EQ(Chart.Line()->count(), 6);
+  EXPECT_EQ(Chart.Line()->at(5), QPointF(5, 10000));
+  EXPECT_EQ(Chart.ZeroLine()->count(), 6);
+  EXPECT_EQ(Chart.MarkTexts(Chart.Line()).first(), u"$ -15,000"_s);
+
+  const TPaybackYearArray_Single Gain{1000, 2000, 3000, 4000, 5000, 6000, 15000};
+  FillPaybackSeries(&Chart, Chart.Line(), Chart.ZeroLine(), Gain, u"\u00A3"_s);
+  EXPECT_LE(Chart.LeftAxis()->min(), 0);  // automatic: the zero line counts
+  EXPECT_GE(Chart.LeftAxis()->max(), 6000);
+  EXPECT_EQ(Chart.LeftAxis()->titleText(), u"Savings (\u00A3)"_s);
+}
+
+TEST(ResultCharts, ShowValuesListsSwitchMarks) {
+  TVornFlowBarChart Chart(u"Co2Chart"_s, {{u"Old Motor "_s, Qt::red}, {u"New Motor"_s, Qt::green}});
+  QObject* Present = Chart.Set(0);
+  QObject* New = Chart.Set(1);
+  QComboBox Combo;
+  FillShowValuesCombo(&Combo, u"Old Motor "_s);
+  EXPECT_EQ(Combo.count(), 3);
+  EXPECT_EQ(Combo.itemText(1), u"New Motor"_s);
+  EXPECT_EQ(Combo.itemText(2), u"Old Motor "_s);
+
+  struct TCase {
+    int Item;
+    bool NewVisible;
+    bool PresentVisible;
+  };
+  for (const TCase& Case : {TCase{1, true, false}, TCase{2, false, true}, TCase{0, false, false}}) {
+    Combo.setCurrentIndex(Case.Item);
+    ShowCompareMarks(&Combo, &Chart, New, Present);
+    EXPECT_EQ(Chart.MarksVisible(New), Case.NewVisible) << Case.Item;
+    EXPECT_EQ(Chart.MarksVisible(Present), Case.PresentVisible) << Case.Item;
+  }
+  // Refilling the list on a new pass selects "None" but leaves the marks as the user set them.
+  Combo.setCurrentIndex(2);
+  ShowCompareMarks(&Combo, &Chart, New, Present);
+  FillShowValuesCombo(&Combo, u"Old Motor "_s);
+  EXPECT_EQ(Combo.currentIndex(), 0);
+  EXPECT_TRUE(Chart.MarksVisible(Present));
+
+  QComboBox Single;
+  FillSingleShowValuesCombo(&Single, u"Payback"_s);
+  Single.setCurrentIndex(1);
+  ShowSeriesMarks(&Single, &Chart, Present);
+  EXPECT_TRUE(Chart.MarksVisible(Present));
+}
+
+}  // namespace
