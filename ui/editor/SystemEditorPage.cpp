@@ -102,8 +102,7 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   cboRebateUnit->addItem(u"$/system"_s, 1);
   InstallComboLock(cboRebateUnit);
   TInputRow rebateRow = AddInputRow(incentive, u"pnlStp3_EditSyst_UtilMotrPowrRebt"_s, TitleCaption(Prm_Title(92)), rebate);
-  rebateRow.Panel->layout()->addWidget(cboRebateUnit);
-  static_cast<QHBoxLayout*>(rebateRow.Panel->layout())->addStretch(1);
+  static_cast<QHBoxLayout*>(rebateRow.Panel->layout())->insertWidget(2, cboRebateUnit);
   connect(cboRebateUnit, &QComboBox::currentIndexChanged, this, [this] { RebateUnitChanged(); });
   auto* interval = new QWidget;
   interval->setObjectName(u"pnlStp3_EditSyst_UtilMotrPowrRebtIntv"_s);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -29,7 +30,7 @@ using namespace Qt::StringLiterals;
 TFanForm::TFanForm(QWidget* parent) : QDialog(parent) {
   setObjectName(u"FanForm"_s);
   setWindowTitle(u"Wattlore"_s);
-  resize(1000, 720);
+  resize(1180, 760);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   BuildIntroduction();
@@ -101,6 +102,15 @@ TFanForm::~TFanForm() {
     if (dynamic_cast<TPrmLineEdit*>(edit) != nullptr && isAncestorOf(dynamic_cast<TPrmLineEdit*>(edit)))
       edit = nullptr;
   }
+}
+
+void TFanForm::AddStepPage(QWidget* page, const QString& caption) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(page->objectName() + u"_Scroll"_s);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(page);
+  PageControl1->addTab(scroll, caption);
 }
 
 void TFanForm::InitializeControlArrays() {

@@ -200,6 +200,8 @@ private:
   void BuildStep4();
   void BuildStep5();
   void BuildGraphPanels();
+  // Adds a step page to the page control; a page taller than the window scrolls.
+  void AddStepPage(QWidget* page, const QString& caption);
   void InitializeControlArrays();
   void ApplyFixedCaptions();
   void SetStepCaptions();

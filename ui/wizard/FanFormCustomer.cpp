@@ -83,9 +83,11 @@ void TFanForm::BuildStep1() {
   edtCity = MakeField(box, u"edtStp1_City"_s, TextLength, ffText);
   edtState = MakeField(box, u"edtStp1_Stat"_s, 2, ffText);
   edtState->setFixedWidth(40);
-  grid->addWidget(edtCity, 5, 1, 1, 2);
-  grid->addWidget(MakeLabel(box, u","_s), 5, 3);
-  grid->addWidget(edtState, 5, 4);
+  auto* cityLine = new QHBoxLayout;
+  cityLine->addWidget(edtCity, 1);
+  cityLine->addWidget(MakeLabel(box, u","_s));
+  cityLine->addWidget(edtState);
+  grid->addLayout(cityLine, 5, 1, 1, 5);
   grid->addWidget(MakeLabel(box, u"Zip:"_s), 6, 0);
   edtZip = MakeField(box, u"edtStp1_Zip"_s, 5, ffDigits);
   edtZip->setFixedWidth(70);
@@ -116,7 +118,7 @@ void TFanForm::BuildStep1() {
                                        u"This information will be displayed together with the estimation results "
                                        u"on the final report."_s),
                      2);
-  PageControl1->addTab(page, QString());
+  AddStepPage(page, QString());
 
   for (QLineEdit* edit : {edtProject, edtContact, edtTitle, edtCompany, edtAddress, edtCity, edtState, edtZip,
                           edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail}) {
@@ -187,7 +189,7 @@ void TFanForm::BuildStep2() {
   columns->addWidget(Explanation(page, u"Enter the name of the utility company and the rate it charges for "
                                        u"electricity. The rate applies to every system of the project."_s),
                      2);
-  PageControl1->addTab(page, u"Step 2. Utility Information"_s);
+  AddStepPage(page, u"Step 2. Utility Information"_s);
   connect(edtUtilityName, &QLineEdit::textEdited, this, [] { ProjectModified = true; });
   connect(restore, &QPushButton::clicked, this, [this] { bibStp2_RstrClick(); });
 }

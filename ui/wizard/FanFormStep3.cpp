@@ -174,7 +174,7 @@ void TFanForm::BuildStep3() {
   buttons->addStretch(1);
   overview->addLayout(buttons);
   layout->addWidget(pnlStep3Overview, 1);
-  PageControl1->addTab(page, QString());
+  AddStepPage(page, QString());
 
   auto* menu = new QMenu(tvwSystems);
   menu->setObjectName(u"pmnSystems"_s);

@@ -247,7 +247,7 @@ void TFanForm::BuildStep4() {
   calc->addWidget(mode);
   calc->addStretch(1);
   layout->addWidget(pnlStep4SystemCalculation, 1);
-  PageControl1->addTab(page, u"Step 4. Energy Estimation"_s);
+  AddStepPage(page, u"Step 4. Energy Estimation"_s);
 
   connect(cboDefinedSystems, &QComboBox::currentIndexChanged, this, [this](int item) { cboDefinedSystemsChange(item); });
   connect(editSystem, &QPushButton::clicked, this, [this] { BitBtn13Click(); });

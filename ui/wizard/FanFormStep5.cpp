@@ -96,7 +96,7 @@ void TFanForm::BuildStep5() {
   output->addWidget(links);
   right->addStretch(1);
   columns->addLayout(right, 1);
-  PageControl1->addTab(page, u"Step 5. Final Report"_s);
+  AddStepPage(page, u"Step 5. Final Report"_s);
 
   connect(Page_R1, &QRadioButton::clicked, this, [this] { Page_R1Click(); });
   connect(Page_R2, &QRadioButton::clicked, this, [this] { Page_R2Click(); });
