@@ -1,11 +1,7 @@
 // wattlore: the desktop program.
-#include <QApplication>
-#include <QLabel>
+#include "app/Application.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Corvane Wattlore"));
-  QLabel window(QStringLiteral("Corvane Wattlore"));
-  window.show();
-  return QApplication::exec();
+  TWattloreApplication app(argc, argv);
+  return app.Run();
 }

@@ -1,5 +1,7 @@
 #include "IniSettingsFile.h"
 
+#include "BoundedFileRead.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,13 +116,11 @@ QByteArray TIniSettingsFile::Format(const QList<TSection>& sections) {
 }
 
 TIniSettingsFile::TIniSettingsFile(QString fileName) : m_fileName(std::move(fileName)) {
-  QFile file(m_fileName);
-  if (!file.exists()) return;
+  if (!QFile::exists(m_fileName)) return;
   m_state = TState::Unusable;
-  if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) return;
-  const QByteArray content = file.read(kMaxFileSize + 1);
-  if (file.error() != QFileDevice::NoError || content.size() > kMaxFileSize) return;
-  std::optional<QList<TSection>> parsed = Parse(content);
+  const std::optional<QByteArray> content = ReadFileUpTo(m_fileName, kMaxFileSize);
+  if (!content) return;
+  std::optional<QList<TSection>> parsed = Parse(*content);
   if (!parsed) return;
   m_sections = std::move(*parsed);
   m_state = TState::Loaded;

@@ -3,6 +3,7 @@
 #include "VornShared.h"
 
 #include <cmath>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -11,25 +12,12 @@ std::array<TPrmEditField*, PrmTableSize> PrmEdit{};
 
 namespace {
 
-void SetDefault(TVarg5PrmValue& slot, float value) {
-  if (slot.DefaultValue == value) DebugOutput("*** prm default was already set.");
-  slot.DefaultValue = value;
-}
-void SetMinimum(TVarg5PrmValue& slot, float value) {
-  if (slot.RangeMinimum == value) DebugOutput("*** prm minimum was already set.");
-  slot.RangeMinimum = value;
-}
-void SetMaximum(TVarg5PrmValue& slot, float value) {
-  if (slot.RangeMaximum == value) DebugOutput("*** prm maximum was already set.");
-  slot.RangeMaximum = value;
-}
-void SetDivisor(TVarg5PrmValue& slot, float value) {
-  if (slot.StepSize == value) DebugOutput("*** prm divisor was already set.");
-  slot.StepSize = value;
-}
-void SetTitle(TVarg5PrmValue& slot, const QString& value) {
-  if (slot.Title == value) DebugOutput("*** prm title was already set.");
-  slot.Title = value;
+// A start-up override; one that stores the value already present says so on the
+// diagnostic channel and stores anyway.
+template <typename T>
+void Override(T& field, const T& value, const char* what) {
+  if (field == value) DebugOutput(std::string("*** prm ") + what + " was already set.");
+  field = value;
 }
 
 void Fill(std::array<TVarg5PrmValue, PrmTableSize>& t, int first, int last, float def, float min, float max,
@@ -92,17 +80,17 @@ std::array<TVarg5PrmValue, PrmTableSize> CompiledPrmDefaults() {
 // The start-up overrides of this edition.
 std::array<TVarg5PrmValue, PrmTableSize> StartupPrmDefaults() {
   std::array<TVarg5PrmValue, PrmTableSize> t = CompiledPrmDefaults();
-  SetDefault(t[8], 50);
-  SetDefault(t[10], 86);
-  SetTitle(t[10], u"Old Motor Eff."_s);
-  SetDefault(t[11], 100);
-  SetDefault(t[12], 5000);
-  SetTitle(t[12], u"New Motor"_s);
-  SetDefault(t[93], 95);
-  SetMinimum(t[93], 50);
-  SetMaximum(t[93], 100);
-  SetDefault(t[97], 1);
-  SetDivisor(t[97], 10);
+  Override(t[8].DefaultValue, 50.0f, "default");
+  Override(t[10].DefaultValue, 86.0f, "default");
+  Override(t[10].Title, u"Old Motor Eff."_s, "title");
+  Override(t[11].DefaultValue, 100.0f, "default");
+  Override(t[12].DefaultValue, 5000.0f, "default");
+  Override(t[12].Title, u"New Motor"_s, "title");
+  Override(t[93].DefaultValue, 95.0f, "default");
+  Override(t[93].RangeMinimum, 50.0f, "minimum");
+  Override(t[93].RangeMaximum, 100.0f, "maximum");
+  Override(t[97].DefaultValue, 1.0f, "default");
+  Override(t[97].StepSize, 10.0f, "divisor");
   return t;
 }
 

@@ -4,6 +4,8 @@
 #include "ProjectFileReaderState.h"
 #include "VornEnergySystem.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -121,9 +123,18 @@ struct TProjectItemRules {
         {u"UNM", K::Text, 0, 0, u"", Unm},
         {u"URT", K::Number, 0, 10, u"Utility Rate", Urt},
     };
-    for (const TRule& rule : rules)
-      if (key.compare(QStringView(rule.Key), Qt::CaseInsensitive) == 0) return &rule;
-    return nullptr;
+    // Keys are three ASCII letters: one number each, whatever their case.
+    const auto code = [](QStringView text) {
+      std::uint32_t value = 0;
+      for (const QChar c : text) value = value << 8 | (c.unicode() < 128 ? (c.unicode() & ~0x20u) : 0xFFu);
+      return value;
+    };
+    static const QHash<std::uint32_t, const TRule*> byCode = [&] {
+      QHash<std::uint32_t, const TRule*> table;
+      for (const TRule& rule : rules) table.insert(code(QStringView(rule.Key)), &rule);
+      return table;
+    }();
+    return key.size() == 3 ? byCode.value(code(key), nullptr) : nullptr;
   }
 
   // Whether `value` passes the rule's check. A number tests its maximum only (a negative
@@ -142,11 +153,10 @@ struct TProjectItemRules {
         return number >= rule.Minimum && number <= rule.Maximum;
       }
       case TKind::List: {
-        QString buffer;
-        const QList<QStringView> fields = TProjectFileReader::ListFields(value, buffer);
-        if (fields.size() != 10) return false;
+        const std::optional<QString> field = TProjectFileReader::FirstListField(value);
+        if (!field) return false;
         if (rule.Maximum == 0) return true;  // labels: any texts
-        const std::int64_t first = TProjectFileReader::Integer(fields[0]);
+        const std::int64_t first = TProjectFileReader::Integer(*field);
         return first >= rule.Minimum && first <= rule.Maximum;
       }
     }

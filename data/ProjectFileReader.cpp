@@ -1,5 +1,6 @@
 #include "ProjectFileReader.h"
 
+#include "BoundedFileRead.h"
 #include "CustomerInfo.h"
 #include "DataMessages.h"
 #include "MultipSettings.h"
@@ -12,7 +13,6 @@
 #include "VornShared.h"
 #include "Windows1252.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <cmath>
@@ -158,22 +158,34 @@ QStringView TProjectFileReader::TrimBlanks(QStringView text) {
   return text.mid(begin, end - begin);
 }
 
+namespace {
+
+// Number texts are ASCII; any other character becomes one that no number contains. Short
+// texts stay in the string's own buffer, so reading a value allocates nothing.
+std::string NumberText(QStringView text) {
+  std::string ascii;
+  ascii.reserve(static_cast<std::size_t>(text.size()));
+  for (const QChar c : text) ascii.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x7f');
+  return ascii;
+}
+
+}  // namespace
+
 double TProjectFileReader::Number(QStringView text) {
-  const double value = TextToReal(TrimBlanks(text).toString().toStdString(), VornInvariant, 0.0);
+  const double value = TextToReal(NumberText(TrimBlanks(text)), VornInvariant, 0.0);
   return std::isnan(value) ? 0.0 : value;
 }
 
 std::int64_t TProjectFileReader::Integer(QStringView text) {
-  return TextToInt64(TrimBlanks(text).toString().toStdString(), 0, VornInvariant);
+  return TextToInt64(NumberText(TrimBlanks(text)), 0, VornInvariant);
 }
 
-QList<QStringView> TProjectFileReader::ListFields(QStringView value, QString& buffer) {
-  buffer = value.toString();
-  buffer.remove(u';');
-  if (buffer.count(u',') != 9) return {};
-  QList<QStringView> fields;
-  for (const QStringView field : QStringView(buffer).split(u',')) fields << TrimBlanks(field);
-  return fields;
+std::optional<QString> TProjectFileReader::FirstListField(QStringView value) {
+  // Every ";" is removed before the value is split at ",".
+  if (value.count(u',') != 9) return std::nullopt;
+  QString first = value.first(value.indexOf(u',')).toString();
+  first.remove(u';');
+  return TrimBlanks(first).toString();
 }
 
 TProjectFileReader::TLineResult TProjectFileReader::Error(const QString& label, int lineNumber) {
@@ -421,10 +433,7 @@ bool Read_Project_Content(QByteArrayView Content, int Mode) {
 }
 
 bool Read_Project_File(const QString& FileName, int Mode) {
-  QFile file(FileName);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > MaxProjectFileSize) return !ShowFileError(true);
-  const QByteArray content = file.read(MaxProjectFileSize + 1);
-  if (file.error() != QFileDevice::NoError || content.size() > MaxProjectFileSize) return !ShowFileError(true);
-  file.close();
-  return Read_Project_Content(content, Mode);
+  const std::optional<QByteArray> content = ReadFileUpTo(FileName, MaxProjectFileSize);
+  if (!content) return !ShowFileError(true);
+  return Read_Project_Content(*content, Mode);
 }

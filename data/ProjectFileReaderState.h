@@ -44,8 +44,9 @@ public:
   static double Number(QStringView text);
   static std::int64_t Integer(QStringView text);
   static QStringView TrimBlanks(QStringView text);
-  // Splits a list value at "," after removing every ";", each field trimmed of blanks.
-  static QList<QStringView> ListFields(QStringView value, QString& buffer);
+  // The first of the ten fields of a list value (split at "," after removing every ";",
+  // trimmed of blanks); nullopt when the value does not hold exactly ten fields.
+  static std::optional<QString> FirstListField(QStringView value);
 
 private:
   enum class TLineResult { Continue, Stop };

@@ -156,3 +156,17 @@ TEST(SettingsStoreFileName, FollowsXdgConfigHome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsStoreTest, AnUpdateStoresItsWritesAtTheEnd) {
+  m_store.BeginUpdate();
+  m_store.WriteString(u"PROGRAM"_s, u"CC"_s, u"CHF"_s);
+  m_store.WriteInteger(u"PROGRAM"_s, u"CS"_s, 3);
+  EXPECT_EQ(m_store.ReadString(u"PROGRAM"_s, u"CC"_s, {}), u"CHF"_s) << "reads see pending writes";
+  EXPECT_FALSE(QFile::exists(IniFile()));
+  m_store.EndUpdate();
+  EXPECT_EQ(ReadIni(), "[PROGRAM]\nCC=CHF\nCS=3\n");
+}
+
+}  // namespace

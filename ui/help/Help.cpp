@@ -28,8 +28,18 @@ QString WithExtension(const QString& fileName, const QString& extension) {
 
 THelp::THelp(QObject* parent) : QObject(parent) {}
 
+THelpViewer* THelp::Viewer() const {
+#ifdef WATTLORE_HAVE_QTHELP
+  return m_viewer.data();
+#else
+  return nullptr;
+#endif
+}
+
 THelp::~THelp() {
+#ifdef WATTLORE_HAVE_QTHELP
   delete m_viewer.data();
+#endif
 }
 
 QString THelp::HelpFileExtension() {
@@ -52,13 +62,9 @@ void THelp::SetChmFile(const QString& name) {
   for (const QString& candidate : candidates) {
     const QFileInfo info(candidate);
     if (!info.isFile()) continue;
-    auto engine = std::make_unique<QHelpEngine>(info.absoluteFilePath());
-    engine->setReadOnly(true);
-    if (!engine->setupData()) continue;
-    if (m_viewer) {
-      delete m_viewer.data();
-    }
-    m_hhsHelp = std::move(engine);
+    // The help engine is opened on the first topic, so start-up does not wait for it.
+    delete m_viewer.data();
+    m_hhsHelp.reset();
     m_strFile = info.absoluteFilePath();
     return;
   }
@@ -69,7 +75,13 @@ void THelp::SetChmFile(const QString& name) {
 
 int THelp::HelpTopic(const QString& topic) {
 #ifdef WATTLORE_HAVE_QTHELP
-  if (!m_hhsHelp) return 0;
+  if (m_strFile.isEmpty()) return 0;
+  if (!m_hhsHelp) {
+    auto engine = std::make_unique<QHelpEngine>(m_strFile);
+    engine->setReadOnly(true);
+    if (!engine->setupData()) return 0;
+    m_hhsHelp = std::move(engine);
+  }
   const QString page = WithExtension(topic, u".htm"_s);
   for (const QString& nameSpace : m_hhsHelp->registeredDocumentations()) {
     const QUrl url(u"qthelp://"_s + nameSpace + u"/doc/pages/"_s + page);

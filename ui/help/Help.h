@@ -29,7 +29,7 @@ public:
   int HelpTopic(const QString& topic);
 
   // The viewer window, created by the first topic shown; null until then.
-  THelpViewer* Viewer() const { return m_viewer; }
+  THelpViewer* Viewer() const;
 
   // The extension of the help file on this platform, with its dot.
   static QString HelpFileExtension();

@@ -1,0 +1,35 @@
+// An error nobody handled ends the program after its message; the data layer's messages
+// reach the person through the dialogs.
+#include "app/FatalErrors.h"
+
+#include "DataMessages.h"
+#include "ScriptedDialogSeam.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+TEST(FatalErrorTest, UnhandledErrorShowsItsMessageThenEndsTheProgram) {
+  TScriptedDialogSeam dialogs;
+  TDialogSeamScope scope(dialogs);
+  int ended = 0;
+  const TTerminator previous = InstallTerminator([&ended] { ++ended; });
+
+  HandleApplicationException(std::make_exception_ptr(std::runtime_error("Access violation")));
+  ASSERT_EQ(dialogs.Messages().size(), 1);
+  EXPECT_EQ(dialogs.Messages().at(0).Text, u"Exception Error: Access violation; Program Aborted."_s);
+  EXPECT_EQ(dialogs.Messages().at(0).Kind, TMsgKind::Error);
+  EXPECT_EQ(dialogs.Messages().at(0).Buttons, mbOK);
+  EXPECT_EQ(ended, 1);
+
+  RouteDataMessagesToDialogs();
+  DataMessages().ShowDataMessage(u"File Error."_s, TDataMessageKind::Warning);
+  ReportProgramError(u"Default.NewPrm(): Invalid Parameter; Num = 12"_s);
+  EXPECT_EQ(dialogs.MessageTexts().mid(1),
+            (QStringList{u"File Error."_s, u"Default.NewPrm(): Invalid Parameter; Num = 12"_s}));
+  EXPECT_EQ(dialogs.Messages().at(1).Kind, TMsgKind::Warning);
+  EXPECT_EQ(ended, 2);
+  InstallTerminator(previous);
+}

@@ -1,0 +1,195 @@
+// The project lifecycle of the main window: New, Open, Save, Save As, Close and the
+// question "Save active project?", with every message checked by its exact text.
+#include "MainWindowFixture.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNoProject =
+    u"There is currently no project active. Start a new project by clicking on the "
+    "\"New Project\" button."_s;
+const QString kExtensionWarning =
+    u"The extension specified does not match the program's file extension, the program will "
+    "automatically update the specified extension to the correct extension."_s;
+
+}  // namespace
+
+TEST_F(MainWindowTest, NewProjectOfEitherKindOrCancelled) {
+  NewProject(TKind::Cancel);
+  EXPECT_FALSE(ProjectActive);
+  EXPECT_FALSE(NewProjectChoice);
+
+  NewProject(TKind::Multi);
+  EXPECT_TRUE(ProjectActive);
+  EXPECT_TRUE(ProjectSettingsInForce);
+  EXPECT_FALSE(ResumingProject);
+  EXPECT_EQ(CustomerInfo_Rec.Project_Type, 1);
+  EXPECT_EQ(NewApplicationType, -1);
+  EXPECT_EQ(SystemCount(), 0);
+  EXPECT_EQ(StatusText(1), u"Project Type: Multi System Project"_s);
+  EXPECT_EQ(StatusText(2), u"Active"_s);
+
+  // An unmodified project closes without a question.
+  NewProject(TKind::Single);
+  EXPECT_TRUE(Shown().Messages().isEmpty());
+  EXPECT_EQ(CustomerInfo_Rec.Project_Type, 0);
+  EXPECT_EQ(NewApplicationType, 0);
+  EXPECT_EQ(StatusText(1), u"Project Type: Single System Project"_s);
+}
+
+TEST_F(MainWindowTest, SaveRefusalsAndNeverSavedProjectGoesToSaveAs) {
+  Window().btnSaveClick();
+  EXPECT_EQ(Shown().MessageTexts(), QStringList{kNoProject});
+  Shown().Clear();
+
+  NewProject(TKind::Multi);
+  Window().btnSaveClick();
+  Window().SaveAsClick();
+  EXPECT_EQ(Shown().MessageTexts(),
+            (QStringList{u"This project does not contain any systems."_s,
+                         u"This project does not contain any systems."_s}));
+  EXPECT_TRUE(Shown().FileRequests().isEmpty()) << "nothing is written";
+  Shown().Clear();
+
+  NewProject(TKind::Single);
+  Shown().QueueFileCancel();
+  Window().btnSaveClick();
+  ASSERT_EQ(Shown().FileRequests().size(), 1);
+  const TFileDialogRequest& request = Shown().FileRequests().constFirst();
+  EXPECT_EQ(request.Title, u"Save Motor Wattlore File"_s);
+  EXPECT_EQ(request.Filter, u"Motor Wattlore Files (*.KTRVProj)|*.KTRVProj|"_s);
+  EXPECT_EQ(request.FileName, u"Motor Energy Project"_s);
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+}
+
+TEST_F(MainWindowTest, SaveAsExtensionRulesAndReplaceQuestion) {
+  struct TCase {
+    QString Typed;
+    QString Written;
+    bool Warned;
+  };
+  const TCase cases[] = {{u"plant.txt"_s, u"plant.KTRVProj"_s, true},
+                         {u"lower.ktrvproj"_s, u"lower.KTRVProj"_s, false},
+                         {u"bare"_s, u"bare.KTRVProj"_s, false}};
+  NewProject(TKind::Single);
+  for (const TCase& c : cases) {
+    Shown().Clear();
+    Shown().QueueFileName(FilePath(c.Typed));
+    Window().SaveAsClick();
+    QStringList expected;
+    if (c.Warned) expected << kExtensionWarning;
+    expected << u"Project Saved."_s;
+    EXPECT_EQ(Shown().MessageTexts(), expected) << c.Typed.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(FilePath(c.Written))) << c.Written.toStdString();
+    EXPECT_EQ(ProjectFileName, FilePath(c.Written));
+  }
+  EXPECT_FALSE(QFileInfo::exists(FilePath(u"lower.ktrvproj"_s)));
+  // The caption is not changed by saving.
+  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore"_s);
+
+  // An existing file: only Yes replaces it.
+  ProjectModified = true;
+  for (const TMsgResult answer : {TMsgResult::mrNo, TMsgResult::mrYes}) {
+    Shown().Clear();
+    Shown().QueueFileName(FilePath(u"bare.KTRVProj"_s));
+    Shown().QueueAnswer(answer);
+    Window().SaveAsClick();
+    ASSERT_GE(Shown().Messages().size(), 1);
+    EXPECT_EQ(Shown().Messages().at(0).Text,
+              FilePath(u"bare.KTRVProj"_s) + u" already exists.\rDo you want to replace it?"_s);
+    EXPECT_EQ(Shown().Messages().at(0).Buttons, mbYesNo);
+    EXPECT_EQ(ProjectModified, answer == TMsgResult::mrNo);
+  }
+}
+
+TEST_F(MainWindowTest, SaveActiveProjectQuestionKeepsUnsavedWorkOpen) {
+  NewProject(TKind::Single);
+  CustomerInfo_Rec.Project = u"Unsaved work"_s;
+  ProjectModified = true;
+
+  // Cancel keeps the project; Yes with the Save As dialog cancelled keeps it too.
+  Shown().QueueAnswer(TMsgResult::mrCancel);
+  EXPECT_FALSE(Window().CloseActiveProject());
+  Shown().QueueAnswer(TMsgResult::mrYes);
+  Shown().QueueFileCancel();
+  EXPECT_FALSE(Window().CloseActiveProject());
+  EXPECT_TRUE(ProjectActive);
+  EXPECT_TRUE(ProjectModified);
+  EXPECT_EQ(Shown().Messages().at(0).Text, u"Save active project?"_s);
+  EXPECT_EQ(Shown().Messages().at(0).Buttons, mbYesNoCancel);
+  EXPECT_EQ(Shown().Messages().at(0).Kind, TMsgKind::Confirmation);
+
+  // Yes with a write that fails (no such folder) keeps it as well.
+  Shown().Clear();
+  Shown().QueueAnswer(TMsgResult::mrYes);
+  Shown().QueueFileName(FilePath(u"no-such-folder/plant"_s));
+  EXPECT_FALSE(Window().CloseActiveProject());
+  EXPECT_EQ(Shown().MessageTexts(), (QStringList{u"Save active project?"_s, u"File Error."_s}));
+  EXPECT_TRUE(ProjectActive);
+  EXPECT_TRUE(ProjectModified);
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+
+  // Exit asks the same question and stays open.
+  Shown().QueueAnswer(TMsgResult::mrCancel);
+  EXPECT_FALSE(Window().FormCloseQuery());
+  EXPECT_TRUE(ProjectActive);
+
+  // Yes with a file name saves and closes.
+  Shown().Clear();
+  Shown().QueueAnswer(TMsgResult::mrYes);
+  Shown().QueueFileName(FilePath(u"saved"_s));
+  EXPECT_TRUE(Window().CloseActiveProject());
+  EXPECT_EQ(Shown().MessageTexts(), (QStringList{u"Save active project?"_s, u"Project Saved."_s}));
+  EXPECT_TRUE(QFileInfo::exists(FilePath(u"saved.KTRVProj"_s)));
+  EXPECT_FALSE(ProjectActive);
+
+  // No closes without saving.
+  NewProject(TKind::Single);
+  ProjectModified = true;
+  Shown().QueueAnswer(TMsgResult::mrNo);
+  EXPECT_TRUE(Window().CloseActiveProject());
+  EXPECT_FALSE(ProjectActive);
+  EXPECT_EQ(StatusText(2), u"Not Active"_s);
+}
+
+TEST_F(MainWindowTest, OpenGoodMissingAndInvalidFiles) {
+  const QString good = SavedProject(u"good.KTRVProj"_s, u"Water Works"_s);
+  CustomerInfo_Rec.Project.clear();
+
+  Shown().QueueFileName(good);
+  Window().OpenfilebuttonClick();
+  ASSERT_EQ(Shown().FileRequests().size(), 1);
+  EXPECT_EQ(Shown().FileRequests().at(0).Title, u"Open Corvane Wattlore File"_s);
+  EXPECT_EQ(Shown().FileRequests().at(0).Filter, u"Motor Energy Files (*.KTRVProj)|*.KTRVProj|"_s);
+  EXPECT_TRUE(Shown().Messages().isEmpty());
+  EXPECT_TRUE(ProjectActive);
+  EXPECT_TRUE(ResumingProject);
+  EXPECT_FALSE(ProjectModified);
+  EXPECT_EQ(ProjectFileName, good);
+  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: good.KTRVProj"_s);
+  EXPECT_EQ(StatusText(0), u"Project Name: Water Works"_s);
+  EXPECT_EQ(QDir::fromNativeSeparators(Window().ProjectFolder()), QFileInfo(good).absolutePath());
+
+  // A missing file leaves the active project open.
+  EXPECT_FALSE(Window().OpenProjectFile(FilePath(u"gone.KTRVProj"_s), true));
+  EXPECT_EQ(Shown().MessageTexts(), QStringList{u"File does not exist."_s});
+  EXPECT_EQ(Shown().Messages().at(0).Kind, TMsgKind::Error);
+  EXPECT_TRUE(ProjectActive);
+
+  // An invalid file: the reader's message, no project, the stored settings in force.
+  Shown().Clear();
+  QFile invalid(FilePath(u"invalid.KTRVProj"_s));
+  ASSERT_TRUE(invalid.open(QIODevice::WriteOnly));
+  invalid.write("[PROJECT-TYPE]\r\n7\r\n");
+  invalid.close();
+  CurrencyMode = 2;  // a setting of the open project
+  EXPECT_FALSE(Window().OpenProjectFile(invalid.fileName(), true));
+  EXPECT_EQ(Shown().MessageTexts(), QStringList{u"Project Type Error: Line 2."_s});
+  EXPECT_FALSE(ProjectActive);
+  EXPECT_FALSE(ProjectSettingsInForce);
+  EXPECT_EQ(CurrencyMode, 1);
+  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore"_s);
+}

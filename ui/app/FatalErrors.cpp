@@ -1,0 +1,76 @@
+#include "FatalErrors.h"
+
+#include "DataMessages.h"
+#include "DialogSeam.h"
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TTerminator& Terminator() {
+  static TTerminator terminator;
+  return terminator;
+}
+
+void Terminate() {
+  if (Terminator()) {
+    Terminator()();
+    return;
+  }
+  std::_Exit(EXIT_FAILURE);
+}
+
+TMsgKind ToMsgKind(TDataMessageKind kind) {
+  switch (kind) {
+    case TDataMessageKind::Error:
+      return TMsgKind::Error;
+    case TDataMessageKind::Warning:
+      return TMsgKind::Warning;
+    case TDataMessageKind::Information:
+      return TMsgKind::Information;
+    case TDataMessageKind::Confirmation:
+      return TMsgKind::Confirmation;
+  }
+  return TMsgKind::Error;
+}
+
+class TDialogDataMessageSink final : public TDataMessageSink {
+public:
+  void ShowDataMessage(const QString& text, TDataMessageKind kind) override {
+    Dialogs().ShowMessage(text, ToMsgKind(kind), mbOK);
+  }
+};
+
+}  // namespace
+
+void HandleApplicationException(std::exception_ptr error) {
+  QString text;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& exception) {
+    text = QString::fromLocal8Bit(exception.what());
+  } catch (...) {
+    text = u"Unknown Error"_s;
+  }
+  Dialogs().ShowMessage(u"Exception Error: %1; Program Aborted."_s.arg(text), TMsgKind::Error, mbOK);
+  Terminate();
+}
+
+void HandleProgramError(const QString& text) {
+  Dialogs().ShowMessage(text.isEmpty() ? u"Unknown Error"_s : text, TMsgKind::Error, mbOK);
+  Terminate();
+}
+
+TTerminator InstallTerminator(TTerminator terminator) {
+  TTerminator previous = std::move(Terminator());
+  Terminator() = std::move(terminator);
+  return previous;
+}
+
+void RouteDataMessagesToDialogs() {
+  static TDialogDataMessageSink sink;
+  InstallDataMessages(&sink);
+  InstallProgramErrorHandler(&HandleProgramError);
+}

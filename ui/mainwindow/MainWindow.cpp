@@ -1,0 +1,519 @@
+#include "MainWindow.h"
+
+#include "HomePanel.h"
+#include "FileDialogs.h"
+#include "ProjectWizard.h"
+#include "common/AppIdentity.h"
+#include "common/Branding.h"
+#include "common/ModalForms.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/AppSel2.h"
+#include "dialogs/Splash.h"
+#include "help/Launch.h"
+#include "help/Link.h"
+#include "setup/Multip.h"
+
+#include "CustomerInfo.h"
+#include "DialogSeam.h"
+#include "FormulaDialogs.h"
+#include "MultipSettings.h"
+#include "ProjectFileReader.h"
+#include "ProjectFileWriter.h"
+#include "ProjectGlobals.h"
+#include "VornEnergyHelper.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TForm1* g_Form1 = nullptr;
+
+const QString kProgram = u"PROGRAM"_s;
+const QString kHistory = u"FHIS"_s;
+
+QString NoProjectActiveText() {
+  return u"There is currently no project active. Start a new project by clicking on the "
+         "\"New Project\" button."_s;
+}
+
+QString ProgramFolderPath() {
+  return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString FolderOf(const QString& fileName) { return QFileInfo(fileName).absolutePath(); }
+
+}  // namespace
+
+TForm1* Form1() { return g_Form1; }
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  g_Form1 = this;
+  setObjectName(u"Form1"_s);
+  setWindowTitle(AppTitle());
+  setWindowIcon(ProgramIcon());
+  resize(980, 640);
+
+  // FormCreate: the help file and the settings key.
+  hlpHelp.SetChmFile(HelpFileName());
+  REGIST.SetPath(SettingsPath());
+
+  m_Home = new THomePanel(this);
+  setCentralWidget(m_Home);
+  connect(m_Home, &THomePanel::recentProjectClicked, this, &TForm1::HistoryClick);
+
+  CreateMenus();
+  CreateToolBar();
+  CreateStatusBar();
+
+  // The forms, created once, in the order the program has always used.
+  m_AboutBox = new TAboutBox(this);
+  m_Multip = new TMultip(this);
+  m_Wizard = CreateProjectWizard(*this);
+  m_AppSel2 = new TAppSel2(this);
+  connect(m_AppSel2, &TAppSel2::helpRequested, this, &TForm1::GetHelp);
+
+  SplashTimer.setSingleShot(true);
+  SplashTimer.setInterval(2000);
+  connect(&SplashTimer, &QTimer::timeout, this, &TForm1::SplashTimerTimer);
+}
+
+TForm1::~TForm1() {
+  m_Wizard.reset();
+  if (g_Form1 == this) g_Form1 = nullptr;
+}
+
+void TForm1::CreateMenus() {
+  auto add = [this](QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                    void (TForm1::*handler)()) {
+    QAction* action = menu->addAction(text);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+
+  QMenu* file = menuBar()->addMenu(u"&File"_s);
+  add(file, u"&New Project"_s, QKeySequence(u"Ctrl+N"_s), &TForm1::NewProjectClick)
+      ->setIcon(ResourceIcon(u"new_project.svg"_s));
+  add(file, u"&Active Project"_s, QKeySequence(u"Ctrl+A"_s), &TForm1::ActiveProjectClick)
+      ->setIcon(ResourceIcon(u"active_project.svg"_s));
+  add(file, u"&Open Project"_s, QKeySequence(u"Ctrl+O"_s), &TForm1::OpenfilebuttonClick)
+      ->setIcon(ResourceIcon(u"open_project.svg"_s));
+  file->addSeparator();
+  add(file, u"Save Project &As..."_s, QKeySequence(u"F3"_s), &TForm1::SaveAsClick);
+  add(file, u"&Save Project"_s, QKeySequence(u"F2"_s), &TForm1::btnSaveClick);
+  add(file, u"&Close Project"_s, QKeySequence(), &TForm1::CloseProjectClick);
+  file->addSeparator();
+  add(file, u"Program Set&up"_s, QKeySequence(u"F5"_s), &TForm1::ProgramSetupClick);
+  file->addSeparator();
+  for (int i = 0; i < 4; ++i) {
+    QAction* entry = file->addAction(QString());
+    entry->setObjectName(u"HIS%1"_s.arg(i + 1));
+    entry->setVisible(false);
+    connect(entry, &QAction::triggered, this, [this, i] { HistoryClick(i + 1); });
+    m_HIS.at(i) = entry;
+  }
+  file->addSeparator();
+  add(file, u"E&xit Program"_s, QKeySequence(u"Alt+X"_s), &TForm1::QuitClick);
+
+  QMenu* tools = menuBar()->addMenu(u"&Tools"_s);
+  QAction* calculator = tools->addAction(u"&Calculator"_s);
+  connect(calculator, &QAction::triggered, this,
+          [] { OpenAddress(QString::fromUtf16(kCalculatorAddress)); });
+  QAction* english = tools->addAction(u"Formulas (&English Units)"_s);
+  QAction* metric = tools->addAction(u"Formulas (&Metric Units)"_s);
+  const TFormulaHelpHandler formulasHelp = [this](const QString& topic) { GetHelp(topic); };
+  connect(english, &QAction::triggered, this,
+          [this, formulasHelp] { ShowEnglishFormulas(this, formulasHelp); });
+  connect(metric, &QAction::triggered, this, [this, formulasHelp] {
+    ShowMetricFormulas(this, formulasHelp, HorsepowerToKilowatts(1.0));
+  });
+
+  QMenu* help = menuBar()->addMenu(u"&Help"_s);
+  QAction* contents = help->addAction(u"&Contents and Index"_s);
+  contents->setShortcut(QKeySequence(u"F1"_s));
+  connect(contents, &QAction::triggered, this, [this] { GetHelp(u"HLP_CONTENTS"_s); });
+  QAction* web = help->addAction(u"&Visit us on the Web"_s);
+  connect(web, &QAction::triggered, this, [this] { OpenAddress(m_strWebAddress); });
+  // The automatic update comes with its own component; the entry waits for it.
+  help->addAction(u"Check for &Update"_s);
+  help->addSeparator();
+  QAction* about = help->addAction(u"&About"_s);
+  connect(about, &QAction::triggered, this, [this] { ExecModal(*m_AboutBox); });
+}
+
+void TForm1::CreateToolBar() {
+  QToolBar* bar = addToolBar(u"Project"_s);
+  bar->setObjectName(u"tbrProject"_s);
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setIconSize(QSize(40, 40));
+  bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  auto add = [this, bar](const QString& name, const QString& text, const QString& icon,
+                         const QString& hint, void (TForm1::*handler)()) {
+    QAction* action = bar->addAction(ResourceIcon(icon), text);
+    action->setObjectName(name);
+    action->setToolTip(hint);
+    connect(action, &QAction::triggered, this, handler);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+      button->setMinimumWidth(104);
+  };
+  add(u"btnNewProject"_s, u"New Project"_s, u"new_project.svg"_s,
+      u"Start a new project"_s, &TForm1::NewProjectClick);
+  add(u"btnOpenProject"_s, u"Open Project"_s, u"open_project.svg"_s,
+      u"Open a saved project"_s, &TForm1::OpenfilebuttonClick);
+  add(u"btnActiveProject"_s, u"Active Project"_s, u"active_project.svg"_s,
+      u"Return to the active project"_s, &TForm1::ActiveProjectClick);
+}
+
+void TForm1::CreateStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setSizeGripEnabled(true);
+  const std::array<int, 4> stretch = {3, 2, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    auto* panel = new QLabel(bar);
+    panel->setObjectName(u"stbPanel%1"_s.arg(i + 1));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setContentsMargins(6, 1, 6, 1);
+    panel->setMinimumWidth(i == 0 ? 260 : 150);
+    bar->addPermanentWidget(panel, stretch.at(i));
+    m_StatusPanels.at(i) = panel;
+  }
+  // Third panel: a click returns to the active project.
+  m_StatusPanels[2]->setCursor(Qt::PointingHandCursor);
+  m_StatusPanels[2]->installEventFilter(this);
+  // Fourth panel: shown only when the update check reports a newer version.
+  m_StatusPanels[3]->setToolTip(u"Click here to update software"_s);
+  m_StatusPanels[3]->setStyleSheet(u"color: red; font-weight: bold;"_s);
+  m_StatusPanels[3]->hide();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_StatusPanels[2] && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    ActiveProjectClick();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::SetSplash(TLoading* splash) { m_Splash = splash; }
+
+void TForm1::SplashTimerTimer() {
+  SplashTimer.stop();
+  if (m_Splash) {
+    m_Splash->hide();
+    m_Splash->deleteLater();
+  }
+}
+
+void TForm1::FormShow() {
+  setWindowTitle(AppTitle());
+  SplashTimer.start();
+
+  m_strWebAddress = REGIST.ReadString(WebAddressSection(), WebAddressValue(), DefaultWebAddress());
+  m_Home->WebLink()->setText(m_strWebAddress);
+  m_Home->WebLink()->SetURL(m_strWebAddress);
+  m_AboutBox->SetWebAddress(m_strWebAddress);
+
+  REGIST.WriteString(kProgram, u"PROGRAMPATH"_s, ProgramFolderPath());
+  REGIST.WriteString(kProgram, u"PROGRAMVERSION"_s, ProgramVersion());
+
+  m_strProjectFolder = REGIST.ReadString(kProgram, u"PROJECTPATH"_s, ProgramFolderPath());
+  if (!QFileInfo(m_strProjectFolder).isDir()) m_strProjectFolder = ProgramFolderPath();
+
+  for (int i = 0; i < 4; ++i)
+    FileHistory.at(i) = REGIST.ReadString(kHistory, u"H%1"_s.arg(i + 1), QString());
+
+  MultipSettings().Load_Opt2();
+  m_Multip->ShowSettings();
+
+  if (!StartupFileName.isEmpty() && QFileInfo(StartupFileName).isFile())
+    OpenProjectFile(StartupFileName, false);
+
+  RebuildHistoryMenu();
+  Update_Status();
+}
+
+bool TForm1::QuerySaveProject() {
+  if (!ProjectActive || !ProjectModified) return true;
+  switch (Dialogs().ShowMessage(u"Save active project?"_s, TMsgKind::Confirmation, mbYesNoCancel)) {
+    case TMsgResult::mrYes:
+      btnSaveClick();
+      // Only a project that was really saved may be closed: a cancelled Save As or a
+      // failed write keeps the work open.
+      return !ProjectModified;
+    case TMsgResult::mrNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TForm1::CloseActiveProject() {
+  if (!QuerySaveProject()) return false;
+  ProjectModified = false;
+  ProjectFileName.clear();
+  ProjectActive = false;
+  setWindowTitle(AppTitle());
+  MultipSettings().Load_Opt2();
+  m_Multip->ShowSettings();
+  Update_Status();
+  return true;
+}
+
+void TForm1::NewProjectClick() {
+  if (!CloseActiveProject()) return;
+  m_AppSel2->PrepareShow();
+  ExecModal(*m_AppSel2);
+  if (!m_AppSel2->NewProjectChoice()) return;
+  CustomerInfo_Rec.Project_Type = m_AppSel2->Project_Type();
+  NewApplicationType = m_AppSel2->NewApplicationType();
+  NewProjectChoice = true;
+
+  ProjectSettingsInForce = true;
+  ProjectModified = false;
+  SetSystemCount(0);
+  ProjectActive = true;
+  ResumingProject = false;
+  m_Wizard->ClearInfoClick();
+  m_Wizard->ShowWizard();
+  Update_Status();
+}
+
+void TForm1::OpenfilebuttonClick() {
+  TFileDialogRequest request;
+  request.Title = u"Open %1 File"_s.arg(AppTitle());
+  request.InitialDir = m_strProjectFolder;
+  request.Filter = BuildDialogFilter(u"Motor Energy Files"_s, {ProjectExtension()});
+  request.FilterIndex = 1;
+  const TFileDialogAnswer answer = Dialogs().GetOpenFileName(request);
+  if (answer.Accepted) OpenProjectFile(answer.FileName, true);
+}
+
+bool TForm1::OpenProjectFile(const QString& FileName, bool AddToHistory) {
+  if (!QFileInfo(FileName).isFile()) {
+    Dialogs().ShowMessage(u"File does not exist."_s, TMsgKind::Error, mbOK);
+    return false;
+  }
+  if (!CloseActiveProject()) return false;
+  if (!Read_Project_File(FileName, ProjectReadCheck)) {
+    // A rejected file leaves no settings of its own in force.
+    MultipSettings().Load_Opt2();
+    m_Multip->ShowSettings();
+    return false;
+  }
+  ProjectSettingsInForce = true;
+  if (!Read_Project_File(FileName, ProjectReadLoad)) {
+    MultipSettings().Load_Opt2();
+    m_Multip->ShowSettings();
+    return false;
+  }
+  m_Multip->ShowSettings();
+  ProjectModified = false;
+  ProjectFileName = FileName;
+  ProjectActive = true;
+  ResumingProject = true;
+  SetCaptionForFile(FileName);
+  RememberProjectFolder(FileName);
+
+  m_Wizard->LoadCustomerInfoToForm();
+  if (CustomerInfo_Rec.Project_Type == 1) {
+    SetSystemCount(qMin(SystemCount(), MaxSystemCount));
+  } else {
+    m_Wizard->Transfer_Record_To_System(1);
+    SetSystemCount(qMin(SystemCount(), 1));
+  }
+  Update_Status();
+  if (AddToHistory) this->AddToHistory(FileName);
+  m_Wizard->Update_System_Counter();
+  m_Wizard->ShowWizard();
+  return true;
+}
+
+bool TForm1::CanSaveProject() {
+  if (!ProjectActive) {
+    Dialogs().ShowMessage(NoProjectActiveText(), TMsgKind::Information, mbOK);
+    return false;
+  }
+  if (CustomerInfo_Rec.Project_Type == 1 && SystemCount() == 0) {
+    Dialogs().ShowMessage(u"This project does not contain any systems."_s,
+                          TMsgKind::Confirmation, mbOK);
+    return false;
+  }
+  return true;
+}
+
+bool TForm1::WriteProject(const QString& fileName) {
+  return Write_Project_File(fileName, m_Wizard->WizardFields());
+}
+
+void TForm1::btnSaveClick() {
+  if (!CanSaveProject()) return;
+  if (ProjectFileName.isEmpty()) {
+    SaveAsClick();
+    return;
+  }
+  if (WriteProject(ProjectFileName)) {
+    RememberProjectFolder(ProjectFileName);
+    Dialogs().ShowMessage(u"Project Saved."_s, TMsgKind::Information, mbOK);
+    ProjectModified = false;
+  }
+  Update_Status();
+}
+
+void TForm1::SaveAsClick() {
+  if (!CanSaveProject()) return;
+  TFileDialogRequest request;
+  request.Title = u"Save %1 File"_s.arg(u"Motor Wattlore"_s);
+  request.InitialDir = m_strProjectFolder;
+  request.Filter = BuildDialogFilter(u"%1 Files"_s.arg(u"Motor Wattlore"_s), {ProjectExtension()});
+  request.FilterIndex = 1;
+  request.FileName = ProjectFileName.isEmpty()
+                         ? u"Motor Energy Project"_s
+                         : ChangeFileExt(QFileInfo(ProjectFileName).fileName(), QString());
+  const TFileDialogAnswer answer = Dialogs().GetSaveFileName(request);
+  if (answer.Accepted) {
+    const QString extension = u'.' + ProjectExtension();
+    const QString typed = ExtractFileExt(answer.FileName);
+    if (!typed.isEmpty() && typed.compare(extension, Qt::CaseInsensitive) != 0) {
+      Dialogs().ShowMessage(
+          u"The extension specified does not match the program's file extension, the program "
+          "will automatically update the specified extension to the correct extension."_s,
+          TMsgKind::Warning, mbOK);
+    }
+    const QString fileName = ChangeFileExt(answer.FileName, extension);
+    const bool replace =
+        !QFileInfo::exists(fileName) ||
+        Dialogs().ShowMessage(u"%1 already exists.\rDo you want to replace it?"_s.arg(fileName),
+                              TMsgKind::Warning, mbYesNo) == TMsgResult::mrYes;
+    if (replace && WriteProject(fileName)) {
+      RememberProjectFolder(fileName);
+      Dialogs().ShowMessage(u"Project Saved."_s, TMsgKind::Information, mbOK);
+      AddToHistory(fileName);
+      ProjectFileName = fileName;
+      ProjectModified = false;
+    }
+  }
+  Update_Status();
+}
+
+void TForm1::CloseProjectClick() { CloseActiveProject(); }
+
+void TForm1::ActiveProjectClick() {
+  if (ProjectActive) {
+    ResumingProject = true;
+    m_Wizard->ShowWizard();
+  } else if (Dialogs().ShowMessage(NoProjectActiveText(), TMsgKind::Confirmation,
+                                   mbYes | mbCancel) == TMsgResult::mrYes) {
+    NewProjectClick();
+  }
+  Update_Status();
+}
+
+void TForm1::HistoryClick(int entry) {
+  if (entry < 1 || entry > 4) return;
+  OpenProjectFile(FileHistory.at(entry - 1), false);
+}
+
+void TForm1::ProgramSetupClick() {
+  ShowProgramSetup(0);
+  Update_Status();
+}
+
+void TForm1::ShowProgramSetup(int page) {
+  m_Multip->Pages()->setCurrentIndex(page);
+  MultipSettings().Load_Opt();
+  m_Multip->ShowSettings();
+  ExecModal(*m_Multip);
+}
+
+void TForm1::QuitClick() { close(); }
+
+bool TForm1::FormCloseQuery() {
+  if (!QuerySaveProject()) return false;
+  REGIST.WriteString(kProgram, u"PROJECTPATH"_s, m_strProjectFolder);
+  return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (!m_blnPainted) {
+    m_blnPainted = true;
+    emit firstPainted();
+  }
+}
+
+void TForm1::RememberProjectFolder(const QString& FileName) {
+  const QString folder = FolderOf(FileName);
+  if (QFileInfo(folder).isDir()) m_strProjectFolder = QDir::toNativeSeparators(folder);
+}
+
+void TForm1::AddToHistory(const QString& FileName) {
+  for (int i = 3; i > 0; --i) FileHistory.at(i) = FileHistory.at(i - 1);
+  FileHistory.at(0) = FileName;
+  for (int i = 0; i < 4; ++i) REGIST.WriteString(kHistory, u"H%1"_s.arg(i + 1), FileHistory.at(i));
+  RebuildHistoryMenu();
+}
+
+void TForm1::RebuildHistoryMenu() {
+  for (QAction* entry : m_HIS) entry->setVisible(false);
+  // The newest occurrence of a file stays in its place; later copies become gaps.
+  for (int i = 0; i < 4; ++i) {
+    for (int j = i + 1; j < 4; ++j) {
+      if (!FileHistory.at(i).isEmpty() && FileHistory.at(j) == FileHistory.at(i))
+        FileHistory.at(j).clear();
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    const QString& entry = FileHistory.at(i);
+    const bool shown = !entry.isEmpty() && !entry.startsWith(u'*') && QFileInfo(entry).isFile();
+    QString caption = entry;
+    m_HIS.at(i)->setText(caption.replace(u'&', u"&&"_s));
+    m_HIS.at(i)->setVisible(shown);
+    m_Home->SetRecentProject(i + 1, shown ? entry : QString());
+  }
+}
+
+void TForm1::Update_Status() {
+  QString name = m_Wizard->ProjectName();
+  if (name.isEmpty()) {
+    name = u"<No Name>"_s;
+  } else if (name.size() > 32) {
+    name = name.left(32) + u"..."_s;
+  }
+  m_StatusPanels[0]->setText(u"Project Name: %1"_s.arg(name));
+  const QString kind = !ProjectActive ? u"<Not Defined>"_s
+                       : CustomerInfo_Rec.Project_Type == 1 ? u"Multi System Project"_s
+                                                             : u"Single System Project"_s;
+  m_StatusPanels[1]->setText(u"Project Type: %1"_s.arg(kind));
+  m_StatusPanels[2]->setText(ProjectActive ? u"Active"_s : u"Not Active"_s);
+  m_StatusPanels[2]->setStyleSheet(ProjectActive ? u"color: red;"_s : u"color: black;"_s);
+}
+
+void TForm1::GetHelp(const QString& HelpStr) { hlpHelp.HelpTopic(HelpStr); }
+
+void TForm1::SetCaptionForFile(const QString& fileName) {
+  setWindowTitle(AppTitle() + u": "_s + QFileInfo(fileName).fileName());
+}

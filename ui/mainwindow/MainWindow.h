@@ -1,0 +1,115 @@
+#pragma once
+// The main window: the home screen of the program and the owner of the project
+// lifecycle (New, Open, Save, Save As, Close, Active Project, Exit), the recent-file
+// history, the status bar and the help component every form asks for help.
+
+#include "SettingsStore.h"
+#include "help/Help.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class TAboutBox;
+class TAppSel2;
+class TLink;
+class TLoading;
+class TMultip;
+class TProjectWizard;
+class THomePanel;
+
+class TForm1 final : public QMainWindow {
+  Q_OBJECT
+public:
+  // Creates the main window and, in this order, the About box, Program Setup, the
+  // project wizard and the project-kind dialog.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The first showing: settings, history, the file named on the command line.
+  void FormShow();
+  // The splash window that the first showing hides after two seconds.
+  void SetSplash(TLoading* splash);
+
+  // Lifecycle.
+  bool QuerySaveProject();
+  bool CloseActiveProject();
+  bool OpenProjectFile(const QString& FileName, bool AddToHistory);
+  void AddToHistory(const QString& FileName);
+  void RememberProjectFolder(const QString& FileName);
+  void RebuildHistoryMenu();
+  void Update_Status();
+  void GetHelp(const QString& HelpStr);
+
+  // Menu and button handlers.
+  void NewProjectClick();
+  void OpenfilebuttonClick();
+  void btnSaveClick();
+  void SaveAsClick();
+  void CloseProjectClick();
+  void ActiveProjectClick();
+  void HistoryClick(int entry);  // 1..4
+  void ProgramSetupClick();
+  // Program Setup on one of its pages (0 Preferences, 1 Carbon Footprint, 2 Report
+  // Layout) with the settings reloaded for it; the wizard's buttons use pages 1 and 2.
+  void ShowProgramSetup(int page);
+  void QuitClick();
+  bool FormCloseQuery();
+
+  // Parts of the window that tests and the other forms reach.
+  THelp& Help() { return hlpHelp; }
+  TAboutBox* AboutBox() const { return m_AboutBox; }
+  TMultip* Multip() const { return m_Multip; }
+  TAppSel2* AppSel2() const { return m_AppSel2; }
+  TProjectWizard& Wizard() const { return *m_Wizard; }
+  // The initial folder of the Open and Save dialogs.
+  QString ProjectFolder() const { return m_strProjectFolder; }
+  // Status panel i (0..3).
+  QLabel* StatusPanel(int i) const { return m_StatusPanels.at(i); }
+  QAction* HistoryAction(int entry) const { return m_HIS.at(entry - 1); }
+  QString WebAddress() const { return m_strWebAddress; }
+
+signals:
+  // After the first painting of the window (start-up time measurement).
+  void firstPainted();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void SplashTimerTimer();
+  // The two refusals shared by Save and Save As; true when saving may go on.
+  bool CanSaveProject();
+  // Writes the project; false (the project stays modified) when the write failed.
+  bool WriteProject(const QString& fileName);
+  void SetCaptionForFile(const QString& fileName);
+
+  THelp hlpHelp;
+  TReg REGIST;
+  TAboutBox* m_AboutBox = nullptr;
+  TMultip* m_Multip = nullptr;
+  std::unique_ptr<TProjectWizard> m_Wizard;
+  TAppSel2* m_AppSel2 = nullptr;
+  THomePanel* m_Home = nullptr;
+  std::array<QAction*, 4> m_HIS{};
+  std::array<QLabel*, 4> m_StatusPanels{};
+  QString m_strProjectFolder;
+  QString m_strWebAddress;
+  QTimer SplashTimer;
+  QPointer<TLoading> m_Splash;
+  bool m_blnPainted = false;
+};
+
+// The main window of the program, once created (the other forms ask it for help and
+// for the lifecycle); null before.
+TForm1* Form1();

@@ -1,0 +1,121 @@
+#include "CompanyLogo.h"
+
+#include "common/ModalForms.h"
+
+#include "DialogSeam.h"
+#include "ProjectGlobals.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kLogoWidth = 250;
+constexpr int kLogoHeight = 100;
+}  // namespace
+
+TCLg::TCLg(QWidget* parent) : QDialog(parent), m_imgLogo(new QLabel(this)) {
+  setObjectName(u"CLg"_s);
+  setWindowTitle(u"Company Logo"_s);
+
+  m_imgLogo->setObjectName(u"imgLogo"_s);
+  m_imgLogo->setFixedWidth(kLogoWidth);
+  m_imgLogo->setAlignment(Qt::AlignCenter);
+  m_imgLogo->setStyleSheet(u"background: white; border: 1px solid #c9d3d8;"_s);
+  auto* note = new QLabel(u"Maximum size 250 x 100 pixels"_s, this);
+
+  auto* select = new QPushButton(u"&Select File"_s, this);
+  select->setObjectName(u"btnSelectFile"_s);
+  auto* ok = new QPushButton(u"&OK"_s, this);
+  ok->setObjectName(u"btnOK"_s);
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(u"&Cancel"_s, this);
+  cancel->setObjectName(u"btnCancel"_s);
+  connect(select, &QPushButton::clicked, this, &TCLg::SelectFileClick);
+  connect(ok, &QPushButton::clicked, this, &TCLg::OkClick);
+  connect(cancel, &QPushButton::clicked, this, &TCLg::reject);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(select);
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 16, 16, 12);
+  layout->addWidget(m_imgLogo, 0, Qt::AlignHCenter);
+  layout->addWidget(note, 0, Qt::AlignHCenter);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString TCLg::PictureFilter() {
+  return u"All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.emf;*.wmf|"
+         "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|"
+         "Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf"_s;
+}
+
+bool TCLg::Execute() {
+  m_blnAccepted = false;
+  m_strPreviousName = LogoFileName;
+  LoadLogo();
+  ExecModal(*this);
+  return m_blnAccepted;
+}
+
+void TCLg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+int TCLg::PictureHeight() const { return m_imgLogo->height(); }
+
+void TCLg::LoadLogo() {
+  m_blnValid = false;
+  m_imgLogo->clear();
+  if (LogoFileName.isEmpty() || !QFileInfo(LogoFileName).isFile()) {
+    m_imgLogo->setFixedHeight(0);
+    return;
+  }
+  m_imgLogo->setFixedHeight(kLogoHeight);
+  QImageReader reader(LogoFileName);
+  const QImage picture = reader.read();
+  if (picture.isNull()) {
+    Dialogs().ShowMessage(u"Invalid graphic format, company logo not loaded."_s,
+                          TMsgKind::Warning, mbOK);
+    return;
+  }
+  m_imgLogo->setPixmap(QPixmap::fromImage(picture.scaled(kLogoWidth, kLogoHeight,
+                                                         Qt::KeepAspectRatio,
+                                                         Qt::SmoothTransformation)));
+  m_blnValid = true;
+}
+
+void TCLg::SelectFileClick() {
+  TFileDialogRequest request;
+  request.Filter = PictureFilter();
+  request.FilterIndex = 1;
+  request.InitialDir = QFileInfo(LogoFileName).absolutePath();
+  const TFileDialogAnswer answer = Dialogs().GetOpenFileName(request);
+  if (!answer.Accepted) return;
+  LogoFileName = answer.FileName;
+  LoadLogo();
+}
+
+void TCLg::OkClick() {
+  if (m_blnValid) m_blnAccepted = true;
+  accept();
+}
+
+void TCLg::reject() {
+  // Cancel (also Escape and the window's close button) keeps the name held before.
+  LogoFileName = m_strPreviousName;
+  QDialog::reject();
+}
