@@ -1,6 +1,6 @@
 #include "SystemEditor.h"
 
-#include "PrmLineEdit.h"
+#include "WizardSlotEdit.h"
 
 #include "DataMessages.h"
 #include "DialogSeam.h"
@@ -60,7 +60,7 @@ TSystemEditor::TSystemEditor(QWidget* form, QWidget* page, const TProjectWideCon
 }
 
 bool TSystemEditor::IsWizardEdit(const TPrmEditField* edit) const {
-  const auto* widget = dynamic_cast<const TPrmLineEdit*>(edit);
+  const auto* widget = dynamic_cast<const TWizardSlotEdit*>(edit);
   return widget != nullptr && m_frmForm->isAncestorOf(widget);
 }
 
@@ -105,7 +105,7 @@ void TSystemEditor::ShowHoursFields() {
   pnlHoursPerYear->setVisible(perYear);
 }
 
-bool TSystemEditor::CheckRange(TPrmLineEdit* Sender) {
+bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
   const int slot = Sender->Tag();
   if (slot == 0) {
     ReportProgramError(u"List Tag Number = 0"_s);
@@ -130,11 +130,11 @@ bool TSystemEditor::CheckRange(TPrmLineEdit* Sender) {
   return corrected;
 }
 
-void TSystemEditor::WatchField(TPrmLineEdit* edit, bool setsFlag) { m_WatchedFields[edit] = setsFlag; }
+void TSystemEditor::WatchField(TWizardSlotEdit* edit, bool setsFlag) { m_WatchedFields[edit] = setsFlag; }
 
-void TSystemEditor::FieldEntered(TPrmLineEdit* edit) { m_EnteredText[edit] = edit->text(); }
+void TSystemEditor::FieldEntered(TWizardSlotEdit* edit) { m_EnteredText[edit] = edit->text(); }
 
-void TSystemEditor::FieldLeft(TPrmLineEdit* edit) {
+void TSystemEditor::FieldLeft(TWizardSlotEdit* edit) {
   CheckRange(edit);
   const auto watched = m_WatchedFields.find(edit);
   if (watched == m_WatchedFields.end()) return;
@@ -145,7 +145,7 @@ void TSystemEditor::FieldLeft(TPrmLineEdit* edit) {
 }
 
 void TSystemEditor::RebateUnitChanged() {
-  auto* rebate = m_pnlPage->findChild<TPrmLineEdit*>(TPrmLineEdit::ComponentName(SlotMotorPowerRebate));
+  auto* rebate = m_pnlPage->findChild<TWizardSlotEdit*>(TWizardSlotEdit::ComponentName(SlotMotorPowerRebate));
   if (rebate != nullptr && rebate->Tag() != 0) FieldLeft(rebate);
 }
 

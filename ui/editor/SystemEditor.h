@@ -19,7 +19,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
-class TPrmLineEdit;
+class TWizardSlotEdit;
 
 // The project-wide controls of Step 2 that the editor reads and fills too.
 struct TProjectWideControls {
@@ -46,7 +46,7 @@ public:
   void Set_Application_Type(int Application_Type_Setting);
 
   // The range check of a numeric field when it is left; true when it corrected the value.
-  bool CheckRange(TPrmLineEdit* Sender);
+  bool CheckRange(TWizardSlotEdit* Sender);
   bool SearchChangedFlag() const { return m_blnSearchChangedFlag; }
 
   // Hours entered per day, week and year (false) or per year (true).
@@ -78,10 +78,10 @@ public:
 private:
   void BuildPage(const TProjectWideControls& projectControls);
   void BuildHiddenInputs(class QVBoxLayout* stack);
-  TPrmLineEdit* AddSlotEdit(int slot, int maxLength);
-  void WatchField(TPrmLineEdit* edit, bool setsFlag);
-  void FieldEntered(TPrmLineEdit* edit);
-  void FieldLeft(TPrmLineEdit* edit);
+  TWizardSlotEdit* AddSlotEdit(int slot, int maxLength);
+  void WatchField(TWizardSlotEdit* edit, bool setsFlag);
+  void FieldEntered(TWizardSlotEdit* edit);
+  void FieldLeft(TWizardSlotEdit* edit);
   void RebateUnitChanged();
   void ShowHoursFields();
   bool IsWizardEdit(const TPrmEditField* edit) const;
@@ -91,8 +91,8 @@ private:
   TProjectWideControls m_ProjectControls;
   bool m_blnSearchChangedFlag = false;
   // Watched fields: true when a change sets the search flag, false when it clears it.
-  std::map<TPrmLineEdit*, bool> m_WatchedFields;
-  std::map<TPrmLineEdit*, QString> m_EnteredText;
+  std::map<TWizardSlotEdit*, bool> m_WatchedFields;
+  std::map<TWizardSlotEdit*, QString> m_EnteredText;
 
   QLineEdit* edtName = nullptr;
   QLineEdit* edtCatalogNumber = nullptr;

@@ -3,7 +3,7 @@
 #include "SystemEditor.h"
 
 #include "FieldFilters.h"
-#include "PrmLineEdit.h"
+#include "WizardSlotEdit.h"
 #include "wizard/FormParts.h"
 
 #include <QButtonGroup>
@@ -31,11 +31,11 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QString& 
 
 }  // namespace
 
-TPrmLineEdit* TSystemEditor::AddSlotEdit(int slot, int maxLength) {
-  auto* edit = new TPrmLineEdit(slot, m_pnlPage);
+TWizardSlotEdit* TSystemEditor::AddSlotEdit(int slot, int maxLength) {
+  auto* edit = new TWizardSlotEdit(slot, m_pnlPage);
   InstallNumericFilter(edit, maxLength);
-  connect(edit, &TPrmLineEdit::entered, this, [this, edit] { FieldEntered(edit); });
-  connect(edit, &TPrmLineEdit::left, this, [this, edit] { FieldLeft(edit); });
+  connect(edit, &TWizardSlotEdit::entered, this, [this, edit] { FieldEntered(edit); });
+  connect(edit, &TWizardSlotEdit::left, this, [this, edit] { FieldLeft(edit); });
   return edit;
 }
 
@@ -61,40 +61,40 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
 
   // Motor Data
   QVBoxLayout* motor = AddGroup(left, u"grpStp3_EditSyst_MotrData"_s, u"Motor Data"_s);
-  TPrmLineEdit* newEff = AddSlotEdit(93, 6);
+  TWizardSlotEdit* newEff = AddSlotEdit(93, 6);
   WatchField(newEff, true);
   AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s, TitleCaption(Prm_Title(93)), newEff, u"%"_s);
-  TPrmLineEdit* power = AddSlotEdit(8, 6);
+  TWizardSlotEdit* power = AddSlotEdit(8, 6);
   WatchField(power, false);
   lblPowerUnit = AddInputRow(motor, u"pnlStp3_EditSyst_MotrPowr"_s, u"Power:"_s, power, u"HP"_s,
                              u"lblStp3_EditSyst_MotrPowrUnit"_s).Unit;
-  TPrmLineEdit* oldEff = AddSlotEdit(10, 6);
+  TWizardSlotEdit* oldEff = AddSlotEdit(10, 6);
   WatchField(oldEff, true);
   AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffc"_s, TitleCaption(Prm_Title(10)), oldEff, u"%"_s);
-  TPrmLineEdit* rewound = AddSlotEdit(94, 6);
+  TWizardSlotEdit* rewound = AddSlotEdit(94, 6);
   WatchField(rewound, false);
   AddInputRow(motor, u"pnlStp3_EditSyst_MotrNumbOfTimeRwnd"_s, u"Times Rewound:"_s, rewound);
-  TPrmLineEdit* lost = AddSlotEdit(97, 6);
+  TWizardSlotEdit* lost = AddSlotEdit(97, 6);
   WatchField(lost, false);
   AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffcLostPerRwnd"_s, u"Eff. Lost/Rewind:"_s, lost, u"%"_s);
 
   // Cost Data
   QVBoxLayout* cost = AddGroup(left, u"grpStp3_EditSyst_CostData"_s, u"Cost Data"_s);
-  TPrmLineEdit* price = AddSlotEdit(12, 7);
+  TWizardSlotEdit* price = AddSlotEdit(12, 7);
   WatchField(price, true);
   m_lblCurrency[0] = AddInputRow(cost, u"pnlStp3_EditSyst_DrivPric"_s, TitleCaption(Prm_Title(12)), price, u"$"_s,
                                  u"lblStp3_EditSyst_DrivPricUnit"_s).Unit;
   m_lblCurrency[1] = AddInputRow(cost, u"pnlStp3_EditSyst_DrivInstCost"_s, u"Install Cost:"_s, AddSlotEdit(14, 7),
                                  u"$"_s, u"lblStp3_EditSyst_DrivInstCostUnit"_s).Unit;
   AddInputRow(cost, u"pnlStp3_EditSyst_NumbOfSyst"_s, u"# Systems:"_s, AddSlotEdit(15, 6));
-  TPrmLineEdit* rewindCost = AddSlotEdit(95, 6);
+  TWizardSlotEdit* rewindCost = AddSlotEdit(95, 6);
   WatchField(rewindCost, true);
   m_lblCurrency[2] = AddInputRow(cost, u"pnlStp3_EditSyst_MotrPric"_s, TitleCaption(Prm_Title(95)), rewindCost,
                                  u"$"_s, u"lblStp3_EditSyst_MotrPricUnit"_s).Unit;
 
   // Incentive
   QVBoxLayout* incentive = AddGroup(right, u"grpStp3_EditSyst_Inct"_s, u"Incentive"_s);
-  TPrmLineEdit* rebate = AddSlotEdit(92, 6);
+  TWizardSlotEdit* rebate = AddSlotEdit(92, 6);
   WatchField(rebate, true);
   cboRebateUnit = new QComboBox(m_pnlPage);
   cboRebateUnit->setObjectName(u"cboStp3_EditSyst_UtilMotrPowrRebtPer"_s);
@@ -182,10 +182,10 @@ void TSystemEditor::BuildHiddenInputs(QVBoxLayout* stack) {
   edtCatalogNumber->setObjectName(u"edtStp3_EditSyst_CataNumb"_s);
   InstallProjectTextFilter(edtCatalogNumber, 45);
   AddInputRow(hidden, u"pnlStp3_EditSyst_CataNumb"_s, QString(), edtCatalogNumber);
-  TPrmLineEdit* fla = AddSlotEdit(9, 6);
+  TWizardSlotEdit* fla = AddSlotEdit(9, 6);
   WatchField(fla, false);
   AddInputRow(hidden, u"pnlStp3_EditSyst_MotrFla"_s, QString(), fla);
-  TPrmLineEdit* rpm = AddSlotEdit(96, 6);
+  TWizardSlotEdit* rpm = AddSlotEdit(96, 6);
   WatchField(rpm, false);
   AddInputRow(hidden, u"pnlStp3_EditSyst_MotrRpm"_s, QString(), rpm);
   AddInputRow(hidden, u"pnlStp3_EditSyst_FlowMiniHead"_s, QString(), AddSlotEdit(36, 6));

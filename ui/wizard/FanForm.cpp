@@ -1,6 +1,6 @@
 #include "FanForm.h"
 
-#include "PrmLineEdit.h"
+#include "WizardSlotEdit.h"
 #include "SystemEditor.h"
 #include "SystemsTree.h"
 
@@ -99,7 +99,7 @@ TFanForm::~TFanForm() {
   // The slots must not keep pointers to the fields of a form that is gone.
   for (int slot = PrmFirst; slot <= PrmLast; ++slot) {
     auto*& edit = PrmEdit[static_cast<std::size_t>(slot)];
-    if (dynamic_cast<TPrmLineEdit*>(edit) != nullptr && isAncestorOf(dynamic_cast<TPrmLineEdit*>(edit)))
+    if (dynamic_cast<TWizardSlotEdit*>(edit) != nullptr && isAncestorOf(dynamic_cast<TWizardSlotEdit*>(edit)))
       edit = nullptr;
   }
 }
@@ -182,7 +182,7 @@ void TFanForm::changeEvent(QEvent* event) {
 TPrmEditForm::TFindResult TFanForm::FindPrmEdit(const QString& name, TPrmEditField*& edit) {
   QWidget* widget = findChild<QWidget*>(name);
   if (widget == nullptr) return TFindResult::Missing;
-  auto* field = qobject_cast<TPrmLineEdit*>(widget);
+  auto* field = qobject_cast<TWizardSlotEdit*>(widget);
   if (field == nullptr) return TFindResult::NotAnEdit;
   edit = field;
   return TFindResult::Found;

@@ -29,7 +29,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TSystemEditor;
 class TSystemsTree;
-class TPrmLineEdit;
+class TWizardSlotEdit;
 
 // What the wizard asks of the main window and of the other forms. Unset hooks do nothing.
 struct TFanFormHooks {

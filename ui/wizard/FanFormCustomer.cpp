@@ -3,7 +3,7 @@
 
 #include "FieldFilters.h"
 #include "FormParts.h"
-#include "PrmLineEdit.h"
+#include "WizardSlotEdit.h"
 #include "SystemEditor.h"
 #include "SystemsTree.h"
 
@@ -146,22 +146,22 @@ void TFanForm::BuildStep2() {
   edtUtilityName->setFixedWidth(260);
   utility->addWidget(MakeLabel(page, u"Name of the utility."_s));
   (void)name;
-  auto* rate = new TPrmLineEdit(4, page);
+  auto* rate = new TWizardSlotEdit(4, page);
   InstallNumericFilter(rate, 6);
   TInputRow rateRow = AddInputRow(utility, u"pnlStp2_UtilRate"_s, TitleCaption(Prm_Title(4)), rate, u"$"_s,
                                   u"lblStp2_UtilRateUnit"_s);
   lblUtilityRateUnit = rateRow.Unit;
   utility->addWidget(MakeLabel(page, u"Rate the utility company charges for your electricity."_s));
-  connect(rate, &TPrmLineEdit::left, this, [this, rate] { m_Editor->CheckRange(rate); });
+  connect(rate, &TWizardSlotEdit::left, this, [this, rate] { m_Editor->CheckRange(rate); });
 
   // Utility inputs this edition does not offer; they keep their values.
   QGroupBox* hiddenBox = nullptr;
   QVBoxLayout* hidden = AddGroup(left, u"pnlStp2_NotOffered"_s, QString(), &hiddenBox);
   hiddenBox->hide();
   for (int slot : {5, 6, 13, 7}) {
-    auto* edit = new TPrmLineEdit(slot, page);
+    auto* edit = new TWizardSlotEdit(slot, page);
     InstallNumericFilter(edit, 7);
-    connect(edit, &TPrmLineEdit::left, this, [this, edit] { m_Editor->CheckRange(edit); });
+    connect(edit, &TWizardSlotEdit::left, this, [this, edit] { m_Editor->CheckRange(edit); });
     AddInputRow(hidden, u"pnlStp2_Slot%1"_s.arg(slot), TitleCaption(Prm_Title(slot)), edit);
   }
   cboDemandUnit = new QComboBox(page);

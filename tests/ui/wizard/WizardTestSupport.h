@@ -3,7 +3,7 @@
 // the dialog seam as a person would: typing into fields, leaving them, pressing buttons.
 
 #include "FanForm.h"
-#include "PrmLineEdit.h"
+#include "WizardSlotEdit.h"
 #include "ScriptedDialogSeam.h"
 #include "SystemsTree.h"
 
@@ -55,7 +55,7 @@ protected:
 
   // Enters a slot-bound field, replaces its text and leaves it.
   QString TypeInto(int slot, const QString& text) {
-    auto* edit = Find<TPrmLineEdit>(TPrmLineEdit::ComponentName(slot));
+    auto* edit = Find<TWizardSlotEdit>(TWizardSlotEdit::ComponentName(slot));
     emit edit->entered();
     edit->setText(text);
     emit edit->left();

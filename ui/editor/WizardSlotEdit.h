@@ -7,12 +7,12 @@
 
 #include <QLineEdit>
 
-class TPrmLineEdit final : public QLineEdit, public TPrmEditField {
+class TWizardSlotEdit final : public QLineEdit, public TPrmEditField {
   Q_OBJECT
 public:
   // `slot`: the number of the slot the field shows; its component name is "A1" followed
   // by the slot number with at least two digits.
-  TPrmLineEdit(int slot, QWidget* parent);
+  TWizardSlotEdit(int slot, QWidget* parent);
 
   QString Text() const override { return text(); }
   void SetText(const QString& text) override { setText(text); }

@@ -1,22 +1,22 @@
-#include "PrmLineEdit.h"
+#include "WizardSlotEdit.h"
 
 #include <QFocusEvent>
 
-TPrmLineEdit::TPrmLineEdit(int slot, QWidget* parent) : QLineEdit(parent) {
+TWizardSlotEdit::TWizardSlotEdit(int slot, QWidget* parent) : QLineEdit(parent) {
   setObjectName(ComponentName(slot));
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QString TPrmLineEdit::ComponentName(int slot) {
+QString TWizardSlotEdit::ComponentName(int slot) {
   return QStringLiteral("A1%1").arg(slot, 2, 10, QLatin1Char('0'));
 }
 
-void TPrmLineEdit::focusInEvent(QFocusEvent* event) {
+void TWizardSlotEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   emit entered();
 }
 
-void TPrmLineEdit::focusOutEvent(QFocusEvent* event) {
+void TWizardSlotEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // A pop-up menu of the field itself is no leaving.
   if (event->reason() != Qt::PopupFocusReason) emit left();
