@@ -1,0 +1,65 @@
+// One wizard step change (PrepareCalculation) of a multi-system project of 250 systems:
+// every system is recalculated and its result labels and charts are written. And the
+// result routine of one system on its own.
+#include "FanForm.h"
+#include "SystemsTree.h"
+
+#include "CustomerInfo.h"
+#include "MultipSettings.h"
+#include "ProjectGlobals.h"
+#include "VornEnergyGlobals.h"
+#include "VornEnergyProjectAnalysis.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TFanForm& ProjectOf250Systems() {
+  static TFanForm* wizard = [] {
+    InitializeProjectData();
+    MultipSettings().Load_Opt2();
+    CustomerInfo_Rec.Project_Type = 1;
+    NewProjectChoice = true;
+    auto* form = new TFanForm;
+    form->FormShow();
+    for (int i = 0; i < MaxSystemCount; ++i) {
+      form->AddSystemClick();
+      form->bibAddSystemClick();
+    }
+    return form;
+  }();
+  return *wizard;
+}
+
+void BM_PrepareCalculation250Systems(benchmark::State& state) {
+  TFanForm& wizard = ProjectOf250Systems();
+  for (auto _ : state) wizard.PrepareCalculation();
+  state.counters["systems"] = SystemCount();
+}
+BENCHMARK(BM_PrepareCalculation250Systems)->Unit(benchmark::kMillisecond);
+
+// A changed input each time, so the system's results are calculated afresh.
+void BM_ResultRoutineOneSystem(benchmark::State& state) {
+  TFanForm& wizard = ProjectOf250Systems();
+  TVornEnergySystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(1);
+  float hours = 8000;
+  for (auto _ : state) {
+    system->SetHours_PerYear(static_cast<std::uint16_t>(hours));
+    hours = hours == 8000 ? 8001 : 8000;
+    wizard.Calculate_Single_System(1, 0);
+  }
+}
+BENCHMARK(BM_ResultRoutineOneSystem)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

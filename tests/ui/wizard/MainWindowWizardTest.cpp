@@ -1,0 +1,69 @@
+// The wizard inside the main window: New Project shows it, a system added there is what
+// Save As writes, and Open Project shows the file's system in the wizard.
+#include "../mainwindow/MainWindowFixture.h"
+
+#include "FanForm.h"
+#include "FanFormRegistration.h"
+#include "mainwindow/ProjectWizard.h"
+
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class WizardInMainWindowTest : public MainWindowTest {
+protected:
+  void SetUp() override {
+    RegisterFanFormWizard();
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    RegisterProjectWizard({});
+  }
+};
+
+}  // namespace
+
+TEST_F(WizardInMainWindowTest, NewProjectEditedInTheWizardIsSavedAndOpenedAgain) {
+  QString shownName;
+  {
+    TModalRunnerScope runner([&shownName](QDialog& form) {
+      if (auto* kind = qobject_cast<TAppSel2*>(&form)) kind->SetUpMultiSystemProject();
+      if (auto* wizard = qobject_cast<TFanForm*>(&form)) {
+        wizard->BitBtn22Click();
+        wizard->findChild<QLineEdit*>(u"edtStp1_Proj"_s)->setText(u"Boiler house"_s);
+        wizard->AddSystemClick();
+        wizard->findChild<QLineEdit*>(u"edtStp3_EditSyst_SystName"_s)->setText(u"Feed pump"_s);
+        wizard->bibAddSystemClick();
+        wizard->CloseButtonClick();
+      }
+      return form.result();
+    });
+    Window().NewProjectClick();
+  }
+  EXPECT_EQ(SystemCount(), 1);
+  EXPECT_TRUE(ProjectModified);
+  EXPECT_EQ(Window().Wizard().ProjectName(), u"Boiler house"_s);
+  const QString file = FilePath(u"boiler.KTRVProj"_s);
+  Shown().QueueFileName(file);
+  Window().SaveAsClick();
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray text = saved.readAll();
+  EXPECT_TRUE(text.contains("APP=Feed pump\r\n"));
+  EXPECT_TRUE(text.contains("Boiler house"));
+
+  Window().CloseProjectClick();
+  TModalRunnerScope runner([&shownName](QDialog& form) {
+    if (auto* wizard = qobject_cast<TFanForm*>(&form)) {
+      EXPECT_EQ(wizard->FormMode(), fmMainPage);
+      shownName = wizard->findChild<QLineEdit*>(u"edtStp1_Proj"_s)->text();
+    }
+    return form.result();
+  });
+  EXPECT_TRUE(Window().OpenProjectFile(file, false));
+  EXPECT_EQ(shownName, u"Boiler house"_s);
+  EXPECT_EQ(SystemCount(), 1);
+}

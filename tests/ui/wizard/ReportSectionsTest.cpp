@@ -1,0 +1,35 @@
+// The report options of Step 5: their rule, and their stored values in section PRG.
+#include "WizardTestSupport.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+TEST_F(WizardTest, AtLeastOneReportSectionStaysSelected) {
+  NewProject(0);
+  auto* systemData = Find<QCheckBox>(u"Page_R2b"_s);
+  auto* charts = Find<QCheckBox>(u"Page_R2c"_s);
+  systemData->click();
+  EXPECT_TRUE(Seam.Messages().isEmpty());
+  charts->click();
+  EXPECT_TRUE(systemData->isChecked());
+  EXPECT_FALSE(charts->isChecked());
+  EXPECT_EQ(Seam.MessageTexts(), QStringList{u"At least one report section has to be selected."_s});
+  EXPECT_EQ(Seam.Messages().constFirst().Kind, TMsgKind::Information);
+
+  Find<QRadioButton>(u"Page_R1"_s)->click();
+  EXPECT_FALSE(systemData->isEnabled());
+  EXPECT_FALSE(Find<QCheckBox>(u"G1"_s)->isEnabled());
+  EXPECT_TRUE(Find<QCheckBox>(u"G2"_s)->isHidden());
+  Wizard->FormClose();
+  // Stored and loaded again at the next showing.
+  Find<QRadioButton>(u"Page_R2"_s)->click();
+  ResumingProject = true;
+  Wizard->FormShow();
+  EXPECT_TRUE(Find<QRadioButton>(u"Page_R1"_s)->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(u"Page_R2c"_s)->isChecked());
+  TReg& store = MultipSettings().Regist;
+  EXPECT_TRUE(store.ReadBoolean(u"PRG"_s, u"PR1"_s, false));
+  EXPECT_FALSE(store.ReadBoolean(u"PRG"_s, u"G2"_s, true));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The wattlore-cli commands that need the wizard: they open a project file exactly as
+// the main window's Open Project does (no dialogs, the wizard created offscreen and never
+// shown) and then print its results or save it again. They need a QApplication.
+
+#include <QStringList>
+
+class TFanForm;
+
+// results FILE: the results as JSON on stdout. 0; 1 when the file fails to open.
+int RunResultsCommand(const QStringList& args);
+// save FILE OUT: opens FILE and writes it to OUT with the project writer. 0; 1.
+int RunSaveCommand(const QStringList& args);
+
+// Opens `fileName` into `wizard` as Open Project does: stored settings, the reader in
+// check mode and in load mode, the customer record into the wizard, system 1 into the
+// editor of a single-system project, and one step change (PrepareCalculation). The
+// reader's messages go to stderr. False when the file fails.
+bool OpenProjectIntoWizard(TFanForm& wizard, const QString& fileName);

@@ -1,0 +1,272 @@
+#include "SystemEditor.h"
+
+#include "WizardSlotEdit.h"
+
+#include "DataMessages.h"
+#include "DialogSeam.h"
+#include "ProjectGlobals.h"
+#include "VornEnergyGlobals.h"
+#include "VornEnergyHelper.h"
+#include "VornEnergyProjectAnalysis.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int SlotMotorPower = 8;
+constexpr int SlotMotorPowerRebate = 92;
+// The rebate per power unit is limited to this amount.
+constexpr float MaximumRebatePerPowerUnit = 250;
+
+TVornEnergySystemAnalysis* SystemOf(int SystemIndex) {
+  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  return project != nullptr ? project->SystemAnalysis(SystemIndex) : nullptr;
+}
+
+// Rounded to the nearest whole number, halves to the even neighbour.
+float RoundedEven(int slot) { return std::nearbyint(Prm_Value(slot)); }
+std::uint16_t RoundedWord(int slot) {
+  const float value = RoundedEven(slot);
+  return value <= 0 ? 0 : static_cast<std::uint16_t>(std::min(value, 65535.0f));
+}
+// The slot's value with its own decimals, as it was typed and shown.
+float AsShown(int slot) {
+  const float scale = std::pow(10.0f, static_cast<float>(Prm_Decimals(slot)));
+  return std::round(Prm_Value(slot) * scale) / scale;
+}
+
+void SelectItemByNumber(QComboBox* combo, int number) {
+  const int index = combo->findData(number);
+  if (index >= 0) combo->setCurrentIndex(index);
+}
+
+int SelectedNumber(const QComboBox* combo, int none) {
+  return combo->currentIndex() >= 0 ? combo->currentData().toInt() : none;
+}
+
+}  // namespace
+
+TSystemEditor::TSystemEditor(QWidget* form, QWidget* page, const TProjectWideControls& projectControls)
+    : QObject(page), m_frmForm(form), m_pnlPage(page) {
+  BuildPage(projectControls);
+}
+
+bool TSystemEditor::IsWizardEdit(const TPrmEditField* edit) const {
+  const auto* widget = dynamic_cast<const TWizardSlotEdit*>(edit);
+  return widget != nullptr && m_frmForm->isAncestorOf(widget);
+}
+
+void TSystemEditor::Initialize_Edit(TPrmEditField* Sender, TInitializeEditMode Mode) {
+  if (Sender == nullptr) return;
+  if (Sender->Tag() == 0) {
+    ReportProgramError(u"List Tag Number = 0"_s);
+    return;
+  }
+  Initialize_Prm_Edit(Sender->Tag(), Mode);
+}
+
+void TSystemEditor::Initialize_Edit_ByIndex(int Slot, TInitializeEditMode Mode) {
+  if (IsPrmIndex(Slot) && IsWizardEdit(PrmEdit[static_cast<std::size_t>(Slot)]))
+    Initialize_Edit(PrmEdit[static_cast<std::size_t>(Slot)], Mode);
+}
+
+void TSystemEditor::Set_Fields(TInitializeEditMode Mode) {
+  for (int slot = PrmFirst; slot <= PrmLast; ++slot) Initialize_Edit_ByIndex(slot, Mode);
+  if (Mode != iemEditToPrm) return;
+  const std::string utility = m_ProjectControls.UtilityName->text().toStdString();
+  for (int i = 1; i <= SystemCount(); ++i) SystemOf(i)->SetUtility_Name(utility);
+}
+
+void TSystemEditor::Set_Application_Type(int Application_Type_Setting) {
+  SelectItemByNumber(cboApplicationType, Application_Type_Setting);
+  // The flow-control controls of the type are not offered in this edition.
+}
+
+bool TSystemEditor::HoursPerYearSelected() const { return rdoHoursPerYear->isChecked(); }
+
+void TSystemEditor::SelectHoursPerYear(bool perYear) {
+  (perYear ? rdoHoursPerYear : rdoHoursPerDay)->setChecked(true);
+  ShowHoursFields();
+}
+
+void TSystemEditor::ShowHoursFields() {
+  const bool perYear = rdoHoursPerYear->isChecked();
+  pnlHoursPerDay->setVisible(!perYear);
+  pnlDaysPerWeek->setVisible(!perYear);
+  pnlWeeksPerYear->setVisible(!perYear);
+  pnlHoursPerYear->setVisible(perYear);
+}
+
+bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
+  const int slot = Sender->Tag();
+  if (slot == 0) {
+    ReportProgramError(u"List Tag Number = 0"_s);
+    return false;
+  }
+  const float minimum = Prm_Minimum(slot);
+  float maximum = Prm_Maximum(slot);
+  if (slot == SlotMotorPower && ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected())
+    maximum = static_cast<float>(HorsepowerToKilowatts(maximum));
+  if (slot == SlotMotorPowerRebate && SelectedNumber(cboRebateUnit, 0) == 0) maximum = MaximumRebatePerPowerUnit;
+  float value = static_cast<float>(Display_Text_To_Number(Sender->text(), 0));
+  bool corrected = false;
+  if (value > maximum) {
+    value = maximum;
+    corrected = true;
+  } else if (value < minimum) {
+    value = minimum;
+    corrected = true;
+  }
+  if (corrected) Dialogs().Beep();
+  Sender->setText(Format_Prm_Value(slot, false, value));
+  return corrected;
+}
+
+void TSystemEditor::WatchField(TWizardSlotEdit* edit, bool setsFlag) { m_WatchedFields[edit] = setsFlag; }
+
+void TSystemEditor::FieldEntered(TWizardSlotEdit* edit) { m_EnteredText[edit] = edit->text(); }
+
+void TSystemEditor::FieldLeft(TWizardSlotEdit* edit) {
+  CheckRange(edit);
+  const auto watched = m_WatchedFields.find(edit);
+  if (watched == m_WatchedFields.end()) return;
+  const auto entered = m_EnteredText.find(edit);
+  const double before = entered != m_EnteredText.end() ? Display_Text_To_Number(entered->second, 0) : 0;
+  if (Display_Text_To_Number(edit->text(), 0) != before) m_blnSearchChangedFlag = watched->second;
+  m_EnteredText[edit] = edit->text();
+}
+
+void TSystemEditor::RebateUnitChanged() {
+  auto* rebate = m_pnlPage->findChild<TWizardSlotEdit*>(TWizardSlotEdit::ComponentName(SlotMotorPowerRebate));
+  if (rebate != nullptr && rebate->Tag() != 0) FieldLeft(rebate);
+}
+
+void TSystemEditor::Transfer_Record_To_System(int RecNum) {
+  Set_Fields(iemEditToPrm);
+  TVornEnergySystemAnalysis* system = SystemOf(RecNum);
+  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  if (system == nullptr) return;
+
+  Set_Application_Type(system->Application_Type());
+  chkAutoSearch->setChecked(system->AutoSearchDrive());
+  edtCatalogNumber->setText(QString::fromStdString(system->Catalog_Number()));
+  if (system->Application_Type() == 0 || system->Application_Type() == 1) {
+    SelectItemByNumber(cboFlowControl, system->Flow_Control());
+  } else if (system->Application_Type() == 2) {
+    system->SetFlow_Control(4);
+  }
+  for (int point = 1; point <= 10; ++point) {
+    const auto i = static_cast<std::size_t>(point - 1);
+    m_ccbStp3_EditSyst_FlowPercLabl[i]->setCurrentText(QString::fromStdString(system->Flow_PercentLabel(point)));
+    m_chkPeakSelect[i]->setChecked(system->Flow_IsPeak(point));
+  }
+
+  const bool oneTime = project->Utility_IncentiveRebateInterval() != 0;
+  (oneTime ? m_ProjectControls.IncentiveOneTime : m_ProjectControls.IncentiveYearly)->setChecked(true);
+  (system->Utility_MotorPowerRebateInterval() != 0 ? rdoRebateOneTime : rdoRebateYearly)->setChecked(true);
+  {
+    const QSignalBlocker blocker(cboRebateUnit);
+    SelectItemByNumber(cboRebateUnit, system->Utility_MotorPowerRebatePer());
+  }
+  m_ProjectControls.DemandUnit->setCurrentIndex(system->Kw_Kva());
+  edtName->setText(QString::fromStdString(system->Application_Description()));
+  m_ProjectControls.UtilityName->setText(QString::fromStdString(system->Utility_Name()));
+  cboVoltage->setCurrentIndex(system->Voltage());
+  SelectHoursPerYear(system->HoursSelect() == 1);
+
+  Set_Prm_Value(14, false, system->Installation_Cost());
+  Set_Prm_Value(12, false, system->Drive_Sell_Price());
+  Set_Prm_Value(36, false, system->Head());
+  for (int point = 1; point <= 10; ++point) {
+    Set_Prm_Value(25 + point, false, system->Flow_Percent(point));
+    Set_Prm_Value(15 + point, false, system->Flow_Time(point));
+  }
+  Set_Prm_Value(93, false, system->Drive_MotorEfficiency());
+  Set_Prm_Value(10, false, system->Mtr_Eff());
+  Set_Prm_Value(97, false, system->Motor_EfficiencyLostPerRewind());
+  Set_Prm_Value(9, false, system->Fla());
+  Set_Prm_Value(94, false, system->Motor_NumberOfTimesRewound());
+  Set_Prm_Value(8, false, system->Motor_Power());
+  Set_Prm_Value(95, false, system->Motor_Price());
+  Set_Prm_Value(96, false, static_cast<float>(system->Motor_Rpm()));
+  Set_Prm_Value(15, false, system->Systems());
+  Set_Prm_Value(2, false, system->Days_PerWeek());
+  Set_Prm_Value(1, false, system->Hours_PerDay());
+  Set_Prm_Value(37, false, system->Hours_PerYear());
+  Set_Prm_Value(3, false, system->Weeks_PerYear());
+  Set_Prm_Value(5, false, system->Alternate_Rate());
+  Set_Prm_Value(6, false, system->Demand_Charge());
+  Set_Prm_Value(13, false, system->Demand_Rebate());
+  Set_Prm_Value(7, false, project->Utility_Rebate());
+  Set_Prm_Value(92, false, system->Utility_MotorPowerRebate());
+  Set_Prm_Value(4, false, system->Utility_Rate());
+  m_blnSearchChangedFlag = system->AutoSearchChanged();
+}
+
+void TSystemEditor::Update_Record_System(int RecNo) {
+  Set_Fields(iemEditToPrm);
+  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  TVornEnergySystemAnalysis* system = SystemOf(RecNo);
+  TVornEnergySystem* edit = EditSystem();
+  if (project == nullptr || system == nullptr || edit == nullptr) return;
+  project->SetUtility_IncentiveRebateInterval(m_ProjectControls.IncentiveOneTime->isChecked() ? 1 : 0);
+  project->SetUtility_Rebate(Prm_Value(7));
+
+  edit->SetApplication_Description(edtName->text().toStdString());
+  edit->SetDrive_MotorEfficiency(Prm_Value(93));
+  edit->SetMotor_Power(Prm_Value(8));
+  edit->SetMtr_Eff(Prm_Value(10));
+  edit->SetMotor_NumberOfTimesRewound(RoundedEven(94));
+  // Stored as typed (one decimal): rounding 1.5 % to 2 % would change the estimate.
+  edit->SetMotor_EfficiencyLostPerRewind(AsShown(97));
+  edit->SetDrive_Sell_Price(RoundedEven(12));
+  edit->SetInstallation_Cost(RoundedEven(14));
+  edit->SetSystems(RoundedWord(15));
+  edit->SetMotor_Price(RoundedEven(95));
+  edit->SetUtility_MotorPowerRebate(Prm_Value(92));
+  edit->SetUtility_MotorPowerRebateInterval(rdoRebateOneTime->isChecked() ? 1 : 0);
+  edit->SetUtility_MotorPowerRebatePer(SelectedNumber(cboRebateUnit, 0));
+  edit->SetHoursSelect(rdoHoursPerYear->isChecked() ? 1 : 0);
+  edit->SetHours_PerDay(RoundedWord(1));
+  edit->SetDays_PerWeek(RoundedWord(2));
+  edit->SetWeeks_PerYear(RoundedWord(3));
+  edit->SetHours_PerYear(RoundedWord(37));
+
+  edit->SetUtility_Name(m_ProjectControls.UtilityName->text().toStdString());
+  edit->SetUtility_Rate(Prm_Value(4));
+  edit->SetAlternate_Rate(Prm_Value(5));
+  edit->SetDemand_Charge(Prm_Value(6));
+  edit->SetDemand_Rebate(Prm_Value(13));
+  edit->SetKw_Kva(std::max(0, m_ProjectControls.DemandUnit->currentIndex()));
+
+  edit->SetApplication_Type(SelectedNumber(cboApplicationType, 0));
+  edit->SetFlow_Control(SelectedNumber(cboFlowControl, 3));
+  edit->SetFlow_IsAcrossTheLine(edit->Flow_Control() == 4);
+  edit->SetAutoSearchDrive(chkAutoSearch->isChecked());
+  edit->SetBypass_Required(chkBypass->isChecked() ? 1 : 0);
+  edit->SetCatalog_Number(edtCatalogNumber->text().toStdString());
+  edit->SetHead(Prm_Value(36));
+  edit->SetMotor_Rpm(static_cast<std::int32_t>(RoundedEven(96)));
+  edit->SetAutoSearchChanged(m_blnSearchChangedFlag);
+  for (int point = 1; point <= 10; ++point) {
+    const auto i = static_cast<std::size_t>(point - 1);
+    edit->SetFlow_Percent(point, RoundedWord(25 + point));
+    edit->SetFlow_Time(point, RoundedWord(15 + point));
+    edit->SetFlow_PercentLabel(point, m_ccbStp3_EditSyst_FlowPercLabl[i]->currentText().toStdString());
+    edit->SetFlow_IsPeak(point, m_chkPeakSelect[i]->isChecked());
+  }
+
+  bool ok = false;
+  const bool equal = system->IsEqual(ok, edit);
+  if (ok && equal) return;
+  system->Clone(ok, edit);
+  if (ok) ProjectModified = true;
+}

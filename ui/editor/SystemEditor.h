@@ -1,0 +1,116 @@
+#pragma once
+// The system editor: the "System Information" page of Step 3. Its numbers are slot-bound
+// edit fields; it range-checks a field when the person leaves it, notices which watched
+// fields really changed, and moves values between a system of the project, the slots and
+// its controls.
+
+#include "PrmTable.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <map>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+class TWizardSlotEdit;
+
+// The project-wide controls of Step 2 that the editor reads and fills too.
+struct TProjectWideControls {
+  QLineEdit* UtilityName = nullptr;
+  QRadioButton* IncentiveOneTime = nullptr;  // "One-time"
+  QRadioButton* IncentiveYearly = nullptr;   // "Yearly"
+  QComboBox* DemandUnit = nullptr;           // 0 kW, 1 kVA
+};
+
+class TSystemEditor final : public QObject {
+  Q_OBJECT
+public:
+  // Builds the page as a child of `page`. `form` is the wizard whose slot-bound edits
+  // Set_Fields moves.
+  TSystemEditor(QWidget* form, QWidget* page, const TProjectWideControls& projectControls);
+
+  QWidget* Page() const { return m_pnlPage; }
+
+  void Set_Fields(TInitializeEditMode Mode);
+  void Initialize_Edit(TPrmEditField* Sender, TInitializeEditMode Mode);
+  void Initialize_Edit_ByIndex(int Slot, TInitializeEditMode Mode);
+  void Transfer_Record_To_System(int RecNum);
+  void Update_Record_System(int RecNo);
+  void Set_Application_Type(int Application_Type_Setting);
+
+  // The range check of a numeric field when it is left; true when it corrected the value.
+  bool CheckRange(TWizardSlotEdit* Sender);
+  bool SearchChangedFlag() const { return m_blnSearchChangedFlag; }
+
+  // Hours entered per day, week and year (false) or per year (true).
+  bool HoursPerYearSelected() const;
+  void SelectHoursPerYear(bool perYear);
+
+  // Controls reached by the wizard (currency and power captions, new-project choices).
+  QComboBox* RebateUnitList() const { return cboRebateUnit; }
+  QRadioButton* RebateOneTime() const { return rdoRebateOneTime; }
+  QComboBox* ApplicationTypeList() const { return cboApplicationType; }
+  QComboBox* FlowControlList() const { return cboFlowControl; }
+  QComboBox* VoltageList() const { return cboVoltage; }
+  QCheckBox* BypassCheck() const { return chkBypass; }
+  QCheckBox* AutoSearchCheck() const { return chkAutoSearch; }
+  QLineEdit* NameField() const { return edtName; }
+  QLabel* PowerUnitLabel() const { return lblPowerUnit; }
+  QLabel* NoteLabel() const { return lblNote; }
+  // The labels that show the currency symbol.
+  const std::array<QLabel*, 3>& CurrencyLabels() const { return m_lblCurrency; }
+  // Sets the two rebate unit items: currency "/" power unit, and currency "/system".
+  void SetRebateUnitCaptions(const QString& currency, const QString& powerUnit);
+
+  // The duty-cycle rows (hidden in this edition): row labels and peak boxes.
+  std::array<QComboBox*, 10> m_ccbStp3_EditSyst_FlowPercLabl{};
+  std::array<QCheckBox*, 10> m_chkPeakSelect{};
+  std::array<QWidget*, 10> m_pnlStp3_EditSyst_FlowPercAndFlowTime{};
+  std::array<QLabel*, 10> m_lblStp3_EditSyst_WetBulbTemp{};
+
+private:
+  void BuildPage(const TProjectWideControls& projectControls);
+  void BuildHiddenInputs(class QVBoxLayout* stack);
+  TWizardSlotEdit* AddSlotEdit(int slot, int maxLength);
+  void WatchField(TWizardSlotEdit* edit, bool setsFlag);
+  void FieldEntered(TWizardSlotEdit* edit);
+  void FieldLeft(TWizardSlotEdit* edit);
+  void RebateUnitChanged();
+  void ShowHoursFields();
+  bool IsWizardEdit(const TPrmEditField* edit) const;
+
+  QWidget* m_frmForm;
+  QWidget* m_pnlPage;
+  TProjectWideControls m_ProjectControls;
+  bool m_blnSearchChangedFlag = false;
+  // Watched fields: true when a change sets the search flag, false when it clears it.
+  std::map<TWizardSlotEdit*, bool> m_WatchedFields;
+  std::map<TWizardSlotEdit*, QString> m_EnteredText;
+
+  QLineEdit* edtName = nullptr;
+  QLineEdit* edtCatalogNumber = nullptr;
+  QCheckBox* chkAutoSearch = nullptr;
+  QCheckBox* chkBypass = nullptr;
+  QComboBox* cboApplicationType = nullptr;
+  QComboBox* cboFlowControl = nullptr;
+  QComboBox* cboVoltage = nullptr;
+  QComboBox* cboRebateUnit = nullptr;
+  QRadioButton* rdoRebateOneTime = nullptr;
+  QRadioButton* rdoRebateYearly = nullptr;
+  QRadioButton* rdoHoursPerDay = nullptr;
+  QRadioButton* rdoHoursPerYear = nullptr;
+  QWidget* pnlHoursPerDay = nullptr;
+  QWidget* pnlDaysPerWeek = nullptr;
+  QWidget* pnlWeeksPerYear = nullptr;
+  QWidget* pnlHoursPerYear = nullptr;
+  QLabel* lblPowerUnit = nullptr;
+  QLabel* lblNote = nullptr;
+  std::array<QLabel*, 3> m_lblCurrency{};
+};

@@ -1,0 +1,79 @@
+#pragma once
+// The systems-tree routines: they map the project's systems to the nodes of the tree on
+// the project overview and carry out Add, Update, Remove, selection and reordering.
+// The project at the root, one category per offered application type, one node per
+// system; the order of the system nodes is the order of SystemOrder.
+
+#include "VornTreeView.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QTreeWidget;
+class TSystemsTreeHost;
+class TVornEnergySystemAnalysis;
+
+// Images of the project-tree image list.
+inline constexpr int TreeImageProject = 0;
+inline constexpr int TreeImageSystems = 1;
+inline constexpr int TreeImagePumpSystems = 2;
+inline constexpr int TreeImageCoolingTowerSystems = 3;
+inline constexpr int TreeImageSystem = 4;
+
+// Modes of CheckSystemsDefined.
+inline constexpr int CheckSilently = 0;
+inline constexpr int CheckWithMessage = 1;
+inline constexpr int CheckOfferingToAdd = 2;
+
+class TSystemsTree {
+public:
+  TSystemsTree(TSystemsTreeHost& Host, QTreeWidget* Tree);
+  ~TSystemsTree();
+
+  void CreateSystemsTree(bool& Success);
+  void BuildSystemsTree();
+  bool AddSystemNode(int SystemIndex);
+  void UpdateSystemNode(int SystemIndex);
+  bool DeleteSystemNode(int SystemIndex);
+  void SelectSystemNode(int SystemIndex);
+  void UpdateProjectNode();
+  void RefreshSystemsTabs();
+  void FillDefinedSystemsList();
+  void CollectSystemOrder();
+
+  // The user commands.
+  void AddSystem();
+  void UpdateSystem();
+  void DeleteSystem();
+  void EditSelectedSystem(bool DoubleClicked);
+
+  QString GetProjectTitle() const;
+  static QString GetSystemTitle(int SystemIndex);
+  static int SystemIndexOf(const TVornEnergySystemAnalysis* System);
+  void CheckSystemsDefined(bool& Ok, int Mode);
+  static void CheckSystemSelected(bool& Ok, bool ShowMessage);
+
+  // Application type (0..2) <-> category index of the tree; -1 when there is none.
+  int GetSystemCategory(int ApplicationType) const;
+  int GetSystemApplicationType(int Category) const;
+  void SelectApplicationTypeUi(int Category);
+  void UpdateSystemsAggregates(int Category);
+
+  // The Step 4 selector chose an item.
+  void DefinedSystemsListChanged(int Item);
+
+  TVornTreeView* TreeView() const { return m_btvSystems.get(); }
+  QTreeWidget* Tree() const { return m_tvwSystems; }
+
+private:
+  void InitializeSystemsUi_Systems(TVornTreeViewSettings& Settings);
+  static void InitializeSystemsUi_NoSystems(TVornTreeViewSettings& Settings);
+
+  TSystemsTreeHost& m_Host;
+  QTreeWidget* m_tvwSystems;
+  std::unique_ptr<TVornTreeView> m_btvSystems;
+  std::array<int, 3> m_intApplicationTypeToCategory{-1, -1, -1};
+  bool m_blnFillingList = false;
+};

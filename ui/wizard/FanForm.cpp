@@ -1,0 +1,243 @@
+#include "FanForm.h"
+
+#include "WizardSlotEdit.h"
+#include "SystemEditor.h"
+#include "SystemsTree.h"
+
+#include "CustomerInfo.h"
+#include "DataMessages.h"
+#include "MultipSettings.h"
+#include "PrmBinding.h"
+#include "ProjectGlobals.h"
+#include "VornEnergyGlobals.h"
+#include "VornEnergyProjectAnalysis.h"
+#include "common/ModalForms.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFanForm::TFanForm(QWidget* parent) : QDialog(parent) {
+  setObjectName(u"FanForm"_s);
+  setWindowTitle(u"Wattlore"_s);
+  resize(1180, 760);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  BuildIntroduction();
+  pnlMainPage = new QWidget(this);
+  pnlMainPage->setObjectName(u"pnlMainPage"_s);
+  auto* main = new QVBoxLayout(pnlMainPage);
+  main->setContentsMargins(8, 8, 8, 8);
+  pnlSteps = new QWidget(pnlMainPage);
+  pnlSteps->setObjectName(u"pnlSteps"_s);
+  auto* steps = new QVBoxLayout(pnlSteps);
+  steps->setContentsMargins(0, 0, 0, 0);
+  PageControl1 = new QTabWidget(pnlSteps);
+  PageControl1->setObjectName(u"PageControl1"_s);
+  steps->addWidget(PageControl1, 1);
+  main->addWidget(pnlSteps, 1);
+  BuildStep1();
+  BuildStep2();
+  BuildStep3();
+  BuildStep4();
+  BuildStep5();
+  BuildBottomArea();
+  main->addWidget(pnlButtons);
+  BuildGraphPanels();
+  main->addWidget(pnlGraphProject, 1);
+  main->addWidget(pnlGraphSystem, 1);
+  layout->addWidget(pnlIntroduction, 1);
+  layout->addWidget(pnlMainPage, 1);
+
+  m_vmForm.AddMember(fmIntroduction, pnlIntroduction);
+  m_vmForm.AddMember(fmMainPage, pnlMainPage);
+  m_Results.Bind(this);
+  m_Results.SetStepViewWidgets({pnlSteps, pnlButtons});
+  m_vmStep3.AddMember(s3SystemEditor, pnlStep3Editor);
+  m_vmStep3.AddMember(s3ProjectOverview, pnlStep3Overview);
+  m_vmStep4.AddMember(s4MultiOverview, pnlStep4Overview);
+  m_vmStep4.AddMember(s4MultiOverview, pnlStep4Selector);
+  m_vmStep4.AddMember(s4MultiOverview, pnlStep4ProjectTotals);
+  m_vmStep4.AddMember(s4SingleOverview, pnlStep4Overview);
+  m_vmStep4.AddMember(s4SystemCalculation, pnlStep4SystemCalculation);
+  m_vmBottomBar.AddMember(bbAdd, bibAddSystem);
+  m_vmBottomBar.AddMember(bbAdd, bibAddSystemGoBack);
+  m_vmBottomBar.AddMember(bbStandard, bibGoBack);
+  m_vmBottomBar.AddMember(bbUpdate, bibUpdateSystem);
+  m_vmBottomBar.AddMember(bbUpdate, bibUpdateGoBack);
+
+  // Construction steps: slots bound to their edits (which also sets the tags), the
+  // control arrays checked, fixed captions, first items of every list.
+  Bind_Prm_Edits(this, &MultipSettings());
+  InitializeControlArrays();
+  ApplyFixedCaptions();
+  for (QComboBox* combo : findChildren<QComboBox*>()) {
+    if (combo->count() > 0 && combo != cboDefinedSystems) combo->setCurrentIndex(0);
+  }
+  Set_Application_Type(0);
+  m_vmForm.Set(fmMainPage);
+  SetGraphView(mpSteps);
+  SetBottomBar(bbStandard);
+  SetStep3DefaultView();
+  SetStep4OverviewForProject();
+  SetStepCaptions();
+  UpdateUnitCaptions();
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+}
+
+TFanForm::~TFanForm() {
+  // The slots must not keep pointers to the fields of a form that is gone.
+  for (int slot = PrmFirst; slot <= PrmLast; ++slot) {
+    auto*& edit = PrmEdit[static_cast<std::size_t>(slot)];
+    if (dynamic_cast<TWizardSlotEdit*>(edit) != nullptr && isAncestorOf(dynamic_cast<TWizardSlotEdit*>(edit)))
+      edit = nullptr;
+  }
+}
+
+void TFanForm::AddStepPage(QWidget* page, const QString& caption) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(page->objectName() + u"_Scroll"_s);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(page);
+  PageControl1->addTab(scroll, caption);
+}
+
+void TFanForm::InitializeControlArrays() {
+  bool ok = true;
+  auto require = [this, &ok](auto* typeTag, const QString& name) {
+    using TControl = std::remove_pointer_t<decltype(typeTag)>;
+    if (findChild<TControl*>(name) == nullptr) ok = false;
+  };
+  for (int flow = 100; flow >= 10; flow -= 10) require(static_cast<QCheckBox*>(nullptr), u"Peak%1"_s.arg(flow));
+  for (int i = 1; i <= 6; ++i) require(static_cast<QCheckBox*>(nullptr), u"G%1"_s.arg(i));
+  for (int i = 1; i <= 10; ++i) {
+    const QString n = QString::number(i);
+    require(static_cast<QWidget*>(nullptr), u"pnlStp3_EditSyst_FlowPercAndFlowTime"_s + n);
+    require(static_cast<QComboBox*>(nullptr), u"ccbStp3_EditSyst_FlowPercLabl"_s + n);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_EditSyst_WetBulbTemp"_s + n);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_ProjMgmt_DutyCycl"_s + n);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_ProjMgmt_FlowPerc"_s + n + u"_Valu"_s);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_ProjMgmt_FlowPercLabl"_s + n + u"_Valu"_s);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_ProjMgmt_FlowTime"_s + n + u"_Valu"_s);
+    require(static_cast<QWidget*>(nullptr), u"pnlStp3_ProjMgmt_FlowPercAndFlowTime"_s + n);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_ProjMgmt_UtilRateType"_s + n + u"_Valu"_s);
+  }
+  if (!ok) ReportProgramError(u"FanForm.FormCreate(): InitializeControlArrays() Failed"_s);
+}
+
+bool TFanForm::IsMultiSystemProject() const { return CustomerInfo_Rec.Project_Type == 1; }
+
+QPushButton* TFanForm::RightButton() const { return m_intRightButton == rbClose ? bibClose : bibContinue; }
+
+// The right button belongs to the standard bar: it shows only while that bar does.
+void TFanForm::SetRightButton(int mode) {
+  m_intRightButton = mode;
+  const bool standard = m_vmBottomBar.Current() == bbStandard;
+  bibContinue->setVisible(standard && mode == rbContinue);
+  bibClose->setVisible(standard && mode == rbClose);
+}
+
+void TFanForm::SetBottomBar(int bar) {
+  m_vmBottomBar.Set(bar);
+  SetRightButton(m_intRightButton);
+}
+
+void TFanForm::SetStep4OverviewForProject() {
+  m_vmStep4.Set(IsMultiSystemProject() ? s4MultiOverview : s4SingleOverview);
+}
+
+void TFanForm::SetStep3DefaultView() {
+  m_vmStep3.Set(IsMultiSystemProject() ? s3ProjectOverview : s3SystemEditor);
+  SetBottomBar(bbStandard);
+  SetRightButton(PageControl1->currentIndex() == PageControl1->count() - 1 ? rbClose : rbContinue);
+}
+
+void TFanForm::SetGraphView(int View) { m_Results.SetGraphView(View); }
+
+void TFanForm::ShowWizard() {
+  FormShow();
+  ExecModal(*this);
+  FormClose();
+}
+
+void TFanForm::closeEvent(QCloseEvent* event) { QDialog::closeEvent(event); }
+
+void TFanForm::changeEvent(QEvent* event) {
+  // A dialog opened over the wizard: what is typed so far goes into the slots.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) Set_Fields(iemEditToPrm);
+  QDialog::changeEvent(event);
+}
+
+TPrmEditForm::TFindResult TFanForm::FindPrmEdit(const QString& name, TPrmEditField*& edit) {
+  QWidget* widget = findChild<QWidget*>(name);
+  if (widget == nullptr) return TFindResult::Missing;
+  auto* field = qobject_cast<TWizardSlotEdit*>(widget);
+  if (field == nullptr) return TFindResult::NotAnEdit;
+  edit = field;
+  return TFindResult::Found;
+}
+
+QString TFanForm::ProjectName() const { return edtProject->text(); }
+QString TFanForm::ContactFor() const { return edtContact->text(); }
+QString TFanForm::CompanyFor() const { return edtCompany->text(); }
+QString TFanForm::TitleFor() const { return edtTitle->text(); }
+QString TFanForm::AddressFor() const { return edtAddress->text(); }
+QString TFanForm::CityFor() const { return edtCity->text(); }
+QString TFanForm::StateFor() const { return edtState->text(); }
+QString TFanForm::ZipFor() const { return edtZip->text(); }
+QString TFanForm::CountryFor() const { return edtCountry->text(); }
+QString TFanForm::AreaCodeFor() const { return edtTelArea->text(); }
+QString TFanForm::TelFor() const { return edtTelNum->text(); }
+QString TFanForm::FaxFor() const { return edtFax->text(); }
+QString TFanForm::EmailFor() const { return edtEmail->text(); }
+QString TFanForm::UtilityName() const { return edtUtilityName->text(); }
+QString TFanForm::UtilityRateText() const { return Read_Prm_Edit_Text(4, Format_Prm_Current(4)); }
+QString TFanForm::AlternateRateText() const { return Read_Prm_Edit_Text(5, Format_Prm_Current(5)); }
+QString TFanForm::DemandChargeText() const { return Read_Prm_Edit_Text(6, Format_Prm_Current(6)); }
+QString TFanForm::UtilityRebateText() const { return Read_Prm_Edit_Text(7, Format_Prm_Current(7)); }
+std::int32_t TFanForm::KvaKwIndex() const { return std::max(0, cboDemandUnit->currentIndex()); }
+bool TFanForm::IncentiveYearly() const { return rdoIncentiveYearly->isChecked(); }
+void TFanForm::RebuildSystemOrder() { m_Tree->CollectSystemOrder(); }
+
+QString TFanForm::ProjectNameText() const { return edtProject->text(); }
+
+QString TFanForm::PowerUnitText() const {
+  return ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected() ? u"kW"_s : u"HP"_s;
+}
+
+void TFanForm::UpdateUnitCaptions() {
+  for (QLabel* label : m_Editor->CurrencyLabels()) label->setText(CurrencySymbol);
+  lblUtilityRateUnit->setText(CurrencySymbol);
+  m_Editor->PowerUnitLabel()->setText(PowerUnitText());
+  m_Editor->SetRebateUnitCaptions(CurrencySymbol, PowerUnitText());
+}
+
+void TFanForm::Set_Fields(TInitializeEditMode Mode) { m_Editor->Set_Fields(Mode); }
+
+void TFanForm::Transfer_Record_To_System(int RecNum) { m_Editor->Transfer_Record_To_System(RecNum); }
+
+void TFanForm::Set_Application_Type(int ApplicationType) { m_Editor->Set_Application_Type(ApplicationType); }
+
+void TFanForm::LoadSystemIntoEditor(int SystemIndex) {
+  m_Editor->Transfer_Record_To_System(SystemIndex);
+  m_Editor->Set_Fields(iemPrmToEdit);
+}
+
+void TFanForm::Update_Record_System(int SystemIndex) { m_Editor->Update_Record_System(SystemIndex); }
+
+void TFanForm::Update_System_Counter() { lblSystemCounter->setText(QString::number(SystemCount())); }
+
+QComboBox* TFanForm::DefinedSystemsList() { return cboDefinedSystems; }
+
+void TFanForm::SetDefinedSystemsListVisible(bool Visible) { cboDefinedSystems->setVisible(Visible); }

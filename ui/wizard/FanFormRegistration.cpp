@@ -1,0 +1,49 @@
+#include "FanFormRegistration.h"
+
+#include "FanForm.h"
+
+#include "help/Launch.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ProjectWizard.h"
+#include "setup/Multip.h"
+
+namespace {
+
+// Program Setup's pages in this edition: Preferences, Carbon Footprint, Report Layout.
+constexpr int MultipCarbonFootprintPage = 1;
+constexpr int MultipReportLayoutPage = 2;
+
+// The main window's view of the wizard.
+class TFanFormWizard final : public TProjectWizard {
+public:
+  explicit TFanFormWizard(TForm1& mainWindow) : m_Form(&mainWindow) {
+    TFanFormHooks hooks;
+    hooks.GetHelp = [&mainWindow](const QString& topic) { mainWindow.GetHelp(topic); };
+    hooks.ShowCalculator = [] { OpenAddress(QString::fromUtf16(kCalculatorAddress)); };
+    hooks.ShowProgramSetup = [&mainWindow](int page) {
+      mainWindow.ShowProgramSetup(page == SetupPageCarbonFootprint ? MultipCarbonFootprintPage
+                                                                   : MultipReportLayoutPage);
+    };
+    hooks.SaveProject = [&mainWindow] { mainWindow.btnSaveClick(); };
+    hooks.SaveProjectAs = [&mainWindow] { mainWindow.SaveAsClick(); };
+    hooks.UpdateStatus = [&mainWindow] { mainWindow.Update_Status(); };
+    m_Form.SetHooks(std::move(hooks));
+  }
+
+  void ShowWizard() override { m_Form.ShowWizard(); }
+  void ClearInfoClick() override { m_Form.ClearInfoClick(); }
+  void LoadCustomerInfoToForm() override { m_Form.LoadCustomerInfoToForm(); }
+  void Transfer_Record_To_System(int system) override { m_Form.Transfer_Record_To_System(system); }
+  void Update_System_Counter() override { m_Form.Update_System_Counter(); }
+  QString ProjectName() const override { return m_Form.ProjectName(); }
+  TProjectWizardFields& WizardFields() override { return m_Form; }
+
+private:
+  TFanForm m_Form;
+};
+
+}  // namespace
+
+void RegisterFanFormWizard() {
+  RegisterProjectWizard([](TForm1& mainWindow) { return std::make_unique<TFanFormWizard>(mainWindow); });
+}
