@@ -7,4 +7,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 dir="$1"; shift
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > "$dir.configure.log" 2>&1 \
   || { cat "$dir.configure.log"; exit 1; }
+# Let Qt's moc look at every target again: CMake 3.25 does not notice a header with
+# Q_OBJECT that a merge added to an existing target, and the link then fails.
+find "$dir" -path '*_autogen/timestamp' -delete
 cmake --build "$dir" --parallel "$(nproc)"

@@ -5,6 +5,7 @@
 #include "common/Branding.h"
 #include "dialogs/Splash.h"
 #include "mainwindow/MainWindow.h"
+#include "wizard/FanFormRegistration.h"
 
 #include "ProjectGlobals.h"
 #include "QtDialogSeam.h"
@@ -45,6 +46,7 @@ int TWattloreApplication::Run() {
 
   TQtDialogSeam dialogs;
   InstallDialogs(&dialogs);
+  RegisterFanFormWizard();
   TForm1 mainWindow;
   dialogs.SetParentWindow(&mainWindow);
   mainWindow.SetSplash(splash);

@@ -1,5 +1,7 @@
 #include "CliCommands.h"
 
+#include "clicmd/CliWizardCommands.h"
+
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -22,5 +24,7 @@ int RunCliCommand(const QStringList& args) {
   if (args.isEmpty()) return CliUsageError();
   const QString& command = args.constFirst();
   if (command == u"check"_s) return RunCheckCommand(args.mid(1));
+  if (command == u"results"_s) return RunResultsCommand(args.mid(1));
+  if (command == u"save"_s) return RunSaveCommand(args.mid(1));
   return CliUsageError();
 }

@@ -41,8 +41,6 @@ struct TFanFormHooks {
   std::function<void()> SaveProjectAs;
   std::function<void()> UpdateStatus;
   std::function<void()> PrintReport;
-  // The debug log on or off (Shift + "&Calculator").
-  std::function<void(bool on)> SetDebugLog;
 };
 
 inline constexpr int SetupPageReportLayout = 0;
@@ -222,6 +220,8 @@ private:
                               int maxLength, int filter);
 
   TFanFormHooks m_Hooks;
+  // Shift + "&Calculator": the next calculations write the developer dumps.
+  bool m_blnDebugLog = false;
   std::unique_ptr<TSystemsTree> m_Tree;
   TSystemEditor* m_Editor = nullptr;
   QString m_strCustomerAddress;

@@ -187,9 +187,9 @@ void TFanForm::HelpButtonClick() {
 
 void TFanForm::CalculatorButtonClick(bool ShiftHeld) {
   if (ShiftHeld) {
-    if (m_Hooks.SetDebugLog) m_Hooks.SetDebugLog(true);
+    m_blnDebugLog = true;
     PrepareCalculation();
-    if (m_Hooks.SetDebugLog) m_Hooks.SetDebugLog(false);
+    m_blnDebugLog = false;
   } else if (m_Hooks.ShowCalculator) {
     m_Hooks.ShowCalculator();
   }

@@ -9,6 +9,7 @@
 #include "CustomerInfo.h"
 #include "MultipSettings.h"
 #include "ProjectGlobals.h"
+#include "VornDebugDump.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyProjectAnalysis.h"
 
@@ -41,6 +42,12 @@ TVornResultSettings TFanForm::CurrentResultSettings() const {
   const QComboBox* voltages = m_Editor->VoltageList();
   for (int i = 0; i < voltages->count(); ++i) settings.Voltages.append(voltages->itemText(i).toDouble());
   settings.SystemTitle = [](std::int32_t index) { return TSystemsTree::GetSystemTitle(index); };
+  if (m_blnDebugLog) {
+    settings.DebugDump = [](std::int32_t index) {
+      WriteSystemDebugDump(index);
+      WriteProjectDebugDump();
+    };
+  }
   return settings;
 }
 
