@@ -1,0 +1,66 @@
+#pragma once
+// The energy report: the five-page template bound to the dataset ArrayDS (one record per
+// system in SystemOrder) and to the wizard. For each record the wizard loads and
+// recalculates that record's system; the report then copies the wizard's label texts into
+// its fields (EnergyReportGetValue) and fills named views with fixed texts and pictures
+// just before they print (EnergyReportBeforePrint), hiding pages by the section selection.
+
+#include "EnergyReportValues.h"
+#include "EnergyReportWizard.h"
+#include "Report.h"
+
+#include <QString>
+
+#include <memory>
+
+class TEnergyReport {
+public:
+  explicit TEnergyReport(TEnergyReportWizard& Wizard);
+
+  // Report-run variables of ArrayDS.
+  int ReportSystemsLoaded = 0;
+  int ReportLastSystem = -1;
+  // True while an RTF export is prepared: the savings frame's shape is left out.
+  bool RtfExportActive = false;
+
+  // Both run variables to their start (first record, and before every output).
+  void ResetRun();
+
+  // Prepares every page for every system with the wizard's current section selection.
+  TReportResult Prepare(TPreparedReport& Result, const TReportProgress& Progress = {});
+
+  // The value handler of the report and the dataset.
+  QString EnergyReportGetValue(const QString& Name);
+  // Called for every view just before it prints (PrepareReportView).
+  void EnergyReportBeforePrint(TReportView& View, TReportRunContext& Run);
+  // Hides pages by the section selection (last step of every view preparation).
+  void ApplyReportPageSelection(TReportTemplate& Run);
+  // Saves the five system charts as pictures 5, 1, 3, 4, 6; stops silently at a failure.
+  bool SaveChartPictures();
+
+  TReport& Report() { return m_report; }
+  TEnergyReportValues& Values() { return m_values; }
+  // The selection in force for the current run (taken from the wizard when a run starts).
+  const TEnergyReportSections& Sections() const { return m_sections; }
+  void SetSections(const TEnergyReportSections& Sections) { m_sections = Sections; m_sectionsFixed = true; }
+
+private:
+  void EnsureSystemLoaded();
+  void FillTextView(TReportView& View);
+  void FillPictureView(TReportView& View);
+  QString CustomerBlock() const;
+
+  TEnergyReportWizard& m_wizard;
+  TEnergyReportValues m_values;
+  TReport m_report;
+  TReportUserDataset m_arrayDS;
+  TEnergyReportSections m_sections;
+  bool m_sectionsFixed = false;
+  bool m_projectChartSaved = false;
+};
+
+// The template (from the program's resources); empty when it cannot be read.
+const TReportTemplate& EnergyReportTemplate();
+// The template's layout rules: company block, utility row, the two columns of the system
+// data page and the width rule; run on every run's copy before the pages are built.
+void ApplyEnergyReportLayout(TReportTemplate& Run);

@@ -1,0 +1,113 @@
+// The report command of the command-line program.
+#include "EnergyReportCli.h"
+
+#include "EnergyReportOutput.h"
+#include "ProjectGlobals.h"
+#include "ReportExport.h"
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void PrintError(const QString& Text) { std::fprintf(stderr, "%s\n", qPrintable(Text)); }
+
+bool ParseCharts(const QString& List, std::array<bool, 7>& Charts) {
+  Charts.fill(false);
+  for (const QString& Item : List.split(u',')) {
+    bool Ok = false;
+    const int Choice = Item.trimmed().toInt(&Ok);
+    if (!Ok || Choice < 1 || Choice > 6 || Choice == 2) return false;
+    Charts[std::size_t(Choice)] = true;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString ReportCliUsage() {
+  return u"usage: wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts LIST]\n"
+         u"  OUT ends with .pdf .rtf .html .gif .bmp .jpg or .tif; LIST holds chart choices from 1,3,4,5,6\n"_s;
+}
+
+bool ParseReportCliOptions(const QStringList& Args, TReportCliOptions& Options, QString& Error) {
+  Options = {};
+  for (int I = 0; I < Args.size(); ++I) {
+    const QString& Arg = Args.at(I);
+    const bool HasValue = I + 1 < Args.size();
+    if (Arg == u"-o" && HasValue) {
+      Options.Output = Args.at(++I);
+    } else if (Arg == u"--summary") {
+      Options.Summary = true;
+    } else if (Arg == u"--no-system-data") {
+      Options.NoSystemData = true;
+    } else if (Arg == u"--no-charts") {
+      Options.NoCharts = true;
+    } else if (Arg == u"--charts" && HasValue) {
+      std::array<bool, 7> Charts{};
+      if (!ParseCharts(Args.at(++I), Charts)) {
+        Error = u"--charts takes a comma-separated list of 1, 3, 4, 5, 6."_s;
+        return false;
+      }
+      Options.Charts = Charts;
+    } else {
+      Error = u"Unknown or incomplete option: %1"_s.arg(Arg);
+      return false;
+    }
+  }
+  if (Options.Output.isEmpty()) {
+    Error = u"The output file is missing (-o OUT)."_s;
+    return false;
+  }
+  if (!ReportExportFormatOfFileName(Options.Output)) {
+    Error = u"The output file's extension names no report format: %1"_s.arg(Options.Output);
+    return false;
+  }
+  if (!Options.Summary && Options.NoSystemData && Options.NoCharts) {
+    Error = u"At least one report section has to be selected."_s;
+    return false;
+  }
+  return true;
+}
+
+TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const TCustomRegistry& Store) {
+  TEnergyReportSections Sections = TEnergyReportSections::Load(Store);
+  if (!Options.HasSectionOptions()) return Sections;
+  Sections.SummaryOnly = Options.Summary;
+  Sections.SystemData = !Options.NoSystemData;
+  Sections.ChartPages = !Options.NoCharts;
+  if (Options.Charts) Sections.Charts = *Options.Charts;
+  return Sections;
+}
+
+int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, const TCustomRegistry& Store) {
+  if (SystemCount() <= 0) {
+    PrintError(u"Project does not contain any systems."_s);
+    return 1;
+  }
+  const TReportExportFormat Format = *ReportExportFormatOfFileName(Options.Output);
+  TEnergyReport Report(Wizard);
+  Report.SetSections(ReportCliSections(Options, Store));
+  Report.RtfExportActive = Format == TReportExportFormat::Rtf;
+  Wizard.CollectSystemOrder();
+  TPreparedReport Prepared;
+  const TReportProgress Console = ReportConsoleProgress();
+  TReportResult Result = Report.Prepare(Prepared, Console);
+  Report.RtfExportActive = false;
+  if (Result.IsOk()) Result = ExportReport(Prepared, Format, Options.Output, {}, Console);
+  if (Result.IsOk()) return 0;
+  PrintError(Result.IsCancelled() ? u"Report cancelled."_s : u"Report failed: %1"_s.arg(Result.Error));
+  return 1;
+}
+
+int ReportCliCommand(TEnergyReportWizard& Wizard, const QStringList& Args, const TCustomRegistry& Store) {
+  TReportCliOptions Options;
+  QString Error;
+  if (!ParseReportCliOptions(Args, Options, Error)) {
+    PrintError(Error);
+    std::fputs(qPrintable(ReportCliUsage()), stderr);
+    return 2;
+  }
+  return RunReportCli(Wizard, Options, Store);
+}

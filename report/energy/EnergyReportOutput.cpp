@@ -1,0 +1,182 @@
+// The output routine of the energy report.
+#include "EnergyReportOutput.h"
+
+#include "DialogSeam.h"
+#include "EnergyReportFiles.h"
+#include "ProjectGlobals.h"
+#include "ReportPreviewWindow.h"
+#include "ReportPrint.h"
+#include "ReportProgressDialog.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QWidget>
+
+#include <memory>
+#include <iterator>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Raised inside a way when the engine fails; caught by the output routine.
+struct TReportFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+const QString WaitPreview = u"WaitLabel01"_s;
+const QString WaitPrint = u"WaitLabel02"_s;
+const QString WaitEmail = u"WaitLabel04"_s;
+
+QString FailureSuffix(int Mode) {
+  switch (Mode) {
+    case romEmail: return u"while e-mailing."_s;
+    case romExport: return u"while exporting the active report."_s;
+    case romPrint: return u"while printing."_s;
+    case romPreview: return u"during print preview."_s;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+QString DefaultReportName() {
+  if (ProjectFileName.isEmpty()) return u"Motor Energy Project"_s;
+  return QFileInfo(ProjectFileName).completeBaseName();
+}
+
+const QStringList& ExportSelectionItems() {
+  static const QStringList Items{u"PDF File (Adobe Acrobat Reader)"_s, u"RTF (MS-Word)"_s,
+                                 u"HTML File (Web Browser)"_s,        u"GIF (Graphics Program)"_s,
+                                 u"BMP (Graphics Program)"_s,         u"JPG (Graphics Program)"_s,
+                                 u"TIF (Graphics Program)"_s};
+  return Items;
+}
+
+std::optional<TReportExportFormat> ExportSelectionFormat(int Index) {
+  static constexpr TReportExportFormat Formats[] = {TReportExportFormat::Pdf,  TReportExportFormat::Rtf,
+                                                    TReportExportFormat::Html, TReportExportFormat::Gif,
+                                                    TReportExportFormat::Bmp,  TReportExportFormat::Jpeg,
+                                                    TReportExportFormat::Tiff};
+  if (Index < 0 || Index >= int(std::size(Formats))) return std::nullopt;
+  return Formats[Index];
+}
+
+TEnergyReportOutput::TEnergyReportOutput(TEnergyReportWizard& Wizard) : m_wizard(Wizard), m_report(Wizard) {}
+
+void TEnergyReportOutput::Check(const TReportResult& Result) {
+  if (Result.IsFailed()) throw TReportFailure(Result.Error.toStdString());
+}
+
+void TEnergyReportOutput::SetWaitLabel(const QString& Name, bool Visible) {
+  if (Name.isEmpty() || !m_wizard.ReportWidgetRoot()) return;
+  if (auto* Label = m_wizard.ReportWidgetRoot()->findChild<QWidget*>(Name)) Label->setVisible(Visible);
+}
+
+TReportResult TEnergyReportOutput::PrepareReport(TPreparedReport& Result, const QString& WaitLabel) {
+  SetWaitLabel(WaitLabel, true);
+  std::unique_ptr<TReportProgressDialog> Progress;
+  if (QWidget* Window = m_wizard.ReportWindow())
+    Progress = std::make_unique<TReportProgressDialog>(Window, u"Please wait preparing report...."_s);
+  struct THideWait {
+    TEnergyReportOutput* Self;
+    QString Name;
+    ~THideWait() { Self->SetWaitLabel(Name, false); }
+  } HideWait{this, WaitLabel};
+  return m_report.Prepare(Result, Progress ? Progress->Progress() : TReportProgress());
+}
+
+TReportResult TEnergyReportOutput::WriteReport(TReportExportFormat Format, const QString& FileName,
+                                               const QString& WaitLabel) {
+  const bool Rtf = Format == TReportExportFormat::Rtf;
+  m_report.RtfExportActive = Rtf;
+  struct TResetRtf {
+    TEnergyReport& Report;
+    ~TResetRtf() { Report.RtfExportActive = false; }
+  } ResetRtf{m_report};
+  TPreparedReport Prepared;
+  const TReportResult Prepare = PrepareReport(Prepared, WaitLabel);
+  if (!Prepare.IsOk()) return Prepare;
+  TReportExportOptions Options;
+  Options.Rtf.OpenAfterExport = Rtf && OpenRtfAfterExport;
+  return ExportReport(Prepared, Format, FileName, Options);
+}
+
+void TEnergyReportOutput::OutputReport(int Mode) {
+  if (!ProjectActive) {
+    Dialogs().ShowMessage(
+        u"There is currently no active project, click on New under the File menu to start a project."_s,
+        TMsgKind::Information, mbOK);
+    return;
+  }
+  if (SystemCount() <= 0) {
+    Dialogs().ShowMessage(u"Project does not contain any systems."_s, TMsgKind::Information, mbOK);
+    return;
+  }
+  const QString Failure = u"An error has occurred "_s + FailureSuffix(Mode);
+  if (Mode < romEmail || Mode > romPreview) return;
+  m_report.ResetRun();
+  m_wizard.CollectSystemOrder();
+  const QString Title = QGuiApplication::applicationDisplayName();
+  try {
+    RunMode(Mode);
+  } catch (const std::exception&) {
+    Dialogs().ShowMessage(Failure, TMsgKind::Information, mbOK);
+  }
+  if (QGuiApplication::applicationDisplayName() != Title) QGuiApplication::setApplicationDisplayName(Title);
+}
+
+void TEnergyReportOutput::RunMode(int Mode) {
+  switch (Mode) {
+    case romEmail:
+      if (ShowEmailDialog) ShowEmailDialog();
+      break;
+    case romExport: Export(); break;
+    case romPrint: Print(); break;
+    case romPreview: Preview(); break;
+    default: break;
+  }
+}
+
+void TEnergyReportOutput::Preview() {
+  TPreparedReport Prepared;
+  const TReportResult Result = PrepareReport(Prepared, WaitPreview);
+  Check(Result);
+  if (!Result.IsOk()) return;
+  TReportPreviewWindow Window(Prepared, m_wizard.ReportWindow());
+  Window.exec();
+}
+
+void TEnergyReportOutput::Print() {
+  TPreparedReport Prepared;
+  const TReportResult Result = PrepareReport(Prepared, WaitPrint);
+  Check(Result);
+  if (!Result.IsOk()) return;
+  QPrinter Printer(QPrinter::HighResolution);
+  Check(PrintReportWithDialog(Prepared, Printer));
+}
+
+void TEnergyReportOutput::Export() {
+  const std::optional<TReportExportFormat> Format = ExportSelectionFormat(ExportSelection);
+  if (!Format) return;
+  TFileDialogRequest Request;
+  const QString Extension = ReportExportExtension(*Format);
+  Request.FileName = DefaultReportName() + u'.' + Extension;
+  Request.Filter = *Format == TReportExportFormat::Pdf ? u"Adobe PDF Files (*.pdf)|*.pdf|"_s : ReportExportFilter(*Format);
+  Request.DefaultExt = Extension;
+  Request.OverwritePrompt = true;
+  const TFileDialogAnswer Answer = Dialogs().GetSaveFileName(Request);
+  if (!Answer.Accepted || Answer.FileName.isEmpty()) return;
+  Check(WriteReport(*Format, Answer.FileName));
+}
+
+QString TEnergyReportOutput::BuildAttachment() {
+  const QString Folder = ReportTempFolder();
+  if (Folder.isEmpty()) throw TReportFailure("no private temporary folder");
+  AttachmentPath = Folder + u'/' + DefaultReportName() + u".pdf"_s;
+  const TReportResult Result = WriteReport(TReportExportFormat::Pdf, AttachmentPath, WaitEmail);
+  Check(Result);
+  return Result.IsOk() ? AttachmentPath : QString();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Step 5's four ways to the energy report: preview, print, export and e-mail, through one
+// output routine that checks there is something to report, prepares the report for every
+// system and reports any failure with one sentence naming the way.
+
+#include "EnergyReport.h"
+#include "ReportExport.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+enum TReportOutputMode { romEmail = 0, romExport = 1, romPrint = 2, romPreview = 3 };
+
+// "Motor Energy Project", or the project file's name without folder and extension.
+QString DefaultReportName();
+// Items of the export list ExportSelection, index 0..6, and the format of each.
+const QStringList& ExportSelectionItems();
+std::optional<TReportExportFormat> ExportSelectionFormat(int Index);
+
+class TEnergyReportOutput {
+public:
+  explicit TEnergyReportOutput(TEnergyReportWizard& Wizard);
+
+  // The output routine (OutputReport) for mode 0..3.
+  void OutputReport(int Mode);
+
+  // The item chosen in the export list (-1: none).
+  int ExportSelection = 0;
+  // Opens an RTF file after it was exported (switched off by tests and batch runs).
+  bool OpenRtfAfterExport = true;
+  // The PDF built for the last e-mail.
+  QString AttachmentPath;
+  // Shows the e-mail dialog (mode 0); set by the owner of the dialog.
+  std::function<void()> ShowEmailDialog;
+
+  // Prepares the report with the wait text `WaitLabel` shown (may be empty) and a progress
+  // display with Cancel when the wizard has a window.
+  TReportResult PrepareReport(TPreparedReport& Result, const QString& WaitLabel);
+  // Prepares and writes the report in `Format` to `FileName` (no dialog).
+  TReportResult WriteReport(TReportExportFormat Format, const QString& FileName, const QString& WaitLabel = {});
+  // Builds the e-mail attachment in the private temporary folder; its path, or "" on failure.
+  QString BuildAttachment();
+
+  TEnergyReport& Report() { return m_report; }
+  TEnergyReportWizard& Wizard() { return m_wizard; }
+
+private:
+  void RunMode(int Mode);
+  void Preview();
+  void Print();
+  void Export();
+  void SetWaitLabel(const QString& Name, bool Visible);
+  static void Check(const TReportResult& Result);
+
+  TEnergyReportWizard& m_wizard;
+  TEnergyReport m_report;
+};

@@ -1,0 +1,178 @@
+// The output routine: its messages, the export dialog, RTF, and the e-mail dialog with a fake
+// mail composer on PATH.
+#include "EmailReport.h"
+#include "EnergyReportFiles.h"
+#include "EnergyReportOutput.h"
+#include "FakeReportWizard.h"
+#include "MapiMail.h"
+#include "ProjectGlobals.h"
+#include "ScriptedDialogSeam.h"
+#include "VornEnergyGlobals.h"
+#include "VornEnergyProjectAnalysis.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class EnergyReportOutputTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    DefineTestProject(2);
+    Wizard.Sections.ChartPages = false;
+    ASSERT_TRUE(Dir.isValid());
+  }
+
+  TScriptedDialogSeam Seam;
+  TDialogSeamScope Scope{Seam};
+  TFakeReportWizard Wizard;
+  QTemporaryDir Dir;
+};
+
+TEST_F(EnergyReportOutputTest, NothingToReport) {
+  TEnergyReportOutput Output(Wizard);
+  ProjectActive = false;
+  Output.OutputReport(romPreview);
+  ProjectActive = true;
+  ProjectAnalysis()->SetSystemCount(0);
+  Output.OutputReport(romPreview);
+  EXPECT_EQ(Seam.MessageTexts(),
+            QStringList({u"There is currently no active project, click on New under the File menu to start a project."_s,
+                         u"Project does not contain any systems."_s}));
+  EXPECT_TRUE(Wizard.LoadedSystems.isEmpty());
+}
+
+TEST_F(EnergyReportOutputTest, PdfExportOffersTheDefaultNameAndWritesTheChosenFile) {
+  TEnergyReportOutput Output(Wizard);
+  Output.ExportSelection = 0;
+  Seam.QueueFileCancel();
+  Output.OutputReport(romExport);
+  ProjectFileName = u"/projects/plant.KTRVProj"_s;
+  const QString Pdf = Dir.filePath(u"out.pdf"_s);
+  Seam.QueueFileName(Pdf);
+  Output.OutputReport(romExport);
+  ASSERT_EQ(Seam.FileRequests().size(), 2);
+  EXPECT_EQ(Seam.FileRequests()[0].FileName, u"Motor Energy Project.pdf"_s);
+  EXPECT_EQ(Seam.FileRequests()[1].FileName, u"plant.pdf"_s);
+  EXPECT_EQ(Seam.FileRequests()[1].Filter, u"Adobe PDF Files (*.pdf)|*.pdf|"_s);
+  EXPECT_EQ(Seam.FileRequests()[1].DefaultExt, u"pdf"_s);
+  EXPECT_TRUE(Seam.FileRequests()[1].OverwritePrompt);
+  EXPECT_TRUE(Seam.Messages().isEmpty());
+  QFile File(Pdf);
+  ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(File.read(5) == "%PDF-");
+}
+
+TEST_F(EnergyReportOutputTest, RtfExportAndAFailedExport) {
+  TEnergyReportOutput Output(Wizard);
+  Output.OpenRtfAfterExport = false;
+  Output.ExportSelection = 1;
+  const QString Rtf = Dir.filePath(u"out.rtf"_s);
+  Seam.QueueFileName(Rtf);
+  Output.OutputReport(romExport);
+  EXPECT_TRUE(QFileInfo::exists(Rtf));
+  EXPECT_FALSE(Output.Report().RtfExportActive);
+  // A folder that does not exist: the failure sentence of the way.
+  Seam.QueueFileName(Dir.filePath(u"missing/out.rtf"_s));
+  Output.OutputReport(romExport);
+  EXPECT_EQ(Seam.MessageTexts(), QStringList{u"An error has occurred while exporting the active report."_s});
+  EXPECT_FALSE(Output.Report().RtfExportActive);
+}
+
+TEST(ReportTempFolder, IsPrivate) {
+  const QString Folder = ReportTempFolder();
+  ASSERT_FALSE(Folder.isEmpty());
+  struct stat Info {};
+  ASSERT_EQ(::stat(QFile::encodeName(Folder).constData(), &Info), 0);
+  EXPECT_EQ(Info.st_mode & 0777, 0700u);
+  EXPECT_TRUE(ChartPictureFile(3).endsWith(u"/003ZELK.svg"_s));
+}
+
+TEST(MailResult, XdgEmailCodesAndArguments) {
+  EXPECT_EQ(MailResultOfXdgEmail(false, 0), MailNoMailProgram);
+  EXPECT_EQ(MailResultOfXdgEmail(true, 0), MailSuccess);
+  EXPECT_EQ(MailResultOfXdgEmail(true, 3), MailNoMailProgram);
+  EXPECT_EQ(MailResultOfXdgEmail(true, 2), MailAttachmentNotFound);
+  EXPECT_EQ(MailResultOfXdgEmail(true, 4), MailFailure);
+  EXPECT_EQ(MailErrorWord(16), u"NO MESSAGES / BAD RECIPIENT"_s);
+  EXPECT_EQ(MailErrorWord(7), u"UNKNOWN"_s);
+  EXPECT_EQ(XdgEmailArguments(u"S"_s, u"B"_s, u"/t/a.pdf"_s, QString()),
+            QStringList({u"--utf8"_s, u"--subject"_s, u"S"_s, u"--body"_s, u"B"_s, u"--attach"_s, u"/t/a.pdf"_s}));
+}
+
+// A fake xdg-email first on PATH records its arguments and exits with a chosen code.
+class EmailTest : public EnergyReportOutputTest {
+protected:
+  void SetUp() override {
+    EnergyReportOutputTest::SetUp();
+    m_path = qgetenv("PATH");
+    const QString Script = Dir.filePath(u"xdg-email"_s);
+    QFile File(Script);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$FAKE_MAIL_LOG\"\nexit ${FAKE_MAIL_EXIT:-0}\n");
+    File.close();
+    File.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(Dir.path()) + ":" + m_path);
+    qputenv("FAKE_MAIL_LOG", QFile::encodeName(Dir.filePath(u"mail.log"_s)));
+  }
+  void TearDown() override {
+    qputenv("PATH", m_path);
+    qunsetenv("FAKE_MAIL_EXIT");
+  }
+  QStringList MailArguments() const {
+    QFile Log(Dir.filePath(u"mail.log"_s));
+    if (!Log.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(Log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  }
+  QByteArray m_path;
+};
+
+TEST_F(EmailTest, SendsThePdfToTheCustomer) {
+  TEnergyReportOutput Output(Wizard);
+  TEmailReport Dialog(Output);
+  Output.ShowEmailDialog = [&] {
+    // What mode 0 does before the dialog shows modally.
+    Dialog.Addr()->setText(Wizard.WizardFields().EmailFor());
+    Dialog.Subject()->setText(u"Motor Energy Savings Report"_s);
+  };
+  Output.OutputReport(romEmail);
+  EXPECT_EQ(Dialog.Addr()->text(), u"dana@example.com"_s);
+  Dialog.CreateMailClick();
+  EXPECT_EQ(Dialog.StatusHistory(),
+            QStringList({u"Preparing attachment..."_s, u"Opening mail program..."_s, u"OK"_s}));
+  const QString Attachment = ReportTempFolder() + u"/Motor Energy Project.pdf"_s;
+  EXPECT_EQ(Output.AttachmentPath, Attachment);
+  EXPECT_TRUE(QFileInfo::exists(Attachment));
+  EXPECT_EQ(MailArguments(), QStringList({u"--utf8"_s, u"--subject"_s, u"Motor Energy Savings Report"_s, u"--body"_s,
+                                          u"--attach"_s, Attachment, u"dana@example.com"_s}));
+  EXPECT_TRUE(Seam.Messages().isEmpty());
+  EXPECT_TRUE(Dialog.CreateMail()->isEnabled());
+}
+
+TEST_F(EmailTest, MailProgramFailures) {
+  TEnergyReportOutput Output(Wizard);
+  TEmailReport Dialog(Output);
+  qputenv("FAKE_MAIL_EXIT", "3");
+  Dialog.CreateMailClick();
+  qputenv("FAKE_MAIL_EXIT", "2");
+  Dialog.CreateMailClick();
+  qputenv("FAKE_MAIL_EXIT", "4");
+  Dialog.CreateMailClick();
+  const QStringList Texts = Seam.MessageTexts();
+  ASSERT_EQ(Texts.size(), 2);
+  EXPECT_TRUE(Texts[0].startsWith(u"No e-mail program is set up on this computer. The report was saved as"_s));
+  EXPECT_TRUE(Texts[0].contains(u"Motor Energy Project.pdf"_s));
+  EXPECT_EQ(Texts[1], u"Error detected while sending mail [ATTACHMENT NOT FOUND]"_s);
+  EXPECT_EQ(Dialog.StatusHistory().constLast(), u"OK"_s);
+}
+
+}  // namespace
