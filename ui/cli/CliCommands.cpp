@@ -25,6 +25,7 @@ int RunCliCommand(const QStringList& args) {
   const QString& command = args.constFirst();
   if (command == u"check"_s) return RunCheckCommand(args.mid(1));
   if (command == u"results"_s) return RunResultsCommand(args.mid(1));
+  if (command == u"report"_s) return RunReportCommand(args.mid(1));
   if (command == u"save"_s) return RunSaveCommand(args.mid(1));
   return CliUsageError();
 }

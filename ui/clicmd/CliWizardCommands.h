@@ -1,7 +1,8 @@
 #pragma once
 // The wattlore-cli commands that need the wizard: they open a project file exactly as
 // the main window's Open Project does (no dialogs, the wizard created offscreen and never
-// shown) and then print its results or save it again. They need a QApplication.
+// shown) and then print its results, write its energy report or save it again. They
+// need a QApplication.
 
 #include <QStringList>
 
@@ -11,6 +12,9 @@ class TFanForm;
 int RunResultsCommand(const QStringList& args);
 // save FILE OUT: opens FILE and writes it to OUT with the project writer. 0; 1.
 int RunSaveCommand(const QStringList& args);
+// report FILE -o OUT [options]: opens FILE and writes its energy report to OUT. 0; 1 when
+// the file fails or the report cannot be written; 2 for a usage error (checked first).
+int RunReportCommand(const QStringList& args);
 
 // Opens `fileName` into `wizard` as Open Project does: stored settings, the reader in
 // check mode and in load mode, the customer record into the wizard, system 1 into the

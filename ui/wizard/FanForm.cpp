@@ -1,11 +1,14 @@
 #include "FanForm.h"
 
+#include "FanFormReport.h"
 #include "WizardSlotEdit.h"
 #include "SystemEditor.h"
 #include "SystemsTree.h"
 
 #include "CustomerInfo.h"
 #include "DataMessages.h"
+#include "EmailReport.h"
+#include "EnergyReportOutput.h"
 #include "MultipSettings.h"
 #include "PrmBinding.h"
 #include "ProjectGlobals.h"
@@ -27,7 +30,10 @@
 
 using namespace Qt::StringLiterals;
 
-TFanForm::TFanForm(QWidget* parent) : QDialog(parent) {
+TFanForm::TFanForm(QWidget* parent)
+    : QDialog(parent),
+      m_ReportWizard(std::make_unique<TFanFormReport>(*this)),
+      m_ReportOutput(std::make_unique<TEnergyReportOutput>(*m_ReportWizard)) {
   setObjectName(u"FanForm"_s);
   setWindowTitle(u"Wattlore"_s);
   resize(1180, 760);
@@ -93,6 +99,7 @@ TFanForm::TFanForm(QWidget* parent) : QDialog(parent) {
   SetStepCaptions();
   UpdateUnitCaptions();
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+  m_EmailReport = std::make_unique<TEmailReport>(*m_ReportOutput, this);
 }
 
 TFanForm::~TFanForm() {

@@ -30,6 +30,10 @@ class QTreeWidgetItem;
 class TSystemEditor;
 class TSystemsTree;
 class TWizardSlotEdit;
+class TEmailReport;
+class TEnergyReportOutput;
+class TFanFormReport;
+struct TEnergyReportSections;
 
 // What the wizard asks of the main window and of the other forms. Unset hooks do nothing.
 struct TFanFormHooks {
@@ -40,7 +44,6 @@ struct TFanFormHooks {
   std::function<void()> SaveProject;
   std::function<void()> SaveProjectAs;
   std::function<void()> UpdateStatus;
-  std::function<void()> PrintReport;
 };
 
 inline constexpr int SetupPageReportLayout = 0;
@@ -116,6 +119,13 @@ public:
   void Page_R2Click();
   void Page_R2bClick();
   void Page_R2cClick();
+  // The Step 5 report ways: preview, print, export in the chosen format, e-mail.
+  void PreviewReport();
+  void PrintReport();
+  void ExportButtonClick();
+  void EmailButtonClick();
+  // The report sections chosen on Step 5.
+  TEnergyReportSections ReportSections() const;
 
   // The systems tree's wishes (TSystemsTreeHost).
   QString ProjectNameText() const override;
@@ -183,6 +193,11 @@ public:
   // Refreshes the currency, power unit and weight captions from the settings in force.
   void UpdateUnitCaptions();
   void SetGraphView(int View);
+  // The energy report of this wizard: its view of the form, its output routine and the
+  // e-mail dialog.
+  TFanFormReport& ReportWizard() const { return *m_ReportWizard; }
+  TEnergyReportOutput& ReportOutput() const { return *m_ReportOutput; }
+  TEmailReport& EmailReport() const { return *m_EmailReport; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -197,6 +212,7 @@ private:
   void BuildStep3();
   void BuildStep4();
   void BuildStep5();
+  void BuildReportLinks(QWidget* links);
   void BuildGraphPanels();
   // Adds a step page to the page control; a page taller than the window scrolls.
   void AddStepPage(QWidget* page, const QString& caption);
@@ -303,4 +319,10 @@ private:
   QCheckBox* Page_R2b = nullptr;
   QCheckBox* Page_R2c = nullptr;
   std::array<QCheckBox*, 6> m_chkShowReportChart{};
+  QComboBox* ExportSelection = nullptr;
+
+  // The energy report (destroyed in reverse order: the dialog first).
+  std::unique_ptr<TFanFormReport> m_ReportWizard;
+  std::unique_ptr<TEnergyReportOutput> m_ReportOutput;
+  std::unique_ptr<TEmailReport> m_EmailReport;
 };

@@ -217,7 +217,7 @@ void TFanForm::BitBtn25Click() {
 void TFanForm::PrintButtonClick() {
   ActivatePage(Step5);
   AfterStepChange();
-  if (m_Hooks.PrintReport) m_Hooks.PrintReport();
+  PrintReport();
 }
 
 void TFanForm::BitBtn15Click() {

@@ -5,6 +5,7 @@
 #include "FormParts.h"
 
 #include "DialogSeam.h"
+#include "EnergyReportWizard.h"
 #include "MultipSettings.h"
 #include "ProjectGlobals.h"
 
@@ -93,6 +94,7 @@ void TFanForm::BuildStep5() {
   auto* links = new QWidget(page);
   links->setObjectName(u"pnlStp5_RprtLink"_s);
   new QVBoxLayout(links);
+  BuildReportLinks(links);
   output->addWidget(links);
   right->addStretch(1);
   columns->addLayout(right, 1);
@@ -124,6 +126,16 @@ void TFanForm::Page_R1Click() { UpdateReportSectionControls(); }
 void TFanForm::Page_R2Click() { UpdateReportSectionControls(); }
 void TFanForm::Page_R2bClick() { CheckReportSections(Page_R2b); }
 void TFanForm::Page_R2cClick() { CheckReportSections(Page_R2c); }
+
+TEnergyReportSections TFanForm::ReportSections() const {
+  TEnergyReportSections sections;
+  sections.SummaryOnly = Page_R1->isChecked();
+  sections.SystemData = Page_R2b->isChecked();
+  sections.ChartPages = Page_R2c->isChecked();
+  for (std::size_t i = 0; i < m_chkShowReportChart.size(); ++i)
+    sections.Charts[i + 1] = m_chkShowReportChart[i]->isChecked();
+  return sections;
+}
 
 void TFanForm::LoadReportSections() {
   TReg& store = MultipSettings().Regist;
