@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+
+#include <utility>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -101,15 +103,16 @@ void TFanForm::BuildStep3() {
   };
   add(u"System:"_s, u"lblStp3_ProjMgmt_SystIden_Valu"_s);
   add(u"Type:"_s, u"lblStp3_ProjMgmt_ApplType_Valu"_s);
-  add(u"Power:"_s, u"lblStp3_ProjMgmt_MotrPowr_Valu"_s);
+  add(u"Motor Power:"_s, u"lblStp3_ProjMgmt_MotrPowr_Valu"_s, u"lblStp3_ProjMgmt_MotrPowr"_s);
   QLabel* oldEff = add(QString(), u"lblStp3_ProjMgmt_MotrEffc_Valu"_s, u"lblStp3_ProjMgmt_MotrEffc"_s);
-  add(u"Times Rewound:"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"_s);
-  add(u"Eff. Lost/Rewind:"_s, u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd_Valu"_s);
+  add(u"Times Rewound:"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd"_s);
+  add(u"Eff. Lost/Rewind:"_s, u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd_Valu"_s,
+      u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd"_s);
   QLabel* newEff = add(QString(), u"lblStp3_ProjMgmt_DrivMotrEffc_Valu"_s, u"lblStp3_ProjMgmt_DrivMotrEffc"_s);
   QLabel* newPrice = add(QString(), u"lblStp3_ProjMgmt_DrivPric_Valu"_s, u"lblStp3_ProjMgmt_DrivPric"_s);
-  add(u"Install Cost:"_s, u"lblStp3_ProjMgmt_DrivInstCost_Valu"_s);
+  add(u"Install Cost:"_s, u"lblStp3_ProjMgmt_DrivInstCost_Valu"_s, u"lblStp3_ProjMgmt_DrivInstCost"_s);
   QLabel* rewind = add(QString(), u"lblStp3_ProjMgmt_MotrPric_Valu"_s, u"lblStp3_ProjMgmt_MotrPric"_s);
-  add(u"# Systems:"_s, u"lblStp3_ProjMgmt_NumbOfSyst_Valu"_s);
+  add(u"# Systems:"_s, u"lblStp3_ProjMgmt_NumbOfSyst_Valu"_s, u"lblStp3_ProjMgmt_NumbOfSyst"_s);
   QLabel* rebate = add(QString(), u"lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu"_s, u"lblStp3_ProjMgmt_UtilMotrPowrRebt"_s);
   QLabel* rate = add(QString(), u"lblStp3_ProjMgmt_UtilRate_Valu"_s, u"lblStp3_ProjMgmt_UtilRate"_s);
   // Slot 49 writes the caption of the hours row itself.
@@ -138,6 +141,24 @@ void TFanForm::BuildStep3() {
         u"lblStp3_ProjMgmt_UtilAltrRate_Valu", u"lblStp3_ProjMgmt_UtilDmndChrg_Valu",
         u"lblStp3_ProjMgmt_UtilDmndChrgRebt_Valu", u"lblStp3_ProjMgmt_UtilInctRebt_Valu"}) {
     hiddenGrid->addWidget(MakeValueLabel(notOffered, QString::fromUtf16(name)), hiddenRow++, 0);
+  }
+  // Captions the report prints beside values of inputs this edition does not offer, and
+  // the headings of its cost and CO2 blocks.
+  for (auto [caption, name] : {std::pair{u"Catalog Number:", u"lblStp3_ProjMgmt_CataNumb"},
+                               {u"Minimum Head:", u"lblStp3_ProjMgmt_FlowMiniHead"},
+                               {u"Full Load Amps:", u"lblStp3_ProjMgmt_MotrFla"},
+                               {u"Motor Speed (RPM):", u"lblStp3_ProjMgmt_MotrRpm"},
+                               {u"Voltage:", u"lblStp3_ProjMgmt_MotrVltg"},
+                               {u"Alternate Rate:", u"lblStp3_ProjMgmt_UtilAltrRate"},
+                               {u"Demand Charge:", u"lblStp3_ProjMgmt_UtilDmndChrg"},
+                               {u"Demand Charge Rebate:", u"lblStp3_ProjMgmt_UtilDmndChrgRebt"},
+                               {u"Utility Incentive:", u"lblStp3_ProjMgmt_UtilInctRebt"},
+                               {u"Cost Data", u"lblStp3_EditSyst_DrivData"},
+                               {u"Motor Selection", u"lblStp3_EditSyst_DrivSele"},
+                               {u"New Motor:", u"lblStp4_Over_CrbnFtpr_VariSpedDriv"},
+                               {u"Old Motor:", u"lblStp4_Over_CrbnFtpr_FlowCtrl"}}) {
+    hiddenGrid->addWidget(MakeLabel(notOffered, QString::fromUtf16(caption), QString::fromUtf16(name)),
+                          hiddenRow++, 0);
   }
   // The duty-cycle display: ten rows of four labels each (not offered in this edition).
   auto* dutyCycle = new QWidget(notOffered);

@@ -55,6 +55,8 @@ TEST_F(MultiSystemWizardTest, AddReorderAndRemoveSystems) {
   EXPECT_EQ(root->child(0)->text(0), u"No Systems Defined"_s);
 
   AddSystems(3);
+  // Adding rebuilds the tree: its items are new.
+  root = Wizard->SystemsTreeControl()->topLevelItem(0);
   EXPECT_EQ(SystemCount(), 3);
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_NumbOfSystDefn"_s), u"3"_s);
   EXPECT_EQ(root->child(0)->text(0), u"Systems"_s);
@@ -73,6 +75,7 @@ TEST_F(MultiSystemWizardTest, AddReorderAndRemoveSystems) {
   bool ok = false;
   bool accept = true;
   QTreeWidget* tree = Wizard->SystemsTreeControl();
+  root = tree->topLevelItem(0);
   Wizard->SystemsTree().TreeView()->MouseDown(ok, Qt::LeftButton, Centre(tree, SystemNode(0)));
   Wizard->SystemsTree().TreeView()->DragOver(ok, tree, Centre(tree, root->child(0)), accept);
   EXPECT_FALSE(accept);
