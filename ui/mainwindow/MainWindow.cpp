@@ -2,6 +2,7 @@
 
 #include "HomePanel.h"
 #include "FileDialogs.h"
+#include "ProjectStart.h"
 #include "ProjectWizard.h"
 #include "common/AppIdentity.h"
 #include "common/Branding.h"
@@ -297,15 +298,7 @@ void TForm1::NewProjectClick() {
   m_AppSel2->PrepareShow();
   ExecModal(*m_AppSel2);
   if (!m_AppSel2->NewProjectChoice()) return;
-  CustomerInfo_Rec.Project_Type = m_AppSel2->Project_Type();
-  NewApplicationType = m_AppSel2->NewApplicationType();
-  NewProjectChoice = true;
-
-  ProjectSettingsInForce = true;
-  ProjectModified = false;
-  SetSystemCount(0);
-  ProjectActive = true;
-  ResumingProject = false;
+  StartNewProjectGlobals(m_AppSel2->Project_Type(), m_AppSel2->NewApplicationType());
   m_Wizard->ClearInfoClick();
   m_Wizard->ShowWizard();
   Update_Status();

@@ -5,6 +5,7 @@
 #include "FanForm.h"
 #include "WizardSlotEdit.h"
 #include "ScriptedDialogSeam.h"
+#include "mainwindow/ProjectStart.h"
 #include "SystemsTree.h"
 
 #include "CustomerInfo.h"
@@ -34,14 +35,7 @@ protected:
   // New Project of the main window with the project kind chosen (0 single, 1 multi).
   void NewProject(int projectType) {
     CustomerInfo_Rec.Clear();
-    CustomerInfo_Rec.Project_Type = projectType;
-    NewApplicationType = projectType == 0 ? 0 : -1;
-    NewProjectChoice = true;
-    ProjectSettingsInForce = true;
-    ProjectModified = false;
-    SetSystemCount(0);
-    ProjectActive = true;
-    ResumingProject = false;
+    StartNewProjectGlobals(projectType, projectType == 0 ? 0 : -1);
     Wizard->ClearInfoClick();
     Wizard->FormShow();
   }
