@@ -33,6 +33,22 @@ std::optional<double> Number(QStringView text) {
   return ok ? std::optional<double>(value) : std::nullopt;
 }
 
+// Numbers separated by blanks and/or commas, as transform arguments are written.
+bool ParseNumberList(QStringView text, std::vector<double>& numbers) {
+  qsizetype at = 0;
+  const auto isSeparator = [](QChar c) { return c.isSpace() || c == u','; };
+  while (true) {
+    while (at < text.size() && isSeparator(text[at])) ++at;
+    if (at == text.size()) return true;
+    qsizetype end = at;
+    while (end < text.size() && !isSeparator(text[end])) ++end;
+    const std::optional<double> value = Number(text.sliced(at, end - at));
+    if (!value) return false;
+    numbers.push_back(*value);
+    at = end;
+  }
+}
+
 std::optional<QTransform> ParseTransform(const QString& text) {
   static const QRegularExpression part(uR"(\s*(matrix|translate|scale|rotate)\s*\(([^)]*)\)\s*,?)"_s);
   QTransform result;
@@ -42,11 +58,7 @@ std::optional<QTransform> ParseTransform(const QString& text) {
                                                      QRegularExpression::AnchorAtOffsetMatchOption);
     if (!match.hasMatch()) return text.mid(at).trimmed().isEmpty() ? std::optional(result) : std::nullopt;
     std::vector<double> args;
-    for (const QString& arg : match.captured(2).split(QRegularExpression(u"[\\s,]+"_s), Qt::SkipEmptyParts)) {
-      const std::optional<double> value = Number(arg);
-      if (!value) return std::nullopt;
-      args.push_back(*value);
-    }
+    if (!ParseNumberList(match.capturedView(2), args)) return std::nullopt;
     const QString name = match.captured(1);
     QTransform step;
     if (name == u"matrix"_s && args.size() == 6) step = QTransform(args[0], args[1], args[2], args[3], args[4], args[5]);
@@ -129,6 +141,55 @@ bool SimpleTextAttributes(const QXmlStreamAttributes& attributes) {
   return single(u"x"_s) && single(u"y"_s);
 }
 
+// Leaves out groups with nothing inside but blanks: drawings written by a paint engine
+// open a group for every change of pen or brush, most of them empty, and each one costs
+// time and memory whenever the drawing is read. A group is held back until something
+// is written inside it.
+class TEmptyGroupFilter {
+public:
+  explicit TEmptyGroupFilter(QXmlStreamWriter& writer) : m_writer(writer) {}
+
+  // True when the reader stands on a group's start, now held back.
+  bool Hold(const QXmlStreamReader& reader) {
+    if (!reader.isStartElement() || reader.qualifiedName() != u"g"_s) return false;
+    m_held.push_back({reader.namespaceUri().toString(), reader.name().toString(), reader.namespaceDeclarations(),
+                      reader.attributes()});
+    return true;
+  }
+
+  // True for blanks inside a group still held: they are dropped.
+  bool DropBlank(const QXmlStreamReader& reader) const { return !m_held.empty() && reader.isWhitespace(); }
+
+  // True when the reader stands on the end of a group still held, which is dropped with it.
+  bool DropEnd(const QXmlStreamReader& reader) {
+    if (m_held.empty() || !reader.isEndElement()) return false;
+    m_held.pop_back();  // nothing was written inside: the end closes the innermost held group
+    return true;
+  }
+
+  // Writes the groups held back, outermost first.
+  void Flush() {
+    for (const THeldGroup& group : m_held) {
+      m_writer.writeStartElement(group.NamespaceUri, group.Name);
+      for (const QXmlStreamNamespaceDeclaration& declaration : group.Namespaces) {
+        m_writer.writeNamespace(declaration.namespaceUri().toString(), declaration.prefix().toString());
+      }
+      m_writer.writeAttributes(group.Attributes);
+    }
+    m_held.clear();
+  }
+
+private:
+  struct THeldGroup {
+    QString NamespaceUri;
+    QString Name;
+    QXmlStreamNamespaceDeclarations Namespaces;
+    QXmlStreamAttributes Attributes;
+  };
+  QXmlStreamWriter& m_writer;
+  std::vector<THeldGroup> m_held;
+};
+
 }  // namespace
 
 bool SplitSvgTexts(const QByteArray& svg, TSvgSplit& split) {
@@ -137,11 +198,21 @@ bool SplitSvgTexts(const QByteArray& svg, TSvgSplit& split) {
   reader.setNamespaceProcessing(false);  // copy names and namespace declarations as written
   QByteArray out;
   QXmlStreamWriter writer(&out);
+  TEmptyGroupFilter groups(writer);
   std::vector<TTextStyle> styles{TTextStyle()};
   std::vector<TSvgTextItem> texts;
   while (!reader.atEnd()) {
     reader.readNext();
     if (reader.tokenType() == QXmlStreamReader::DTD) continue;  // kept out: it could pull in entities
+    if (groups.Hold(reader)) {
+      styles.push_back(StyleOf(reader.attributes(), styles.back()));
+      continue;
+    }
+    if (groups.DropBlank(reader)) continue;
+    if (groups.DropEnd(reader)) {
+      styles.pop_back();
+      continue;
+    }
     if (reader.isStartElement()) {
       const TTextStyle style = StyleOf(reader.attributes(), styles.back());
       if (reader.name() == u"text"_s && style.Understood && SimpleTextAttributes(reader.attributes())) {
@@ -167,6 +238,7 @@ bool SplitSvgTexts(const QByteArray& svg, TSvgSplit& split) {
     } else if (reader.isEndElement()) {
       if (styles.size() > 1) styles.pop_back();
     }
+    groups.Flush();
     writer.writeCurrentToken(reader);
   }
   if (reader.hasError()) return false;
