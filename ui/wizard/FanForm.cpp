@@ -87,7 +87,10 @@ TFanForm::TFanForm(QWidget* parent)
   Bind_Prm_Edits(this, &MultipSettings());
   InitializeControlArrays();
   ApplyFixedCaptions();
+  // Selecting the first items is no user's choice: their handlers stay silent (the
+  // payback charts' "X-axis Max:" lists would otherwise cut the axes to one year).
   for (QComboBox* combo : findChildren<QComboBox*>()) {
+    const QSignalBlocker blocker(combo);
     if (combo->count() > 0 && combo != cboDefinedSystems) combo->setCurrentIndex(0);
   }
   Set_Application_Type(0);

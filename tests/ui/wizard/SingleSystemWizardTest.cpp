@@ -3,7 +3,9 @@
 // 95.4 %, 8760 hours, 0.100 $/kWh, price 5,000, installation 1,000).
 #include "WizardTestSupport.h"
 
+#include <QChartView>
 #include <QPushButton>
+#include <QValueAxis>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -94,4 +96,19 @@ TEST_F(WizardTest, EveryResultSlotHasItsLabelsOnTheWizard) {
   for (int row = 0; row < VornDutyCycleRowCount; ++row)
     for (int point = 1; point <= 10; ++point)
       EXPECT_NE(Wizard->findChild<QLabel*>(DutyCycleLabelName(static_cast<TVornDutyCycleRow>(row), point)), nullptr);
+}
+
+TEST_F(WizardTest, PaybackChartsShowFiveYearsUntilTheUserPicksFewer) {
+  NewProject(0);
+  for (const QString& name : {u"PaybackChart1"_s, u"PaybackChart2"_s}) {
+    auto* view = Find<QChartView>(name);
+    ASSERT_NE(view, nullptr);
+    const auto* axis = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axis, nullptr);
+    auto* lastYear = Find<QComboBox>(u"cboXAxisMax_"_s + name);
+    EXPECT_EQ(lastYear->currentText(), u"5 Years"_s);
+    EXPECT_EQ(axis->max(), 5.0) << name.toStdString();
+    lastYear->setCurrentIndex(1);
+    EXPECT_EQ(axis->max(), 2.0) << name.toStdString();
+  }
 }
