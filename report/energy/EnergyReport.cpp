@@ -17,8 +17,10 @@ namespace {
 
 // Pixel sizes of the chart pictures, in the proportions of their views (192 x 114 mm on
 // the chart pages, 195.9 x 72 mm for the project payback chart of the summary page).
-const QSize SystemChartSize(960, 570);
-const QSize ProjectChartSize(1088, 400);
+// Fonts keep their screen size in pixels, so the sizes also set how large the charts'
+// texts print: about 4 pixels per millimetre gives axis labels of 6 to 7 points.
+const QSize SystemChartSize(740, 439);
+const QSize ProjectChartSize(800, 294);
 
 void ProcessPendingEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
