@@ -1,5 +1,7 @@
 #include "ScriptedDialogSeam.h"
 
+#include <QPrinter>
+
 TMsgResult TScriptedDialogSeam::ShowMessage(const QString& text, TMsgKind kind, TMsgButtons buttons,
                                             const QString& caption) {
   const TShownMessage shown{text, kind, buttons, caption};
@@ -33,12 +35,13 @@ TFileDialogAnswer TScriptedDialogSeam::GetSaveFileName(const TFileDialogRequest&
   return NextFile(request);
 }
 
-bool TScriptedDialogSeam::ExecPrintDialog(QPrinter&) {
+bool TScriptedDialogSeam::ExecPrintDialog(QPrinter& printer) {
   ++m_printDialogs;
   if (m_printAnswers.empty()) return false;
-  const bool accept = m_printAnswers.front();
+  const TPrintAnswer answer = m_printAnswers.front();
   m_printAnswers.pop_front();
-  return accept;
+  if (answer.Accept && !answer.OutputFile.isEmpty()) printer.setOutputFileName(answer.OutputFile);
+  return answer.Accept;
 }
 
 QStringList TScriptedDialogSeam::MessageTexts() const {

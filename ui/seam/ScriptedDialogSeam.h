@@ -34,7 +34,8 @@ public:
     m_files.push_back({true, fileName, filterIndex});
   }
   void QueueFileCancel() { m_files.push_back({}); }
-  void QueuePrintDialog(bool accept) { m_printAnswers.push_back(accept); }
+  // An accepted printer dialog with `outputFile` prints into that PDF file instead of a printer.
+  void QueuePrintDialog(bool accept, const QString& outputFile = {}) { m_printAnswers.push_back({accept, outputFile}); }
   // Called for every message as it is shown (for example to print it).
   void OnMessage(std::function<void(const TShownMessage&)> listener) { m_listener = std::move(listener); }
 
@@ -50,7 +51,11 @@ private:
 
   std::deque<TMsgResult> m_answers;
   std::deque<TFileDialogAnswer> m_files;
-  std::deque<bool> m_printAnswers;
+  struct TPrintAnswer {
+    bool Accept = false;
+    QString OutputFile;
+  };
+  std::deque<TPrintAnswer> m_printAnswers;
   std::function<void(const TShownMessage&)> m_listener;
   QList<TShownMessage> m_messages;
   QList<TFileDialogRequest> m_fileRequests;

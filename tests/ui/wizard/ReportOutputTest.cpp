@@ -1,19 +1,52 @@
-// Step 5's export way: the chosen format, the file name asked through the dialog seam, and
-// the report of the opened project written to it.
+// Step 5's report ways on the opened example project: export in the chosen format to the file
+// asked through the dialog seam, the preview window, printing through the printer dialog and
+// the e-mail dialog handing the PDF to the mail program.
 #include "WizardTestSupport.h"
 
 #include "CliWizardCommands.h"
 
+#include "EmailReport.h"
 #include "EnergyReportOutput.h"
+#include "ReportPreviewWindow.h"
 #include "help/Link.h"
 
 #include <QComboBox>
 #include <QDir>
 
+#include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs `check` on the next modal window of kind TWindow once it is open (other modal
+// windows, such as the progress display, come and go before it), then closes it.
+template <typename TWindow>
+void OnNextModal(std::function<void(TWindow&)> check, int attemptsLeft = 3000) {
+  QTimer::singleShot(10, [check, attemptsLeft] {
+    auto* window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
+    if (window == nullptr) {
+      if (attemptsLeft > 0) OnNextModal<TWindow>(check, attemptsLeft - 1);
+      else ADD_FAILURE() << "no modal window of the expected kind";
+      return;
+    }
+    check(*window);
+    window->close();
+  });
+}
+
+QString PdfText(const QString& pdf) {
+  QProcess process;
+  process.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+  process.waitForFinished();
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
 
 TEST_F(WizardTest, Step5ExportWritesTheReportToTheChosenFile) {
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj")));
@@ -36,4 +69,42 @@ TEST_F(WizardTest, Step5ExportWritesTheReportToTheChosenFile) {
   Wizard->ExportButtonClick();
   EXPECT_TRUE(folder.isValid());
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"report.pdf"_s});
+}
+
+TEST_F(WizardTest, Step5PreviewPrintAndEmailShowTheWholeReport) {
+  ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj")));
+  Wizard->FormShow();  // the report sections of the settings store: system data and every chart
+
+  int previewPages = 0;
+  OnNextModal<TReportPreviewWindow>([&](TReportPreviewWindow& preview) { previewPages = preview.PageCount(); });
+  Find<TLink>(u"Image3"_s)->Click();
+  EXPECT_EQ(previewPages, 4);
+  EXPECT_FALSE(Find<QLabel>(u"WaitLabel01"_s)->isVisibleTo(Wizard.get()));
+
+  QTemporaryDir folder;
+  const QString printed = folder.filePath(u"printed.pdf"_s);
+  Seam.QueuePrintDialog(false);
+  Find<TLink>(u"Image6"_s)->Click();
+  EXPECT_FALSE(QFile::exists(printed));
+  Seam.QueuePrintDialog(true, printed);
+  Find<TLink>(u"Image6"_s)->Click();
+  EXPECT_EQ(Seam.PrintDialogs(), 2);
+  const QString text = PdfText(printed);
+  EXPECT_TRUE(text.contains(u"Supply fan 1"_s)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"Page 4 of 4"_s)) << text.toStdString();
+
+  TEmailReport& email = Wizard->EmailReport();
+  QStringList sent;
+  email.Send = [&](const QString& subject, const QString&, const QString& attachment, const QString&) {
+    sent << subject << attachment;
+    return 0;
+  };
+  OnNextModal<TEmailReport>([](TEmailReport& dialog) { dialog.CreateMailClick(); });
+  Find<TLink>(u"EmailButton"_s)->Click();
+  ASSERT_EQ(sent.size(), 2);
+  EXPECT_EQ(sent[0], u"Motor Energy Savings Report"_s);
+  EXPECT_TRUE(sent[1].endsWith(u"/Example.pdf"_s)) << sent[1].toStdString();
+  EXPECT_TRUE(PdfText(sent[1]).contains(u"Page 4 of 4"_s));
+  EXPECT_EQ(email.StatusHistory().last(), u"OK"_s);
+  EXPECT_TRUE(Seam.MessageTexts().isEmpty()) << Seam.MessageTexts().join(u'\n').toStdString();
 }
