@@ -1,9 +1,7 @@
-// Mail through the desktop's composer.
+// Mail result codes and the xdg-email translation shared by the ways to the mail composer.
 #include "MapiMail.h"
 
 #include "DialogSeam.h"
-
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
@@ -54,24 +52,7 @@ int MailResultOfXdgEmail(bool Started, int ExitCode) {
   }
 }
 
-int SendMapiMail(const QString& Subject, const QString& MessageText, const QString& AttachmentPath,
-                 const QString& RecipientAddress, const QString& RecipientName, const QString& OriginatorAddress,
-                 const QString& OriginatorName) {
-  // The composer asks for names and the sender itself.
-  (void)RecipientName;
-  (void)OriginatorAddress;
-  (void)OriginatorName;
-  QProcess Process;
-  Process.setProgram(u"xdg-email"_s);
-  Process.setArguments(XdgEmailArguments(Subject, MessageText, AttachmentPath, RecipientAddress));
-  Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  Process.start();
-  const bool Started = Process.waitForStarted(10000);
-  if (Started) Process.waitForFinished(120000);
-  const bool Ended = Started && Process.state() == QProcess::NotRunning && Process.exitStatus() == QProcess::NormalExit;
-  if (Started && !Ended) Process.kill();
-  const int Code = MailResultOfXdgEmail(Started, Ended ? Process.exitCode() : 4 /* failed */);
+void ShowMailError(int Code) {
   if (Code > 3)
     Dialogs().ShowMessage(u"Error detected while sending mail ["_s + MailErrorWord(Code) + u']', TMsgKind::Error, mbOK);
-  return Code;
 }

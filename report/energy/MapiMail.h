@@ -1,7 +1,8 @@
 #pragma once
-// Hands one message with one attachment to the desktop's mail composer. Outside Windows
-// the composer is reached through `xdg-email --subject S --body B --attach FILE [address]`,
-// whose exit codes are translated into the mail result codes below.
+// Hands one message with one attachment to the desktop's mail composer. On Windows through
+// the Simple MAPI library "MAPI32.DLL" (compose window shown); elsewhere through
+// `xdg-email --subject S --body B --attach FILE [address]`, whose exit codes are translated
+// into the mail result codes below.
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,9 @@ inline constexpr int MailNoMailProgram = -1;
 
 // The word of a result code for "Error detected while sending mail [WORD]".
 QString MailErrorWord(int Code);
+
+// Shows "Error detected while sending mail [WORD]" for codes above 3.
+void ShowMailError(int Code);
 
 // Sends through the composer and returns the result code. Codes above 3 show the error
 // message "Error detected while sending mail [WORD]"; -1 (no mail program) shows nothing.
