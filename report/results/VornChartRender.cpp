@@ -1,6 +1,7 @@
 // Chart drawing onto a painter.
 #include "VornChartRender.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QFile>
 #include <QGraphicsScene>
@@ -29,14 +30,76 @@ void RenderChart(QChart& Chart, QPainter& Painter, const QRectF& Target, const Q
   if (Saved.isValid()) Chart.setGeometry(Saved);
 }
 
+namespace {
+
+// The end of the start tag beginning at `From` (the index of its '>'), or -1.
+qsizetype StartTagEnd(const QByteArray& Svg, qsizetype From) {
+  char Quote = 0;
+  for (qsizetype At = From; At < Svg.size(); ++At) {
+    const char C = Svg[At];
+    if (Quote != 0) {
+      if (C == Quote) Quote = 0;
+    } else if (C == '"' || C == '\'') {
+      Quote = C;
+    } else if (C == '>') {
+      return At;
+    }
+  }
+  return -1;
+}
+
+// Leaves out the groups with nothing inside: the SVG generator opens one for every change
+// of pen, brush or font, and most of them stay empty. A picture without them is a quarter
+// of the size and reads that much faster wherever it is used.
+QByteArray WithoutEmptyGroups(const QByteArray& Svg) {
+  QByteArray Out;
+  Out.reserve(Svg.size());
+  qsizetype At = 0;
+  while (At < Svg.size()) {
+    const qsizetype Group = Svg.indexOf("<g", At);
+    const bool IsGroup = Group >= 0 && Group + 2 < Svg.size() &&
+                         (Svg[Group + 2] == ' ' || Svg[Group + 2] == '\n' || Svg[Group + 2] == '>');
+    const qsizetype TagEnd = IsGroup ? StartTagEnd(Svg, Group + 2) : -1;
+    if (TagEnd < 0) {
+      Out.append(Svg.sliced(At, (Group < 0 ? Svg.size() : Group + 2) - At));
+      At = Group < 0 ? Svg.size() : Group + 2;
+      continue;
+    }
+    Out.append(Svg.sliced(At, Group - At));
+    qsizetype Inside = TagEnd + 1;
+    while (Inside < Svg.size() && QChar::isSpace(uchar(Svg[Inside]))) ++Inside;
+    if (Svg[TagEnd - 1] == '/') {
+      At = TagEnd + 1;  // <g .../>
+    } else if (Svg.sliced(Inside).startsWith("</g>")) {
+      At = Inside + 4;
+    } else {
+      Out.append(Svg.sliced(Group, TagEnd + 1 - Group));
+      At = TagEnd + 1;
+    }
+  }
+  return Out;
+}
+
+}  // namespace
+
 bool SaveChartSvg(QChart& Chart, const QString& FileName, const QSize& Size) {
+  QBuffer Drawing;
+  Drawing.open(QIODevice::WriteOnly);
   QSvgGenerator Generator;
-  Generator.setFileName(FileName);
+  Generator.setOutputDevice(&Drawing);
   Generator.setSize(Size);
   Generator.setViewBox(QRect(QPoint(0, 0), Size));
   Generator.setTitle(Chart.objectName());
   QPainter Painter;
   if (!Painter.begin(&Generator)) return false;
   RenderChart(Chart, Painter, QRectF(QPointF(0, 0), QSizeF(Size)), QSizeF(Size));
-  return Painter.end() && QFile::exists(FileName);
+  if (!Painter.end()) return false;
+  // Groups that held only empty groups become empty once those are gone.
+  QByteArray Svg = Drawing.data();
+  for (qsizetype Before = -1; Before != Svg.size();) {
+    Before = Svg.size();
+    Svg = WithoutEmptyGroups(Svg);
+  }
+  QFile File(FileName);
+  return File.open(QIODevice::WriteOnly | QIODevice::Truncate) && File.write(Svg) == Svg.size() && File.flush();
 }

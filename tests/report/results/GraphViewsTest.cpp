@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -148,7 +149,12 @@ TEST_F(GraphViews, ChartsDrawAtFullSizeOffscreen) {
     if (!OutputFolder.isEmpty()) Image.save(OutputFolder + u'/' + ChartName + u".png"_s);
     const QString Svg = Folder.filePath(ChartName + u".svg"_s);
     ASSERT_TRUE(Helper.SaveChartSvg(ChartName, Svg, QSize(726, 431)));
-    // The SVG reads back as a drawing of the whole chart.
+    // The SVG reads back as a drawing of the whole chart, without the generator's empty groups.
+    QFile SvgFile(Svg);
+    ASSERT_TRUE(SvgFile.open(QIODevice::ReadOnly));
+    const QString SvgText = QString::fromUtf8(SvgFile.readAll());
+    EXPECT_FALSE(QRegularExpression(u"<g[^>]*>\\s*</g>"_s).match(SvgText).hasMatch()) << Name;
+    EXPECT_TRUE(SvgText.contains(u"<polyline"_s) || SvgText.contains(u"<path"_s)) << Name;
     QSvgRenderer Renderer(Svg);
     ASSERT_TRUE(Renderer.isValid()) << Name;
     QImage FromSvg(726, 431, QImage::Format_RGB32);
