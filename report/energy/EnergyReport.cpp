@@ -5,6 +5,8 @@
 #include "MultipSettings.h"
 #include "ProjectGlobals.h"
 #include "ProjectWizardFields.h"
+#include "VornChartRender.h"
+#include "VornMarkedChart.h"
 #include "VornEnergyUiHelper.h"
 
 #include <QCoreApplication>
@@ -68,6 +70,11 @@ TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgr
   const TReportProgress Counted = [this, Progress](const QString& Stage, int, int) {
     return ReportContinue(Progress, Stage, ReportSystemsLoaded, SystemCount());
   };
+  // The system charts stay at their picture size for the whole run.
+  TChartGeometryHold ChartSizes;
+  for (const TChartPicture& Picture : SavedCharts)
+    if (TVornMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(Picture.Chart)))
+      ChartSizes.Hold(*Chart, SystemChartSize);
   return m_report.Prepare(Result, Counted);
 }
 

@@ -30,6 +30,18 @@ void RenderChart(QChart& Chart, QPainter& Painter, const QRectF& Target, const Q
   if (Saved.isValid()) Chart.setGeometry(Saved);
 }
 
+TChartGeometryHold::~TChartGeometryHold() {
+  for (const auto& [Chart, Geometry] : m_saved)
+    if (Chart && Geometry.isValid()) Chart->setGeometry(Geometry);
+}
+
+void TChartGeometryHold::Hold(QChart& Chart, const QSizeF& LogicalSize) {
+  for (const auto& Saved : m_saved)
+    if (Saved.first == &Chart) return;
+  m_saved.emplace_back(&Chart, Chart.geometry());
+  Chart.setGeometry(QRectF(Chart.pos(), LogicalSize));
+}
+
 namespace {
 
 // The end of the start tag beginning at `From` (the index of its '>'), or -1.

@@ -14,6 +14,7 @@
 #include <QDir>
 
 #include <QApplication>
+#include <QChartView>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -75,11 +76,15 @@ TEST_F(WizardTest, Step5PreviewPrintAndEmailShowTheWholeReport) {
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj")));
   Wizard->FormShow();  // the report sections of the settings store: system data and every chart
 
+  QChart* payback = Find<QChartView>(u"PaybackChart1"_s)->chart();
+  const QRectF onScreen(0, 0, 500, 300);
+  payback->setGeometry(onScreen);
   int previewPages = 0;
   OnNextModal<TReportPreviewWindow>([&](TReportPreviewWindow& preview) { previewPages = preview.PageCount(); });
   Find<TLink>(u"Image3"_s)->Click();
   EXPECT_EQ(previewPages, 4);
   EXPECT_FALSE(Find<QLabel>(u"WaitLabel01"_s)->isVisibleTo(Wizard.get()));
+  EXPECT_EQ(payback->geometry(), onScreen);  // drawn at the picture size, given back afterwards
 
   QTemporaryDir folder;
   const QString printed = folder.filePath(u"printed.pdf"_s);
