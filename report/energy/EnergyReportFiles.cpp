@@ -1,49 +1,37 @@
-// The private temporary folder of the report.
+// Work files of the energy report.
 #include "EnergyReportFiles.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "PrivateTemporaryFolder.h"
+#include "ProjectGlobals.h"
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-#ifdef Q_OS_UNIX
-// True when `Path` is a real folder of ours that only we can enter (narrowed if needed).
-bool IsPrivateFolder(const QString& Path) {
-  const QByteArray Native = QFile::encodeName(Path);
-  struct stat Info {};
-  if (::lstat(Native.constData(), &Info) != 0) return false;
-  if (!S_ISDIR(Info.st_mode) || Info.st_uid != ::getuid()) return false;
-  if ((Info.st_mode & 077) != 0 && ::chmod(Native.constData(), 0700) != 0) return false;
-  return true;
-}
-#endif
-
-}  // namespace
-
 QString ReportTempFolder() {
   static QString Known;
-  if (!Known.isEmpty() && QFileInfo(Known).isDir()) return Known;
-#ifdef Q_OS_UNIX
-  const QString Folder = QDir::tempPath() + u"/wattlore-%1"_s.arg(::getuid());
-  ::mkdir(QFile::encodeName(Folder).constData(), 0700);
-  Known = IsPrivateFolder(Folder) ? Folder : QString();
-#else
-  const QString Folder = QDir::tempPath() + u"/wattlore"_s;
-  Known = QDir().mkpath(Folder) ? Folder : QString();
-#endif
+  if (Known.isEmpty() || !QDir(Known).exists()) Known = TempFolder.isEmpty() ? PrivateTemporaryFolder() : TempFolder;
   return Known;
 }
 
+QString ChartPictureFolder() {
+  // One folder per running program, so that two programs making reports at the same time
+  // never read each other's pictures; removed when the program ends.
+  static std::unique_ptr<QTemporaryDir> Folder;
+  if (!Folder || !Folder->isValid() || !QDir(Folder->path()).exists()) {
+    const QString Base = ReportTempFolder();
+    if (Base.isEmpty()) return {};
+    Folder = std::make_unique<QTemporaryDir>(Base + u"/charts-XXXXXX"_s);
+    if (!Folder->isValid()) return {};
+  }
+  return Folder->path();
+}
+
 QString ChartPictureFile(int Number) {
-  const QString Folder = ReportTempFolder();
+  const QString Folder = ChartPictureFolder();
   if (Folder.isEmpty()) return {};
   return Folder + u"/%1ZELK.svg"_s.arg(Number, 3, 10, QChar(u'0'));
 }

@@ -1,12 +1,15 @@
 #pragma once
-// Work files of the energy report: the program's private temporary folder (owner-only
-// rights) with the chart pictures and the e-mail attachment.
+// Work files of the energy report: the e-mail attachment in the program's private
+// temporary folder (owner-only rights), the chart pictures in a folder of this running
+// program inside it.
 
 #include <QString>
 
-// The private temporary folder without a trailing separator, created on first use with
-// owner-only rights; "" when it cannot be made safely (an existing folder of another
-// owner, a link, wider rights that cannot be narrowed).
+// The private temporary folder without a trailing separator (the project globals' TempFolder,
+// see PrivateTemporaryFolder()); "" when none could be made.
 QString ReportTempFolder();
-// The picture file of chart picture `Number` (1..7): "<folder>/001ZELK.svg" ...
+// The folder of this program's chart pictures inside it, made on first use and removed when
+// the program ends; "" when it cannot be made.
+QString ChartPictureFolder();
+// The picture file of chart picture `Number` (1..7): "<chart folder>/001ZELK.svg" ...
 QString ChartPictureFile(int Number);

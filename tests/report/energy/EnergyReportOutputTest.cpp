@@ -88,13 +88,17 @@ TEST_F(EnergyReportOutputTest, RtfExportAndAFailedExport) {
   EXPECT_FALSE(Output.Report().RtfExportActive);
 }
 
-TEST(ReportTempFolder, IsPrivate) {
+TEST(ReportTempFolder, IsPrivateAndChartPicturesHaveAFolderOfThisProgram) {
   const QString Folder = ReportTempFolder();
   ASSERT_FALSE(Folder.isEmpty());
-  struct stat Info {};
-  ASSERT_EQ(::stat(QFile::encodeName(Folder).constData(), &Info), 0);
-  EXPECT_EQ(Info.st_mode & 0777, 0700u);
-  EXPECT_TRUE(ChartPictureFile(3).endsWith(u"/003ZELK.svg"_s));
+  const QString Charts = ChartPictureFolder();
+  EXPECT_TRUE(Charts.startsWith(Folder + u"/charts-"_s)) << Charts.toStdString();
+  for (const QString& Private : {Folder, Charts}) {
+    struct stat Info {};
+    ASSERT_EQ(::stat(QFile::encodeName(Private).constData(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 0777, 0700u) << Private.toStdString();
+  }
+  EXPECT_EQ(ChartPictureFile(3), Charts + u"/003ZELK.svg"_s);
 }
 
 TEST(MailResult, XdgEmailCodesAndArguments) {
