@@ -20,9 +20,9 @@ namespace {
 // Pixel sizes of the chart pictures, in the proportions of their views (192 x 114 mm on
 // the chart pages, 195.9 x 72 mm for the project payback chart of the summary page).
 // Fonts keep their screen size in pixels, so the sizes also set how large the charts'
-// texts print: about 4 pixels per millimetre gives axis labels of 6 to 7 points.
-const QSize SystemChartSize(740, 439);
-const QSize ProjectChartSize(800, 294);
+// texts print: 5 pixels per millimetre gives axis labels of about 7 points.
+const QSize SystemChartSize(960, 570);
+const QSize ProjectChartSize(980, 360);
 
 void ProcessPendingEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -3,9 +3,13 @@
 
 #include <QBuffer>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFile>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgGenerator>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +18,10 @@ void RenderChart(QChart& Chart, QPainter& Painter, const QRectF& Target, const Q
   const QRectF Saved = Chart.geometry();
   const QRectF Layout(Chart.pos(), LogicalSize);
   Chart.setGeometry(Layout);
+  // New data or titles are laid out on the next pass of the event loop; a chart whose size
+  // did not change must be laid out now, or it would be drawn as it was before.
+  QCoreApplication::sendPostedEvents(&Chart, QEvent::LayoutRequest);
+  if (QGraphicsLayout* ChartLayout = Chart.layout()) ChartLayout->activate();
   Painter.save();
   Painter.setRenderHint(QPainter::Antialiasing);
   Painter.setRenderHint(QPainter::TextAntialiasing);
@@ -101,6 +109,10 @@ bool SaveChartSvg(QChart& Chart, const QString& FileName, const QSize& Size) {
   Generator.setOutputDevice(&Drawing);
   Generator.setSize(Size);
   Generator.setViewBox(QRect(QPoint(0, 0), Size));
+  // The chart is laid out with the screen's font metrics: the drawing needs the same
+  // resolution, or its texts come out smaller than the room made for them.
+  const QScreen* Screen = QGuiApplication::primaryScreen();
+  Generator.setResolution(Screen != nullptr ? qRound(Screen->logicalDotsPerInchY()) : 96);
   Generator.setTitle(Chart.objectName());
   QPainter Painter;
   if (!Painter.begin(&Generator)) return false;

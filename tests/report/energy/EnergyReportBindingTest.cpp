@@ -216,3 +216,32 @@ TEST_F(EnergyReportTest, PdfTextEqualsTheWizardLabels) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every chart on a system's chart pages is that system's chart: its title names the system
+// of the page heading (a chart drawn before its new data was laid out would name the one before).
+TEST_F(EnergyReportTest, ChartPagesShowTheChartsOfTheirOwnSystem) {
+  DefineTestProject(2);
+  TEnergyReportOutput Output(Wizard);
+  QTemporaryDir Dir;
+  const QString Pdf = Dir.filePath(u"report.pdf"_s);
+  ASSERT_TRUE(Output.WriteReport(TReportExportFormat::Pdf, Pdf).IsOk());
+  QProcess Text;
+  Text.start(u"pdftotext"_s, {Pdf, u"-"_s});
+  ASSERT_TRUE(Text.waitForFinished(30000));
+  const QStringList Pages = QString::fromUtf8(Text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+  static const QRegularExpression ChartTitle(
+      u"^(?:Simple Payback|Power Required|Annual Energy Usage|Annual Energy Savings|CO2 Emissions): (.+)$"_s,
+      QRegularExpression::MultilineOption);
+  int ChartTitles = 0;
+  for (const QString& Page : Pages) {
+    if (!Page.contains(u"Chart(s)"_s)) continue;
+    const QString Heading = Page.trimmed().section(u'\n', 0, 0).trimmed();
+    for (auto Match = ChartTitle.globalMatch(Page); Match.hasNext(); ++ChartTitles)
+      EXPECT_EQ(Match.next().captured(1).trimmed().toStdString(), Heading.toStdString());
+  }
+  EXPECT_EQ(ChartTitles, 10);  // five charts of each system
+}
+
+}  // namespace
