@@ -89,3 +89,24 @@ TEST_F(WizardTest, HoursPerYearViewShowsOneField) {
   EXPECT_EQ(Label(u"Opr_Hours"_s), u"4,000 Hours"_s);
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_HorsPerDayOrYear"_s), u"Hours per Year:"_s);
 }
+
+TEST_F(WizardTest, UpdateWithoutChangesKeepsTheProjectUnmodifiedInKilowatts) {
+  ProjectAnalysis()->SetPower_Kw_Selected(true);
+  NewProject(1);
+  Wizard->AddSystemClick();
+  TypeInto(8, u"37.3"_s);
+  Wizard->bibAddSystemClick();
+  for (const QString& power : {u"37.3"_s, u"55"_s, u"0.75"_s}) {
+    Wizard->SystemsTreeControl()->setCurrentItem(SystemNode(0));
+    Wizard->SystemsTree().RefreshSystemsTabs();
+    Wizard->mnuEditSystemClick();
+    TypeInto(8, power);
+    Wizard->bibUpdateSystemClick();
+    ProjectModified = false;
+    Wizard->mnuEditSystemClick();
+    const QString shown = Find<QLineEdit>(TWizardSlotEdit::ComponentName(8))->text();
+    Wizard->bibUpdateSystemClick();
+    EXPECT_FALSE(ProjectModified) << power.toStdString() << " shown as " << shown.toStdString();
+  }
+  ProjectAnalysis()->SetPower_Kw_Selected(false);
+}
