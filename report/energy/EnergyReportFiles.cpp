@@ -11,11 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString ReportTempFolder() {
-  static QString Known;
-  if (Known.isEmpty() || !QDir(Known).exists()) Known = TempFolder.isEmpty() ? PrivateTemporaryFolder() : TempFolder;
-  return Known;
-}
+QString ReportTempFolder() { return TempFolder.isEmpty() ? PrivateTemporaryFolder() : TempFolder; }
 
 QString ChartPictureFolder() {
   // One folder per running program, so that two programs making reports at the same time

@@ -70,7 +70,10 @@ qsizetype StartTagEnd(const QByteArray& Svg, qsizetype From) {
 
 // Leaves out the groups with nothing inside: the SVG generator opens one for every change
 // of pen, brush or font, and most of them stay empty. A picture without them is a quarter
-// of the size and reads that much faster wherever it is used.
+// of the size and reads that much faster wherever it is used. A plain text pass over the
+// generator's own output, not an XML reader: reading every picture twice as XML would add
+// a quarter to a long report. (The report's SVG reader still drops the groups that become
+// empty once it takes their texts out.)
 QByteArray WithoutEmptyGroups(const QByteArray& Svg) {
   QByteArray Out;
   Out.reserve(Svg.size());
