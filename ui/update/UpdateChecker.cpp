@@ -22,15 +22,25 @@ void TUpdateChecker::Start(QNetworkAccessManager& manager, const QUrl& feedUrl,
   QNetworkRequest request(feedUrl);
   request.setTransferTimeout(kTimeoutMs);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkReply* reply = manager.get(request);
   m_reply = reply;
   m_tooLarge = false;
-  // A feed is small: stop reading one that grows past the limit.
-  connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
-    if (received <= kMaxUpdateFeedBytes || reply != m_reply) return;
+  // A feed is small: refuse one that announces more than the limit, and stop reading one
+  // that grows past it.
+  const auto stopWhenTooLarge = [this, reply](qint64 size) {
+    if (size <= kMaxUpdateFeedBytes || reply != m_reply || m_tooLarge) return;
     m_tooLarge = true;
     reply->abort();
+  };
+  connect(reply, &QNetworkReply::metaDataChanged, this, [reply, stopWhenTooLarge] {
+    bool known = false;
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known) stopWhenTooLarge(announced);
   });
+  connect(reply, &QNetworkReply::downloadProgress, this,
+          [stopWhenTooLarge](qint64 received, qint64) { stopWhenTooLarge(received); });
   connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
   // Some replies (a file that cannot be opened) may have finished already.
   if (reply->isFinished()) {
@@ -55,8 +65,10 @@ void TUpdateChecker::OnFinished(QNetworkReply* reply) {
     result.Error = u"the document is too large"_s;
   } else if (reply->error() != QNetworkReply::NoError) {
     result.Outcome = TUpdateCheckOutcome::Unreachable;
-    result.Error = reply->errorString();
-  } else if (const std::optional<TUpdateFeed> feed = ParseUpdateFeed(document, m_feedUrl, result.Error)) {
+    result.Error = TransferErrorText(*reply, kTimeoutMs);
+  } else if (const std::optional<TUpdateFeed> feed = ParseUpdateFeed(document, reply->url(), result.Error)) {
+    // reply->url() is where the feed came from after any redirect: a relative download
+    // address belongs to that place.
     result.Feed = *feed;
     result.Outcome = CompareVersions(feed->Version, m_currentVersion) > 0
                          ? TUpdateCheckOutcome::NewerVersion

@@ -5,6 +5,7 @@
 #include "UpdateVersion.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -72,10 +73,25 @@ void TUpdateDialog::SetUpdate(const TUpdateCheckResult& update) {
 
 void TUpdateDialog::Download() {
   if (IsDownloading() || m_update.Feed.DownloadUrl.isEmpty()) return;
-  const QString fileName =
-      QDir(m_downloadFolder).filePath(DownloadFileName(m_update.Feed.DownloadUrl));
+  QString fileName = QDir(m_downloadFolder).filePath(DownloadFileName(m_update.Feed.DownloadUrl));
+  bool replace = false;
+  if (IsNameTaken(fileName)) {
+    const QString freeName = FreeFileName(fileName);
+    const TMsgResult answer = Dialogs().ShowMessage(
+        u"A file named \"%1\" already exists in %2.\n\nReplace it with the update? Choose No "
+        "to keep it and save the update as \"%3\"."_s.arg(
+            QFileInfo(fileName).fileName(), QDir::toNativeSeparators(m_downloadFolder),
+            QFileInfo(freeName).fileName()),
+        TMsgKind::Confirmation, mbYesNoCancel);
+    if (answer == TMsgResult::mrNo)
+      fileName = freeName;
+    else if (answer == TMsgResult::mrYes)
+      replace = true;  // only once the new file is complete and verified
+    else
+      return;
+  }
   ShowDownloading(true);
-  m_downloader.Start(m_network(), m_update.Feed.DownloadUrl, m_update.Feed.Sha256, fileName);
+  m_downloader.Start(m_network(), m_update.Feed.DownloadUrl, m_update.Feed.Sha256, fileName, replace);
 }
 
 void TUpdateDialog::reject() {

@@ -26,8 +26,12 @@ public:
   void SetDownloadFolder(const QString& folder) { m_downloadFolder = folder; }
   QString DownloadFolder() const { return m_downloadFolder; }
 
+  // Downloads the update into the download folder. When a file of its name is there
+  // already, the person chooses: replace it (once the update is verified), save the
+  // update under a free name, or cancel.
   void Download();
   bool IsDownloading() const { return m_downloader.IsRunning(); }
+  TUpdateDownloader& Downloader() { return m_downloader; }
 
   void reject() override;
 

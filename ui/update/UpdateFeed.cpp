@@ -53,6 +53,12 @@ std::optional<TUpdateFeed> ParseUpdateFeed(const QByteArray& document, const QUr
     error = u"it names no valid download address"_s;
     return std::nullopt;
   }
+  // A feed from the network must not make the program read a file of this computer or of
+  // a share it can reach (file://host/...); only a feed that is itself a file may.
+  if (feed.DownloadUrl.isLocalFile() && !feedUrl.isLocalFile()) {
+    error = u"it names a local file as the download"_s;
+    return std::nullopt;
+  }
 
   feed.Sha256 = object.value(u"sha256"_s).toString().trimmed().toLower();
   if (!IsSha256Text(feed.Sha256)) {

@@ -5,7 +5,8 @@
 //     "notes": "What is new ...",
 //     "download": "https://example.com/wattlore-2.2.0.0-setup.exe",
 //     "sha256": "<64 hexadecimal digits of the download's SHA-256>" }
-// "download" may be relative to the feed's own address.
+// "download" may be relative to the feed's own address. It may name a file:// address
+// only when the feed itself is a local file.
 
 #include <QString>
 #include <QUrl>

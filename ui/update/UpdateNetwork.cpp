@@ -8,6 +8,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 TUpdateNetwork::TUpdateNetwork(QObject* parent) : QObject(parent) {}
@@ -67,4 +69,13 @@ void AbandonReply(QNetworkReply* reply, QObject* receiver) {
   reply->disconnect(receiver);
   reply->abort();
   reply->deleteLater();
+}
+
+QString TransferErrorText(const QNetworkReply& reply, int timeoutMs) {
+  if (reply.error() == QNetworkReply::OperationCanceledError) {
+    const int seconds = std::max(1, (timeoutMs + 999) / 1000);
+    return seconds == 1 ? u"The server sent no data for a second."_s
+                        : u"The server sent no data for %1 seconds."_s.arg(seconds);
+  }
+  return reply.errorString();
 }

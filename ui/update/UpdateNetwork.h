@@ -51,3 +51,7 @@ TProxyPasswordPrompt InteractiveProxyPasswordPrompt(QWidget* parent);
 
 // Stops `reply` without telling `receiver` about it, and deletes it later. Null is ignored.
 void AbandonReply(QNetworkReply* reply, QObject* receiver);
+
+// Why the finished `reply` failed, in words for the person. A reply that its owner did
+// not abort and that ended as cancelled ran into its transfer timeout of `timeoutMs`.
+QString TransferErrorText(const QNetworkReply& reply, int timeoutMs);

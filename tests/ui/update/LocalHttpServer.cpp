@@ -2,15 +2,21 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr qsizetype kMaxRequestBytes = 16 * 1024;
+constexpr qint64 kStreamPieceBytes = 64 * 1024;
 
 QByteArray StatusLine(int status) {
   switch (status) {
     case 200: return "200 OK";
+    case 301: return "301 Moved Permanently";
+    case 302: return "302 Found";
     case 404: return "404 Not Found";
     case 407: return "407 Proxy Authentication Required";
     default: return QByteArray::number(status) + " Status";
@@ -24,8 +30,22 @@ TLocalHttpServer::TLocalHttpServer() {
   connect(&m_server, &QTcpServer::newConnection, this, &TLocalHttpServer::OnConnection);
 }
 
+void TLocalHttpServer::Add(const QString& path, const TRoute& route) { m_routes.insert(path, route); }
+
 void TLocalHttpServer::Serve(const QString& path, const QByteArray& body, int status) {
-  m_files.insert(path, {status, body});
+  Add(path, {.Status = status, .Body = body});
+}
+
+void TLocalHttpServer::Redirect(const QString& path, const QString& location, int status) {
+  Add(path, {.Status = status, .Location = location.toUtf8()});
+}
+
+void TLocalHttpServer::ServeStream(const QString& path, qint64 bytes) {
+  Add(path, {.StreamBytes = bytes});
+}
+
+void TLocalHttpServer::ServeStalled(const QString& path, qint64 announcedLength, const QByteArray& head) {
+  Add(path, {.Body = head, .AnnouncedLength = announcedLength, .Stall = true});
 }
 
 void TLocalHttpServer::RequireProxyCredentials(const QByteArray& user, const QByteArray& password) {
@@ -50,7 +70,10 @@ void TLocalHttpServer::OnReadyRead(QTcpSocket* socket) {
     return;
   }
   socket->setProperty("buffer", buffer);
-  if (buffer.contains("\r\n\r\n")) Answer(socket, buffer);
+  if (buffer.contains("\r\n\r\n") && !socket->property("answered").toBool()) {
+    socket->setProperty("answered", true);
+    Answer(socket, buffer);
+  }
 }
 
 void TLocalHttpServer::Answer(QTcpSocket* socket, const QByteArray& request) {
@@ -64,19 +87,42 @@ void TLocalHttpServer::Answer(QTcpSocket* socket, const QByteArray& request) {
     if (line.toLower().startsWith("proxy-authorization:"))
       authorized = authorized || line.mid(line.indexOf(':') + 1).trimmed() == m_proxyAuthorization;
   }
-  int status = 407;
-  QByteArray body;
-  if (authorized) {
-    const auto file = m_files.constFind(QUrl::fromEncoded(target).path());
-    status = file == m_files.cend() ? 404 : file->first;
-    body = file == m_files.cend() ? QByteArray("not found") : file->second;
+  const QString path = QUrl::fromEncoded(target).path();
+  TRoute route{.Status = 407};
+  if (authorized) route = m_routes.value(path, {.Status = 404, .Body = "not found"});
+
+  QByteArray answer = "HTTP/1.1 " + StatusLine(route.Status) + "\r\n";
+  if (route.Status == 407) answer += "Proxy-Authenticate: Basic realm=\"test\"\r\n";
+  if (!route.Location.isEmpty()) answer += "Location: " + route.Location + "\r\n";
+  answer += "Content-Type: application/octet-stream\r\n";
+  if (route.StreamBytes == 0) {
+    const qint64 length = route.AnnouncedLength >= 0 ? route.AnnouncedLength : route.Body.size();
+    answer += "Content-Length: " + QByteArray::number(length) + "\r\n";
   }
-  QByteArray answer = "HTTP/1.1 " + StatusLine(status) + "\r\n";
-  if (status == 407) answer += "Proxy-Authenticate: Basic realm=\"test\"\r\n";
-  answer += "Content-Type: application/octet-stream\r\nContent-Length: " +
-            QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+  answer += "Connection: close\r\n\r\n" + route.Body;
   socket->write(answer);
+  m_sent[path] += route.Body.size();
+  if (route.Stall) return;  // silent, the connection stays open
+  if (route.StreamBytes > 0) return Stream(socket, path, route.StreamBytes);
   socket->disconnectFromHost();
+}
+
+void TLocalHttpServer::Stream(QTcpSocket* socket, const QString& path, qint64 left) {
+  // One piece at a time, the next when the socket has written the previous one, so that
+  // the server holds little and the client sets the pace.
+  const auto next = [this, socket, path, remaining = std::make_shared<qint64>(left)] {
+    if (socket->bytesToWrite() > kStreamPieceBytes) return;
+    if (*remaining == 0) {
+      socket->disconnectFromHost();
+      return;
+    }
+    const qint64 piece = std::min(*remaining, kStreamPieceBytes);
+    socket->write(QByteArray(piece, 'x'));
+    m_sent[path] += piece;
+    *remaining -= piece;
+  };
+  connect(socket, &QTcpSocket::bytesWritten, this, next);
+  next();
 }
 
 QUrl UnreachableLocalUrl(const QString& path) {

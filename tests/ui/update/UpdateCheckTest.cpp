@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -153,6 +155,64 @@ TEST(UpdateCheck, ManualCheckOpensTheUpdateDialogForANewerVersion) {
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_FALSE(rig.controller->IsChecking());
   EXPECT_EQ(served.server.Requests().size(), 1);
+}
+
+TEST(UpdateCheck, FeedsFromTheNetworkThatAreRedirectedTooLargeOrUnsafe) {
+  constexpr qint64 kStreamed = qint64(32) << 20;
+  const QByteArray large = FeedJson(u"3.0"_s, u"setup.exe"_s, kSha, QString(70000, u'x'));
+  struct Case {
+    const char* name;
+    std::function<void(TLocalHttpServer&)> serve;
+    TUpdateCheckOutcome outcome;
+    QString error;  // for failures
+  };
+  const Case cases[] = {
+      {"redirected twice",
+       [](TLocalHttpServer& server) {
+         server.Redirect(u"/feed.json"_s, u"/moved/feed.json"_s, 301);
+         server.Redirect(u"/moved/feed.json"_s, u"/v3/feed.json"_s);
+         server.Serve(u"/v3/feed.json"_s, FeedJson(u"3.0"_s, u"setup.exe"_s, kSha));
+       },
+       TUpdateCheckOutcome::NewerVersion, {}},
+      {"over 64 KB with its length",
+       [&large](TLocalHttpServer& server) { server.Serve(u"/feed.json"_s, large); },
+       TUpdateCheckOutcome::InvalidFeed, u"the document is too large"_s},
+      {"over 64 KB without end",
+       [](TLocalHttpServer& server) { server.ServeStream(u"/feed.json"_s, kStreamed); },
+       TUpdateCheckOutcome::InvalidFeed, u"the document is too large"_s},
+      {"naming a file of this computer",
+       [](TLocalHttpServer& server) {
+         server.Serve(u"/feed.json"_s, FeedJson(u"3.0"_s, u"file:///etc/passwd"_s, kSha));
+       },
+       TUpdateCheckOutcome::InvalidFeed, u"it names a local file as the download"_s},
+      {"naming a file of a share",
+       [](TLocalHttpServer& server) {
+         server.Serve(u"/feed.json"_s, FeedJson(u"3.0"_s, u"file://fileserver/share/setup.exe"_s, kSha));
+       },
+       TUpdateCheckOutcome::InvalidFeed, u"it names a local file as the download"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TLocalHttpServer server;
+    c.serve(server);
+    TUpdateRig rig(server.Url(u"/feed.json"_s));
+    QSignalSpy finished(rig.controller, &TUpdateController::CheckFinished);
+
+    ASSERT_TRUE(rig.Check(true));
+    ASSERT_EQ(finished.size(), 1);
+    const auto result = finished.at(0).at(0).value<TUpdateCheckResult>();
+    EXPECT_EQ(result.Outcome, c.outcome) << result.Error.toStdString();
+    EXPECT_EQ(result.Error, c.error);
+    EXPECT_LT(server.BytesSent(u"/feed.json"_s), kStreamed);
+    if (c.outcome == TUpdateCheckOutcome::NewerVersion) {
+      // A relative download belongs to the place the feed was finally found.
+      EXPECT_EQ(result.Feed.DownloadUrl, server.Url(u"/v3/setup.exe"_s));
+      EXPECT_TRUE(rig.seam.Messages().isEmpty());
+    } else {
+      ASSERT_EQ(rig.seam.Messages().size(), 1);
+      EXPECT_TRUE(rig.seam.Messages()[0].Text.contains(c.error)) << rig.seam.Messages()[0].Text.toStdString();
+    }
+  }
 }
 
 TEST(UpdateCheck, NoNetworkAtAllWhenTheCheckIsOff) {

@@ -1,5 +1,6 @@
 // The download from the update dialog: nothing is kept unless its SHA-256 matches, and
 // the proxy settings dialog.
+#include "DownloadRig.h"
 #include "LocalHttpServer.h"
 #include "ScriptedDialogSeam.h"
 #include "UpdateTestSupport.h"
@@ -20,43 +21,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr int kWaitMs = 15000;
-const QByteArray kInstaller = QByteArray("MZ installer of version 2.2 ").repeated(5000);
-
-// A window whose controller found version 2.2 with `sha256` for the installer, with its
-// update dialog open and saving into a fresh folder.
-struct TDownloadRig {
-  TDownloadRig(TLocalHttpServer& server, const QString& sha256) {
-    server.Serve(u"/feed.json"_s, FeedJson(u"2.2"_s, u"files/setup-2.2.exe"_s, sha256));
-    server.Serve(u"/files/setup-2.2.exe"_s, kInstaller);
-    auto store = std::make_unique<TMemoryValueStore>();
-    store->m_values[u"FEEDURL"_s] = server.Url(u"/feed.json"_s).toString();
-    controller = new TUpdateController(&window, std::move(store));
-    controller->SetDownloadFolder(folder.path());
-    QSignalSpy finished(controller, &TUpdateController::CheckFinished);
-    controller->CheckNow();
-    if (!finished.isEmpty() || finished.wait(kWaitMs)) dialog = controller->UpdateDialog();
-  }
-  // Clicks Download (and Cancel at once when asked) and waits for the end.
-  std::optional<TDownloadResult> Download(bool cancel = false) {
-    QSignalSpy done(dialog, &TUpdateDialog::DownloadFinished);
-    dialog->findChild<QPushButton*>(u"bibDownload"_s)->click();
-    if (cancel) dialog->findChild<QPushButton*>(u"bibCancel"_s)->click();
-    if (done.isEmpty() && !done.wait(kWaitMs)) return std::nullopt;
-    return done.at(0).at(0).value<TDownloadResult>();
-  }
-  QStringList Files() const { return QDir(folder.path()).entryList(QDir::Files); }
-
-  QTemporaryDir folder;
-  QWidget window;
-  TUpdateController* controller = nullptr;
-  TUpdateDialog* dialog = nullptr;
-};
-
-}  // namespace
 
 TEST(UpdateDownload, WrongChecksumIsRefusedAndTheFileRemoved) {
   TLocalHttpServer server;
@@ -174,7 +138,7 @@ TEST(UpdateDownload, FeedAndDownloadFromALocalFolder) {
     controller->SetDownloadFolder(target.path());
     QSignalSpy finished(controller, &TUpdateController::CheckFinished);
     controller->CheckNow();
-    ASSERT_TRUE(!finished.isEmpty() || finished.wait(kWaitMs));
+    ASSERT_TRUE(!finished.isEmpty() || finished.wait(kDownloadWaitMs));
     if (name == u"missing.json") {
       EXPECT_EQ(seam.Messages().size(), 1);
       EXPECT_EQ(controller->UpdateDialog(), nullptr);
@@ -184,7 +148,7 @@ TEST(UpdateDownload, FeedAndDownloadFromALocalFolder) {
     ASSERT_NE(dialog, nullptr);
     QSignalSpy done(dialog, &TUpdateDialog::DownloadFinished);
     dialog->Download();
-    ASSERT_TRUE(!done.isEmpty() || done.wait(kWaitMs));
+    ASSERT_TRUE(!done.isEmpty() || done.wait(kDownloadWaitMs));
     EXPECT_EQ(done.at(0).at(0).value<TDownloadResult>().Outcome, TDownloadOutcome::Verified);
     EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList{u"setup-3.0.exe"_s});
   }

@@ -67,6 +67,36 @@ TEST(UpdateFeed, RefusesDocumentsThatAreNoFeed) {
   }
 }
 
+TEST(UpdateFeed, OnlyALocalFeedMayNameALocalFileAsTheDownload) {
+  struct Case {
+    QString feed, download;
+    bool accepted;
+  };
+  const QString network = u"https://example.com/update.json"_s;
+  const QString local = QUrl::fromLocalFile(u"/srv/updates/update.json"_s).toString();
+  const Case cases[] = {
+      {network, u"file:///srv/updates/setup.exe"_s, false},
+      {network, u"FILE:///srv/updates/setup.exe"_s, false},
+      {network, u"file://fileserver/share/setup.exe"_s, false},
+      {u"http://example.com/update.json"_s, u"file:setup.exe"_s, false},
+      {network, u"https://example.com/setup.exe"_s, true},
+      {network, u"//mirror.example.com/setup.exe"_s, true},  // takes the feed's scheme
+      {local, u"setup.exe"_s, true},
+      {local, u"file:///srv/other/setup.exe"_s, true},
+      {local, u"https://example.com/setup.exe"_s, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString(c.feed + u" -> "_s + c.download).toStdString());
+    QString error;
+    const auto feed = ParseUpdateFeed(FeedJson(u"2.2"_s, c.download, Sha256Hex("installer")),
+                                      QUrl(c.feed), error);
+    EXPECT_EQ(feed.has_value(), c.accepted) << error.toStdString();
+    if (!c.accepted) {
+      EXPECT_EQ(error, u"it names a local file as the download"_s);
+    }
+  }
+}
+
 TEST(UpdateFeed, DownloadNamesCannotLeaveTheFolder) {
   EXPECT_EQ(DownloadFileName(QUrl(u"https://example.com/a/b/setup-2.2.exe?x=1"_s)), u"setup-2.2.exe"_s);
   EXPECT_EQ(DownloadFileName(QUrl(u"https://example.com/"_s)), u"wattlore-update"_s);
