@@ -12,6 +12,14 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <ostream>
+
+// Readable failure messages for the texts the tests compare.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QByteArray& data, std::ostream* out) {
+  *out << '"' << data.left(200).toStdString() << (data.size() > 200 ? "...\"" : "\"");
+}
+
 class TMemoryValueStore final : public TUpdateValueStore {
 public:
   QString ReadString(const QString& name, const QString& defaultValue) const override {
