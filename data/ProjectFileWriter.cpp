@@ -77,8 +77,10 @@ QString Number(int slot, double value) {
 QString Integer(std::int64_t value) { return QString::number(value); }
 QString Flag(bool value) { return value ? u"1"_s : u"0"_s; }
 QString Text(const std::string& value) { return QString::fromStdString(value); }
-// A wizard field's display text as a file number: 0 when it holds no number.
+// A wizard field's display text as a file number: 0 when it holds no number. A field that
+// shows its slot's value gives that value whole, not rounded to the shown decimals.
 QString FieldNumber(int slot, const QString& displayText) {
+  if (displayText == Format_Prm_Current(slot)) return Number(slot, Prm_Value(slot));
   return Number(slot, Display_Text_To_Number(displayText, 0));
 }
 
@@ -211,8 +213,10 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   out.Section(u"EMAIL", Fields.EmailFor());
   out.Section(u"CUSTOM1 EFFICIENCY SELECTED", Flag(Custom1Selected));
   out.Section(u"CUSTOM2 EFFICIENCY SELECTED", Flag(Custom2Selected));
-  out.Section(u"CUSTOM1 TITLE", Custom1Title);
-  out.Section(u"CUSTOM2 TITLE", Custom2Title);
+  // An empty title shows as the curve's name; written as that, since an empty section
+  // would leave the title of the program's settings in force when the file is opened.
+  out.Section(u"CUSTOM1 TITLE", Custom1Title.isEmpty() ? u"Custom 1"_s : Custom1Title);
+  out.Section(u"CUSTOM2 TITLE", Custom2Title.isEmpty() ? u"Custom 2"_s : Custom2Title);
   out.Section(u"OUTLET DAMPER EFFICIENCY", CurveList(42));
   out.Section(u"INLET VANE EFFICIENCY", CurveList(52));
   out.Section(u"THROTTLING VALVE EFFICIENCY", CurveList(62));
