@@ -184,6 +184,17 @@ TEST_F(ProjectFileTest, TheExampleFileComesBackAsWritten) {
   }
 }
 
+// The stricter value checks leave every shipped example and every fixture openable.
+TEST_F(ProjectFileTest, EveryExampleAndFixtureOpens) {
+  for (const QString& folder : {QStringLiteral(WATTLORE_EXAMPLES), QStringLiteral(WATTLORE_FIXTURES "/data")}) {
+    const QFileInfoList files = QDir(folder).entryInfoList({u"*.KTRVProj"_s}, QDir::Files);
+    EXPECT_FALSE(files.isEmpty()) << folder.toStdString();
+    for (const QFileInfo& file : files)
+      EXPECT_TRUE(Open(file.filePath())) << file.fileName().toStdString() << ": "
+                                         << Messages.Texts.join(u' ').toStdString();
+  }
+}
+
 TEST_F(ProjectFileTest, InvalidFilesAndTheirMessages) {
   struct Case {
     QByteArray from;

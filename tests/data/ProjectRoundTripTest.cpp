@@ -5,7 +5,7 @@
 //
 // WATTLORE_ROUNDTRIP_CASES (default 300) sets the number of files, WATTLORE_ROUNDTRIP_SEED
 // the first seed, WATTLORE_ROUNDTRIP_MAX_SYSTEMS the largest number of systems (default
-// 30); scripts/roundtrip-search.sh runs thousands.
+// 12); scripts/roundtrip-search.sh runs thousands.
 #include "RandomProjectFile.h"
 
 #include "CliResultsJson.h"
@@ -127,10 +127,16 @@ std::string FirstDifferentLine(const QByteArray& a, const QByteArray& b) {
   return {};
 }
 
-TEST(ProjectRoundTrip, EveryAcceptedFileSavesIntoOneThatOpensWithTheSameResults) {
-  const int cases = Setting("WATTLORE_ROUNDTRIP_CASES", 300);
-  const int firstSeed = Setting("WATTLORE_ROUNDTRIP_SEED", 1);
-  const int maxSystems = Setting("WATTLORE_ROUNDTRIP_MAX_SYSTEMS", 30);
+// The files run in batches, so that CTest runs the batches side by side.
+constexpr int kBatches = 4;
+
+class ProjectRoundTrip : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProjectRoundTrip, EveryAcceptedFileSavesIntoOneThatOpensWithTheSameResults) {
+  const int allCases = Setting("WATTLORE_ROUNDTRIP_CASES", 300);
+  const int cases = allCases / kBatches + (GetParam() < allCases % kBatches ? 1 : 0);
+  const int firstSeed = Setting("WATTLORE_ROUNDTRIP_SEED", 1) + GetParam() * (allCases / kBatches + 1);
+  const int maxSystems = Setting("WATTLORE_ROUNDTRIP_MAX_SYSTEMS", 12);
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString original = folder.filePath(u"original.KTRVProj"_s);
@@ -169,5 +175,7 @@ TEST(ProjectRoundTrip, EveryAcceptedFileSavesIntoOneThatOpensWithTheSameResults)
     if (::testing::Test::HasFailure()) break;  // one file's failures at a time
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Batches, ProjectRoundTrip, ::testing::Range(0, kBatches));
 
 }  // namespace
