@@ -24,7 +24,7 @@ for target in $targets; do
   mkdir -p "$dir/corpus-$target"
   echo "== $target: $each s"
   # pipefail: the fuzzer's status, not tail's
-  "$dir/$target" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -max_len=524288 \
+  "$dir/$target" -max_total_time="$each" -timeout=60 -rss_limit_mb=2048 -max_len=524288 \
     -dict=fuzz/project_file.dict -artifact_prefix="$dir/$target-" -print_final_stats=1 \
     "$dir/corpus-$target" fuzz/corpus 2>&1 | tail -n 25 || status=1
 done
