@@ -172,7 +172,10 @@ void Initialize_Prm_Edit(int slot, TInitializeEditMode mode) {
       Show_Prm_Default(slot);
       break;
     case iemEditToPrm:
-      if (PrmEdit[slot]) Prm[slot].Value_Index = Read_Prm_Edit(slot, 0);
+      // A field that still shows the slot's value, rounded to the slot's decimals, leaves
+      // the value whole: showing an opened project's values must not round them.
+      if (PrmEdit[slot] && PrmEdit[slot]->Text() != Format_Prm_Current(slot))
+        Prm[slot].Value_Index = Read_Prm_Edit(slot, 0);
       break;
     case iemPrmToEdit:
       if (PrmEdit[slot]) {

@@ -1,14 +1,25 @@
 // The item lines of a system block and the parameter lines of the older variant's
 // DATA ENERGY SAVER section: their checks, error labels and where their values go.
 #include "CustomerInfo.h"
+#include "ProjectFileReader.h"
 #include "ProjectFileReaderState.h"
 #include "VornEnergySystem.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The older variant stored the motor efficiency as a fraction.
+constexpr double kOlderTypeEfficiencyScale = 100;
+// The lower limit of a number that is only validated: a negative number passes.
+constexpr double kNoMinimum = -std::numeric_limits<double>::infinity();
+
+}  // namespace
 
 struct TProjectItemRules {
   enum class TKind { Text, Integer, Number, List };
@@ -17,13 +28,17 @@ struct TProjectItemRules {
   struct TRule {
     const char16_t* Key;
     TKind Kind;
-    double Minimum;  // integers and the first field of a list only
+    // The range of the value: for a value applied to the calculation the range of its
+    // input in the editor; for a list, the range of its first field.
+    double Minimum;
     double Maximum;
     const char16_t* Label;
     TApply Apply;  // null: validated only in this edition
+    double OlderTypeScale = 1;  // the value is checked and applied times this in older files
   };
 
   static TVornEnergySystem& S(TProjectFileReader& r) { return *r.m_system; }
+  static double Scale(const TProjectFileReader& r, const TRule& rule) { return r.m_olderFileType ? rule.OlderTypeScale : 1; }
   static float F(QStringView v) { return static_cast<float>(TProjectFileReader::Number(v)); }
   static std::int32_t I(QStringView v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(TProjectFileReader::Integer(v), INT32_MIN, INT32_MAX));
@@ -43,8 +58,10 @@ struct TProjectItemRules {
     S(r).SetKw_Kva(I(v));
   }
   static void Mef(TProjectFileReader& r, QStringView v) {
-    // The older variant stored the efficiency as a fraction.
-    const float efficiency = r.m_olderFileType ? F(v) * 100 : F(v);
+    // Scaled as read and only then made a 32-bit value, so an older file's 0.525 gives the
+    // same 52.5 as a current file's 52.5.
+    const double scale = r.m_olderFileType ? kOlderTypeEfficiencyScale : 1;
+    const float efficiency = static_cast<float>(TProjectFileReader::Number(v) * scale);
     S(r).SetMtr_Eff(efficiency);
     if (S(r).Drive_MotorEfficiency() == 0) S(r).SetDrive_MotorEfficiency(efficiency);
   }
@@ -89,20 +106,20 @@ struct TProjectItemRules {
         {u"BYR", K::Integer, 0, 1, u"Bypass Required", nullptr},
         {u"CAT", K::Text, 0, 0, u"", Cat},
         {u"INC", K::Number, 0, 1000000, u"Drive Installation Cost", Inc},
-        {u"DME", K::Number, 0, 100, u"Drive: Motor Efficiency", Dme},
+        {u"DME", K::Number, 50, 100, u"Drive: Motor Efficiency", Dme},
         {u"SPR", K::Number, 0, 1000000, u"Drive: Price", Spr},
         {u"PRS", K::List, 0, 1, u"Is Peak", nullptr},
-        {u"MHR", K::Number, 0, 1000, u"Minimum Head", nullptr},
+        {u"MHR", K::Number, kNoMinimum, 1000, u"Minimum Head", nullptr},
         {u"FTC", K::List, 0, 100, u"Flow Percent", nullptr},
         {u"FPL", K::List, 0, 0, u"Flow Percent Label", nullptr},
         {u"DTC", K::List, 0, 100, u"Flow Time", nullptr},
         {u"FLW", K::Integer, 0, 4, u"Flow Type", nullptr},
         {u"CHU", K::Integer, 0, 1, u"kW/kVA", Chu},
-        {u"MEF", K::Number, 0, 100, u"Motor Efficiency", Mef},
+        {u"MEF", K::Number, 50, 100, u"Motor Efficiency", Mef, kOlderTypeEfficiencyScale},
         {u"MEL", K::Number, 0, 5, u"Motor Efficiency Lost Per Rewind", Mel},
-        {u"MFL", K::Number, 0, 2000, u"Motor: FLA", nullptr},
+        {u"MFL", K::Number, kNoMinimum, 2000, u"Motor: FLA", nullptr},
         {u"MNR", K::Number, 0, 10, u"Number of Times Rewound", Mnr},
-        {u"MHP", K::Number, 0, 5000, u"Motor: Power", Mhp},
+        {u"MHP", K::Number, 0.2, 5000, u"Motor: Power", Mhp},
         {u"MPR", K::Number, 0, 1000000, u"Motor Price", Mpr},
         {u"MRM", K::Integer, 0, 3600, u"Motor: RPM", nullptr},
         {u"MVL", K::Integer, 0, 2, u"Motor: Voltage", nullptr},
@@ -112,10 +129,10 @@ struct TProjectItemRules {
         {u"HPY", K::Integer, 0, 8760, u"Hours per Year", Hpy},
         {u"HSL", K::Integer, 0, 1, u"Hours Selection", Hsl},
         {u"WPY", K::Integer, 1, 52, u"Weeks per Year", Wpy},
-        {u"ART", K::Number, 0, 10, u"Utility Alternate Rate", nullptr},
-        {u"DCH", K::Number, 0, 100, u"Demand Charge", nullptr},
-        {u"DMR", K::Number, 0, 100, u"Demand Charge Rebate", nullptr},
-        {u"URB", K::Number, 0, 99999, u"Incentive Rebate", nullptr},
+        {u"ART", K::Number, kNoMinimum, 10, u"Utility Alternate Rate", nullptr},
+        {u"DCH", K::Number, kNoMinimum, 100, u"Demand Charge", nullptr},
+        {u"DMR", K::Number, kNoMinimum, 100, u"Demand Charge Rebate", nullptr},
+        {u"URB", K::Number, kNoMinimum, 99999, u"Incentive Rebate", nullptr},
         {u"URI", K::Integer, 0, 1, u"Incentive Rebate Interval", nullptr},
         {u"UMR", K::Number, 0, 9999, u"Motor Power Rebate", Umr},
         {u"UMI", K::Integer, 0, 1, u"Motor Power Rebate Interval", Umi},
@@ -137,18 +154,21 @@ struct TProjectItemRules {
     return key.size() == 3 ? byCode.value(code(key), nullptr) : nullptr;
   }
 
-  // Whether `value` passes the rule's check. A number tests its maximum only (a negative
-  // number passes); an integer tests both limits; a list needs ten fields, and for some
-  // keys a first field within the limits.
-  static bool Passes(const TRule& rule, QStringView value) {
+  // Whether `value` passes the rule's check. Numbers and integers test both limits (a
+  // number only validated has no lower one); a value applied to the calculation must also
+  // be one its type holds. A list needs ten fields, and for some keys a first field within
+  // the limits.
+  static bool Passes(const TRule& rule, QStringView value, double scale) {
     switch (rule.Kind) {
       case TKind::Text:
         return true;
       case TKind::Number: {
-        const double number = TProjectFileReader::Number(value);
-        return number <= rule.Maximum;
+        if (rule.Apply && TProjectFileReader::IsOverflowingNumber(value)) return false;
+        const double number = TProjectFileReader::Number(value) * scale;
+        return number >= rule.Minimum && number <= rule.Maximum;
       }
       case TKind::Integer: {
+        if (rule.Apply && TProjectFileReader::IsOverflowingNumber(value)) return false;
         const std::int64_t number = TProjectFileReader::Integer(value);
         return number >= rule.Minimum && number <= rule.Maximum;
       }
@@ -163,6 +183,11 @@ struct TProjectItemRules {
     return false;
   }
 };
+
+bool IsAcceptedProjectItem(QStringView key, QStringView value) {
+  const TProjectItemRules::TRule* rule = TProjectItemRules::Find(key);
+  return rule == nullptr || TProjectItemRules::Passes(*rule, value, 1);
+}
 
 TProjectFileReader::TLineResult TProjectFileReader::HandleItem(QStringView trimmed, int lineNumber) {
   if (trimmed.size() < 4 || trimmed[3] != u'=') return TLineResult::Continue;
@@ -182,7 +207,8 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleItem(QStringView trimm
   const QStringView value = trimmed.mid(4);
   const bool numeric = rule->Kind == TProjectItemRules::TKind::Number || rule->Kind == TProjectItemRules::TKind::Integer;
   if (numeric && TrimBlanks(value).isEmpty()) return TLineResult::Continue;
-  if (!TProjectItemRules::Passes(*rule, value)) return Error(QString::fromUtf16(rule->Label), lineNumber);
+  if (!TProjectItemRules::Passes(*rule, value, TProjectItemRules::Scale(*this, *rule)))
+    return Error(QString::fromUtf16(rule->Label), lineNumber);
   if (rule->Apply) {
     rule->Apply(*this, value);
     ++m_itemFieldCount;
@@ -211,36 +237,44 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleDataEnergySaver(QStrin
 }
 
 bool TProjectFileReader::ApplyDataEnergySaverValue(int parameter, QStringView value) {
+  // Applied like the item of the same meaning, within the same range.
   const auto applyItem = [&](QStringView key) {
-    TProjectItemRules::Find(key)->Apply(*this, value);
+    const TProjectItemRules::TRule& rule = *TProjectItemRules::Find(key);
+    if (!TProjectItemRules::Passes(rule, value, TProjectItemRules::Scale(*this, rule))) return false;
+    rule.Apply(*this, value);
     ++m_itemFieldCount;
+    return true;
+  };
+  const auto factor = [&](int index) {
+    if (!IsCo2Factor(value)) return false;
+    m_pending.Factors[index] = Number(value);
+    return true;
   };
   const auto choice = [&](std::optional<bool>& selected) {
     if (value == u"0" || value == u"1") selected = value == u"1";
+    return true;
   };
   switch (parameter) {
-    case 1: applyItem(u"HPD"); break;
-    case 2: applyItem(u"DPW"); break;
-    case 3: applyItem(u"WPY"); break;
-    case 4: applyItem(u"URT"); break;
-    case 5: applyItem(u"MHP"); break;
-    case 6: applyItem(u"MEF"); break;
+    case 1: return applyItem(u"HPD");
+    case 2: return applyItem(u"DPW");
+    case 3: return applyItem(u"WPY");
+    case 4: return applyItem(u"URT");
+    case 5: return applyItem(u"MHP");
+    case 6: return applyItem(u"MEF");
     case 7:
-    case 20: m_pending.DriveEfficiency = Number(value); break;
-    case 8: applyItem(u"UMR"); break;
-    case 9: applyItem(u"SPR"); break;
-    case 71: choice(m_pending.Custom1Selected); break;
-    case 72: choice(m_pending.Custom2Selected); break;
-    case 73: applyItem(u"UMI"); break;
-    case 74: m_pending.Factors[0] = Number(value); break;
-    case 75: break;
+    case 20: m_pending.DriveEfficiency = Number(value); return true;
+    case 8: return applyItem(u"UMR");
+    case 9: return applyItem(u"SPR");
+    case 71: return choice(m_pending.Custom1Selected);
+    case 72: return choice(m_pending.Custom2Selected);
+    case 73: return applyItem(u"UMI");
+    case 74: return factor(0);
+    case 75: return true;
     case 76:
     case 77:
-    case 78: m_pending.Factors[parameter - 75] = Number(value); break;
+    case 78: return factor(parameter - 75);
     default:
       // 10..19 flow times and 21..70 curve points are read but not applied in this edition.
-      if ((parameter >= 10 && parameter <= 19) || (parameter >= 21 && parameter <= 70)) break;
-      return false;
+      return (parameter >= 10 && parameter <= 19) || (parameter >= 21 && parameter <= 70);
   }
-  return true;
 }

@@ -15,7 +15,10 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -180,12 +183,68 @@ std::int64_t TProjectFileReader::Integer(QStringView text) {
   return TextToInt64(NumberText(TrimBlanks(text)), 0, VornInvariant);
 }
 
+bool TProjectFileReader::IsOverflowingNumber(QStringView text) {
+  // The form that Number() and Integer() read: [sign] digits [. digits] [e [sign] digits].
+  const std::string ascii = NumberText(text);
+  std::string_view rest = ascii;
+  while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= ' ') rest.remove_prefix(1);
+  while (!rest.empty() && static_cast<unsigned char>(rest.back()) <= ' ') rest.remove_suffix(1);
+  const auto takeSign = [&rest] {
+    const bool negative = !rest.empty() && rest.front() == '-';
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) rest.remove_prefix(1);
+    return negative;
+  };
+  const auto takeDigits = [&rest] {
+    std::size_t count = 0;
+    while (count < rest.size() && rest[count] >= '0' && rest[count] <= '9') ++count;
+    const std::string_view digits = rest.substr(0, count);
+    rest.remove_prefix(count);
+    return digits;
+  };
+  takeSign();
+  const std::string_view whole = takeDigits();
+  std::string_view fraction;
+  const bool point = !rest.empty() && rest.front() == '.';
+  if (point) {
+    rest.remove_prefix(1);
+    fraction = takeDigits();
+  }
+  if (whole.empty() && fraction.empty()) return false;
+  const bool hasExponent = !rest.empty() && (rest.front() == 'e' || rest.front() == 'E');
+  std::int64_t exponent = 0;
+  if (hasExponent) {
+    rest.remove_prefix(1);
+    const bool negative = takeSign();
+    const std::string_view digits = takeDigits();
+    if (digits.empty()) return false;
+    for (const char c : digits) exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), 1'000'000);
+    if (negative) exponent = -exponent;
+  }
+  if (!rest.empty()) return false;  // not a number: reads as 0
+
+  if (!point && !hasExponent)  // a whole number that no 64-bit integer holds
+    return TextToInt64(ascii, 0, VornInvariant) == 0 && TextToInt64(ascii, 1, VornInvariant) == 1;
+  if (!std::isnan(TextToReal(ascii, VornInvariant, std::numeric_limits<double>::quiet_NaN()))) return false;
+  // Out of a double's range: too large when the first significant digit stands at a
+  // positive power of ten, too small (read as 0) otherwise.
+  const std::string digits = std::string(whole) + std::string(fraction);
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return false;
+  return static_cast<std::int64_t>(whole.size()) - 1 - static_cast<std::int64_t>(first) + exponent > 0;
+}
+
 std::optional<QString> TProjectFileReader::FirstListField(QStringView value) {
   // Every ";" is removed before the value is split at ",".
   if (value.count(u',') != 9) return std::nullopt;
   QString first = value.first(value.indexOf(u',')).toString();
   first.remove(u';');
   return TrimBlanks(first).toString();
+}
+
+bool TProjectFileReader::IsCo2Factor(QStringView text) {
+  // Program Setup takes factors from 0 to 2; files may hold up to 3.
+  const double value = Number(text);
+  return !IsOverflowingNumber(text) && value >= 0 && value <= 3;
 }
 
 TProjectFileReader::TLineResult TProjectFileReader::Error(const QString& label, int lineNumber) {
@@ -234,6 +293,7 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleLine(QStringView raw, 
 
 TProjectFileReader::TLineResult TProjectFileReader::HandleHeader(TProjectSection section, int lineNumber) {
   m_section = section;
+  m_headerSeen = true;
   if (section == TProjectSection::SystemItemStart) {
     m_itemOpen = true;
     m_itemFieldCount = 0;
@@ -270,9 +330,8 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw,
       return TLineResult::Continue;  // validated; the file's curves are not applied
     }
   if (const int factor = FactorIndex(m_section); factor >= 0) {
-    const double value = Number(trimmed);
-    if (value > 3 || std::isinf(value)) return Error(u"CFP Ratio"_s, lineNumber);
-    m_pending.Factors[factor] = value;
+    if (!IsCo2Factor(trimmed)) return Error(u"CFP Ratio"_s, lineNumber);
+    m_pending.Factors[factor] = Number(trimmed);
     return TLineResult::Continue;
   }
 
@@ -369,6 +428,9 @@ void TProjectFileReader::DetectFileType(QStringView trimmed) {
 }
 
 bool TProjectFileReader::Finish() {
+  // Without a single section header the content is no project (an empty file, another
+  // kind of file, another encoding); it is refused like a file with too many systems.
+  if (!m_headerSeen) return false;
   if (m_itemOpen) {
     DataMessages().ShowDataMessage(u"Error: Item not closed."_s, TDataMessageKind::Confirmation);
     return false;
@@ -425,6 +487,10 @@ bool TProjectFileReader::Finish() {
     return false;
   }
   return true;
+}
+
+bool IsProjectSectionHeader(QStringView line) {
+  return SectionNames().contains(ToUpperAscii(TProjectFileReader::TrimBlanks(line)));
 }
 
 bool Read_Project_Content(QByteArrayView Content, int Mode) {

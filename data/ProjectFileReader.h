@@ -7,6 +7,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 inline constexpr int ProjectReadCheck = 0;
 inline constexpr int ProjectReadLoad = 1;
@@ -19,3 +20,10 @@ inline constexpr qint64 MaxProjectFileSize = 16 * 1024 * 1024;
 bool Read_Project_File(const QString& FileName, int Mode);
 // The same for file content already in memory.
 bool Read_Project_Content(QByteArrayView Content, int Mode);
+
+// Whether a line of the file reads as a section header: blank-trimmed, without regard to
+// letter case, one of the section names in square brackets.
+bool IsProjectSectionHeader(QStringView line);
+// Whether the reader accepts `value` for the system-block item `key` of a current file;
+// true for keys it does not know.
+bool IsAcceptedProjectItem(QStringView key, QStringView value);

@@ -43,6 +43,11 @@ public:
   // Shared helpers of the line rules.
   static double Number(QStringView text);
   static std::int64_t Integer(QStringView text);
+  // Whether the text has the form of a number (or of a whole number) too large for the
+  // type it is read into ("1e309", twenty digits): such a value is refused, not read as 0.
+  static bool IsOverflowingNumber(QStringView text);
+  // Whether the text is a CO2 factor the file may hold: a number from 0 to 3.
+  static bool IsCo2Factor(QStringView text);
   static QStringView TrimBlanks(QStringView text);
   // The first of the ten fields of a list value (split at "," after removing every ";",
   // trimmed of blanks); nullopt when the value does not hold exactly ten fields.
@@ -74,6 +79,7 @@ private:
   bool m_powerSeen = false;
   bool m_currencySeen = false;
   bool m_dimensionSeen = false;
+  bool m_headerSeen = false;
   bool m_failed = false;
   TPendingProjectValues m_pending;
   TVornEnergySystem* m_system = nullptr;

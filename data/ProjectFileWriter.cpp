@@ -1,6 +1,7 @@
 #include "ProjectFileWriter.h"
 
 #include "CustomerInfo.h"
+#include "ProjectFileReader.h"
 #include "ProjectGlobals.h"
 #include "ProjectWizardFields.h"
 #include "PrmTable.h"
@@ -8,6 +9,7 @@
 #include "VornEnergyHelper.h"
 #include "VornEnergyProjectAnalysis.h"
 #include "VornEnergySystemAnalysis.h"
+#include "VornShared.h"
 #include "Windows1252.h"
 
 #include <QDate>
@@ -15,6 +17,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +28,7 @@ public:
   // "[NAME]", then the value on a line of its own when it is not empty.
   void Section(QStringView name, const QString& value) {
     Line(u'[' + name.toString() + u']');
-    if (!value.isEmpty()) Line(value);
+    if (!value.isEmpty()) ValueLine(value);
   }
   // "[NAME]", an empty line, and the value with an empty line after it when not empty.
   void SectionWithBlankLine(QStringView name, const QString& value) {
@@ -37,16 +40,18 @@ public:
     }
   }
   void Item(QStringView key, const QString& value) {
-    if (!value.isEmpty()) Line(key.toString() + u'=' + value);
+    if (!value.isEmpty()) ValueLine(key.toString() + u'=' + value);
   }
-  void ListItem(QStringView key, const QString& value) {
-    if (!value.isEmpty()) Line(key.toString() + u'=' + value + u';');
-  }
-  void Line(const QString& text) {
-    // A line break inside a value would end its line early and break the file's shape.
+  void Line(const QString& text) { m_text += text + u"\r\n"; }
+  // A line that holds a value. Texts are written as they are, with two exceptions that
+  // would change the file's shape: a line break (it would end the line early) and a
+  // Ctrl-Z (it ends the file) become blanks, and a text that would read back as a section
+  // header ("[PROJECT]") is written with round brackets instead of square ones.
+  void ValueLine(const QString& text) {
     QString line = text;
-    line.replace(u'\r', u' ').replace(u'\n', u' ');
-    m_text += line + u"\r\n";
+    line.replace(u'\r', u' ').replace(u'\n', u' ').replace(QChar(0x1A), u' ');
+    if (IsProjectSectionHeader(line)) line.replace(u'[', u'(').replace(u']', u')');
+    Line(line);
   }
   const QString& Text() const { return m_text; }
 
@@ -54,12 +59,28 @@ private:
   QString m_text;
 };
 
-QString Number(int slot, double value) { return Format_Prm_Value(slot, true, value); }
+// A value in its slot's file format; a value with more decimals than its slot shows gets
+// as many as it needs to read back as the same 32-bit value, so a save changes no value.
+QString Number(int slot, double value) {
+  const float stored = static_cast<float>(value);
+  const auto readsBack = [stored](const QString& text) {
+    return static_cast<float>(TextToReal(text.toStdString(), VornInvariant, 0.0)) == stored;
+  };
+  const QString text = Format_Prm_Value(slot, true, value);
+  if (readsBack(text) || !std::isfinite(stored)) return text;
+  for (int decimals = Prm_Decimals(slot) + 1; decimals <= 9; ++decimals) {
+    const QString longer = QString::number(value, 'f', decimals);
+    if (readsBack(longer)) return longer;
+  }
+  return QString::number(stored, 'g', 9);
+}
 QString Integer(std::int64_t value) { return QString::number(value); }
 QString Flag(bool value) { return value ? u"1"_s : u"0"_s; }
 QString Text(const std::string& value) { return QString::fromStdString(value); }
-// A wizard field's display text as a file number: 0 when it holds no number.
+// A wizard field's display text as a file number: 0 when it holds no number. A field that
+// shows its slot's value gives that value whole, not rounded to the shown decimals.
 QString FieldNumber(int slot, const QString& displayText) {
+  if (displayText == Format_Prm_Current(slot)) return Number(slot, Prm_Value(slot));
   return Number(slot, Display_Text_To_Number(displayText, 0));
 }
 
@@ -76,48 +97,69 @@ QString PointList(Read read) {
   return values.join(u',');
 }
 
-void WriteSystem(TProjectFileText& out, const TVornEnergySystem& s, TProjectWizardFields& fields) {
+struct TItem {
+  QStringView Key;
+  QString Value;
+  bool List = false;  // written with a ";" after the value
+};
+
+// The items of a system block, in writing order.
+QList<TItem> SystemItems(const TVornEnergySystem& s, TProjectWizardFields& fields) {
+  return {
+      {u"APP", Text(s.Application_Description())},
+      {u"ATP", Integer(s.Application_Type())},
+      {u"ASC", Flag(s.AutoSearchChanged())},
+      {u"ASD", Flag(s.AutoSearchDrive())},
+      {u"BYR", Integer(s.Bypass_Required())},
+      {u"CAT", Text(s.Catalog_Number())},
+      {u"INC", Number(14, s.Installation_Cost())},
+      {u"DME", Number(93, s.Drive_MotorEfficiency())},
+      {u"SPR", Number(12, s.Drive_Sell_Price())},
+      {u"PRS", PointList([&](int p) { return Flag(s.Flow_IsPeak(p)); }), true},
+      {u"MHR", Number(36, s.Head())},
+      {u"FTC", PointList([&](int p) { return Integer(s.Flow_Percent(p)); }), true},
+      {u"FPL", PointList([&](int p) { return Text(s.Flow_PercentLabel(p)).remove(u','); }), true},
+      {u"DTC", PointList([&](int p) { return Integer(s.Flow_Time(p)); }), true},
+      {u"FLW", Integer(s.Flow_Control())},
+      {u"CHU", Integer(fields.KvaKwIndex())},
+      {u"MEF", Number(10, s.Mtr_Eff())},
+      {u"MEL", Number(97, s.Motor_EfficiencyLostPerRewind())},
+      {u"MFL", Number(9, s.Fla())},
+      {u"MNR", Number(94, s.Motor_NumberOfTimesRewound())},
+      {u"MHP", Number(8, s.Mtr_Hp())},
+      {u"MPR", Number(95, s.Motor_Price())},
+      {u"MRM", Number(96, s.Motor_Rpm())},
+      {u"MVL", Integer(s.Voltage())},
+      {u"NSY", Integer(s.Systems())},
+      {u"DPW", Integer(s.Days_PerWeek())},
+      {u"HPD", Integer(s.Hours_PerDay())},
+      {u"HPY", Integer(s.Hours_PerYear())},
+      {u"HSL", Integer(s.HoursSelect())},
+      {u"WPY", Integer(s.Weeks_PerYear())},
+      {u"ART", FieldNumber(5, fields.AlternateRateText())},
+      {u"DCH", FieldNumber(6, fields.DemandChargeText())},
+      {u"DMR", Number(13, s.Demand_Rebate())},
+      {u"URB", FieldNumber(7, fields.UtilityRebateText())},
+      {u"URI", fields.IncentiveYearly() ? u"0"_s : u"1"_s},
+      {u"UMR", Number(92, s.Utility_MotorPowerRebate())},
+      {u"UMI", Integer(s.Utility_MotorPowerRebateInterval())},
+      {u"URP", Integer(s.Utility_MotorPowerRebatePer())},
+      {u"UNM", fields.UtilityName()},
+      {u"URT", FieldNumber(4, fields.UtilityRateText())},
+  };
+}
+
+// One system block. `defaults` are the items of a new system: an item that still holds
+// that default and that the reader would refuse (days per week 0 of a system counted in
+// hours per year) is left out, so reading the block back gives the same system.
+void WriteSystem(TProjectFileText& out, const QList<TItem>& items, const QList<TItem>& defaults) {
   out.Section(u"SYSTEM ITEM START", {});
-  out.Item(u"APP", Text(s.Application_Description()));
-  out.Item(u"ATP", Integer(s.Application_Type()));
-  out.Item(u"ASC", Flag(s.AutoSearchChanged()));
-  out.Item(u"ASD", Flag(s.AutoSearchDrive()));
-  out.Item(u"BYR", Integer(s.Bypass_Required()));
-  out.Item(u"CAT", Text(s.Catalog_Number()));
-  out.Item(u"INC", Number(14, s.Installation_Cost()));
-  out.Item(u"DME", Number(93, s.Drive_MotorEfficiency()));
-  out.Item(u"SPR", Number(12, s.Drive_Sell_Price()));
-  out.ListItem(u"PRS", PointList([&](int p) { return Flag(s.Flow_IsPeak(p)); }));
-  out.Item(u"MHR", Number(36, s.Head()));
-  out.ListItem(u"FTC", PointList([&](int p) { return Integer(s.Flow_Percent(p)); }));
-  out.ListItem(u"FPL", PointList([&](int p) { return Text(s.Flow_PercentLabel(p)).remove(u','); }));
-  out.ListItem(u"DTC", PointList([&](int p) { return Integer(s.Flow_Time(p)); }));
-  out.Item(u"FLW", Integer(s.Flow_Control()));
-  out.Item(u"CHU", Integer(fields.KvaKwIndex()));
-  out.Item(u"MEF", Number(10, s.Mtr_Eff()));
-  out.Item(u"MEL", Number(97, s.Motor_EfficiencyLostPerRewind()));
-  out.Item(u"MFL", Number(9, s.Fla()));
-  out.Item(u"MNR", Number(94, s.Motor_NumberOfTimesRewound()));
-  out.Item(u"MHP", Number(8, s.Mtr_Hp()));
-  out.Item(u"MPR", Number(95, s.Motor_Price()));
-  out.Item(u"MRM", Number(96, s.Motor_Rpm()));
-  out.Item(u"MVL", Integer(s.Voltage()));
-  out.Item(u"NSY", Integer(s.Systems()));
-  out.Item(u"DPW", Integer(s.Days_PerWeek()));
-  out.Item(u"HPD", Integer(s.Hours_PerDay()));
-  out.Item(u"HPY", Integer(s.Hours_PerYear()));
-  out.Item(u"HSL", Integer(s.HoursSelect()));
-  out.Item(u"WPY", Integer(s.Weeks_PerYear()));
-  out.Item(u"ART", FieldNumber(5, fields.AlternateRateText()));
-  out.Item(u"DCH", FieldNumber(6, fields.DemandChargeText()));
-  out.Item(u"DMR", Number(13, s.Demand_Rebate()));
-  out.Item(u"URB", FieldNumber(7, fields.UtilityRebateText()));
-  out.Item(u"URI", fields.IncentiveYearly() ? u"0"_s : u"1"_s);
-  out.Item(u"UMR", Number(92, s.Utility_MotorPowerRebate()));
-  out.Item(u"UMI", Integer(s.Utility_MotorPowerRebateInterval()));
-  out.Item(u"URP", Integer(s.Utility_MotorPowerRebatePer()));
-  out.Item(u"UNM", fields.UtilityName());
-  out.Item(u"URT", FieldNumber(4, fields.UtilityRateText()));
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const TItem& item = items[i];
+    const QString value = item.List ? item.Value + u';' : item.Value;
+    if (item.Value == defaults[i].Value && !IsAcceptedProjectItem(item.Key, value)) continue;
+    out.Item(item.Key, value);
+  }
   out.SectionWithBlankLine(u"SYSTEM ITEM END", {});
 }
 
@@ -171,8 +213,10 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   out.Section(u"EMAIL", Fields.EmailFor());
   out.Section(u"CUSTOM1 EFFICIENCY SELECTED", Flag(Custom1Selected));
   out.Section(u"CUSTOM2 EFFICIENCY SELECTED", Flag(Custom2Selected));
-  out.Section(u"CUSTOM1 TITLE", Custom1Title);
-  out.Section(u"CUSTOM2 TITLE", Custom2Title);
+  // An empty title shows as the curve's name; written as that, since an empty section
+  // would leave the title of the program's settings in force when the file is opened.
+  out.Section(u"CUSTOM1 TITLE", Custom1Title.isEmpty() ? u"Custom 1"_s : Custom1Title);
+  out.Section(u"CUSTOM2 TITLE", Custom2Title.isEmpty() ? u"Custom 2"_s : Custom2Title);
   out.Section(u"OUTLET DAMPER EFFICIENCY", CurveList(42));
   out.Section(u"INLET VANE EFFICIENCY", CurveList(52));
   out.Section(u"THROTTLING VALVE EFFICIENCY", CurveList(62));
@@ -180,9 +224,15 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   out.Section(u"CUSTOM2 EFFICIENCY", CurveList(82));
 
   Fields.RebuildSystemOrder();
+  TVornEnergySystem newSystem;
+  bool created = false;
+  newSystem.Create(created);
+  ResetSystemToDefaults(&newSystem);
+  const QList<TItem> defaults = SystemItems(newSystem, Fields);
   if (project)
     for (const std::int32_t index : WritingOrder())
-      if (const TVornEnergySystem* system = project->SystemAnalysis(index)) WriteSystem(out, *system, Fields);
+      if (const TVornEnergySystem* system = project->SystemAnalysis(index))
+        WriteSystem(out, SystemItems(*system, Fields), defaults);
   return ToWindows1252(out.Text());
 }
 

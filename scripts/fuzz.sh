@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
-# Builds the project-file fuzzer with clang in its own build tree and runs it for a
-# bounded time (FUZZ_SECONDS, default 60) from the seed corpus in fuzz/corpus. New
-# inputs it finds stay in build-fuzz/corpus; a crash leaves its input in build-fuzz/.
+# Builds the project-file fuzzers with clang in their own build tree and runs each for a
+# bounded time from the seed corpus in fuzz/corpus: FUZZ_SECONDS (default 60) is shared
+# out among the targets. FUZZ_TARGETS names the targets to run (default: all three). New
+# inputs a target finds stay in build-fuzz/corpus-<target>; a crash leaves its input in
+# build-fuzz/. Inputs may grow to the size of a 250-system project and beyond.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
+targets="${FUZZ_TARGETS:-project_file_fuzzer project_roundtrip_fuzzer project_results_fuzzer}"
 dir=build-fuzz
 
 CC=clang CXX=clang++ cmake -S fuzz -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
-cmake --build "$dir" --parallel "$(nproc)" --target project_file_fuzzer
+# shellcheck disable=SC2086
+cmake --build "$dir" --parallel "$(nproc)" --target $targets
 
-mkdir -p "$dir/corpus"
+count=$(wc -w <<< "$targets")
+each=$(( seconds / count > 0 ? seconds / count : 1 ))
 export ASAN_OPTIONS=detect_leaks=0
 export QT_QPA_PLATFORM=offscreen
-"$dir/project_file_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -max_len=65536 -dict=fuzz/project_file.dict -artifact_prefix="$dir/" -print_final_stats=1 \
-  "$dir/corpus" fuzz/corpus 2>&1 | tail -n 25
-exit "${PIPESTATUS[0]}"
+status=0
+for target in $targets; do
+  mkdir -p "$dir/corpus-$target"
+  echo "== $target: $each s"
+  # pipefail: the fuzzer's status, not tail's
+  "$dir/$target" -max_total_time="$each" -timeout=60 -rss_limit_mb=2048 -max_len=524288 \
+    -dict=fuzz/project_file.dict -artifact_prefix="$dir/$target-" -print_final_stats=1 \
+    "$dir/corpus-$target" fuzz/corpus 2>&1 | tail -n 25 || status=1
+done
+exit "$status"

@@ -53,6 +53,7 @@ TEST(CliCheck, ExitCodesAndMessages) {
       {{u"check"_s, file("power.KTRVProj", badPower)}, 1, u"Motor: Power Error: Line 80.\n"_s},
       {{u"check"_s, file("open.KTRVProj", notClosed)}, 1, u"Error: Item not closed.\n"_s},
       {{u"check"_s, file("dimension.KTRVProj", "[DIMENSION MODE]\r\n1\r\n")}, 1, u"File rejected.\n"_s},
+      {{u"check"_s, file("empty.KTRVProj", {})}, 1, u"File rejected.\n"_s},
       {{u"check"_s, dir.filePath(u"missing.KTRVProj"_s)}, 1, u"File Error.\n"_s},
   };
   for (const Case& c : cases) {

@@ -15,6 +15,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kExample = QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj");
+const QString kHoursPerYearWithoutDays = QStringLiteral(WATTLORE_FIXTURES "/data/HoursPerYearWithoutDays.KTRVProj");
+const QString kTextsWithDelimiters = QStringLiteral(WATTLORE_FIXTURES "/data/TextsWithDelimiters.KTRVProj");
+const QString kOlderTypeEfficiency = QStringLiteral(WATTLORE_FIXTURES "/data/OlderTypeEfficiency.KTRVProj");
 
 class ProjectFileTest : public DataTest {
 protected:
@@ -181,6 +184,17 @@ TEST_F(ProjectFileTest, TheExampleFileComesBackAsWritten) {
   }
 }
 
+// The stricter value checks leave every shipped example and every fixture openable.
+TEST_F(ProjectFileTest, EveryExampleAndFixtureOpens) {
+  for (const QString& folder : {QStringLiteral(WATTLORE_EXAMPLES), QStringLiteral(WATTLORE_FIXTURES "/data")}) {
+    const QFileInfoList files = QDir(folder).entryInfoList({u"*.KTRVProj"_s}, QDir::Files);
+    EXPECT_FALSE(files.isEmpty()) << folder.toStdString();
+    for (const QFileInfo& file : files)
+      EXPECT_TRUE(Open(file.filePath())) << file.fileName().toStdString() << ": "
+                                         << Messages.Texts.join(u' ').toStdString();
+  }
+}
+
 TEST_F(ProjectFileTest, InvalidFilesAndTheirMessages) {
   struct Case {
     QByteArray from;
@@ -191,7 +205,21 @@ TEST_F(ProjectFileTest, InvalidFilesAndTheirMessages) {
   const Case cases[] = {
       {"MHP=50.0", "MHP=5001", u"Motor: Power Error: Line 80."_s, false},
       {"MHP=50.0", "MHP=5000", {}, true},
-      {"MHP=50.0", "MHP=-3", {}, true},
+      {"MHP=50.0", "MHP=-3", u"Motor: Power Error: Line 80."_s, false},
+      {"MHP=50.0", "MHP=0.1", u"Motor: Power Error: Line 80."_s, false},
+      {"MHP=50.0", "MHP=0.2", {}, true},
+      {"MHP=50.0", "MHP=1e309", u"Motor: Power Error: Line 80."_s, false},
+      {"MHP=50.0", "MHP=99999999999999999999", u"Motor: Power Error: Line 80."_s, false},
+      {"MHP=50.0", "MHP=1e-400", u"Motor: Power Error: Line 80."_s, false},
+      {"MEF=86.0", "MEF=0", u"Motor Efficiency Error: Line 76."_s, false},
+      {"MEF=86.0", "MEF=-91", u"Motor Efficiency Error: Line 76."_s, false},
+      {"MEF=86.0", "MEF=50", {}, true},
+      {"DME=95.4", "DME=49.9", u"Drive: Motor Efficiency Error: Line 67."_s, false},
+      {"URT=0.100", "URT=-0.1", u"Utility Rate Error: Line 99."_s, false},
+      {"MPR=1500", "MPR=-1", u"Motor Price Error: Line 81."_s, false},
+      {"HPY=8760", "HPY=99999999999999999999", u"Hours per Year Error: Line 87."_s, false},
+      {"MHR=10.0", "MHR=-3", {}, true},
+      {"MFL=0.0", "MFL=1e309", {}, true},
       {"MHP=50.0", "mhp=  5001 ", u"Motor: Power Error: Line 80."_s, false},
       {"MHP=50.0", "MHP=", {}, true},
       {"ATP=0", "ATP=abc", {}, true},
@@ -210,6 +238,9 @@ TEST_F(ProjectFileTest, InvalidFilesAndTheirMessages) {
       {"URI=1", "URI=2", u"Incentive Rebate Interval Error: Line 94."_s, false},
       {"[CFP01]\r\n0.705", "[CFP01]\r\n3.5", u"CFP Ratio Error: Line 18."_s, false},
       {"[CFP01]\r\n0.705", "[CFP01]\r\n2.9", {}, true},
+      {"[CFP01]\r\n0.705", "[CFP01]\r\n-1e308", u"CFP Ratio Error: Line 18."_s, false},
+      {"[CFP01]\r\n0.705", "[CFP01]\r\n-0.001", u"CFP Ratio Error: Line 18."_s, false},
+      {"[CFP01]\r\n0.705", "[CFP01]\r\n1e309", u"CFP Ratio Error: Line 18."_s, false},
       {"[CFP01]\r\n0.705", "[CFP01]\r\n\r\n", {}, true},
       {"[PROJECT-TYPE]\r\n1", "[PROJECT-TYPE]\r\n2", u"Project Type Error: Line 28."_s, false},
       {"[PROJECT-TYPE]\r\n1", "[PROJECT-TYPE]\r\nx", u"Project Type Error: Line 28."_s, false},
@@ -259,6 +290,20 @@ TEST_F(ProjectFileTest, SystemBlockLimitAndFilesWithoutProjectSections) {
 
   EXPECT_FALSE(Read_Project_Content("[DIMENSION MODE]\r\n1\r\n", ProjectReadCheck));
   EXPECT_TRUE(Messages.Texts.isEmpty());
+
+  // Content in which not one section header is found is no project: refused without a
+  // message, like a file with too many systems, instead of opening as a blank project.
+  const QString example = QString::fromLatin1(ReadBytes(kExample));
+  const QByteArray utf16 = QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(example.utf16()),
+                                                                 example.size() * 2);
+  const QByteArray notProjects[] = {QByteArray(), QByteArray("\r\n\r\n"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                                    QByteArray("MHP=50\r\nAPP=Fan\r\n"), utf16};
+  for (const QByteArray& content : notProjects) {
+    EXPECT_FALSE(Read_Project_Content(content, ProjectReadCheck)) << content.toHex().left(40).constData();
+    EXPECT_FALSE(Read_Project_Content(content, ProjectReadLoad)) << content.toHex().left(40).constData();
+  }
+  EXPECT_TRUE(Messages.Texts.isEmpty());
+  EXPECT_TRUE(OpenContent("[PROJECT]\r\nJust a name\r\n")) << "one recognised section is enough";
 }
 
 TEST_F(ProjectFileTest, LineEndsCtrlZAndEncoding) {
@@ -286,8 +331,17 @@ TEST_F(ProjectFileTest, OlderVariantsAreRead) {
   ASSERT_TRUE(OpenContent(pelmar)) << Messages.Texts.join(u'\n').toStdString();
   EXPECT_FLOAT_EQ(System(1).Mtr_Eff(), 90);
   EXPECT_FLOAT_EQ(System(1).Drive_MotorEfficiency(), 90);
+
   EXPECT_EQ(System(1).Utility_MotorPowerRebate(), 12.5f);
   EXPECT_EQ(System(1).Utility_MotorPowerRebateInterval(), 0);
+
+  // The fraction is scaled as read: the same motor as a current file's 52.5 %.
+  ASSERT_TRUE(Open(kOlderTypeEfficiency)) << Messages.Texts.join(u'\n').toStdString();
+  EXPECT_EQ(System(1).Mtr_Eff(), 52.5f);
+  QByteArray current = ReadBytes(kOlderTypeEfficiency);
+  current.replace("PELMAR ENERGY FILE 1.0", "WATTLORE FILE 2.1.0.2").replace("MEF=0.525", "MEF=52.5");
+  ASSERT_TRUE(OpenContent(current));
+  EXPECT_EQ(System(1).Mtr_Eff(), 52.5f);
 
   const QByteArray des =
       "[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n2\r\n[APPLICATION]\r\npump\r\n[INFO]\r\nJane Doe\r\nEngineer\r\nAcme\r\n"
@@ -316,6 +370,16 @@ TEST_F(ProjectFileTest, OlderVariantsAreRead) {
       {"[DATA ENERGY SAVER]\r\nP001=A1-01=;;\r\n", u"Data Energy Saver Error: Line 2."_s},
       {"[DATA ENERGY SAVER]\r\nP001=A1-01=1x;\r\n", u"Data Energy Saver Error: Line 2."_s},
       {"[APPLICATION]\r\nBLOWER\r\n", u"Application Type Error: Line 2."_s},
+      // Values applied to the calculation keep to their inputs' ranges here too.
+      {"[DATA ENERGY SAVER]\r\nP005=A1-05=-3;\r\n", u"Data Energy Saver Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP001=A1-01=25;\r\n", u"Data Energy Saver Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP006=A1-06=49;\r\n", u"Data Energy Saver Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP076=A1-76=-0.5;\r\n", u"Data Energy Saver Error: Line 2."_s},
+      // An older file's efficiency fraction is checked after scaling.
+      {"[FILE INFO]\r\nFILE TYPE : PELMAR ENERGY FILE\r\n[SYSTEM ITEM START]\r\nMEF=86\r\n",
+       u"Motor Efficiency Error: Line 4."_s},
+      {"[FILE INFO]\r\nFILE TYPE : PELMAR ENERGY FILE\r\n[SYSTEM ITEM START]\r\nMEF=0.49\r\n",
+       u"Motor Efficiency Error: Line 4."_s},
   };
   for (const auto& [content, message] : errors) {
     Messages.Texts.clear();
@@ -370,6 +434,74 @@ TEST_F(ProjectFileTest, PathologicalInputsEndQuickly) {
     Read_Project_Content(input, ProjectReadLoad);
   }
   SUCCEED();
+}
+
+// A system counted in hours per year leaves days, hours per day and weeks at 0, which the
+// reader refuses: such untouched defaults are left out of the saved block.
+TEST_F(ProjectFileTest, RefusedDefaultsAreLeftOutSoTheSavedFileOpensAgain) {
+  ASSERT_TRUE(Open(kHoursPerYearWithoutDays)) << Messages.Texts.join(u'\n').toStdString();
+  const QStringList opened = AppliedValues(2);
+  TCustomerInfoWizardFields fields;
+  const QByteArray saved = Project_File_Content(fields);
+  const QByteArray firstBlock = saved.mid(saved.indexOf("APP=Kiln fan"), saved.indexOf("APP=Spare pump") - saved.indexOf("APP=Kiln fan"));
+  for (const char* left : {"DPW=", "HPD=", "WPY="}) EXPECT_FALSE(firstBlock.contains(left)) << left;
+  EXPECT_TRUE(firstBlock.contains("HPY=6000\r\n"));
+  EXPECT_TRUE(firstBlock.contains("MRM=0\r\n")) << "accepted defaults are still written";
+  const QByteArray secondBlock = saved.mid(saved.indexOf("APP=Spare pump"));
+  for (const char* left : {"DME=", "MEF=", "MHP="}) EXPECT_FALSE(secondBlock.contains(left)) << left;
+  EXPECT_TRUE(secondBlock.contains("DPW=5\r\n"));
+
+  ASSERT_TRUE(OpenContent(saved)) << Messages.Texts.join(u'\n').toStdString();
+  EXPECT_EQ(AppliedValues(2), opened);
+}
+
+TEST_F(ProjectFileTest, TextsAreKeptAndOnlyALineThatWouldReadAsAHeaderChanges) {
+  ASSERT_TRUE(Open(kTextsWithDelimiters)) << Messages.Texts.join(u'\n').toStdString();
+  EXPECT_EQ(CustomerInfo_Rec.Project, u"Plant [North] = Phase 2"_s);
+  EXPECT_EQ(CustomerInfo_Rec.Company, u"A=B [x]"_s);
+  EXPECT_EQ(System(1).Application_Description(), "Fan [A] = 1");
+  EXPECT_EQ(System(1).Catalog_Number(), "X=[9]");
+  EXPECT_EQ(CustomerInfo_Rec.Utility_Name, u"Power=Co [1]"_s);
+  TCustomerInfoWizardFields fields;
+  ASSERT_TRUE(OpenContent(Project_File_Content(fields)));
+  EXPECT_EQ(CustomerInfo_Rec.Project, u"Plant [North] = Phase 2"_s);
+  EXPECT_EQ(CustomerInfo_Rec.Company, u"A=B [x]"_s);
+  EXPECT_EQ(System(1).Application_Description(), "Fan [A] = 1");
+  EXPECT_EQ(System(1).Catalog_Number(), "X=[9]");
+  EXPECT_EQ(CustomerInfo_Rec.Utility_Name, u"Power=Co [1]"_s);
+
+  // Texts that did not come from a file: one that is a section header, line breaks and a
+  // Ctrl-Z would change what the file says.
+  CustomerInfo_Rec.Project = u" [Power] "_s;
+  CustomerInfo_Rec.Company = u"[Not a header]"_s;
+  CustomerInfo_Rec.Contact = u"two\r\nlines\x1a"_s;
+  const QByteArray written = Project_File_Content(fields);
+  EXPECT_TRUE(written.contains("[PROJECT]\r\n (Power) \r\n[POWER]\r\nHP\r\n"));
+  EXPECT_TRUE(written.contains("[COMPANY]\r\n[Not a header]\r\n"));
+  EXPECT_TRUE(written.contains("[CONTACT]\r\ntwo  lines \r\n"));
+  ASSERT_TRUE(OpenContent(written));
+  EXPECT_EQ(CustomerInfo_Rec.Project, u" (Power) "_s);
+  EXPECT_EQ(SystemCount(), 1);
+}
+
+TEST_F(ProjectFileTest, ValuesWithMoreDecimalsThanTheirSlotShowComeBackUnchanged) {
+  FillProject(1);
+  TCustomerInfoWizardFields fields;
+  const std::tuple<float, const char*, float, const char*> cases[] = {
+      {50.5f, "MHP=50.5\r\n", 1200.0f, "INC=1200\r\n"},
+      {50.55f, "MHP=50.55\r\n", 1200.25f, "INC=1200.25\r\n"},
+      {0.3f, "MHP=0.3\r\n", 0.001f, "INC=0.001\r\n"},
+  };
+  for (const auto& [power, powerLine, cost, costLine] : cases) {
+    System(1).SetMtr_Hp(power);
+    System(1).SetInstallation_Cost(cost);
+    const QByteArray written = Project_File_Content(fields);
+    EXPECT_TRUE(written.contains(powerLine)) << powerLine;
+    EXPECT_TRUE(written.contains(costLine)) << costLine;
+    ASSERT_TRUE(OpenContent(written));
+    EXPECT_EQ(System(1).Mtr_Hp(), power);
+    EXPECT_EQ(System(1).Installation_Cost(), cost);
+  }
 }
 
 }  // namespace

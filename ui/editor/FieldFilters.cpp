@@ -8,22 +8,44 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 bool IsProjectFileDelimiter(QChar c) { return c == u'=' || c == u'[' || c == u']'; }
 
-// Removes the delimiters from whatever reaches the field, typed or pasted.
+// Removes the delimiters from what a person puts into the field, typed, pasted or
+// dropped. A text the program sets (one read from a project file) is kept as it is: the
+// writer keeps such texts readable.
 class TProjectTextValidator final : public QValidator {
 public:
-  using QValidator::QValidator;
+  explicit TProjectTextValidator(QLineEdit* edit) : QValidator(edit), m_edit(edit) {}
   State validate(QString& input, int& pos) const override {
-    for (qsizetype i = input.size() - 1; i >= 0; --i) {
+    // setText() leaves the field unmodified; an edit of a person marks it modified.
+    if (m_edit->isModified()) RemoveInsertedDelimiters(input, pos);
+    m_accepted = input;
+    return Acceptable;
+  }
+
+private:
+  // Only the part that differs from the text accepted last is new; delimiters of the text
+  // around it came from a file and stay.
+  void RemoveInsertedDelimiters(QString& input, int& pos) const {
+    qsizetype prefix = 0;
+    const qsizetype common = std::min(input.size(), m_accepted.size());
+    while (prefix < common && input[prefix] == m_accepted[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix && input[input.size() - 1 - suffix] == m_accepted[m_accepted.size() - 1 - suffix])
+      ++suffix;
+    for (qsizetype i = input.size() - suffix - 1; i >= prefix; --i) {
       if (!IsProjectFileDelimiter(input.at(i))) continue;
       input.remove(i, 1);
       if (i < pos) --pos;
     }
-    return Acceptable;
   }
+
+  QLineEdit* m_edit;
+  mutable QString m_accepted;
 };
 
 class TComboLock final : public QObject {

@@ -15,6 +15,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString ExampleFile = QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj");
+const QString TextsFixture = QStringLiteral(WATTLORE_FIXTURES "/data/TextsWithDelimiters.KTRVProj");
+const QString OlderTypeFixture = QStringLiteral(WATTLORE_FIXTURES "/data/OlderTypeEfficiency.KTRVProj");
+
+void WriteAll(const QString& fileName, const QByteArray& content) {
+  QFile file(fileName);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
 
 QByteArray ReadAll(const QString& fileName) {
   QFile file(fileName);
@@ -61,6 +69,41 @@ TEST_F(WizardTest, SavingAnOpenedProjectWritesItAgainUnchanged) {
   ASSERT_TRUE(Write_Project_File(second, *Wizard));
   EXPECT_EQ(ReadAll(first), ReadAll(second));
   EXPECT_TRUE(ReadAll(first).contains("APP=Supply fan 1\r\n"));
+}
+
+// Texts with "=", "[" and "]" pass through the wizard's fields unchanged, in a single- and
+// in a multi-system project.
+TEST_F(WizardTest, TextsOfAnOpenedFileAreSavedAsTheyWere) {
+  QTemporaryDir folder;
+  for (const QByteArray type : {"1", "0"}) {
+    QByteArray content = ReadAll(TextsFixture);
+    content.replace("[PROJECT-TYPE]\r\n1", QByteArray("[PROJECT-TYPE]\r\n").append(type));
+    const QString opened = folder.filePath(u"opened.KTRVProj"_s);
+    const QString saved = folder.filePath(u"saved.KTRVProj"_s);
+    WriteAll(opened, content);
+    ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, opened));
+    ASSERT_TRUE(Write_Project_File(saved, *Wizard));
+    const QByteArray written = ReadAll(saved);
+    for (const char* line : {"[PROJECT]\r\nPlant [North] = Phase 2\r\n", "[COMPANY]\r\nA=B [x]\r\n",
+                             "APP=Fan [A] = 1\r\n", "CAT=X=[9]\r\n", "UNM=Power=Co [1]\r\n"})
+      EXPECT_TRUE(written.contains(line)) << "project type " << type.constData() << ": " << line;
+  }
+}
+
+// An older file's efficiency fraction gives the results of the same motor in a current file.
+TEST_F(WizardTest, AnOlderFilesEfficiencyGivesTheResultsOfACurrentFile) {
+  QTemporaryDir folder;
+  QByteArray current = ReadAll(OlderTypeFixture);
+  current.replace("PELMAR ENERGY FILE 1.0", "WATTLORE FILE 2.1.0.2").replace("MEF=0.525", "MEF=52.5");
+  const QString currentFile = folder.filePath(u"current.KTRVProj"_s);
+  WriteAll(currentFile, current);
+  ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, currentFile));
+  const QJsonObject currentLabels = SystemResultsJson(*Wizard, 1)[u"labels"_s].toObject();
+  ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, OlderTypeFixture));
+  const QJsonObject olderLabels = SystemResultsJson(*Wizard, 1)[u"labels"_s].toObject();
+  EXPECT_EQ(olderLabels, currentLabels);
+  EXPECT_EQ(olderLabels[u"PaybackLabel02"_s].toString(), u"Never"_s);
+  EXPECT_EQ(olderLabels[u"PaybackLabel02.color"_s].toString(), u"red"_s);
 }
 
 TEST_F(WizardTest, AFileThatFailsToOpenIsReported) {

@@ -22,6 +22,26 @@ TEST_F(WizardTest, FieldsKeepTheProjectFileDelimitersOut) {
   }
 }
 
+// A text of an opened file keeps its delimiters; only what a person adds is filtered.
+TEST_F(WizardTest, LoadedTextsKeepTheDelimitersAndEditsAddNone) {
+  NewProject(0);
+  CustomerInfo_Rec.Project = u"Plant [North] = Phase 2"_s;
+  Wizard->LoadCustomerInfoToForm();
+  auto* edit = Find<QLineEdit>(u"edtStp1_Proj"_s);
+  EXPECT_EQ(edit->text(), u"Plant [North] = Phase 2"_s);
+  edit->end(false);
+  QApplication::clipboard()->setText(u" [x=y]"_s);
+  edit->paste();
+  EXPECT_EQ(edit->text(), u"Plant [North] = Phase 2 xy"_s);
+  edit->home(false);
+  QTest::keyClicks(edit, u"=A["_s);
+  EXPECT_EQ(edit->text(), u"APlant [North] = Phase 2 xy"_s);
+  edit->setSelection(8, 5);  // "North" replaced by a pasted "[South]"
+  QApplication::clipboard()->setText(u"[South]"_s);
+  edit->paste();
+  EXPECT_EQ(edit->text(), u"APlant [South] = Phase 2 xy"_s);
+}
+
 TEST_F(WizardTest, TypingLimitsAndDigitFilters) {
   NewProject(0);
   auto* zip = Find<QLineEdit>(u"edtStp1_Zip"_s);

@@ -1,0 +1,181 @@
+// The round trip as a property: every project file the reader accepts opens through the
+// wizard as wattlore-cli does, saves, and opens again with the same results, and saving
+// the reopened project writes the same file again. The files are generated at random from
+// seeds; a failure names its seed and shows the file.
+//
+// WATTLORE_ROUNDTRIP_CASES (default 300) sets the number of files, WATTLORE_ROUNDTRIP_SEED
+// the first seed, WATTLORE_ROUNDTRIP_MAX_SYSTEMS the largest number of systems (default
+// 12); scripts/roundtrip-search.sh runs thousands.
+#include "RandomProjectFile.h"
+
+#include "CliResultsJson.h"
+#include "CliWizardCommands.h"
+#include "FanForm.h"
+
+#include "MultipSettings.h"
+#include "ProjectFileWriter.h"
+#include "ProjectGlobals.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int Setting(const char* name, int fallback) {
+  bool ok = false;
+  const int value = qEnvironmentVariableIntValue(name, &ok);
+  return ok ? value : fallback;
+}
+
+QByteArray ReadAll(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& fileName, const QByteArray& content) {
+  QFile file(fileName);
+  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// One run of the program on a file: a fresh start, the wizard, the file opened into it.
+struct TOpenedProject {
+  std::unique_ptr<TFanForm> Wizard;
+  bool Opened = false;
+
+  explicit TOpenedProject(const QString& fileName) {
+    if (!InitializeProjectData()) return;
+    MultipSettings().Load_Opt2();
+    Wizard = std::make_unique<TFanForm>();
+    Opened = OpenProjectIntoWizard(*Wizard, fileName);
+  }
+
+  // What `wattlore-cli results` prints: settings, totals and, per system, inputs, values
+  // and the texts of the result labels. A system's own utility name is left out: the
+  // project has one, written into every system's block.
+  QJsonObject Results() {
+    QJsonArray systems;
+    for (int i = 1; i <= SystemCount(); ++i) {
+      QJsonObject system = SystemResultsJson(*Wizard, i);
+      QJsonObject inputs = system[u"inputs"_s].toObject();
+      inputs.remove(u"Utility_Name"_s);
+      system[u"inputs"_s] = inputs;
+      systems.append(system);
+    }
+    // A file without its project type (-1, not known) opens as a single-system project
+    // and is saved as one (0).
+    QJsonObject project = ProjectResultsJson(*Wizard);
+    project[u"projectType"_s] = project[u"projectType"_s].toInt() == 1 ? 1 : 0;
+    return {{u"project"_s, project}, {u"systems"_s, systems}};
+  }
+
+  // The texts of the fields that the writer takes from the wizard.
+  QMap<QString, QString> FieldTexts() const {
+    const TFanForm& w = *Wizard;
+    return {{u"ProjectName"_s, w.ProjectName()}, {u"ContactFor"_s, w.ContactFor()},
+            {u"CompanyFor"_s, w.CompanyFor()},   {u"TitleFor"_s, w.TitleFor()},
+            {u"AddressFor"_s, w.AddressFor()},   {u"CityFor"_s, w.CityFor()},
+            {u"StateFor"_s, w.StateFor()},       {u"ZipFor"_s, w.ZipFor()},
+            {u"CountryFor"_s, w.CountryFor()},   {u"AreaCodeFor"_s, w.AreaCodeFor()},
+            {u"TelFor"_s, w.TelFor()},           {u"FaxFor"_s, w.FaxFor()},
+            {u"EmailFor"_s, w.EmailFor()},       {u"UtilityName"_s, w.UtilityName()}};
+  }
+};
+
+// The first difference of two JSON values, as a path and both values.
+QString FirstDifference(const QJsonValue& a, const QJsonValue& b, const QString& path) {
+  if (a == b) return {};
+  if (a.isObject() && b.isObject()) {
+    const QJsonObject x = a.toObject();
+    const QJsonObject y = b.toObject();
+    for (auto it = x.begin(); it != x.end(); ++it) {
+      const QString difference = FirstDifference(it.value(), y.value(it.key()), path + u'.' + it.key());
+      if (!difference.isEmpty()) return difference;
+    }
+  }
+  if (a.isArray() && b.isArray() && a.toArray().size() == b.toArray().size()) {
+    for (qsizetype i = 0; i < a.toArray().size(); ++i) {
+      const QString difference = FirstDifference(a[i], b[i], path + u'[' + QString::number(i) + u']');
+      if (!difference.isEmpty()) return difference;
+    }
+  }
+  const auto text = [](const QJsonValue& v) {
+    return v.isDouble() ? QString::number(v.toDouble(), 'g', 17)
+                        : QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact));
+  };
+  return path + u": "_s + text(a) + u" became "_s + text(b);
+}
+
+// The first line in which two files differ, both ways.
+std::string FirstDifferentLine(const QByteArray& a, const QByteArray& b) {
+  const QList<QByteArray> x = a.split('\n');
+  const QList<QByteArray> y = b.split('\n');
+  for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
+    const QByteArray left = x.value(i);
+    const QByteArray right = y.value(i);
+    if (left != right) return "line " + std::to_string(i + 1) + ": " + left.trimmed().toStdString() + " / " + right.trimmed().toStdString();
+  }
+  return {};
+}
+
+// The files run in batches, so that CTest runs the batches side by side.
+constexpr int kBatches = 4;
+
+class ProjectRoundTrip : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProjectRoundTrip, EveryAcceptedFileSavesIntoOneThatOpensWithTheSameResults) {
+  const int allCases = Setting("WATTLORE_ROUNDTRIP_CASES", 300);
+  const int cases = allCases / kBatches + (GetParam() < allCases % kBatches ? 1 : 0);
+  const int firstSeed = Setting("WATTLORE_ROUNDTRIP_SEED", 1) + GetParam() * (allCases / kBatches + 1);
+  const int maxSystems = Setting("WATTLORE_ROUNDTRIP_MAX_SYSTEMS", 12);
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString original = folder.filePath(u"original.KTRVProj"_s);
+  const QString saved = folder.filePath(u"saved.KTRVProj"_s);
+  const QString savedAgain = folder.filePath(u"saved-again.KTRVProj"_s);
+
+  for (int seed = firstSeed; seed < firstSeed + cases; ++seed) {
+    const TRandomProjectFile file = RandomProjectFile(static_cast<std::uint64_t>(seed), maxSystems);
+    ASSERT_TRUE(WriteAll(original, file.Content));
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (" + file.Variant.toStdString() + "):\n" +
+                 file.Content.toStdString());
+
+    TOpenedProject first(original);
+    ASSERT_TRUE(first.Opened) << "the generated file does not open";
+    // Texts of the file reach the fields as they are.
+    const QMap<QString, QString> shown = first.FieldTexts();
+    for (auto it = file.FieldTexts.begin(); it != file.FieldTexts.end(); ++it)
+      EXPECT_EQ(shown.value(it.key()), it.value()) << it.key().toStdString();
+    const QJsonObject results = first.Results();
+    const QJsonArray systems = results[u"systems"_s].toArray();
+    for (qsizetype i = 0; i < systems.size() && i < file.SystemNames.size(); ++i) {
+      const QJsonObject inputs = systems[i][u"inputs"_s].toObject();
+      EXPECT_EQ(inputs[u"Application_Description"_s].toString(), file.SystemNames[i]) << "system " << i + 1;
+      EXPECT_EQ(inputs[u"Catalog_Number"_s].toString(), file.CatalogNumbers[i]) << "system " << i + 1;
+    }
+    ASSERT_TRUE(Write_Project_File(saved, *first.Wizard));
+
+    TOpenedProject second(saved);
+    ASSERT_TRUE(second.Opened) << "the saved file does not open:\n" << ReadAll(saved).toStdString();
+    EXPECT_EQ(second.FieldTexts(), shown);
+    const QString difference = FirstDifference(results, second.Results(), u"results"_s);
+    EXPECT_TRUE(difference.isEmpty()) << difference.toStdString() << "\nsaved file:\n" << ReadAll(saved).toStdString();
+    ASSERT_TRUE(Write_Project_File(savedAgain, *second.Wizard));
+    EXPECT_TRUE(ReadAll(savedAgain) == ReadAll(saved))
+        << "saving the reopened project gives another file, " << FirstDifferentLine(ReadAll(saved), ReadAll(savedAgain));
+    if (::testing::Test::HasFailure()) break;  // one file's failures at a time
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, ProjectRoundTrip, ::testing::Range(0, kBatches));
+
+}  // namespace
