@@ -41,7 +41,9 @@ TReportTiffWriter::~TReportTiffWriter() {
 }
 
 bool TReportTiffWriter::Open(QIODevice& device, int pageCount, QString& error) {
+  // Failures are reported through `error`; libtiff would print them on stderr as well.
   TIFFSetWarningHandler(nullptr);
+  TIFFSetErrorHandler(nullptr);
   m_tiff = TIFFClientOpen("report", "w", &device, ReadDevice, WriteDevice, SeekDevice, CloseDevice, SizeOfDevice,
                           MapDevice, UnmapDevice);
   if (!m_tiff) {

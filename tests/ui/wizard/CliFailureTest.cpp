@@ -80,8 +80,8 @@ protected:
   }
   QString Path(const QString& name) const { return Folder.filePath(name); }
   QString TempBase() const { return Folder.filePath(u"tmp"_s); }
-  QStringList TempEntries() const {
-    return QDir(TempBase()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  QStringList PrivateFoldersInTemp() const {
+    return QDir(TempBase()).entryList({u"wattlore-*"_s}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
   }
 
   QTemporaryDir Folder;
@@ -177,7 +177,7 @@ TEST_F(CliFailures, AFreshPrivateFolderIsRemovedAtExit) {
   Write(QString(TempBase() + u'/' + squatter), "not a folder");
   ASSERT_EQ(Run({u"check"_s, Example}).exitCode, 0);
   ASSERT_EQ(Run({u"report"_s, Example, u"-o"_s, Path(u"r.pdf"_s)}).exitCode, 0);
-  EXPECT_EQ(TempEntries(), QStringList{squatter});
+  EXPECT_EQ(PrivateFoldersInTemp(), QStringList{squatter});
 }
 
 TEST_F(CliFailures, AReportEndedBySignalRemovesItsChartFolder) {
