@@ -18,6 +18,8 @@ bool WritePageImage(const QImage& image, QIODevice& device, TReportImageFormat f
                     const TReportImageOptions& options, QString& error) {
   if (format == TReportImageFormat::Gif) return WriteGifImage(image, device, error);
   const char* qtFormat = format == TReportImageFormat::Bmp ? "bmp" : format == TReportImageFormat::Jpeg ? "jpeg" : "tiff";
+  // Qt writes TIFF through libtiff too.
+  if (format == TReportImageFormat::Tiff) SilenceTiffLibraryMessages();
   QImageWriter writer(&device, qtFormat);
   if (format == TReportImageFormat::Jpeg) writer.setQuality(options.JpegQuality);
   if (format == TReportImageFormat::Tiff) writer.setCompression(1);  // LZW

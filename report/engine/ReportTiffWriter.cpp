@@ -36,14 +36,17 @@ void UnmapDevice(thandle_t, void*, toff_t) {}
 
 }  // namespace
 
+void SilenceTiffLibraryMessages() {
+  TIFFSetWarningHandler(nullptr);
+  TIFFSetErrorHandler(nullptr);
+}
+
 TReportTiffWriter::~TReportTiffWriter() {
   if (m_tiff) TIFFClose(m_tiff);
 }
 
 bool TReportTiffWriter::Open(QIODevice& device, int pageCount, QString& error) {
-  // Failures are reported through `error`; libtiff would print them on stderr as well.
-  TIFFSetWarningHandler(nullptr);
-  TIFFSetErrorHandler(nullptr);
+  SilenceTiffLibraryMessages();
   m_tiff = TIFFClientOpen("report", "w", &device, ReadDevice, WriteDevice, SeekDevice, CloseDevice, SizeOfDevice,
                           MapDevice, UnmapDevice);
   if (!m_tiff) {

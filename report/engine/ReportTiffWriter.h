@@ -9,6 +9,10 @@
 
 typedef struct tiff TIFF;
 
+// libtiff prints its failures on stderr unless told otherwise; the exports report them
+// in their own words.
+void SilenceTiffLibraryMessages();
+
 class TReportTiffWriter {
 public:
   TReportTiffWriter() = default;

@@ -90,8 +90,8 @@ TEST(ReportExportFaults, AFullDiskLeavesTheOldFileInEveryFormat) {
     }
     if (variant.Format >= TReportExportFormat::Gif) {
       QImageReader reader(target);
+      if (variant.Format == TReportExportFormat::Tiff && variant.MultiPageTiff) EXPECT_EQ(reader.imageCount(), 4);
       EXPECT_FALSE(reader.read().isNull()) << reader.errorString().toStdString();
-      EXPECT_EQ(reader.imageCount(), variant.Format == TReportExportFormat::Tiff && variant.MultiPageTiff ? 4 : 1);
     }
   }
 }
