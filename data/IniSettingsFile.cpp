@@ -1,11 +1,11 @@
 #include "IniSettingsFile.h"
 
 #include "BoundedFileRead.h"
+#include "SafeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
@@ -159,10 +159,7 @@ bool TIniSettingsFile::SetValue(const QString& section, const QString& name, con
 bool TIniSettingsFile::Save() {
   if (!m_changed) return true;
   if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath())) return false;
-  QSaveFile file(m_fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(Format(m_sections));
-  if (!file.commit()) return false;
+  if (!WriteFileSafely(m_fileName, Format(m_sections)).Ok) return false;
   m_changed = false;
   m_state = TState::Loaded;
   return true;

@@ -1,5 +1,7 @@
 #include "PrivateTemporaryFolder.h"
 
+#include "TerminationCleanup.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -9,6 +11,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 #endif
 
 namespace {
@@ -25,6 +29,42 @@ bool IsPrivateFolder(const QByteArray& path) {
   if (::lstat(path.constData(), &info) != 0) return false;
   return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
+
+// The randomly named folders this process made in place of the usual one: one per base
+// folder, used again on later calls, and removed when the process ends (also on a
+// termination signal), since no later run would ever find them again.
+class TFreshFolders {
+public:
+  TFreshFolders() = default;
+  TFreshFolders(const TFreshFolders&) = delete;
+  TFreshFolders& operator=(const TFreshFolders&) = delete;
+  ~TFreshFolders() {
+    for (const auto& [base, folder] : m_folders) {
+      KeepFolderOnTermination(folder);
+      QDir(folder).removeRecursively();
+    }
+  }
+
+  QString FolderFor(const QString& base) {
+    for (const auto& [known, folder] : m_folders) {
+      if (known == base && IsPrivateFolder(QFile::encodeName(folder))) return folder;
+    }
+    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/wattlore-XXXXXX"));
+    if (::mkdtemp(pattern.data()) == nullptr) return {};
+    const QString folder = QFile::decodeName(pattern);
+    m_folders.emplace_back(base, folder);
+    RemoveFolderOnTermination(folder);
+    return folder;
+  }
+
+private:
+  std::vector<std::pair<QString, QString>> m_folders;
+};
+
+TFreshFolders& FreshFolders() {
+  static TFreshFolders folders;
+  return folders;
+}
 #endif
 
 }  // namespace
@@ -38,9 +78,8 @@ QString PrivateTemporaryFolderIn(const QString& base) {
     if (IsPrivateFolder(path)) return folder;
   }
   // The usual name is taken or unusable: a fresh folder with a random name instead.
-  QByteArray pattern = QFile::encodeName(WithoutTrailingDelimiter(base) + QStringLiteral("/wattlore-XXXXXX"));
-  if (::mkdtemp(pattern.data()) != nullptr) return QFile::decodeName(pattern);
-  return WithoutTrailingDelimiter(base);
+  const QString fresh = FreshFolders().FolderFor(WithoutTrailingDelimiter(base));
+  return fresh.isEmpty() ? WithoutTrailingDelimiter(base) : fresh;
 #else
   return WithoutTrailingDelimiter(QDir::toNativeSeparators(base));
 #endif

@@ -7,7 +7,8 @@
 
 // On Unix: "<temp>/wattlore-<uid>", created with owner-only rights; when that name is
 // taken by something that is not a folder owned by this user with owner-only rights, a
-// new uniquely named private folder. Elsewhere the user's own temporary folder. Never
+// new uniquely named private folder, made once per run and removed when the program ends.
+// Elsewhere the user's own temporary folder. Never
 // ends with a path delimiter.
 QString PrivateTemporaryFolder();
 // The same below another base folder (for tests).

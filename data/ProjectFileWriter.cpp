@@ -5,6 +5,7 @@
 #include "ProjectGlobals.h"
 #include "ProjectWizardFields.h"
 #include "PrmTable.h"
+#include "SafeFileWrite.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyHelper.h"
 #include "VornEnergyProjectAnalysis.h"
@@ -14,7 +15,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -236,14 +236,8 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   return ToWindows1252(out.Text());
 }
 
-bool Write_Project_File(const QString& FileName, TProjectWizardFields& Fields) {
-  const QByteArray content = Project_File_Content(Fields);
-  QSaveFile file(FileName);
-  if (!file.open(QIODevice::WriteOnly)) return !ShowFileError(true);
-  if (file.write(content) != content.size()) {
-    file.cancelWriting();
-    file.commit();
-    return !ShowFileError(true);
-  }
-  return !ShowFileError(!file.commit());
+bool Write_Project_File(const QString& FileName, TProjectWizardFields& Fields, QString* Error) {
+  const TSafeWriteResult result = WriteFileSafely(FileName, Project_File_Content(Fields));
+  if (Error) *Error = result.Error;
+  return !ShowFileError(!result.Ok);
 }

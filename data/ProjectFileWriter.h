@@ -9,7 +9,7 @@ class TProjectWizardFields;
 
 // The file text for the project in memory.
 QByteArray Project_File_Content(TProjectWizardFields& Fields);
-// Writes through a temporary file beside the target that replaces it only when complete,
-// so a failed save leaves the previous file as it was. A failure shows "File Error." and
-// returns false.
-bool Write_Project_File(const QString& FileName, TProjectWizardFields& Fields);
+// Writes through a temporary file beside the target that replaces it only when complete
+// (see WriteFileSafely), so a failed save leaves the previous file as it was. A failure
+// shows "File Error." and returns false with `Error` (when given) set to "<file>: <reason>".
+bool Write_Project_File(const QString& FileName, TProjectWizardFields& Fields, QString* Error = nullptr);

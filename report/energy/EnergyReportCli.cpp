@@ -83,7 +83,7 @@ TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const 
 
 int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, const TCustomRegistry& Store) {
   if (SystemCount() <= 0) {
-    PrintError(u"Project does not contain any systems."_s);
+    PrintError(ProjectFileName + u": Project does not contain any systems."_s);
     return 1;
   }
   const TReportExportFormat Format = *ReportExportFormatOfFileName(Options.Output);
@@ -97,7 +97,10 @@ int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, 
   Report.RtfExportActive = false;
   if (Result.IsOk()) Result = ExportReport(Prepared, Format, Options.Output, {}, Console);
   if (Result.IsOk()) return 0;
-  PrintError(Result.IsCancelled() ? u"Report cancelled."_s : u"Report failed: %1"_s.arg(Result.Error));
+  // "<file>: <reason>", naming the output file that failed (a page file of an image
+  // report may be another than OUT).
+  const QString File = Result.File.isEmpty() ? Options.Output : Result.File;
+  PrintError(File + u": "_s + (Result.IsCancelled() ? u"Report cancelled."_s : Result.Error));
   return 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include "PrivateTemporaryFolder.h"
 #include "ProjectGlobals.h"
+#include "TerminationCleanup.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,12 +17,15 @@ QString ReportTempFolder() { return TempFolder.isEmpty() ? PrivateTemporaryFolde
 QString ChartPictureFolder() {
   // One folder per running program, so that two programs making reports at the same time
   // never read each other's pictures; removed when the program ends.
+  // A report ended by a termination signal removes it too.
   static std::unique_ptr<QTemporaryDir> Folder;
   if (!Folder || !Folder->isValid() || !QDir(Folder->path()).exists()) {
+    if (Folder) KeepFolderOnTermination(Folder->path());
     const QString Base = ReportTempFolder();
     if (Base.isEmpty()) return {};
     Folder = std::make_unique<QTemporaryDir>(Base + u"/charts-XXXXXX"_s);
     if (!Folder->isValid()) return {};
+    RemoveFolderOnTermination(Folder->path());
   }
   return Folder->path();
 }

@@ -9,7 +9,7 @@
 // see PrivateTemporaryFolder()); "" when none could be made.
 QString ReportTempFolder();
 // The folder of this program's chart pictures inside it, made on first use and removed when
-// the program ends; "" when it cannot be made.
+// the program ends, also by SIGTERM, SIGINT or SIGHUP; "" when it cannot be made.
 QString ChartPictureFolder();
 // The picture file of chart picture `Number` (1..7): "<chart folder>/001ZELK.svg" ...
 QString ChartPictureFile(int Number);

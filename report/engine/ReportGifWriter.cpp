@@ -1,6 +1,5 @@
 #include "ReportGifWriter.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <gif_lib.h>
@@ -79,13 +78,13 @@ bool QuantisedPalette(const QImage& image, TPalettedImage& result) {
 }
 
 int WriteToFile(GifFileType* gif, const GifByteType* data, int length) {
-  auto* file = static_cast<QFile*>(gif->UserData);
-  return static_cast<int>(file->write(reinterpret_cast<const char*>(data), length));
+  auto* device = static_cast<QIODevice*>(gif->UserData);
+  return static_cast<int>(device->write(reinterpret_cast<const char*>(data), length));
 }
 
 }  // namespace
 
-bool WriteGifImage(const QImage& source, const QString& fileName, QString& error) {
+bool WriteGifImage(const QImage& source, QIODevice& device, QString& error) {
   const QImage image = source.convertToFormat(QImage::Format_RGB32);
   TPalettedImage paletted;
   if (!ExactPalette(image, paletted)) {
@@ -100,13 +99,8 @@ bool WriteGifImage(const QImage& source, const QString& fileName, QString& error
   while (paletteSize < static_cast<int>(paletted.Colors.size())) paletteSize *= 2;
   paletted.Colors.resize(static_cast<std::size_t>(paletteSize), GifColorType{0, 0, 0});
 
-  QFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    error = file.errorString();
-    return false;
-  }
   int code = 0;
-  GifFileType* gif = EGifOpen(&file, WriteToFile, &code);
+  GifFileType* gif = EGifOpen(&device, WriteToFile, &code);
   if (!gif) {
     error = QString::fromUtf8(GifErrorString(code));
     return false;
@@ -122,10 +116,6 @@ bool WriteGifImage(const QImage& source, const QString& fileName, QString& error
   GifFreeMapObject(map);
   if (EGifCloseFile(gif, &code) == GIF_ERROR && ok) {
     error = QString::fromUtf8(GifErrorString(code));
-    ok = false;
-  }
-  if (ok && file.error() != QFileDevice::NoError) {
-    error = file.errorString();
     ok = false;
   }
   return ok;

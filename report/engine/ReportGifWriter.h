@@ -3,7 +3,8 @@
 // colours, exactly when it has no more, otherwise by median cut with each palette
 // entry set to the mean of the pixels it stands for.
 
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
-bool WriteGifImage(const QImage& image, const QString& fileName, QString& error);
+bool WriteGifImage(const QImage& image, QIODevice& device, QString& error);

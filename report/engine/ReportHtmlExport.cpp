@@ -2,10 +2,10 @@
 
 #include "ReportPicture.h"
 
+#include "SafeFileWrite.h"
+
 #include <QBuffer>
-#include <QDir>
 #include <QHash>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -179,12 +179,12 @@ QByteArray ReportToHtml(const TPreparedReport& report, const TReportProgress& pr
 TReportResult ExportReportToHtml(const TPreparedReport& report, const QString& fileName,
                                  const TReportProgress& progress) {
   if (report.Pages.empty()) return TReportResult::Failed(u"The report has no pages."_s);
-  QSaveFile file(fileName);
+  TSafeFileWrite file(fileName);
   bool cancelled = false;
-  if (!file.open(QIODevice::WriteOnly) || !THtmlWriter().Write(report, file, progress, cancelled) || !file.commit()) {
-    file.cancelWriting();
+  if (!file.Open() || !THtmlWriter().Write(report, file, progress, cancelled) || !file.Commit()) {
+    file.Discard();
     if (cancelled) return TReportResult::Cancelled();
-    return TReportResult::Failed(u"Cannot write "_s + QDir::toNativeSeparators(fileName) + u": "_s + file.errorString());
+    return TReportResult::FileFailed(fileName, file.ErrorText());
   }
   return TReportResult::Ok();
 }

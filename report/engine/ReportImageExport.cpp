@@ -5,7 +5,6 @@
 #include "ReportPagePainter.h"
 #include "ReportTiffWriter.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -15,11 +14,13 @@ namespace {
 
 const QString Stage = u"Exporting"_s;
 
-bool WritePageImage(const QImage& image, const QString& path, TReportImageFormat format,
+bool WritePageImage(const QImage& image, QIODevice& device, TReportImageFormat format,
                     const TReportImageOptions& options, QString& error) {
-  if (format == TReportImageFormat::Gif) return WriteGifImage(image, path, error);
+  if (format == TReportImageFormat::Gif) return WriteGifImage(image, device, error);
   const char* qtFormat = format == TReportImageFormat::Bmp ? "bmp" : format == TReportImageFormat::Jpeg ? "jpeg" : "tiff";
-  QImageWriter writer(path, qtFormat);
+  // Qt writes TIFF through libtiff too.
+  if (format == TReportImageFormat::Tiff) SilenceTiffLibraryMessages();
+  QImageWriter writer(&device, qtFormat);
   if (format == TReportImageFormat::Jpeg) writer.setQuality(options.JpegQuality);
   if (format == TReportImageFormat::Tiff) writer.setCompression(1);  // LZW
   if (!writer.write(image)) {
@@ -33,16 +34,17 @@ TReportResult ExportMultiPageTiff(const TPreparedReport& report, const QString& 
                                   const TReportImageOptions& options, const TReportProgress& progress,
                                   TReportOutputFiles& files) {
   QString error;
-  const QString temp = files.Add(fileName, error);
+  TSafeFileWrite* file = files.Add(fileName, error);
   TReportTiffWriter tiff;
-  if (temp.isEmpty() || !tiff.Open(temp, report.PageCount(), error)) return TReportResult::Failed(error);
+  if (!file) return TReportResult::FileFailed(fileName, error);
+  // The file's own reason (e.g. a full disk) says more than libtiff's.
+  const auto failed = [&] { return TReportResult::FileFailed(fileName, file->ErrorText().isEmpty() ? error : file->ErrorText()); };
+  if (!tiff.Open(*file, report.PageCount(), error)) return failed();
   for (int p = 0; p < report.PageCount(); ++p) {
-    if (!tiff.AddPage(RenderReportPage(report.Pages[p], options.Dpi), options.Dpi, error)) {
-      return TReportResult::Failed(error);
-    }
+    if (!tiff.AddPage(RenderReportPage(report.Pages[p], options.Dpi), options.Dpi, error)) return failed();
     if (!ReportContinue(progress, Stage, p + 1, report.PageCount())) return TReportResult::Cancelled();
   }
-  if (!tiff.Close(error)) return TReportResult::Failed(error);
+  if (!tiff.Close(error)) return failed();
   return TReportResult::Ok();
 }
 
@@ -52,10 +54,11 @@ TReportResult ExportPageFiles(const TPreparedReport& report, const QString& file
   const QStringList names = ReportImageFileNames(fileName, report.PageCount());
   for (int p = 0; p < report.PageCount(); ++p) {
     QString error;
-    const QString temp = files.Add(names[p], error);
-    const QImage image = RenderReportPage(report.Pages[p], options.Dpi);
-    if (temp.isEmpty() || !WritePageImage(image, temp, format, options, error)) {
-      return TReportResult::Failed(u"Cannot write "_s + QDir::toNativeSeparators(names[p]) + u": "_s + error);
+    TSafeFileWrite* file = files.Add(names[p], error);
+    if (!file) return TReportResult::FileFailed(names[p], error);
+    if (!WritePageImage(RenderReportPage(report.Pages[p], options.Dpi), *file, format, options, error)) {
+      // The file's own reason (e.g. a full disk) says more than the image writer's.
+      return TReportResult::FileFailed(names[p], file->ErrorText().isEmpty() ? error : file->ErrorText());
     }
     if (!ReportContinue(progress, Stage, p + 1, report.PageCount())) return TReportResult::Cancelled();
   }
@@ -86,8 +89,8 @@ TReportResult ExportReportToImages(const TPreparedReport& report, const QString&
                                    : ExportPageFiles(report, fileName, format, options, progress, files);
   if (!result.IsOk()) return result;
   const QStringList targets = files.Targets();
-  QString error;
-  if (!files.Commit(error)) return TReportResult::Failed(error);
+  QString failedFile, error;
+  if (!files.Commit(failedFile, error)) return TReportResult::FileFailed(failedFile, error);
   if (written) *written = targets;
   return TReportResult::Ok();
 }

@@ -1,12 +1,16 @@
 #pragma once
 // Output files that appear all at once or not at all: each is written to a temporary
-// file beside its target, and only Commit() renames them over the targets. Files not
-// committed (on cancel, on failure, when the object goes away) are removed, so an
+// file beside its target (see TSafeFileWrite), and only Commit() renames them over the
+// targets, after every one of them was written, synced and closed without error. Files
+// not committed (on cancel, on failure, when the object goes away) are removed, so an
 // export never leaves half-written or partial output.
+
+#include "SafeFileWrite.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class TReportOutputFiles {
@@ -16,18 +20,16 @@ public:
   TReportOutputFiles& operator=(const TReportOutputFiles&) = delete;
   ~TReportOutputFiles();
 
-  // A new empty temporary file in the folder of `target`; its path, or empty (with
-  // `error` set) when it cannot be created.
-  QString Add(const QString& target, QString& error);
-  // Renames every temporary file over its target; on failure removes what is left.
-  bool Commit(QString& error);
+  // A new empty temporary file for `target`, open for reading and writing; null (with
+  // `error` set to the reason) when the target may not be replaced or the file cannot be
+  // created.
+  TSafeFileWrite* Add(const QString& target, QString& error);
+  // Finishes every file, then renames each over its target; on failure removes what is
+  // left, with `file` and `error` telling which file failed and why.
+  bool Commit(QString& file, QString& error);
   void Discard();
   QStringList Targets() const;
 
 private:
-  struct TEntry {
-    QString Temp;
-    QString Target;
-  };
-  std::vector<TEntry> m_entries;
+  std::vector<std::unique_ptr<TSafeFileWrite>> m_files;
 };

@@ -2,20 +2,18 @@
 
 #include "ReportPagePainter.h"
 
+#include "SafeFileWrite.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
 TReportResult ExportReportToPdf(const TPreparedReport& report, const QString& fileName,
                                 const TReportProgress& progress) {
   if (report.Pages.empty()) return TReportResult::Failed(u"The report has no pages."_s);
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return TReportResult::Failed(u"Cannot write "_s + QDir::toNativeSeparators(fileName) + u": "_s + file.errorString());
-  }
+  TSafeFileWrite file(fileName);
+  if (!file.Open()) return TReportResult::FileFailed(fileName, file.ErrorText());
   TReportResult result;
   {
     QPdfWriter writer(&file);
@@ -24,12 +22,8 @@ TReportResult ExportReportToPdf(const TPreparedReport& report, const QString& fi
     writer.setCreator(QCoreApplication::applicationName());
     result = PaintReportPages(report, writer, 0, report.PageCount() - 1, progress, u"Exporting"_s);
   }
-  if (!result.IsOk()) {
-    file.cancelWriting();
-    return result;
-  }
-  if (!file.commit()) {
-    return TReportResult::Failed(u"Cannot write "_s + QDir::toNativeSeparators(fileName) + u": "_s + file.errorString());
-  }
+  if (!result.IsOk()) return result;
+  // The PDF writer does not check its writes: the file remembers a failed one.
+  if (!file.Commit()) return TReportResult::FileFailed(fileName, file.ErrorText());
   return TReportResult::Ok();
 }

@@ -2,6 +2,8 @@
 
 #include "ReportSvgText.h"
 
+#include "BoundedFileRead.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
@@ -17,6 +19,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double MmPerInch = 25.4;
+// Logos and chart pictures are far smaller; anything beyond this is not a picture to show.
+constexpr qint64 MaxPictureFileSize = 64 * 1024 * 1024;
 
 bool LooksLikeSvg(const QByteArray& data) {
   const QByteArray head = data.left(1024);
@@ -34,9 +38,11 @@ QString MimeOfFormat(const QByteArray& format) {
 TReportPicture::~TReportPicture() = default;
 
 std::shared_ptr<const TReportPicture> TReportPicture::FromFile(const QString& fileName) {
-  QFile file(fileName);
-  if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) return nullptr;
-  const QByteArray data = file.readAll();
+  // Only a regular file is read, and only up to a bound: a logo setting that names a
+  // pipe or /dev/zero must neither hang nor fill the memory.
+  const std::optional<QByteArray> content = ReadFileUpTo(fileName, MaxPictureFileSize);
+  if (!content) return nullptr;
+  const QByteArray& data = *content;
   // A report shows the same few files on every page (logo, charts rewritten per
   // record): decoding is the costly part, so recently read contents are kept.
   struct TCached {

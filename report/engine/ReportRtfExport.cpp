@@ -2,13 +2,13 @@
 
 #include "ReportPicture.h"
 
+#include "SafeFileWrite.h"
+
 #include <QBuffer>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <cmath>
@@ -304,12 +304,12 @@ QByteArray ReportToRtf(const TPreparedReport& report, const TReportProgress& pro
 TReportResult ExportReportToRtf(const TPreparedReport& report, const QString& fileName,
                                 const TReportRtfOptions& options, const TReportProgress& progress) {
   if (report.Pages.empty()) return TReportResult::Failed(u"The report has no pages."_s);
-  QSaveFile file(fileName);
+  TSafeFileWrite file(fileName);
   bool cancelled = false;
-  if (!file.open(QIODevice::WriteOnly) || !TRtfWriter().Write(report, file, progress, cancelled) || !file.commit()) {
-    file.cancelWriting();
+  if (!file.Open() || !TRtfWriter().Write(report, file, progress, cancelled) || !file.Commit()) {
+    file.Discard();
     if (cancelled) return TReportResult::Cancelled();
-    return TReportResult::Failed(u"Cannot write "_s + QDir::toNativeSeparators(fileName) + u": "_s + file.errorString());
+    return TReportResult::FileFailed(fileName, file.ErrorText());
   }
   if (options.OpenAfterExport) QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
   return TReportResult::Ok();

@@ -1,18 +1,54 @@
 #include "ReportTiffWriter.h"
 
-#include <QFile>
-
 #include <tiffio.h>
 
+#include <cstdio>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QIODevice* DeviceOf(thandle_t handle) { return static_cast<QIODevice*>(handle); }
+
+tmsize_t ReadDevice(thandle_t handle, void* data, tmsize_t size) {
+  return static_cast<tmsize_t>(DeviceOf(handle)->read(static_cast<char*>(data), size));
+}
+
+tmsize_t WriteDevice(thandle_t handle, void* data, tmsize_t size) {
+  return static_cast<tmsize_t>(DeviceOf(handle)->write(static_cast<const char*>(data), size));
+}
+
+toff_t SeekDevice(thandle_t handle, toff_t offset, int whence) {
+  QIODevice* device = DeviceOf(handle);
+  const auto delta = static_cast<qint64>(offset);
+  const qint64 base = whence == SEEK_CUR ? device->pos() : whence == SEEK_END ? device->size() : 0;
+  if (!device->seek(base + delta)) return static_cast<toff_t>(-1);
+  return static_cast<toff_t>(device->pos());
+}
+
+int CloseDevice(thandle_t) { return 0; }  // the device belongs to the caller
+
+toff_t SizeOfDevice(thandle_t handle) { return static_cast<toff_t>(DeviceOf(handle)->size()); }
+
+int MapDevice(thandle_t, void**, toff_t*) { return 0; }
+
+void UnmapDevice(thandle_t, void*, toff_t) {}
+
+}  // namespace
+
+void SilenceTiffLibraryMessages() {
+  TIFFSetWarningHandler(nullptr);
+  TIFFSetErrorHandler(nullptr);
+}
 
 TReportTiffWriter::~TReportTiffWriter() {
   if (m_tiff) TIFFClose(m_tiff);
 }
 
-bool TReportTiffWriter::Open(const QString& fileName, int pageCount, QString& error) {
-  TIFFSetWarningHandler(nullptr);
-  m_tiff = TIFFOpen(QFile::encodeName(fileName).constData(), "w");
+bool TReportTiffWriter::Open(QIODevice& device, int pageCount, QString& error) {
+  SilenceTiffLibraryMessages();
+  m_tiff = TIFFClientOpen("report", "w", &device, ReadDevice, WriteDevice, SeekDevice, CloseDevice, SizeOfDevice,
+                          MapDevice, UnmapDevice);
   if (!m_tiff) {
     error = u"Cannot create the TIFF file."_s;
     return false;

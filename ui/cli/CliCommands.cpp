@@ -2,6 +2,8 @@
 
 #include "clicmd/CliWizardCommands.h"
 
+#include <QtGlobal>
+
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -13,6 +15,17 @@ const char* CliUsage() {
          "  wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts LIST]\n"
          "  wattlore-cli save FILE OUT\n"
          "  wattlore-cli --help | --version\n";
+}
+
+void PrintCliError(const QString& file, const QString& reason) {
+  std::fprintf(stderr, "%s: %s\n", file.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
+}
+
+void SilenceQtMessages() {
+  static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && standard) standard(type, context, text);
+  });
 }
 
 int CliUsageError() {

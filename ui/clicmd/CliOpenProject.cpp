@@ -1,5 +1,7 @@
 #include "CliWizardCommands.h"
 
+#include "CliCommands.h"
+
 #include "FanForm.h"
 #include "SystemsTree.h"
 
@@ -11,19 +13,34 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
+// Prints the reader's messages on stderr, each as "<file>: <message>".
 class TStderrMessages final : public TDataMessageSink {
 public:
+  explicit TStderrMessages(QString fileName) : m_fileName(std::move(fileName)) {}
   void ShowDataMessage(const QString& text, TDataMessageKind) override {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    PrintCliError(m_fileName, text);
+    ++m_count;
   }
+  int Count() const { return m_count; }
+
+private:
+  QString m_fileName;
+  int m_count = 0;
 };
 
 }  // namespace
 
+int CliSetupError(const QString& fileName) {
+  PrintCliError(fileName, u"The program's data cannot be set up."_s);
+  return 1;
+}
+
 bool OpenProjectIntoWizard(TFanForm& wizard, const QString& fileName) {
-  TStderrMessages messages;
+  TStderrMessages messages(fileName);
   TDataMessageSink* previous = InstallDataMessages(&messages);
   MultipSettings().Load_Opt2();
   bool ok = Read_Project_File(fileName, ProjectReadCheck);
@@ -33,7 +50,12 @@ bool OpenProjectIntoWizard(TFanForm& wizard, const QString& fileName) {
     if (!ok) MultipSettings().Load_Opt2();
   }
   InstallDataMessages(previous);
-  if (!ok) return false;
+  if (!ok) {
+    // A file the reader refuses without a message of its own (too many systems, a
+    // missing section) still gets a line.
+    if (messages.Count() == 0) PrintCliError(fileName, u"File rejected."_s);
+    return false;
+  }
   ProjectModified = false;
   ProjectFileName = fileName;
   ProjectActive = true;

@@ -20,7 +20,7 @@ int RunReportCommand(const QStringList& args) {
     std::fputs(qPrintable(ReportCliUsage()), stderr);
     return 2;
   }
-  if (!InitializeProjectData()) return 1;
+  if (!InitializeProjectData()) return CliSetupError(args.constFirst());
   TFanForm wizard;
   if (!OpenProjectIntoWizard(wizard, args.constFirst())) return 1;
   return RunReportCli(wizard.ReportWizard(), options, MultipSettings().Regist);

@@ -6,10 +6,15 @@
 #include "ProjectFileWriter.h"
 #include "ProjectGlobals.h"
 
+#include <cstdio>
+
 int RunSaveCommand(const QStringList& args) {
   if (args.size() != 2) return CliUsageError();
-  if (!InitializeProjectData()) return 1;
+  if (!InitializeProjectData()) return CliSetupError(args.at(0));
   TFanForm wizard;
   if (!OpenProjectIntoWizard(wizard, args.at(0))) return 1;
-  return Write_Project_File(args.at(1), wizard) ? 0 : 1;
+  QString error;
+  if (Write_Project_File(args.at(1), wizard, &error)) return 0;
+  std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+  return 1;
 }

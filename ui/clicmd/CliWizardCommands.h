@@ -16,8 +16,12 @@ int RunSaveCommand(const QStringList& args);
 // the file fails or the report cannot be written; 2 for a usage error (checked first).
 int RunReportCommand(const QStringList& args);
 
+// Reports that the program's data could not be set up before opening `fileName`; 1.
+int CliSetupError(const QString& fileName);
+
 // Opens `fileName` into `wizard` as Open Project does: stored settings, the reader in
 // check mode and in load mode, the customer record into the wizard, system 1 into the
 // editor of a single-system project, and one step change (PrepareCalculation). The
-// reader's messages go to stderr. False when the file fails.
+// reader's messages go to stderr as "<file>: <message>" ("File rejected." when the
+// reader refused the file without one). False when the file fails.
 bool OpenProjectIntoWizard(TFanForm& wizard, const QString& fileName);

@@ -2,9 +2,11 @@
 
 #include "common/ModalForms.h"
 
+#include "BoundedFileRead.h"
 #include "DialogSeam.h"
 #include "ProjectGlobals.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,6 +21,8 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kLogoWidth = 250;
 constexpr int kLogoHeight = 100;
+// A logo is a small picture; a larger file is refused rather than read into memory.
+constexpr qint64 kMaxLogoFileSize = 64 * 1024 * 1024;
 }  // namespace
 
 TCLg::TCLg(QWidget* parent) : QDialog(parent), m_imgLogo(new QLabel(this)) {
@@ -85,8 +89,12 @@ void TCLg::LoadLogo() {
     return;
   }
   m_imgLogo->setFixedHeight(kLogoHeight);
-  QImageReader reader(LogoFileName);
-  const QImage picture = reader.read();
+  // Read only as a regular file of bounded size, even if the name was swapped for a pipe
+  // or a device after the check above.
+  std::optional<QByteArray> content = ReadFileUpTo(LogoFileName, kMaxLogoFileSize);
+  QBuffer buffer(content ? &*content : nullptr);
+  QImage picture;
+  if (content && buffer.open(QIODevice::ReadOnly)) picture = QImageReader(&buffer).read();
   if (picture.isNull()) {
     Dialogs().ShowMessage(u"Invalid graphic format, company logo not loaded."_s,
                           TMsgKind::Warning, mbOK);

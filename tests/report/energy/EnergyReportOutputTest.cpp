@@ -6,6 +6,7 @@
 #include "FakeReportWizard.h"
 #include "MapiMail.h"
 #include "ProjectGlobals.h"
+#include "SafeFileWrite.h"
 #include "ScriptedDialogSeam.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyProjectAnalysis.h"
@@ -177,6 +178,27 @@ TEST_F(EmailTest, MailProgramFailures) {
   EXPECT_TRUE(Texts[0].contains(u"Motor Energy Project.pdf"_s));
   EXPECT_EQ(Texts[1], u"Error detected while sending mail [ATTACHMENT NOT FOUND]"_s);
   EXPECT_EQ(Dialog.StatusHistory().constLast(), u"OK"_s);
+}
+
+TEST_F(EmailTest, AFullDiskStopsTheMailAndKeepsAnEarlierAttachment) {
+  TEnergyReportOutput Output(Wizard);
+  TEmailReport Dialog(Output);
+  const QString Attachment = ReportTempFolder() + u"/Motor Energy Project.pdf"_s;
+  {
+    QFile Earlier(Attachment);
+    ASSERT_TRUE(Earlier.open(QIODevice::WriteOnly));
+    Earlier.write("earlier");
+  }
+  {
+    TSafeFileWriteLimit Full(2000);
+    Dialog.CreateMailClick();
+  }
+  EXPECT_EQ(Seam.MessageTexts(), QStringList{u"An error occurred during the e-mail / export process."_s});
+  EXPECT_TRUE(MailArguments().isEmpty()) << "no mail with a cut-off attachment";
+  QFile Earlier(Attachment);
+  ASSERT_TRUE(Earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Earlier.readAll(), "earlier");
+  EXPECT_TRUE(Dialog.CreateMail()->isEnabled());
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ TEST_F(ReportPdf, CancelOrFailureKeepsThePreviousFileAndLeavesNoTemporaryFiles) 
 
   const TReportResult failed = ExportReportToPdf(prepared, Path(u"missing/report.pdf"_s));
   EXPECT_TRUE(failed.IsFailed());
-  EXPECT_TRUE(failed.Error.contains(u"report.pdf"_s)) << failed.Error.toStdString();
+  EXPECT_EQ(failed.File, Path(u"missing/report.pdf"_s));
+  EXPECT_FALSE(failed.Error.isEmpty());
   EXPECT_TRUE(ExportReportToPdf(TPreparedReport(), file).IsFailed()) << "a report without pages";
 }
 

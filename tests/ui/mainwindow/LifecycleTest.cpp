@@ -2,6 +2,8 @@
 // question "Save active project?", with every message checked by its exact text.
 #include "MainWindowFixture.h"
 
+#include "SafeFileWrite.h"
+
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +65,38 @@ TEST_F(MainWindowTest, SaveRefusalsAndNeverSavedProjectGoesToSaveAs) {
   EXPECT_EQ(request.Filter, u"Motor Wattlore Files (*.KTRVProj)|*.KTRVProj|"_s);
   EXPECT_EQ(request.FileName, u"Motor Energy Project"_s);
   EXPECT_TRUE(ProjectFileName.isEmpty());
+}
+
+TEST_F(MainWindowTest, AFullDiskKeepsTheProjectOpenModifiedAndTheFileAsItWas) {
+  NewProject(TKind::Single);
+  Shown().QueueFileName(FilePath(u"plant"_s));
+  Window().SaveAsClick();
+  const QString file = FilePath(u"plant.KTRVProj"_s);
+  const auto read = [&] {
+    QFile saved(file);
+    return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+  };
+  const QByteArray saved = read();
+  ASSERT_TRUE(saved.startsWith("[FILE INFO]"));
+
+  CustomerInfo_Rec.Project = u"Changed on a full disk"_s;
+  ProjectModified = true;
+  for (const bool saveAs : {false, true}) {
+    Shown().Clear();
+    if (saveAs) {
+      Shown().QueueFileName(file);
+      Shown().QueueAnswer(TMsgResult::mrYes);  // replace it
+    }
+    {
+      TSafeFileWriteLimit full(200);
+      saveAs ? Window().SaveAsClick() : Window().btnSaveClick();
+    }
+    EXPECT_EQ(Shown().MessageTexts().constLast(), u"File Error."_s);
+    EXPECT_TRUE(ProjectActive);
+    EXPECT_TRUE(ProjectModified);
+    EXPECT_EQ(ProjectFileName, file);
+    EXPECT_EQ(read(), saved);
+  }
 }
 
 TEST_F(MainWindowTest, SaveAsExtensionRulesAndReplaceQuestion) {
