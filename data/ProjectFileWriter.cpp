@@ -1,6 +1,7 @@
 #include "ProjectFileWriter.h"
 
 #include "CustomerInfo.h"
+#include "ProjectFileLoadItems.h"
 #include "ProjectGlobals.h"
 #include "ProjectWizardFields.h"
 #include "PrmTable.h"
@@ -118,6 +119,7 @@ void WriteSystem(TProjectFileText& out, const TVornEnergySystem& s, TProjectWiza
   out.Item(u"URP", Integer(s.Utility_MotorPowerRebatePer()));
   out.Item(u"UNM", fields.UtilityName());
   out.Item(u"URT", FieldNumber(4, fields.UtilityRateText()));
+  for (const QString& line : Load_Item_Lines(s)) out.Line(line);
   out.SectionWithBlankLine(u"SYSTEM ITEM END", {});
 }
 
