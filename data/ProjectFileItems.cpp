@@ -203,7 +203,7 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleItem(QStringView trimm
       }
   }
   const TProjectItemRules::TRule* rule = TProjectItemRules::Find(key);
-  if (!rule) return TLineResult::Continue;
+  if (!rule) return HandleLoadItem(key, trimmed.mid(4), lineNumber);
   const QStringView value = trimmed.mid(4);
   const bool numeric = rule->Kind == TProjectItemRules::TKind::Number || rule->Kind == TProjectItemRules::TKind::Integer;
   if (numeric && TrimBlanks(value).isEmpty()) return TLineResult::Continue;

@@ -60,6 +60,8 @@ private:
   TLineResult HandleHeader(TProjectSection section, int lineNumber);
   TLineResult HandleValue(QStringView raw, QStringView trimmed, QStringView upper, int lineNumber);
   TLineResult HandleItem(QStringView trimmed, int lineNumber);
+  // The load and efficiency items (ProjectFileLoadItems.cpp); other keys pass unchanged.
+  TLineResult HandleLoadItem(QStringView key, QStringView value, int lineNumber);
   TLineResult HandleDataEnergySaver(QStringView upper, int lineNumber);
   TLineResult HandleInfo(QStringView raw);
   void DetectFileType(QStringView trimmed);

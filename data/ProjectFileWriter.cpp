@@ -1,6 +1,7 @@
 #include "ProjectFileWriter.h"
 
 #include "CustomerInfo.h"
+#include "ProjectFileLoadItems.h"
 #include "ProjectFileReader.h"
 #include "ProjectGlobals.h"
 #include "ProjectWizardFields.h"
@@ -151,8 +152,10 @@ QList<TItem> SystemItems(const TVornEnergySystem& s, TProjectWizardFields& field
 
 // One system block. `defaults` are the items of a new system: an item that still holds
 // that default and that the reader would refuse (days per week 0 of a system counted in
-// hours per year) is left out, so reading the block back gives the same system.
-void WriteSystem(TProjectFileText& out, const QList<TItem>& items, const QList<TItem>& defaults) {
+// hours per year) is left out, so reading the block back gives the same system. The load and
+// efficiency-basis items follow, each only when it differs from its default.
+void WriteSystem(TProjectFileText& out, const TVornEnergySystem& system, const QList<TItem>& items,
+                 const QList<TItem>& defaults) {
   out.Section(u"SYSTEM ITEM START", {});
   for (qsizetype i = 0; i < items.size(); ++i) {
     const TItem& item = items[i];
@@ -160,6 +163,7 @@ void WriteSystem(TProjectFileText& out, const QList<TItem>& items, const QList<T
     if (item.Value == defaults[i].Value && !IsAcceptedProjectItem(item.Key, value)) continue;
     out.Item(item.Key, value);
   }
+  for (const QString& line : Load_Item_Lines(system)) out.Line(line);
   out.SectionWithBlankLine(u"SYSTEM ITEM END", {});
 }
 
@@ -232,7 +236,7 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   if (project)
     for (const std::int32_t index : WritingOrder())
       if (const TVornEnergySystem* system = project->SystemAnalysis(index))
-        WriteSystem(out, SystemItems(*system, Fields), defaults);
+        WriteSystem(out, *system, SystemItems(*system, Fields), defaults);
   return ToWindows1252(out.Text());
 }
 

@@ -162,6 +162,44 @@ void TVornEnergySystem::SetWeeks_PerYear(std::uint16_t Value) {
   StoreAndNotify(m_wrdOperation_WeeksPerYear, Value, esvOperation_WeeksPerYear);
 }
 
+void TVornEnergySystem::SetMotor_LoadPercent(float Value) {
+  StoreAmount(m_sngMotor_LoadPercent, Value, esvMotor_LoadPercent);
+}
+void TVornEnergySystem::SetMotor_EfficiencyBasis(std::int32_t Value) {
+  if (IsEfficiencyBasis(Value))
+    StoreAndNotify(m_intMotor_EfficiencyBasis, static_cast<TVornEfficiencyBasis>(Value), esvMotor_EfficiencyBasis);
+}
+void TVornEnergySystem::SetMotor_EfficiencyPoints(const TVornEfficiencyPoints& Value) {
+  if (std::any_of(Value.begin(), Value.end(), [](float Point) { return Point < 0; })) return;
+  StoreAndNotify(m_sngMotor_EfficiencyPoints, Value, esvMotor_EfficiencyPoints);
+}
+void TVornEnergySystem::SetDrive_MotorEfficiencyBasis(std::int32_t Value) {
+  if (IsEfficiencyBasis(Value))
+    StoreAndNotify(m_intDrive_MotorEfficiencyBasis, static_cast<TVornEfficiencyBasis>(Value),
+                   esvDrive_MotorEfficiencyBasis);
+}
+void TVornEnergySystem::SetDrive_MotorEfficiencyPoints(const TVornEfficiencyPoints& Value) {
+  if (std::any_of(Value.begin(), Value.end(), [](float Point) { return Point < 0; })) return;
+  StoreAndNotify(m_sngDrive_MotorEfficiencyPoints, Value, esvDrive_MotorEfficiencyPoints);
+}
+void TVornEnergySystem::SetMotor_ConstantLossShare(float Value) {
+  StoreAmount(m_sngMotor_ConstantLossShare, Value, esvMotor_ConstantLossShare);
+}
+
+TVornLoadAndEfficiency TVornEnergySystem::LoadAndEfficiency() const {
+  return {m_sngMotor_LoadPercent,          m_intMotor_EfficiencyBasis,       m_sngMotor_EfficiencyPoints,
+          m_intDrive_MotorEfficiencyBasis, m_sngDrive_MotorEfficiencyPoints, m_sngMotor_ConstantLossShare};
+}
+
+void TVornEnergySystem::SetLoadAndEfficiency(const TVornLoadAndEfficiency& Value) {
+  SetMotor_LoadPercent(Value.LoadPercent);
+  SetMotor_EfficiencyBasis(Value.OldBasis);
+  SetMotor_EfficiencyPoints(Value.OldPoints);
+  SetDrive_MotorEfficiencyBasis(Value.NewBasis);
+  SetDrive_MotorEfficiencyPoints(Value.NewPoints);
+  SetMotor_ConstantLossShare(Value.ConstantLossShare);
+}
+
 void TVornEnergySystem::SetFlow_Percent(TFlowPercentRange Point, std::uint16_t Value) {
   if (IsFlowPercentIndex(Point)) StoreAndNotify(m_wrdFlow_Percent[Point - 1], Value, esvFlow_Percent);
 }

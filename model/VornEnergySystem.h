@@ -8,6 +8,7 @@
 
 #include "VornBoundMethod.h"
 #include "VornEnergyTypes.h"
+#include "VornMotorEfficiency.h"
 
 // Names every input; the ordinal is what the listeners receive.
 enum TVornEnergySystemValue : std::int32_t {
@@ -53,6 +54,13 @@ enum TVornEnergySystemValue : std::int32_t {
   esvUtility_MotorPowerRebatePer = 39,
   esvUtility_Name = 40,
   esvUtility_Rate = 41,
+  // Load and efficiency at part load.
+  esvMotor_LoadPercent = 42,
+  esvMotor_EfficiencyBasis = 43,
+  esvMotor_EfficiencyPoints = 44,
+  esvDrive_MotorEfficiencyBasis = 45,
+  esvDrive_MotorEfficiencyPoints = 46,
+  esvMotor_ConstantLossShare = 47,
 };
 
 class TVornEnergySystem;
@@ -165,6 +173,29 @@ class TVornEnergySystem {
   std::uint16_t Weeks_PerYear() const { return m_wrdOperation_WeeksPerYear; }
   void SetWeeks_PerYear(std::uint16_t Value);
 
+  // Load and efficiency at part load. The load at 100 % flow is a percent of the rated power
+  // (default 100); each motor's efficiency follows its basis (default the nameplate value at
+  // every load); the part-load model uses the constant loss share in percent (default 36).
+  // Amounts refuse negative values; a basis outside 0..2 is refused.
+  float Motor_LoadPercent() const { return m_sngMotor_LoadPercent; }
+  void SetMotor_LoadPercent(float Value);
+  TVornEfficiencyBasis Motor_EfficiencyBasis() const { return m_intMotor_EfficiencyBasis; }
+  void SetMotor_EfficiencyBasis(std::int32_t Value);
+  const TVornEfficiencyPoints& Motor_EfficiencyPoints() const { return m_sngMotor_EfficiencyPoints; }
+  void SetMotor_EfficiencyPoints(const TVornEfficiencyPoints& Value);
+  TVornEfficiencyBasis Drive_MotorEfficiencyBasis() const { return m_intDrive_MotorEfficiencyBasis; }
+  void SetDrive_MotorEfficiencyBasis(std::int32_t Value);
+  const TVornEfficiencyPoints& Drive_MotorEfficiencyPoints() const { return m_sngDrive_MotorEfficiencyPoints; }
+  void SetDrive_MotorEfficiencyPoints(const TVornEfficiencyPoints& Value);
+  float Motor_ConstantLossShare() const { return m_sngMotor_ConstantLossShare; }
+  void SetMotor_ConstantLossShare(float Value);
+  // True when every load and efficiency input holds its default: the system computes as a
+  // motor at full load with its nameplate efficiencies.
+  bool HasDefaultLoadAndEfficiency() const { return LoadAndEfficiency().IsDefault(); }
+  // All six at once; the setter goes through the properties above.
+  TVornLoadAndEfficiency LoadAndEfficiency() const;
+  void SetLoadAndEfficiency(const TVornLoadAndEfficiency& Value);
+
   // Per-point values, point 1..10. Out of range or not Initialized: reads give 0, false or the
   // empty text and writes are ignored.
   std::uint16_t Flow_Percent(TFlowPercentRange Point) const {
@@ -234,4 +265,10 @@ class TVornEnergySystem {
   std::uint16_t m_wrdOperation_HoursPerYear = 0;
   std::uint16_t m_wrdOperation_HoursSelection = 0;
   std::uint16_t m_wrdOperation_WeeksPerYear = 0;
+  float m_sngMotor_LoadPercent = DefaultLoadPercent;
+  TVornEfficiencyBasis m_intMotor_EfficiencyBasis = ebNameplate;
+  TVornEfficiencyPoints m_sngMotor_EfficiencyPoints{};
+  TVornEfficiencyBasis m_intDrive_MotorEfficiencyBasis = ebNameplate;
+  TVornEfficiencyPoints m_sngDrive_MotorEfficiencyPoints{};
+  float m_sngMotor_ConstantLossShare = DefaultConstantLossShare;
 };

@@ -7,8 +7,8 @@
 namespace {
 
 // The inputs whose change discards the results (ordinals of TVornEnergySystemValue).
-constexpr std::array<bool, esvUtility_Rate + 1> DiscardsResults = [] {
-  std::array<bool, esvUtility_Rate + 1> Table{};
+constexpr std::array<bool, esvMotor_ConstantLossShare + 1> DiscardsResults = [] {
+  std::array<bool, esvMotor_ConstantLossShare + 1> Table{};
   for (TVornEnergySystemValue Value :
        {esvBypassRequired, esvDrive_InstallationCost, esvDrive_MotorEfficiency, esvDrive_Price,
         esvFlow_IsAcrossTheLine, esvFlow_IsPeak, esvFlow_Percent, esvFlow_Time, esvKwKva, esvMotor_Efficiency,
@@ -16,6 +16,7 @@ constexpr std::array<bool, esvUtility_Rate + 1> DiscardsResults = [] {
         esvMotor_Price, esvUtility_Rate})
     Table[Value] = true;
   for (int Value = esvNumberOfSystems; Value <= esvUtility_MotorPowerRebatePer; ++Value) Table[Value] = true;
+  for (int Value = esvMotor_LoadPercent; Value <= esvMotor_ConstantLossShare; ++Value) Table[Value] = true;
   return Table;
 }();
 
@@ -80,7 +81,7 @@ bool TVornEnergySystemAnalysis::SettingsDiffer(const TVornEnergySystemAnalysisSe
 
 void TVornEnergySystemAnalysis::SystemChanged(TVornEnergySystem&, TVornEnergySystemValue ValueChanged) {
   if (m_bcsClassState != Initialized) return;
-  if (ValueChanged < 0 || ValueChanged > esvUtility_Rate || !DiscardsResults[ValueChanged]) return;
+  if (ValueChanged < 0 || ValueChanged > esvMotor_ConstantLossShare || !DiscardsResults[ValueChanged]) return;
   DiscardResults();
   if (m_evtReset) m_evtReset(*this);
 }

@@ -163,6 +163,17 @@ class TVornEnergySystemAnalysis : public TVornEnergySystem {
   // The curve value that applies at the point's flow; calculated on every read.
   double FlowPercent_Efficiency(std::int32_t FlowControlIndex, TFlowPercentRange Point) const;
 
+  // The motor's load at the point in percent of its rated power (shaft power over rated power),
+  // and the efficiency in percent of the motor that runs the alternative at that load: the new
+  // motor's for the drive when one is given, else the old motor's less its rewind losses (the
+  // drive curve not included). Calculated on every read (out of range: 0).
+  double FlowPercent_LoadPercent(std::int32_t FlowControlIndex, TFlowPercentRange Point) const;
+  double FlowPercent_MotorEfficiency(std::int32_t FlowControlIndex, TFlowPercentRange Point) const;
+  // The efficiency curves in percent at a load in percent of the rated power, for the charts:
+  // the old motor less its rewind losses, and the motor that runs the drive alternative.
+  double OldMotorEfficiencyAt(double LoadPercent) const;
+  double NewMotorEfficiencyAt(double LoadPercent) const;
+
   // Per-point results (FlowControlIndex 1..7, point 1..10; out of range: 0).
 #define VORN_POINT_READ(Name)                                                           \
   double Name(std::int32_t FlowControlIndex, TFlowPercentRange Point) const {          \
@@ -317,6 +328,12 @@ class TVornEnergySystemAnalysis : public TVornEnergySystem {
   bool IsAlternateRatePoint(std::int32_t FlowControlIndex, TFlowPercentRange Point) const;
   double CurveValue(std::int32_t FlowControlIndex, double FlowPercent) const;
   double PointEfficiency(std::size_t Alternative, std::size_t Point) const;
+  // Load and efficiency of the motors (VornEnergySystemAnalysisLoad.cpp); fractions.
+  TVornMotorEfficiency OldMotor() const;
+  TVornMotorEfficiency NewMotor() const;
+  bool RunsNewMotor(std::size_t Alternative) const;
+  double LoadFraction(std::size_t Alternative, std::size_t Point) const;
+  double OldMotorEfficiency(const TVornMotorEfficiency& Motor, double Load) const;
   double DemandReduction(std::size_t Alternative) const;
   void CalculateOperatingTimePerYear() const;
   void CalculateFlowTime() const;

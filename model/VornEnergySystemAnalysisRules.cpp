@@ -103,11 +103,12 @@ double TAnalysis::PointEfficiency(std::size_t A, std::size_t P) const {
   return CurveValue(static_cast<std::int32_t>(A) + 1, m_bepParameters.FlowControl[A].FlowPercent_FlowPercent[P]);
 }
 
-// Shaft power in HP. bcmVeltrak: the curve is a fraction of full motor power. bcmCorvane: cube
-// law of fans and pumps, divided by the present-control curve (the drive has no divisor); a zero
-// divisor leaves the point at 0.
+// Shaft power in HP, of a motor that runs at its load at 100 % flow (a share of its rating).
+// bcmVeltrak: the curve is a fraction of that power. bcmCorvane: cube law of fans and pumps,
+// divided by the present-control curve (the drive has no divisor); a zero divisor leaves the
+// point at 0.
 void TAnalysis::CalculateShaftPower() const {
-  const double Horsepower = Mtr_Hp();
+  const double Horsepower = Mtr_Hp() * (static_cast<double>(Motor_LoadPercent()) / 100);
   const bool Corvane = m_bepParameters.Settings.CompatibilityMode == bcmCorvane;
   auto& Results = Need(savFlowPercent_FlowPercent);
   for (std::size_t A = 0; A < Alternatives; ++A)
@@ -125,27 +126,31 @@ void TAnalysis::CalculateShaftPower() const {
     }
 }
 
-// Electrical power in kW: shaft power in kW divided by the motor efficiency after rewind
-// losses. Under bcmCorvane the drive alternative uses the drive motor's efficiency (when given)
-// times the drive curve in percent. A zero efficiency leaves the point at 0.
+// Electrical power in kW: shaft power in kW divided by the motor efficiency at the point's load,
+// after rewind losses. Under bcmCorvane the drive alternative uses the new motor's efficiency
+// (when given) times the drive curve in percent. A zero efficiency leaves the point at 0.
 void TAnalysis::CalculateOperatingPowerRequired() const {
   const bool Corvane = m_bepParameters.Settings.CompatibilityMode == bcmCorvane;
   const std::int32_t Precision = Corvane ? 4 : 3;
-  double MotorEfficiency = static_cast<double>(Mtr_Eff()) / 100;
-  if (Motor_NumberOfTimesRewound() > 0)
-    MotorEfficiency = MotorEfficiency - static_cast<double>(Motor_NumberOfTimesRewound()) *
-                                            static_cast<double>(Motor_EfficiencyLostPerRewind()) / 100;
+  const TVornMotorEfficiency Old = OldMotor();
+  const TVornMotorEfficiency New = NewMotor();
+  // Nameplate efficiencies hold at every load: worked out once.
+  const double OldAtEveryLoad = OldMotorEfficiency(Old, 1);
   auto& Results = Need(savFlowPercent_ShaftPower);
-  for (std::size_t A = 0; A < Alternatives; ++A)
+  for (std::size_t A = 0; A < Alternatives; ++A) {
+    const bool NewMotorRuns = RunsNewMotor(A);
+    const TVornMotorEfficiency& Motor = NewMotorRuns ? New : Old;
     for (std::size_t P = 0; P < Points; ++P) {
       const double Kilowatts = HorsepowerToKilowatts(Results[A].FlowPercent_ShaftPower[P], Precision);
-      double Efficiency = MotorEfficiency;
-      if (Corvane && A == Drive) {
-        if (Drive_MotorEfficiency() != 0) Efficiency = static_cast<double>(Drive_MotorEfficiency()) / 100;
-        Efficiency = Efficiency * PointEfficiency(Drive, P) / 100;
+      double Efficiency = NewMotorRuns ? Motor.Nameplate : OldAtEveryLoad;
+      if (Motor.Basis != ebNameplate) {
+        const double Load = LoadFraction(A, P);
+        Efficiency = NewMotorRuns ? Motor.At(Load) : OldMotorEfficiency(Motor, Load);
       }
+      if (Corvane && A == Drive) Efficiency = Efficiency * PointEfficiency(Drive, P) / 100;
       Results[A].FlowPercent_OperatingPowerRequired[P] = Efficiency != 0 ? Kilowatts / Efficiency : 0;
     }
+  }
 }
 
 void TAnalysis::CalculateOperatingCostPerHour() const {

@@ -3,7 +3,8 @@
 
 namespace {
 
-// A record that was never created: every number 0, every text empty, every flag false.
+// A record that was never created: every number 0, every text empty, every flag false, except
+// the load and efficiency inputs, which hold their defaults (full load, nameplate values).
 const TVornEnergySystem& BlankSystem() {
   static const TVornEnergySystem Blank;
   return Blank;
@@ -66,6 +67,7 @@ void TVornEnergySystem::CopyInputs(const TVornEnergySystem& Source) {
   SetUtility_Rate(Source.m_sngUtility_Rate);
   SetVoltage(Source.m_intMotor_Voltage);
   SetWeeks_PerYear(Source.m_wrdOperation_WeeksPerYear);
+  SetLoadAndEfficiency(Source.LoadAndEfficiency());
   for (TFlowPercentRange Point = FlowPercentLow; Point <= FlowPercentHigh; ++Point) {
     SetFlow_Percent(Point, Source.Flow_Percent(Point));
     SetFlow_PercentLabel(Point, Source.Flow_PercentLabel(Point));
@@ -103,7 +105,8 @@ bool TVornEnergySystem::IsEqual(bool& Success, const TVornEnergySystem* Source) 
       m_wrdUtility_MotorPowerRebateInterval == S.m_wrdUtility_MotorPowerRebateInterval &&
       m_intUtility_MotorPowerRebatePer == S.m_intUtility_MotorPowerRebatePer &&
       m_strUtility_Name == S.m_strUtility_Name && m_sngUtility_Rate == S.m_sngUtility_Rate &&
-      m_intMotor_Voltage == S.m_intMotor_Voltage && m_wrdOperation_WeeksPerYear == S.m_wrdOperation_WeeksPerYear;
+      m_intMotor_Voltage == S.m_intMotor_Voltage && m_wrdOperation_WeeksPerYear == S.m_wrdOperation_WeeksPerYear &&
+      LoadAndEfficiency() == S.LoadAndEfficiency();
   if (!FieldsEqual) return false;
   for (TFlowPercentRange Point = FlowPercentLow; Point <= FlowPercentHigh; ++Point) {
     if (Flow_Percent(Point) != S.Flow_Percent(Point) || Flow_PercentLabel(Point) != S.Flow_PercentLabel(Point) ||

@@ -95,7 +95,9 @@ double ReadProject(const TProject& Project) {
 }
 
 // 250 systems like the example system, of varied sizes, duty cycles and rebates, half of them fans with an outlet damper.
-TProject& SetUpProject() {
+// At part load every motor runs at 40 to 90 % load, the old ones by the part-load model, the
+// new ones by measured points.
+TProject& SetUpProject(bool PartLoad = false) {
   bool Success = false;
   SetupEnergyModel(Success);
   TProject& Project = *ProjectAnalysis();
@@ -114,6 +116,12 @@ TProject& SetUpProject() {
     System.SetDemand_Charge(8);
     System.SetUtility_MotorPowerRebate(10);
     System.SetSystems(static_cast<std::uint16_t>(1 + Index % 3));
+    if (PartLoad) {
+      System.SetMotor_LoadPercent(static_cast<float>(40 + Index % 51));
+      System.SetMotor_EfficiencyBasis(ebPartLoadModel);
+      System.SetDrive_MotorEfficiencyBasis(ebMeasuredPoints);
+      System.SetDrive_MotorEfficiencyPoints({90, 94, 95.5f, 95.4f});
+    }
     if (Index % 2 == 0) {
       System.SetFlow_IsAcrossTheLine(false);
       System.SetFlow_Control(1);
@@ -132,8 +140,8 @@ TProject& SetUpProject() {
 
 // Every system initialised with a changed setting (so every result is recalculated), then every
 // result group of every system and every project total read.
-void BM_InitialiseAndReadEverything(benchmark::State& State) {
-  TProject& Project = SetUpProject();
+void InitialiseAndReadEverything(benchmark::State& State, bool PartLoad) {
+  TProject& Project = SetUpProject(PartLoad);
   bool Toggle = false;
   for (auto _ : State) {
     Toggle = !Toggle;
@@ -145,7 +153,11 @@ void BM_InitialiseAndReadEverything(benchmark::State& State) {
   }
   ReleaseEnergyModel();
 }
+void BM_InitialiseAndReadEverything(benchmark::State& State) { InitialiseAndReadEverything(State, false); }
 BENCHMARK(BM_InitialiseAndReadEverything)->Unit(benchmark::kMicrosecond);
+// The same with every motor at part load: the cost of the efficiency at each point's load.
+void BM_InitialiseAndReadEverythingAtPartLoad(benchmark::State& State) { InitialiseAndReadEverything(State, true); }
+BENCHMARK(BM_InitialiseAndReadEverythingAtPartLoad)->Unit(benchmark::kMicrosecond);
 
 // One input of one system changes; that system's results and the project totals are read again.
 void BM_ChangeOneInputAndReread(benchmark::State& State) {

@@ -2,10 +2,13 @@
 #include "EnergyReport.h"
 
 #include "EnergyReportFiles.h"
+#include "EnergyReportLoadRows.h"
 #include "MultipSettings.h"
 #include "ProjectGlobals.h"
 #include "ProjectWizardFields.h"
 #include "VornChartRender.h"
+#include "VornEnergyGlobals.h"
+#include "VornEnergyProjectAnalysis.h"
 #include "VornMarkedChart.h"
 #include "VornEnergyUiHelper.h"
 
@@ -54,7 +57,10 @@ TEnergyReport::TEnergyReport(TEnergyReportWizard& Wizard)
   m_report.SetMaxPages(5 * MaxSystemCount + 1);
   m_report.SetOnGetValue([this](const QString& Name) { return EnergyReportGetValue(Name); });
   m_report.SetOnBeforePrint([this](TReportView& View, TReportRunContext& Run) { EnergyReportBeforePrint(View, Run); });
-  m_report.SetOnBeforeRun([](TReportTemplate& Run) { ApplyEnergyReportLayout(Run); });
+  m_report.SetOnBeforeRun([](TReportTemplate& Run) {
+    ShowEnergyReportLoadRows(Run);
+    ApplyEnergyReportLayout(Run);
+  });
 }
 
 void TEnergyReport::ResetRun() {
@@ -201,6 +207,7 @@ void TEnergyReport::EnergyReportBeforePrint(TReportView& View, TReportRunContext
   if (View.IsNamed(u"Shape2"_s) || View.IsNamed(u"To_Field"_s))
     View.SetVisible(m_wizard.SetupSettings().WelcomeMessageCheck);
   if (View.IsNamed(u"Utility_Label_Main"_s)) View.SetVisible(SystemCount() == 1);
+  ShowEnergyReportLoadRowFor(View, ProjectAnalysis() ? ProjectAnalysis()->SystemAnalysis(m_values.System()) : nullptr);
   ApplyReportPageSelection(Run.Template);
   if (!Run.Page.Visible()) return;
   if (View.Kind() == TReportViewKind::Memo) FillTextView(View);

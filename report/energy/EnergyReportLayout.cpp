@@ -88,7 +88,8 @@ void LayoutUtilityRow(TReportPageTemplate& Page) {
 void LayoutFirstColumn(TReportPageTemplate& Page) {
   std::vector<TRow> Motor = Rows(Page, u"Row1_"_s,
                                  {"MotrEffc", "DrivMotrEffc", "MotrPowr", "MotrVltg", "MotrFla", "MotrRpm",
-                                  "MotrNumbOfTimeRwnd", "MotrEffcLostPerRwnd"});
+                                  "MotrNumbOfTimeRwnd", "MotrEffcLostPerRwnd", "MotrLoad", "MotrEffcBase",
+                                  "DrivMotrEffcBase"});
   TReportView* Hours = Page.FindView(u"Hours_Head"_s);
   if (Motor.empty() || !Hours) return;
   StackRows(Motor);

@@ -1,6 +1,7 @@
 // The name table of the report's fields.
 #include "EnergyReportValues.h"
 
+#include "EnergyReportLoadRows.h"
 #include "EnergyReportWizard.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyProjectAnalysis.h"
@@ -144,6 +145,21 @@ void AddConditionalValues(TNameTable& T) {
   T.Compute(u"Label_FlowMiniHead"_s, PumpOnly(u"lblStp3_ProjMgmt_FlowMiniHead"_s));
 }
 
+// A system's load and efficiency bases; empty for a system that keeps the default.
+void AddLoadValues(TNameTable& T) {
+  for (const TEnergyReportLoadRow& Row : EnergyReportLoadRows()) {
+    const QString Item = QString::fromLatin1(Row.Item);
+    T.Compute(u"Label_"_s + Item, [&Row](const TEnergyReportValues& V) -> QString {
+      const TVornEnergySystem* System = LoadedSystem(V);
+      return System && Row.Shown(*System) ? QString::fromLatin1(Row.Caption) : QString();
+    });
+    T.Compute(u"Field_"_s + Item, [&Row](const TEnergyReportValues& V) -> QString {
+      const TVornEnergySystem* System = LoadedSystem(V);
+      return System && Row.Shown(*System) ? Row.Value(*System) : QString();
+    });
+  }
+}
+
 void AddDutyCycleValues(TNameTable& T) {
   for (int Point = 1; Point <= 10; ++Point) {
     const int Percent = FlowPercentOfPoint(Point);
@@ -189,6 +205,7 @@ const TNameTable& NameTable() {
     TNameTable T;
     AddLabelCopies(T);
     AddConditionalValues(T);
+    AddLoadValues(T);
     AddDutyCycleValues(T);
     AddOperatingHours(T);
     return T;

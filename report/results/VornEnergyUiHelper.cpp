@@ -2,8 +2,11 @@
 // finished text into the result slots.
 #include "VornEnergyUiHelper.h"
 
+#include "VornEfficiencyClasses.h"
 #include "VornEnergyGlobals.h"
 #include "VornResultFormat.h"
+
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +57,8 @@ void TVornEnergyUiHelper::SetResultLabel(int Slot, const QString& Text, std::opt
 
 void TVornEnergyUiHelper::ResetResultLabels() {
   for (int Slot = 0; Slot < VornResultSlotCount; ++Slot) SetResultLabel(Slot, u"N/A"_s);
+  for (QLabel* Label : {m_lblOldMotorClass.data(), m_lblNewMotorClass.data()})
+    if (Label) Label->clear();
 }
 
 QString TVornEnergyUiHelper::ResultText(int Slot) const {
@@ -132,6 +137,11 @@ void TVornEnergyUiHelper::WriteSystemInputs(const TVornEnergySystemAnalysis& Sys
   SetResultLabel(40, FormatN(System.Motor_NumberOfTimesRewound()));
   SetResultLabel(43, FormatN(System.Motor_Rpm()));
   SetResultLabel(5, FormatN(System.Drive_MotorEfficiency(), {}, Percent));
+  const double Kilowatts = System.Mtr_Kw();
+  if (m_lblOldMotorClass)
+    m_lblOldMotorClass->setText(QString::fromStdString(EfficiencyClassText(System.Mtr_Eff(), Kilowatts)));
+  if (m_lblNewMotorClass)
+    m_lblNewMotorClass->setText(QString::fromStdString(EfficiencyClassText(System.Drive_MotorEfficiency(), Kilowatts)));
   SetResultLabel(45, FormatN(System.Systems()));
   const QString Catalog = FromModel(System.Catalog_Number());
   SetResultLabel(2, Catalog.isEmpty() ? u"N/A"_s : Catalog);

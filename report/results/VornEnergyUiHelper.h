@@ -29,6 +29,7 @@
 #include "VornResultSettings.h"
 
 class QPainter;
+class QLabel;
 class QWidget;
 class TVornMarkedChart;
 
@@ -108,6 +109,9 @@ class TVornEnergyUiHelper {
   QPointer<TVornGraphPanel> m_pnlSystemGraph;
   QPointer<TVornGraphPanel> m_pnlProjectGraph;
   QList<QPointer<QWidget>> m_lstStepViewWidgets;
+  // The overview's efficiency class texts of the old and the new motor ("meets IE3").
+  QPointer<QLabel> m_lblOldMotorClass;
+  QPointer<QLabel> m_lblNewMotorClass;
   int m_intGraphView = 0;
   // Context of the panel connections: they end with the presenter.
   QObject m_objConnections;

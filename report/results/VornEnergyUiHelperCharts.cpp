@@ -2,6 +2,7 @@
 #include <QBarSet>
 #include <QComboBox>
 
+#include "VornEfficiencyChart.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyUiHelper.h"
 #include "VornGraphPanel.h"
@@ -107,6 +108,10 @@ void TVornEnergyUiHelper::FillSystemCharts(const TVornEnergySystemAnalysis& Syst
     SetChartTitle(*Savings, u"Annual Energy Savings: "_s + Title);
     Savings->SetLeftAxisTitle(u"Power ("_s + (Large ? u"MWh"_s : u"kWh"_s) + u')');
   }
+
+  if (auto* Efficiency =
+          dynamic_cast<TVornEfficiencyChart*>(Panel->Chart(QString::fromLatin1(VornChartNames::EfficiencyChart))))
+    FillEfficiencyChart(*Efficiency, System, PresentName, Title);
 }
 
 void TVornEnergyUiHelper::FillProjectChart(const TVornEnergyProjectAnalysis& Project) {

@@ -7,11 +7,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "VornEfficiencyChart.h"
 #include "VornResultCharts.h"
 
 using namespace Qt::StringLiterals;
@@ -103,6 +105,17 @@ void TVornGraphPanel::AddBarTab(const QString& TabName, const QString& Caption, 
   }
 }
 
+// "Show values" offers the efficiencies at the operating points of both motors.
+void TVornGraphPanel::AddEfficiencyTab(const QString& TabName, const QString& Caption, TVornEfficiencyChart* Chart) {
+  QComboBox* ShowValues = nullptr;
+  AddTab(TabName, Caption, Chart, ShowValues);
+  FillSingleShowValuesCombo(ShowValues, u"Operating points"_s);
+  connect(ShowValues, &QComboBox::currentIndexChanged, this, [ShowValues, Chart] {
+    ShowSeriesMarks(ShowValues, Chart, Chart->OldPoints());
+    ShowSeriesMarks(ShowValues, Chart, Chart->NewPoints());
+  });
+}
+
 TVornMarkedChart* TVornGraphPanel::CurrentChart() const {
   const int Index = m_tpcPages->currentIndex();
   return Index >= 0 && Index < m_lstOrder.size() ? m_lstCharts.value(m_lstOrder[Index]) : nullptr;
@@ -134,6 +147,8 @@ TVornGraphPanel* CreateSystemGraphPanel(QWidget* Parent) {
                    new TVornFlowBarChart(QString::fromLatin1(VornChartNames::SaveChart),
                                          {{u"Energy Savings"_s, QColor(0x3A, 0x7D, 0xC9)}}));
   Panel->AddBarTab(QString::fromLatin1(Co2Tab), u"CO2 Emissions"_s, CompareChart(VornChartNames::Co2Chart));
+  Panel->AddEfficiencyTab(QString::fromLatin1(EfficiencyTab), u"Efficiency vs Load"_s,
+                          new TVornEfficiencyChart(QString::fromLatin1(VornChartNames::EfficiencyChart)));
   return Panel;
 }
 

@@ -14,6 +14,7 @@ class QChartView;
 class QComboBox;
 class QPushButton;
 class QTabWidget;
+class TVornEfficiencyChart;
 class TVornFlowBarChart;
 class TVornMarkedChart;
 class TVornPaybackChart;
@@ -26,6 +27,7 @@ inline constexpr const char* PowerChart2 = "PowerChart2";      // annual energy 
 inline constexpr const char* SaveChart = "SaveChart";          // annual energy savings
 inline constexpr const char* Co2Chart = "Co2Chart";            // CO2 emissions
 inline constexpr const char* PaybackChart2 = "PaybackChart2";  // project payback
+inline constexpr const char* EfficiencyChart = "EfficiencyChart";  // efficiency vs load
 }  // namespace VornChartNames
 
 // objectNames of the panels, their page controls and their tab sheets.
@@ -40,6 +42,7 @@ inline constexpr const char* EnergyUsageTab = "AnnualEnergyGraph";
 inline constexpr const char* EnergySavingsTab = "AnnualSavingsGraph";
 inline constexpr const char* Co2Tab = "Co2Savings2";
 inline constexpr const char* ProjectPaybackTab = "ProjectPaybackGraph";
+inline constexpr const char* EfficiencyTab = "EfficiencyLoadGraph";
 // Lists and buttons: "cboShowValues_" / "cboXAxisMax_" + chart name; "bibPrintPage", "bibGoBack".
 inline constexpr const char* ShowValuesPrefix = "cboShowValues_";
 inline constexpr const char* XAxisMaxPrefix = "cboXAxisMax_";
@@ -74,6 +77,7 @@ class TVornGraphPanel : public QWidget {
   // Tabs (used by the two factories below).
   void AddPaybackTab(const QString& TabName, const QString& Caption, TVornPaybackChart* Chart);
   void AddBarTab(const QString& TabName, const QString& Caption, TVornFlowBarChart* Chart);
+  void AddEfficiencyTab(const QString& TabName, const QString& Caption, TVornEfficiencyChart* Chart);
 
  private:
   QWidget* AddTab(const QString& TabName, const QString& Caption, TVornMarkedChart* Chart, QComboBox*& ShowValues);
@@ -90,7 +94,7 @@ class TVornGraphPanel : public QWidget {
 };
 
 // The system graph panel: tabs "Payback", "Power Required", "Energy Usage", "Energy Savings",
-// "CO2 Emissions".
+// "CO2 Emissions", "Efficiency vs Load".
 TVornGraphPanel* CreateSystemGraphPanel(QWidget* Parent = nullptr);
 // The project graph panel: tab "Payback".
 TVornGraphPanel* CreateProjectGraphPanel(QWidget* Parent = nullptr);

@@ -1,4 +1,5 @@
 // The graph views of the presenter: binding, switching views, printing and drawing charts.
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "VornEnergyUiHelper.h"
 #include "VornGraphPanel.h"
 #include "VornMarkedChart.h"
+#include "VornResultSlots.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +23,8 @@ constexpr int StepPagesView = 3;
 void TVornEnergyUiHelper::Bind(QWidget* Root) {
   m_lblLabels.Bind(Root);
   if (Root == nullptr) return;
+  m_lblOldMotorClass = Root->findChild<QLabel*>(QString::fromLatin1(VornOldMotorClassLabel));
+  m_lblNewMotorClass = Root->findChild<QLabel*>(QString::fromLatin1(VornNewMotorClassLabel));
   const auto FindPanel = [Root](const char* Name) {
     return Root->findChild<TVornGraphPanel*>(QString::fromLatin1(Name));
   };

@@ -47,3 +47,6 @@ QString DutyCycleLabelName(TVornDutyCycleRow Row, int Point);
 
 // objectName of the Step 4 panel shown only for a yearly motor-power rebate.
 inline constexpr const char* VornUtilityRebatePanelName = "pnlStp4_SystCalc_UtilRebt";
+// The overview labels naming the efficiency class each motor's nameplate value meets.
+inline constexpr const char* VornOldMotorClassLabel = "lblStp3_ProjMgmt_MotrEffcClas_Valu";
+inline constexpr const char* VornNewMotorClassLabel = "lblStp3_ProjMgmt_DrivMotrEffcClas_Valu";

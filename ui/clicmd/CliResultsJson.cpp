@@ -90,6 +90,14 @@ QJsonObject ProjectTotals(const TProject& project) {
      return QJsonValue(points);                                                \
    }}
 
+// The four measured efficiencies at 25, 50, 75 and 100 % load.
+#define VORN_EFFICIENCY_POINTS(Name)                                           \
+  {u"" #Name ""_s, [](const TSystem& s) {                                      \
+     QJsonArray points;                                                        \
+     for (const float point : s.Name()) points.append(Number(point));          \
+     return QJsonValue(points);                                                \
+   }}
+
 QJsonValue PointNumber(double value) { return Number(value); }
 QJsonValue PointText(const std::string& value) { return QString::fromStdString(value); }
 QJsonValue PointFlag(bool value) { return value; }
@@ -108,7 +116,9 @@ QJsonObject SystemInputs(const TSystem& system) {
       VORN_INPUT(Utility_MotorPowerRebatePer), VORN_TEXT_INPUT(Utility_Name), VORN_INPUT(Utility_Rate),
       VORN_INPUT(Voltage), VORN_INPUT(Weeks_PerYear), VORN_POINT_INPUT(Flow_Percent, PointNumber),
       VORN_POINT_INPUT(Flow_Time, PointNumber), VORN_POINT_INPUT(Flow_PercentLabel, PointText),
-      VORN_POINT_INPUT(Flow_IsPeak, PointFlag),
+      VORN_POINT_INPUT(Flow_IsPeak, PointFlag), VORN_INPUT(Motor_LoadPercent), VORN_INPUT(Motor_EfficiencyBasis),
+      VORN_EFFICIENCY_POINTS(Motor_EfficiencyPoints), VORN_INPUT(Drive_MotorEfficiencyBasis),
+      VORN_EFFICIENCY_POINTS(Drive_MotorEfficiencyPoints), VORN_INPUT(Motor_ConstantLossShare),
   };
   QJsonObject result;
   for (const auto& [name, read] : inputs) result.insert(name, read(system));
@@ -142,7 +152,7 @@ QJsonObject SystemValues(const TSystem& system) {
       VORN_POINT(FlowPercent_OperatingCostPerHour), VORN_POINT(FlowPercent_OperatingCostPerYear),
       VORN_POINT(FlowPercent_OperatingPowerPerYear), VORN_POINT(FlowPercent_OperatingPowerRequired),
       VORN_POINT(FlowPercent_OperatingTimePerYear), VORN_POINT(FlowPercent_SavedOperatingPowerPerYear),
-      VORN_POINT(FlowPercent_ShaftPower),
+      VORN_POINT(FlowPercent_ShaftPower), VORN_POINT(FlowPercent_LoadPercent), VORN_POINT(FlowPercent_MotorEfficiency),
       VORN_COLUMN(PaybackPerYear_CumulativePayback), VORN_COLUMN(PaybackPerYear_EquipmentCost),
       VORN_COLUMN(PaybackPerYear_Expenses), VORN_COLUMN(PaybackPerYear_InstallationCost),
       VORN_COLUMN(PaybackPerYear_Payback), VORN_COLUMN(PaybackPerYear_SavedCost),

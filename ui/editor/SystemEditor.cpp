@@ -1,5 +1,6 @@
 #include "SystemEditor.h"
 
+#include "LoadEfficiencyGroup.h"
 #include "WizardSlotEdit.h"
 
 #include "DataMessages.h"
@@ -209,6 +210,7 @@ void TSystemEditor::Transfer_Record_To_System(int RecNum) {
   Set_Prm_Value(92, false, system->Utility_MotorPowerRebate());
   Set_Prm_Value(4, false, system->Utility_Rate());
   m_blnSearchChangedFlag = system->AutoSearchChanged();
+  m_grpLoadEfficiency->SetValue(system->LoadAndEfficiency());
 }
 
 void TSystemEditor::Update_Record_System(int RecNo) {
@@ -256,6 +258,7 @@ void TSystemEditor::Update_Record_System(int RecNo) {
   edit->SetHead(Prm_Value(36));
   edit->SetMotor_Rpm(static_cast<std::int32_t>(RoundedEven(96)));
   edit->SetAutoSearchChanged(m_blnSearchChangedFlag);
+  edit->SetLoadAndEfficiency(m_grpLoadEfficiency->Value());
   for (int point = 1; point <= 10; ++point) {
     const auto i = static_cast<std::size_t>(point - 1);
     edit->SetFlow_Percent(point, RoundedWord(25 + point));

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+class TLoadEfficiencyGroup;
 class TWizardSlotEdit;
 
 // The project-wide controls of Step 2 that the editor reads and fills too.
@@ -64,6 +65,7 @@ public:
   QLineEdit* NameField() const { return edtName; }
   QLabel* PowerUnitLabel() const { return lblPowerUnit; }
   QLabel* NoteLabel() const { return lblNote; }
+  TLoadEfficiencyGroup* LoadEfficiencyGroup() const { return m_grpLoadEfficiency; }
   // The labels that show the currency symbol.
   const std::array<QLabel*, 3>& CurrencyLabels() const { return m_lblCurrency; }
   // Sets the two rebate unit items: currency "/" power unit, and currency "/system".
@@ -113,4 +115,5 @@ private:
   QLabel* lblPowerUnit = nullptr;
   QLabel* lblNote = nullptr;
   std::array<QLabel*, 3> m_lblCurrency{};
+  TLoadEfficiencyGroup* m_grpLoadEfficiency = nullptr;
 };

@@ -2,7 +2,9 @@
 // hidden inputs of this edition, which keep their values and are still stored.
 #include "SystemEditor.h"
 
+#include "EfficiencyClassButton.h"
 #include "FieldFilters.h"
+#include "LoadEfficiencyGroup.h"
 #include "WizardSlotEdit.h"
 #include "wizard/FormParts.h"
 
@@ -27,6 +29,12 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QString& 
   radio->setObjectName(name);
   if (!hint.isEmpty()) radio->setToolTip(hint);
   return radio;
+}
+
+// The class helper after the unit of an efficiency row.
+void AddClassButton(const TInputRow& row, QToolButton* button) {
+  button->setParent(row.Panel);
+  static_cast<QHBoxLayout*>(row.Panel->layout())->insertWidget(3, button);
 }
 
 }  // namespace
@@ -63,20 +71,24 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   QVBoxLayout* motor = AddGroup(left, u"grpStp3_EditSyst_MotrData"_s, u"Motor Data"_s);
   TWizardSlotEdit* newEff = AddSlotEdit(93, 6);
   WatchField(newEff, true);
-  AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s, TitleCaption(Prm_Title(93)), newEff, u"%"_s);
+  AddClassButton(AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s, TitleCaption(Prm_Title(93)), newEff, u"%"_s),
+                 new TEfficiencyClassButton(93, 8, u"btnStp3_EditSyst_DrivMotrEffcClas"_s));
   TWizardSlotEdit* power = AddSlotEdit(8, 6);
   WatchField(power, false);
   lblPowerUnit = AddInputRow(motor, u"pnlStp3_EditSyst_MotrPowr"_s, u"Power:"_s, power, u"HP"_s,
                              u"lblStp3_EditSyst_MotrPowrUnit"_s).Unit;
   TWizardSlotEdit* oldEff = AddSlotEdit(10, 6);
   WatchField(oldEff, true);
-  AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffc"_s, TitleCaption(Prm_Title(10)), oldEff, u"%"_s);
+  AddClassButton(AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffc"_s, TitleCaption(Prm_Title(10)), oldEff, u"%"_s),
+                 new TEfficiencyClassButton(10, 8, u"btnStp3_EditSyst_MotrEffcClas"_s));
   TWizardSlotEdit* rewound = AddSlotEdit(94, 6);
   WatchField(rewound, false);
   AddInputRow(motor, u"pnlStp3_EditSyst_MotrNumbOfTimeRwnd"_s, u"Times Rewound:"_s, rewound);
   TWizardSlotEdit* lost = AddSlotEdit(97, 6);
   WatchField(lost, false);
   AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffcLostPerRwnd"_s, u"Eff. Lost/Rewind:"_s, lost, u"%"_s);
+
+  m_grpLoadEfficiency = new TLoadEfficiencyGroup(left, m_pnlPage);
 
   // Cost Data
   QVBoxLayout* cost = AddGroup(left, u"grpStp3_EditSyst_CostData"_s, u"Cost Data"_s);

@@ -7,6 +7,7 @@
 #include "SystemEditor.h"
 #include "SystemsTree.h"
 #include "SystemsTreeWidget.h"
+#include "VornResultSlots.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -105,10 +106,12 @@ void TFanForm::BuildStep3() {
   add(u"Type:"_s, u"lblStp3_ProjMgmt_ApplType_Valu"_s);
   add(u"Motor Power:"_s, u"lblStp3_ProjMgmt_MotrPowr_Valu"_s, u"lblStp3_ProjMgmt_MotrPowr"_s);
   QLabel* oldEff = add(QString(), u"lblStp3_ProjMgmt_MotrEffc_Valu"_s, u"lblStp3_ProjMgmt_MotrEffc"_s);
+  data->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(VornOldMotorClassLabel)), row - 1, 2);
   add(u"Times Rewound:"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd"_s);
   add(u"Eff. Lost/Rewind:"_s, u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd_Valu"_s,
       u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd"_s);
   QLabel* newEff = add(QString(), u"lblStp3_ProjMgmt_DrivMotrEffc_Valu"_s, u"lblStp3_ProjMgmt_DrivMotrEffc"_s);
+  data->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(VornNewMotorClassLabel)), row - 1, 2);
   QLabel* newPrice = add(QString(), u"lblStp3_ProjMgmt_DrivPric_Valu"_s, u"lblStp3_ProjMgmt_DrivPric"_s);
   add(u"Install Cost:"_s, u"lblStp3_ProjMgmt_DrivInstCost_Valu"_s, u"lblStp3_ProjMgmt_DrivInstCost"_s);
   QLabel* rewind = add(QString(), u"lblStp3_ProjMgmt_MotrPric_Valu"_s, u"lblStp3_ProjMgmt_MotrPric"_s);

@@ -50,6 +50,14 @@ TEST_F(WizardTest, ResultsOfAnOpenedProjectFile) {
   EXPECT_EQ(values[u"OperatingTimePerYear"_s].toDouble(), 8760.0);
   EXPECT_EQ(values[u"FlowPercent_ShaftPower"_s].toArray().size(), 7);
   EXPECT_EQ(values[u"FlowPercent_ShaftPower"_s][0].toArray().size(), 10);
+  // Load and efficiency: the defaults, and the motors at full load with their nameplate values.
+  EXPECT_EQ(inputs[u"Motor_LoadPercent"_s].toDouble(), 100.0);
+  EXPECT_EQ(inputs[u"Motor_EfficiencyBasis"_s].toInt(), 0);
+  EXPECT_EQ(inputs[u"Drive_MotorEfficiencyPoints"_s].toArray().size(), 4);
+  EXPECT_EQ(inputs[u"Motor_ConstantLossShare"_s].toDouble(), 36.0);
+  EXPECT_DOUBLE_EQ(values[u"FlowPercent_LoadPercent"_s][2][0].toDouble(), 100.0);
+  EXPECT_NEAR(values[u"FlowPercent_MotorEfficiency"_s][2][0].toDouble(), 84.0, 1e-5);  // 86 less two rewinds
+  EXPECT_NEAR(values[u"FlowPercent_MotorEfficiency"_s][0][0].toDouble(), 95.4, 1e-5);
   const QJsonObject labels = system[u"labels"_s].toObject();
   EXPECT_EQ(labels[u"Present_Kw"_s].toString(), u"388,829 kWh"_s);
   EXPECT_EQ(labels[u"Tot_Present_Kw3"_s].toString(), u"388,829 kWh"_s);

@@ -1,0 +1,68 @@
+#include "EnergyReportLoadRows.h"
+
+#include "ReportTemplate.h"
+#include "VornEnergyGlobals.h"
+#include "VornEnergyProjectAnalysis.h"
+#include "VornResultFormat.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString BasisName(TVornEfficiencyBasis Basis) {
+  switch (Basis) {
+    case ebPartLoadModel:
+      return u"Part-load model"_s;
+    case ebMeasuredPoints:
+      return u"Measured points"_s;
+    default:
+      return u"Nameplate"_s;
+  }
+}
+
+// The part-load model's constant loss share belongs to the basis text when it is not 36 %.
+QString BasisText(const TVornEnergySystem& System, TVornEfficiencyBasis Basis) {
+  QString Text = BasisName(Basis);
+  if (Basis == ebPartLoadModel && System.Motor_ConstantLossShare() != DefaultConstantLossShare)
+    Text += u" ("_s + FormatN(System.Motor_ConstantLossShare(), {}, u"%"_s) + u')';
+  return Text;
+}
+
+constexpr TEnergyReportLoadRow Rows[] = {
+    {"MotrLoad", "Load:", [](const TVornEnergySystem& S) { return S.Motor_LoadPercent() != DefaultLoadPercent; },
+     [](const TVornEnergySystem& S) { return FormatN(S.Motor_LoadPercent(), {}, u"%"_s); }},
+    {"MotrEffcBase", "Old Motor Basis:",
+     [](const TVornEnergySystem& S) { return S.Motor_EfficiencyBasis() != ebNameplate; },
+     [](const TVornEnergySystem& S) { return BasisText(S, S.Motor_EfficiencyBasis()); }},
+    {"DrivMotrEffcBase", "New Motor Basis:",
+     [](const TVornEnergySystem& S) { return S.Drive_MotorEfficiencyBasis() != ebNameplate; },
+     [](const TVornEnergySystem& S) { return BasisText(S, S.Drive_MotorEfficiencyBasis()); }},
+};
+
+bool AnySystemShows(const TEnergyReportLoadRow& Row) {
+  const TVornEnergyProjectAnalysis* Project = ProjectAnalysis();
+  if (Project == nullptr) return false;
+  for (std::int32_t Index = 1; Index <= Project->SystemCount(); ++Index)
+    if (const TVornEnergySystem* System = Project->SystemAnalysis(Index); System && Row.Shown(*System)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::span<const TEnergyReportLoadRow> EnergyReportLoadRows() { return Rows; }
+
+void ShowEnergyReportLoadRows(TReportTemplate& Run) {
+  for (const TEnergyReportLoadRow& Row : Rows) {
+    const bool Shown = AnySystemShows(Row);
+    for (const QString& Kind : {u"Row1_Label_"_s, u"Row1_Field_"_s})
+      if (TReportView* View = Run.FindView(Kind + QString::fromLatin1(Row.Item))) View->SetVisible(Shown);
+  }
+}
+
+void ShowEnergyReportLoadRowFor(TReportView& View, const TVornEnergySystem* System) {
+  for (const TEnergyReportLoadRow& Row : Rows) {
+    const QString Item = QString::fromLatin1(Row.Item);
+    if (!View.IsNamed(u"Row1_Label_"_s + Item) && !View.IsNamed(u"Row1_Field_"_s + Item)) continue;
+    if (AnySystemShows(Row)) View.SetVisible(System != nullptr && Row.Shown(*System));
+  }
+}
