@@ -102,7 +102,12 @@ struct TItem {
   QStringView Key;
   QString Value;
   bool List = false;  // written with a ";" after the value
+  QString Rounded = {};  // a number: the value with its slot's decimals
 };
+
+TItem NumberItem(QStringView key, int slot, double value) {
+  return {key, Number(slot, value), false, Format_Prm_Value(slot, true, value)};
+}
 
 // The items of a system block, in writing order.
 QList<TItem> SystemItems(const TVornEnergySystem& s, TProjectWizardFields& fields) {
@@ -113,23 +118,23 @@ QList<TItem> SystemItems(const TVornEnergySystem& s, TProjectWizardFields& field
       {u"ASD", Flag(s.AutoSearchDrive())},
       {u"BYR", Integer(s.Bypass_Required())},
       {u"CAT", Text(s.Catalog_Number())},
-      {u"INC", Number(14, s.Installation_Cost())},
-      {u"DME", Number(93, s.Drive_MotorEfficiency())},
-      {u"SPR", Number(12, s.Drive_Sell_Price())},
+      NumberItem(u"INC", 14, s.Installation_Cost()),
+      NumberItem(u"DME", 93, s.Drive_MotorEfficiency()),
+      NumberItem(u"SPR", 12, s.Drive_Sell_Price()),
       {u"PRS", PointList([&](int p) { return Flag(s.Flow_IsPeak(p)); }), true},
-      {u"MHR", Number(36, s.Head())},
+      NumberItem(u"MHR", 36, s.Head()),
       {u"FTC", PointList([&](int p) { return Integer(s.Flow_Percent(p)); }), true},
       {u"FPL", PointList([&](int p) { return Text(s.Flow_PercentLabel(p)).remove(u','); }), true},
       {u"DTC", PointList([&](int p) { return Integer(s.Flow_Time(p)); }), true},
       {u"FLW", Integer(s.Flow_Control())},
       {u"CHU", Integer(fields.KvaKwIndex())},
-      {u"MEF", Number(10, s.Mtr_Eff())},
-      {u"MEL", Number(97, s.Motor_EfficiencyLostPerRewind())},
-      {u"MFL", Number(9, s.Fla())},
-      {u"MNR", Number(94, s.Motor_NumberOfTimesRewound())},
-      {u"MHP", Number(8, s.Mtr_Hp())},
-      {u"MPR", Number(95, s.Motor_Price())},
-      {u"MRM", Number(96, s.Motor_Rpm())},
+      NumberItem(u"MEF", 10, s.Mtr_Eff()),
+      NumberItem(u"MEL", 97, s.Motor_EfficiencyLostPerRewind()),
+      NumberItem(u"MFL", 9, s.Fla()),
+      NumberItem(u"MNR", 94, s.Motor_NumberOfTimesRewound()),
+      NumberItem(u"MHP", 8, s.Mtr_Hp()),
+      NumberItem(u"MPR", 95, s.Motor_Price()),
+      NumberItem(u"MRM", 96, s.Motor_Rpm()),
       {u"MVL", Integer(s.Voltage())},
       {u"NSY", Integer(s.Systems())},
       {u"DPW", Integer(s.Days_PerWeek())},
@@ -139,10 +144,10 @@ QList<TItem> SystemItems(const TVornEnergySystem& s, TProjectWizardFields& field
       {u"WPY", Integer(s.Weeks_PerYear())},
       {u"ART", FieldNumber(5, fields.AlternateRateText())},
       {u"DCH", FieldNumber(6, fields.DemandChargeText())},
-      {u"DMR", Number(13, s.Demand_Rebate())},
+      NumberItem(u"DMR", 13, s.Demand_Rebate()),
       {u"URB", FieldNumber(7, fields.UtilityRebateText())},
       {u"URI", fields.IncentiveYearly() ? u"0"_s : u"1"_s},
-      {u"UMR", Number(92, s.Utility_MotorPowerRebate())},
+      NumberItem(u"UMR", 92, s.Utility_MotorPowerRebate()),
       {u"UMI", Integer(s.Utility_MotorPowerRebateInterval())},
       {u"URP", Integer(s.Utility_MotorPowerRebatePer())},
       {u"UNM", fields.UtilityName()},
@@ -159,8 +164,13 @@ void WriteSystem(TProjectFileText& out, const TVornEnergySystem& system, const Q
   out.Section(u"SYSTEM ITEM START", {});
   for (qsizetype i = 0; i < items.size(); ++i) {
     const TItem& item = items[i];
-    const QString value = item.List ? item.Value + u';' : item.Value;
-    if (item.Value == defaults[i].Value && !IsAcceptedProjectItem(item.Key, value)) continue;
+    QString value = item.List ? item.Value + u';' : item.Value;
+    if (!IsAcceptedProjectItem(item.Key, value)) {
+      if (item.Value == defaults[i].Value) continue;
+      // A unit conversion can carry a value a hair past its limit (0.20999998 HP): with
+      // its slot's decimals it is the limit again.
+      if (!item.Rounded.isEmpty() && IsAcceptedProjectItem(item.Key, item.Rounded)) value = item.Rounded;
+    }
     out.Item(item.Key, value);
   }
   for (const QString& line : Load_Item_Lines(system)) out.Line(line);

@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -502,6 +504,11 @@ TEST_F(ProjectFileTest, ValuesWithMoreDecimalsThanTheirSlotShowComeBackUnchanged
     EXPECT_EQ(System(1).Mtr_Hp(), power);
     EXPECT_EQ(System(1).Installation_Cost(), cost);
   }
+  // A hair past a limit, as a unit conversion leaves a value: written as the limit.
+  System(1).SetMtr_Hp(std::nextafter(0.2f, 0.0f));
+  EXPECT_TRUE(Project_File_Content(fields).contains("MHP=0.2\r\n"));
+  System(1).SetMtr_Hp(std::nextafter(5000.0f, 6000.0f));
+  EXPECT_TRUE(Project_File_Content(fields).contains("MHP=5000.0\r\n"));
 }
 
 }  // namespace
