@@ -65,6 +65,7 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   WatchField(newEff, true);
   AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s, TitleCaption(Prm_Title(93)), newEff, u"%"_s);
   TWizardSlotEdit* power = AddSlotEdit(8, 6);
+  m_edtPower = power;
   WatchField(power, false);
   lblPowerUnit = AddInputRow(motor, u"pnlStp3_EditSyst_MotrPowr"_s, u"Power:"_s, power, u"HP"_s,
                              u"lblStp3_EditSyst_MotrPowrUnit"_s).Unit;
