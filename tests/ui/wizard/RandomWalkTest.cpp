@@ -126,9 +126,14 @@ private:
     }
   }
   QString PoolFile() {
+    // Copies of the examples: saving over them must not touch the originals.
     const int entry = Pick(6);
-    if (entry == 0) return ExampleProjectFile(u"Plant-Five-Systems.KTRVProj"_s);
-    if (entry == 1) return ExampleProjectFile(u"Example.KTRVProj"_s);
+    if (entry < 2) {
+      const QString name = entry == 0 ? u"Plant-Five-Systems.KTRVProj"_s : u"Example.KTRVProj"_s;
+      const QString copy = m_Folder + u'/' + name;
+      if (!QFileInfo::exists(copy)) QFile::copy(ExampleProjectFile(name), copy);
+      return copy;
+    }
     return m_Folder + u"/walk%1.KTRVProj"_s.arg(entry - 2);
   }
   bool Saved() const { return m_Seam.MessageTexts().contains(u"Project Saved."_s); }
@@ -294,7 +299,8 @@ private:
     m_Opened = false;
     if (ProjectModified) Fail(u"an opened project is marked modified"_s);
     // A file the walk saved reads back as the very text it was saved as.
-    if (ProjectFileName.startsWith(m_Folder) && Without(FileText(ProjectFileName), {}) != Without(Content(), {}))
+    if (QFileInfo(ProjectFileName).fileName().startsWith(u"walk"_s) &&
+        Without(FileText(ProjectFileName), {}) != Without(Content(), {}))
       Fail(u"the opened project is not its file"_s);
   }
 
