@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <random>
 
@@ -55,6 +56,18 @@ QByteArray Without(const QByteArray& text, std::initializer_list<const char*> se
     kept << line;
   }
   return kept.join('\n');
+}
+
+// The first line in which two file texts differ, for the fault report.
+QString FirstDifference(const QByteArray& expected, const QByteArray& actual) {
+  const QList<QByteArray> a = expected.split('\n');
+  const QList<QByteArray> b = actual.split('\n');
+  for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const QByteArray left = i < a.size() ? a[i].trimmed() : QByteArray("<end>");
+    const QByteArray right = i < b.size() ? b[i].trimmed() : QByteArray("<end>");
+    if (left != right) return u" (line %1: '%2' became '%3')"_s.arg(i + 1).arg(QString::fromLatin1(left), QString::fromLatin1(right));
+  }
+  return {};
 }
 
 QByteArray FileText(const QString& fileName) {
@@ -301,7 +314,8 @@ private:
     // A file the walk saved reads back as the very text it was saved as.
     if (QFileInfo(ProjectFileName).fileName().startsWith(u"walk"_s) &&
         Without(FileText(ProjectFileName), {}) != Without(Content(), {}))
-      Fail(u"the opened project is not its file"_s);
+      Fail(u"the opened project is not its file"_s +
+           FirstDifference(Without(FileText(ProjectFileName), {}), Without(Content(), {})));
   }
 
   static QStringList EditorFields(TFanForm& wizard) {
@@ -456,7 +470,8 @@ private:
     // A single-system project gets its one system from the editor at its first step change.
     const bool firstSystem = CustomerInfo_Rec.Project_Type != 1 && !before.contains("[SYSTEM ITEM START]");
     if (kind == TKind::View && !pendingBefore && !firstSystem && Without(before, {}) != Without(after, {}))
-      Fail(u"an action that edits nothing changed the project's stored inputs"_s);
+      Fail(u"an action that edits nothing changed the project's stored inputs"_s +
+           FirstDifference(Without(before, {}), Without(after, {})));
     if (kind == TKind::Convert && !pendingBefore) CheckConverted(before);
     // Saving from the wizard is a lifecycle command: the mark is exact afterwards.
     if (saving && ProjectModified != (ProjectActive && DiffersFromProjectBaseline(after)))
