@@ -10,6 +10,7 @@
 #include "VornEnergyHelper.h"
 #include "VornEnergyProjectAnalysis.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -196,6 +197,7 @@ void TSystemEditor::Transfer_Record_To_System(int RecNum) {
   Set_Prm_Value(9, false, system->Fla());
   Set_Prm_Value(94, false, system->Motor_NumberOfTimesRewound());
   Set_Prm_Value(8, false, system->Motor_Power());
+  RememberShownPower(system->Mtr_Hp(), system->Mtr_Kw());
   Set_Prm_Value(95, false, system->Motor_Price());
   Set_Prm_Value(96, false, static_cast<float>(system->Motor_Rpm()));
   Set_Prm_Value(15, false, system->Systems());
@@ -224,7 +226,7 @@ void TSystemEditor::Update_Record_System(int RecNo) {
 
   edit->SetApplication_Description(edtName->text().toStdString());
   edit->SetDrive_MotorEfficiency(Prm_Value(93));
-  edit->SetMotor_Power(Prm_Value(8));
+  StorePower(edit);
   edit->SetMtr_Eff(Prm_Value(10));
   edit->SetMotor_NumberOfTimesRewound(RoundedEven(94));
   // Stored as typed (one decimal): rounding 1.5 % to 2 % would change the estimate.
@@ -267,9 +269,93 @@ void TSystemEditor::Update_Record_System(int RecNo) {
     edit->SetFlow_IsPeak(point, m_chkPeakSelect[i]->isChecked());
   }
 
+  MarkStored();
   bool ok = false;
   const bool equal = system->IsEqual(ok, edit);
   if (ok && equal) return;
   system->Clone(ok, edit);
   if (ok) ProjectModified = true;
+}
+
+QStringList TSystemEditor::FieldState() const {
+  QStringList state;
+  for (const QLineEdit* edit : m_pnlPage->findChildren<QLineEdit*>()) state << edit->text();
+  // The texts of fixed lists follow the unit captions; only a typed text is an input.
+  for (const QComboBox* list : m_pnlPage->findChildren<QComboBox*>())
+    state << QString::number(list->currentIndex()) + u':' + (list->isEditable() ? list->currentText() : QString());
+  for (const QAbstractButton* check : m_pnlPage->findChildren<QAbstractButton*>())
+    if (check->isCheckable()) state << (check->isChecked() ? u"1"_s : u"0"_s);
+  return state;
+}
+
+void TSystemEditor::RememberShownPower(float hp, float kw) { m_ShownPower = {hp, kw, ProjectPowerKwSelected()}; }
+
+void TSystemEditor::RememberShownPower(float inUnitInForce) {
+  const bool inKw = ProjectPowerKwSelected();
+  RememberShownPower(inKw ? static_cast<float>(KilowattsToHorsepower(inUnitInForce)) : inUnitInForce,
+                     inKw ? inUnitInForce : static_cast<float>(HorsepowerToKilowatts(inUnitInForce)));
+}
+
+bool TSystemEditor::PowerFieldShowsRemembered() const {
+  const float remembered = m_ShownPower.InKw ? m_ShownPower.Kw : m_ShownPower.Hp;
+  const auto shown = static_cast<float>(Display_Text_To_Number(m_edtPower->text(), -1));
+  return Format_Prm_Value(SlotMotorPower, false, shown) == Format_Prm_Value(SlotMotorPower, false, remembered);
+}
+
+void TSystemEditor::StorePower(TVornEnergySystem* edit) {
+  if (m_ShownPower.InKw == ProjectPowerKwSelected() && PowerFieldShowsRemembered()) {
+    // The same pair the system holds: HP first, then a kW value that differs from the
+    // converted one wins, as copying a system does.
+    edit->SetMtr_Hp(0);
+    edit->SetMtr_Hp(m_ShownPower.Hp);
+    edit->SetMtr_Kw(m_ShownPower.Kw);
+    return;
+  }
+  edit->SetMotor_Power(Prm_Value(SlotMotorPower));
+  RememberShownPower(edit->Mtr_Hp(), edit->Mtr_Kw());
+}
+
+void TSystemEditor::ShowPowerInUnitInForce() {
+  const bool inKw = ProjectPowerKwSelected();
+  if (m_ShownPower.InKw == inKw) return;
+  const bool pending = HasPendingEdit();
+  if (!PowerFieldShowsRemembered()) {
+    const auto typed = static_cast<float>(Display_Text_To_Number(m_edtPower->text(), Prm_Value(SlotMotorPower)));
+    m_ShownPower.Hp = m_ShownPower.InKw ? static_cast<float>(KilowattsToHorsepower(typed)) : typed;
+    m_ShownPower.Kw = m_ShownPower.InKw ? typed : static_cast<float>(HorsepowerToKilowatts(typed));
+  }
+  m_ShownPower.InKw = inKw;
+  Set_Prm_Value(SlotMotorPower, true, inKw ? m_ShownPower.Kw : m_ShownPower.Hp);
+  // A conversion is no edit: what was stored before is still stored.
+  if (!pending) MarkStored();
+}
+
+void TSystemEditor::ResetToDefaults() {
+  edtName->setText(QString());
+  edtCatalogNumber->setText(QString());
+  chkAutoSearch->setChecked(false);
+  chkBypass->setChecked(false);
+  for (QComboBox* list : {cboApplicationType, cboFlowControl, cboVoltage}) list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+  {
+    const QSignalBlocker blocker(cboRebateUnit);
+    cboRebateUnit->setCurrentIndex(0);
+  }
+  rdoRebateOneTime->setChecked(true);
+  SelectHoursPerYear(false);
+  for (std::size_t i = 0; i < m_chkPeakSelect.size(); ++i) {
+    m_chkPeakSelect[i]->setChecked(false);
+    m_ccbStp3_EditSyst_FlowPercLabl[i]->setCurrentIndex(m_ccbStp3_EditSyst_FlowPercLabl[i]->count() > 0 ? 0 : -1);
+  }
+  for (int slot = PrmFirst; slot <= PrmLast; ++slot) {
+    if (IsWizardEdit(PrmEdit[static_cast<std::size_t>(slot)]))
+      Set_Prm_Value(slot, true, Prm[static_cast<std::size_t>(slot)].Default_Value);
+  }
+  m_blnSearchChangedFlag = false;
+  m_EnteredText.clear();
+  RememberShownPower(Prm_Value(SlotMotorPower));
+  MarkStored();
+}
+
+void TSystemEditor::AdoptPowerUnitInForce() {
+  if (m_ShownPower.InKw != ProjectPowerKwSelected()) RememberShownPower(Prm_Value(SlotMotorPower));
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <map>
@@ -20,6 +21,7 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 class TLoadEfficiencyGroup;
+class TVornEnergySystem;
 class TWizardSlotEdit;
 
 // The project-wide controls of Step 2 that the editor reads and fills too.
@@ -45,6 +47,21 @@ public:
   void Transfer_Record_To_System(int RecNum);
   void Update_Record_System(int RecNo);
   void Set_Application_Type(int Application_Type_Setting);
+  // Every field, list and check of the page and every slot of the wizard back to what a
+  // program that never had a project shows.
+  void ResetToDefaults();
+
+  // Pending edits: what the page shows is compared with what it showed when it last
+  // matched the stored system (after loading or storing it, or opening the page for a
+  // new one).
+  void MarkStored() { m_StoredState = FieldState(); }
+  bool HasPendingEdit() const { return FieldState() != m_StoredState; }
+  // The power unit in force changed: the power field shows the same motor in the new
+  // unit (a pending typed power is converted too).
+  void ShowPowerInUnitInForce();
+  // The power field's number is taken as being in the unit in force (a project read from
+  // a file brought its own unit while the field showed no system of it).
+  void AdoptPowerUnitInForce();
 
   // The range check of a numeric field when it is left; true when it corrected the value.
   bool CheckRange(TWizardSlotEdit* Sender);
@@ -87,6 +104,14 @@ private:
   void RebateUnitChanged();
   void ShowHoursFields();
   bool IsWizardEdit(const TPrmEditField* edit) const;
+  QStringList FieldState() const;
+  // The power of the system the page shows, kept in both units with the unit it is shown
+  // in: while the field still shows it, storing keeps the system's own values, so a unit
+  // switched back and forth never rounds the motor to the field's decimals.
+  void RememberShownPower(float hp, float kw);
+  void RememberShownPower(float inUnitInForce);
+  bool PowerFieldShowsRemembered() const;
+  void StorePower(TVornEnergySystem* edit);
 
   QWidget* m_frmForm;
   QWidget* m_pnlPage;
@@ -95,6 +120,14 @@ private:
   // Watched fields: true when a change sets the search flag, false when it clears it.
   std::map<TWizardSlotEdit*, bool> m_WatchedFields;
   std::map<TWizardSlotEdit*, QString> m_EnteredText;
+  QStringList m_StoredState;
+  struct TShownPower {
+    float Hp = 0;
+    float Kw = 0;
+    bool InKw = false;
+  };
+  TShownPower m_ShownPower;
+  TWizardSlotEdit* m_edtPower = nullptr;
 
   QLineEdit* edtName = nullptr;
   QLineEdit* edtCatalogNumber = nullptr;

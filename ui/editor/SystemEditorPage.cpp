@@ -74,6 +74,7 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   AddClassButton(AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s, TitleCaption(Prm_Title(93)), newEff, u"%"_s),
                  new TEfficiencyClassButton(93, 8, u"btnStp3_EditSyst_DrivMotrEffcClas"_s));
   TWizardSlotEdit* power = AddSlotEdit(8, 6);
+  m_edtPower = power;
   WatchField(power, false);
   lblPowerUnit = AddInputRow(motor, u"pnlStp3_EditSyst_MotrPowr"_s, u"Power:"_s, power, u"HP"_s,
                              u"lblStp3_EditSyst_MotrPowrUnit"_s).Unit;

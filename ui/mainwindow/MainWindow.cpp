@@ -19,6 +19,7 @@
 #include "DialogSeam.h"
 #include "FormulaDialogs.h"
 #include "MultipSettings.h"
+#include "ProjectBaseline.h"
 #include "ProjectFileReader.h"
 #include "ProjectFileWriter.h"
 #include "ProjectGlobals.h"
@@ -267,6 +268,7 @@ void TForm1::FormShow() {
 }
 
 bool TForm1::QuerySaveProject() {
+  RefreshProjectModified();
   if (!ProjectActive || !ProjectModified) return true;
   switch (Dialogs().ShowMessage(u"Save active project?"_s, TMsgKind::Confirmation, mbYesNoCancel)) {
     case TMsgResult::mrYes:
@@ -286,9 +288,11 @@ bool TForm1::CloseActiveProject() {
   ProjectModified = false;
   ProjectFileName.clear();
   ProjectActive = false;
-  setWindowTitle(AppTitle());
   MultipSettings().Load_Opt2();
   m_Multip->ShowSettings();
+  // Nothing of the closed project may show up in the next one.
+  ForgetProjectData();
+  m_Wizard->ForgetProject();
   Update_Status();
   return true;
 }
@@ -300,6 +304,7 @@ void TForm1::NewProjectClick() {
   if (!m_AppSel2->NewProjectChoice()) return;
   StartNewProjectGlobals(m_AppSel2->Project_Type(), m_AppSel2->NewApplicationType());
   m_Wizard->ClearInfoClick();
+  RememberProjectBaseline();
   m_Wizard->ShowWizard();
   Update_Status();
 }
@@ -337,7 +342,6 @@ bool TForm1::OpenProjectFile(const QString& FileName, bool AddToHistory) {
   ProjectFileName = FileName;
   ProjectActive = true;
   ResumingProject = true;
-  SetCaptionForFile(FileName);
   RememberProjectFolder(FileName);
 
   m_Wizard->LoadCustomerInfoToForm();
@@ -347,6 +351,7 @@ bool TForm1::OpenProjectFile(const QString& FileName, bool AddToHistory) {
     m_Wizard->Transfer_Record_To_System(1);
     SetSystemCount(qMin(SystemCount(), 1));
   }
+  RememberProjectBaseline();
   Update_Status();
   if (AddToHistory) this->AddToHistory(FileName);
   m_Wizard->Update_System_Counter();
@@ -378,9 +383,9 @@ void TForm1::btnSaveClick() {
     return;
   }
   if (WriteProject(ProjectFileName)) {
+    RememberProjectBaseline();
     RememberProjectFolder(ProjectFileName);
     Dialogs().ShowMessage(u"Project Saved."_s, TMsgKind::Information, mbOK);
-    ProjectModified = false;
   }
   Update_Status();
 }
@@ -411,11 +416,11 @@ void TForm1::SaveAsClick() {
         Dialogs().ShowMessage(u"%1 already exists.\rDo you want to replace it?"_s.arg(fileName),
                               TMsgKind::Warning, mbYesNo) == TMsgResult::mrYes;
     if (replace && WriteProject(fileName)) {
+      RememberProjectBaseline();
       RememberProjectFolder(fileName);
       Dialogs().ShowMessage(u"Project Saved."_s, TMsgKind::Information, mbOK);
       AddToHistory(fileName);
       ProjectFileName = fileName;
-      ProjectModified = false;
     }
   }
   Update_Status();
@@ -506,7 +511,18 @@ void TForm1::RebuildHistoryMenu() {
   }
 }
 
+void TForm1::RememberProjectBaseline() {
+  ::RememberProjectBaseline(Project_File_Content(m_Wizard->WizardFields()));
+  ProjectModified = false;
+}
+
+void TForm1::RefreshProjectModified() {
+  ProjectModified = ProjectActive && DiffersFromProjectBaseline(Project_File_Content(m_Wizard->WizardFields()));
+}
+
 void TForm1::Update_Status() {
+  RefreshProjectModified();
+  UpdateCaption();
   QString name = m_Wizard->ProjectName();
   if (name.isEmpty()) {
     name = u"<No Name>"_s;
@@ -524,6 +540,9 @@ void TForm1::Update_Status() {
 
 void TForm1::GetHelp(const QString& HelpStr) { hlpHelp.HelpTopic(HelpStr); }
 
-void TForm1::SetCaptionForFile(const QString& fileName) {
-  setWindowTitle(AppTitle() + u": "_s + QFileInfo(fileName).fileName());
+void TForm1::UpdateCaption() {
+  QString caption = AppTitle();
+  if (ProjectActive && !ProjectFileName.isEmpty()) caption += u": "_s + QFileInfo(ProjectFileName).fileName();
+  if (ProjectActive && ProjectModified) caption += u" *"_s;
+  setWindowTitle(caption);
 }

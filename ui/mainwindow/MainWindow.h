@@ -44,7 +44,10 @@ public:
   void AddToHistory(const QString& FileName);
   void RememberProjectFolder(const QString& FileName);
   void RebuildHistoryMenu();
+  // Refreshes the modified state, the caption and the status bar.
   void Update_Status();
+  // The project in memory is what was last started, opened or saved.
+  void RememberProjectBaseline();
   void GetHelp(const QString& HelpStr);
 
   // Menu and button handlers.
@@ -94,7 +97,11 @@ private:
   bool CanSaveProject();
   // Writes the project; false (the project stays modified) when the write failed.
   bool WriteProject(const QString& fileName);
-  void SetCaptionForFile(const QString& fileName);
+  // The modified state: the project's file text compared with the baseline.
+  void RefreshProjectModified();
+  // "Corvane Wattlore", ": " and the file name when the project has a file, and " *"
+  // while it is modified.
+  void UpdateCaption();
 
   THelp hlpHelp;
   TReg REGIST;

@@ -23,6 +23,8 @@ public:
   virtual void ShowWizard() = 0;
   // Empties every field of the Step 1 customer panel, the project name included.
   virtual void ClearInfoClick() = 0;
+  // After a project was closed: nothing of it is left in any form, list or chart.
+  virtual void ForgetProject() = 0;
   // After a project file was read: the customer record into the Step 1 and 2 fields;
   // clears ProjectModified and takes Project_Type from the record.
   virtual void LoadCustomerInfoToForm() = 0;
@@ -47,6 +49,7 @@ class TCustomerRecordWizard final : public TProjectWizard {
 public:
   void ShowWizard() override {}
   void ClearInfoClick() override;
+  void ForgetProject() override { ClearInfoClick(); }
   void LoadCustomerInfoToForm() override;
   void Transfer_Record_To_System(int) override {}
   void Update_System_Counter() override {}

@@ -7,6 +7,7 @@
 
 #include "CustomerInfo.h"
 #include "DataMessages.h"
+#include "DialogSeam.h"
 #include "EmailReport.h"
 #include "EnergyReportOutput.h"
 #include "MultipSettings.h"
@@ -14,11 +15,18 @@
 #include "ProjectGlobals.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyProjectAnalysis.h"
+#include "VornGraphPanel.h"
+#include "VornMarkedChart.h"
 #include "common/ModalForms.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QXYSeries>
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +37,27 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Empties every chart of a graph panel: no title, no values, no marks.
+void ClearCharts(TVornGraphPanel* panel) {
+  if (panel == nullptr) return;
+  for (const QString& name : panel->ChartNames()) {
+    TVornMarkedChart* chart = panel->Chart(name);
+    if (chart == nullptr) continue;
+    chart->setTitle(QString());
+    for (QAbstractSeries* series : chart->series()) {
+      if (auto* line = qobject_cast<QXYSeries*>(series)) line->clear();
+      if (auto* bars = qobject_cast<QBarSeries*>(series))
+        for (QBarSet* set : bars->barSets()) set->remove(0, set->count());
+    }
+    const auto marks = chart->MarkSets();
+    for (auto mark = marks.cbegin(); mark != marks.cend(); ++mark) chart->SetMarks(mark.key(), mark->Series, {}, {});
+  }
+}
+
+}  // namespace
 
 TFanForm::TFanForm(QWidget* parent)
     : QDialog(parent),
@@ -103,15 +132,48 @@ TFanForm::TFanForm(QWidget* parent)
   UpdateUnitCaptions();
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
   m_EmailReport = std::make_unique<TEmailReport>(*m_ReportOutput, this);
+  // Enter in a field must never press a button (the first one after the field would
+  // become the dialog's default and, on Step 1, wipe the customer).
+  for (QPushButton* button : findChildren<QPushButton*>())
+    if (button->window() == this) button->setAutoDefault(false);
+  // A switched power unit shows the same motor in the new unit.
+  MultipSettings().OnPowerChanged = [this] {
+    m_Editor->ShowPowerInUnitInForce();
+    UpdateUnitCaptions();
+  };
+  tvwSystems->installEventFilter(this);
 }
 
 TFanForm::~TFanForm() {
+  MultipSettings().OnPowerChanged = nullptr;
   // The slots must not keep pointers to the fields of a form that is gone.
   for (int slot = PrmFirst; slot <= PrmLast; ++slot) {
     auto*& edit = PrmEdit[static_cast<std::size_t>(slot)];
     if (dynamic_cast<TWizardSlotEdit*>(edit) != nullptr && isAncestorOf(dynamic_cast<TWizardSlotEdit*>(edit)))
       edit = nullptr;
   }
+}
+
+void TFanForm::ForgetProject() {
+  // setText, not clear(): the undo history of a field must not bring the text back.
+  for (QLineEdit* edit : {edtProject, edtContact, edtTitle, edtCompany, edtAddress, edtCity, edtState, edtZip,
+                          edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail, edtUtilityName}) {
+    edit->setText(QString());
+  }
+  rdoIncentiveOneTime->setChecked(true);
+  cboDemandUnit->setCurrentIndex(0);
+  m_Editor->ResetToDefaults();
+  m_Tree->BuildSystemsTree();
+  CurrentSystem = -1;
+  ResetResultLabels();
+  for (TVornGraphPanel* panel : {m_Results.SystemGraphPanel(), m_Results.ProjectGraphPanel()}) ClearCharts(panel);
+  lblStep4ProjectName->clear();
+  m_strCustomerAddress.clear();
+  EDIT_SYSTEM = false;
+  ReturnToEstimation = false;
+  SetGraphView(mpSteps);
+  SetStep3DefaultView();
+  Update_System_Counter();
 }
 
 void TFanForm::AddStepPage(QWidget* page, const QString& caption) {
@@ -183,6 +245,73 @@ void TFanForm::ShowWizard() {
 
 void TFanForm::closeEvent(QCloseEvent* event) { QDialog::closeEvent(event); }
 
+void TFanForm::keyPressEvent(QKeyEvent* event) {
+  // Esc on a chart panel closes that panel only.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && MainPageMode() != mpSteps) {
+    BitBtn5Click();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool TFanForm::eventFilter(QObject* watched, QEvent* event) {
+  // Moving through the tree with the keys selects like a click does; the refresh runs
+  // once the tree has moved its current node.
+  if (watched == tvwSystems && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        QMetaObject::invokeMethod(
+            this, [this] { m_Tree->RefreshSystemsTabs(); }, Qt::QueuedConnection);
+        break;
+      default:
+        break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool TFanForm::HasPendingSystemEdit() const {
+  if (IsMultiSystemProject() && m_vmStep3.Current() != s3SystemEditor) return false;
+  return m_Editor->HasPendingEdit();
+}
+
+bool TFanForm::SettlePendingSystemEdit() {
+  if (!HasPendingSystemEdit()) return true;
+  const TMsgResult answer = Dialogs().ShowMessage(
+      u"The system has changes that were not applied. Apply them before closing?"_s, TMsgKind::Confirmation,
+      mbYesNoCancel);
+  if (answer == TMsgResult::mrYes) {
+    if (!IsMultiSystemProject()) {
+      PrepareCalculation();
+    } else if (m_vmBottomBar.Current() == bbAdd) {
+      bibAddSystemClick();
+    } else {
+      bibUpdateSystemClick();
+    }
+    return true;
+  }
+  if (answer != TMsgResult::mrNo) return false;
+  const int system = IsMultiSystemProject() ? CurrentSystem : 1;
+  if (m_vmBottomBar.Current() != bbAdd && system >= 1 && system <= SystemCount()) {
+    LoadSystemIntoEditor(system);
+  } else {
+    m_Editor->MarkStored();
+  }
+  return true;
+}
+
+void TFanForm::reject() {
+  if (SettlePendingSystemEdit()) QDialog::reject();
+}
+
 void TFanForm::changeEvent(QEvent* event) {
   // A dialog opened over the wizard: what is typed so far goes into the slots.
   if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) Set_Fields(iemEditToPrm);
@@ -242,6 +371,7 @@ void TFanForm::Set_Application_Type(int ApplicationType) { m_Editor->Set_Applica
 void TFanForm::LoadSystemIntoEditor(int SystemIndex) {
   m_Editor->Transfer_Record_To_System(SystemIndex);
   m_Editor->Set_Fields(iemPrmToEdit);
+  m_Editor->MarkStored();
 }
 
 void TFanForm::Update_Record_System(int SystemIndex) { m_Editor->Update_Record_System(SystemIndex); }

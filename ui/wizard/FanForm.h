@@ -44,6 +44,8 @@ struct TFanFormHooks {
   std::function<void()> SaveProject;
   std::function<void()> SaveProjectAs;
   std::function<void()> UpdateStatus;
+  // The wizard shows a new project, ready for the person's first edit.
+  std::function<void()> NewProjectShown;
 };
 
 inline constexpr int SetupPageReportLayout = 0;
@@ -77,6 +79,8 @@ public:
   void PrepareCalculation();
   void LoadCustomerInfoToForm();
   void ClearInfoClick();
+  // Empties every form, list, chart and cached value of the project that was closed.
+  void ForgetProject();
   void Update_System_Counter() override;
   void Transfer_Record_To_System(int RecNum);
   void Set_Fields(TInitializeEditMode Mode);
@@ -202,6 +206,13 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+  // Esc and the window's close button: a pending edit of the system editor is applied,
+  // dropped or kept open as the person answers.
+  void reject() override;
 
 private:
   // Construction (FanForm*.cpp).
@@ -231,6 +242,11 @@ private:
   void UpdateReportSectionControls();
   void CheckReportSections(QCheckBox* clicked);
   void ApplyNewProjectChoices();
+  bool HasPendingSystemEdit() const;
+  // Asks what becomes of a pending edit; false when the person cancelled.
+  bool SettlePendingSystemEdit();
+  // The system the step pages show: the one selected in the tree, else the selector's.
+  int ShownSystem() const;
   TVornResultSettings CurrentResultSettings() const;
   QLineEdit* AddCustomerField(class QGridLayout* grid, int row, const QString& caption, const QString& name,
                               int maxLength, int filter);

@@ -130,7 +130,14 @@ void TFanForm::BuildStep1() {
   connect(edtProject, &QLineEdit::editingFinished, this, [this] {
     if (m_Tree) m_Tree->UpdateProjectNode();
   });
-  connect(clear, &QPushButton::clicked, this, [this] { ClearInfoClick(); });
+  connect(clear, &QPushButton::clicked, this, [this] {
+    // Emptying the customer is an edit like typing.
+    for (const QLineEdit* edit : {edtProject, edtContact, edtTitle, edtCompany, edtAddress, edtCity, edtState, edtZip,
+                                  edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail}) {
+      if (!edit->text().isEmpty()) ProjectModified = true;
+    }
+    ClearInfoClick();
+  });
   connect(contact, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
 }
 

@@ -65,10 +65,14 @@ void TFanForm::FormShow() {
     m_vmForm.Set(fmIntroduction);
   }
   Set_Fields(iemPrmToEdit);
-  if (NewProjectChoice) ApplyNewProjectChoices();
+  m_Editor->AdoptPowerUnitInForce();
+  const bool newProject = NewProjectChoice;
+  if (newProject) ApplyNewProjectChoices();
   m_Tree->BuildSystemsTree();
+  m_Editor->MarkStored();
   NewProjectChoice = false;
   WizardShown = true;
+  if (newProject && m_Hooks.NewProjectShown) m_Hooks.NewProjectShown();
 }
 
 void TFanForm::ApplyNewProjectChoices() {
@@ -108,12 +112,21 @@ void TFanForm::PrepareCalculation() {
 
   if (IsMultiSystemProject()) {
     for (int i = 1; i <= SystemCount(); ++i) Calculate_Single_System(i, 0);
+    // The last calculation fills the labels and charts: it must be the system that the
+    // tree and the selector name.
+    if (const int shown = ShownSystem(); shown > 0) UpdateMainSystemData(shown);
   } else {
     SetSystemCount(1);
     CurrentSystem = 1;
     Update_Record_System(1);
     Calculate_Single_System(1, 0);
   }
+}
+
+int TFanForm::ShownSystem() const {
+  if (CurrentSystem >= 1 && CurrentSystem <= SystemCount()) return CurrentSystem;
+  const int listed = cboDefinedSystems->currentIndex() >= 0 ? cboDefinedSystems->currentData().toInt() : 0;
+  return listed >= 1 && listed <= SystemCount() ? listed : 0;
 }
 
 // Activating a page from the program is no tab change of the person.

@@ -27,11 +27,13 @@ public:
     hooks.SaveProject = [&mainWindow] { mainWindow.btnSaveClick(); };
     hooks.SaveProjectAs = [&mainWindow] { mainWindow.SaveAsClick(); };
     hooks.UpdateStatus = [&mainWindow] { mainWindow.Update_Status(); };
+    hooks.NewProjectShown = [&mainWindow] { mainWindow.RememberProjectBaseline(); };
     m_Form.SetHooks(std::move(hooks));
   }
 
   void ShowWizard() override { m_Form.ShowWizard(); }
   void ClearInfoClick() override { m_Form.ClearInfoClick(); }
+  void ForgetProject() override { m_Form.ForgetProject(); }
   void LoadCustomerInfoToForm() override { m_Form.LoadCustomerInfoToForm(); }
   void Transfer_Record_To_System(int system) override { m_Form.Transfer_Record_To_System(system); }
   void Update_System_Counter() override { m_Form.Update_System_Counter(); }

@@ -212,7 +212,11 @@ void TFanForm::BuildStep3() {
   m_Tree = std::make_unique<TSystemsTree>(*this, tvwSystems);
   tree->SetSystemsTree(m_Tree.get());
   connect(tree, &TSystemsTreeWidget::nodeClicked, this, [this] { m_Tree->RefreshSystemsTabs(); });
-  connect(tree, &TSystemsTreeWidget::nodeDropped, this, [this] { m_Tree->RefreshSystemsTabs(); });
+  connect(tree, &TSystemsTreeWidget::nodeDropped, this, [this] {
+    m_Tree->RefreshSystemsTabs();
+    // A new order is an edit: the status refresh compares the project with its file.
+    if (m_Hooks.UpdateStatus) m_Hooks.UpdateStatus();
+  });
   connect(tree, &TSystemsTreeWidget::nodeDoubleClicked, this, [this] { tvwSystemsDblClick(); });
   connect(customer, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
   connect(edit, &QPushButton::clicked, this, [this] { mnuEditSystemClick(); });

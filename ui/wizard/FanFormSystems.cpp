@@ -94,6 +94,7 @@ void TFanForm::Show_Add_System_Page() {
   ActivatePage(PageStep3);
   m_vmStep3.Set(s3SystemEditor);
   SetBottomBar(bbAdd);
+  m_Editor->MarkStored();
 }
 
 void TFanForm::Show_System_Page() {

@@ -84,9 +84,11 @@ TEST_F(MainWindowTest, StatusBarTexts) {
   Window().Update_Status();
   EXPECT_EQ(StatusText(0), u"Project Name: "_s + forty.left(32));
 
-  // Closing keeps the name (only New empties it) but the project is no longer active.
+  // Closing (without saving the new name) leaves nothing of the project, its name neither.
+  Shown().QueueAnswer(TMsgResult::mrNo);
   Window().CloseProjectClick();
-  EXPECT_EQ(StatusText(0), u"Project Name: "_s + forty.left(32));
+  Shown().Clear();
+  EXPECT_EQ(StatusText(0), u"Project Name: <No Name>"_s);
   EXPECT_EQ(StatusText(1), u"Project Type: <Not Defined>"_s);
   EXPECT_EQ(StatusText(2), u"Not Active"_s);
 

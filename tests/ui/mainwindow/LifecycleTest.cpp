@@ -121,11 +121,11 @@ TEST_F(MainWindowTest, SaveAsExtensionRulesAndReplaceQuestion) {
     EXPECT_EQ(ProjectFileName, FilePath(c.Written));
   }
   EXPECT_FALSE(QFileInfo::exists(FilePath(u"lower.ktrvproj"_s)));
-  // The caption is not changed by saving.
-  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore"_s);
+  // The caption names the file the project was saved in.
+  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: "_s + QFileInfo(ProjectFileName).fileName());
 
   // An existing file: only Yes replaces it.
-  ProjectModified = true;
+  CustomerInfo_Rec.Project = u"Renamed"_s;
   for (const TMsgResult answer : {TMsgResult::mrNo, TMsgResult::mrYes}) {
     Shown().Clear();
     Shown().QueueFileName(FilePath(u"bare.KTRVProj"_s));
@@ -219,9 +219,10 @@ TEST_F(MainWindowTest, OpenGoodMissingAndInvalidFiles) {
   ASSERT_TRUE(invalid.open(QIODevice::WriteOnly));
   invalid.write("[PROJECT-TYPE]\r\n7\r\n");
   invalid.close();
-  CurrencyMode = 2;  // a setting of the open project
+  CurrencyMode = 2;  // a setting of the open project, which is an edit of it
+  Shown().QueueAnswer(TMsgResult::mrNo);
   EXPECT_FALSE(Window().OpenProjectFile(invalid.fileName(), true));
-  EXPECT_EQ(Shown().MessageTexts(), QStringList{u"Project Type Error: Line 2."_s});
+  EXPECT_EQ(Shown().MessageTexts(), (QStringList{u"Save active project?"_s, u"Project Type Error: Line 2."_s}));
   EXPECT_FALSE(ProjectActive);
   EXPECT_FALSE(ProjectSettingsInForce);
   EXPECT_EQ(CurrencyMode, 1);

@@ -46,7 +46,7 @@ void Type(QLineEdit* edit, const QString& text) {
 TEST_F(MainWindowTest, ProgramSetupOkWithoutChangesKeepsProjectModified) {
   NewProject(TKind::Single);
   for (const bool modified : {false, true}) {
-    ProjectModified = modified;
+    if (modified) CustomerInfo_Rec.Project = u"Edited"_s;
     RunProgramSetup(Window(), [](TMultip& setup) {
       EXPECT_FALSE(Control<QLabel>(setup, u"lblActiveProjectSettings"_s)->isHidden());
     });

@@ -1,0 +1,122 @@
+#pragma once
+// The wizard inside a real main window, shown as a person sees it, and what its windows
+// say about the system on screen. Shared by the tests of kept work and the random walk.
+
+#include "../mainwindow/MainWindowFixture.h"
+
+#include "FanForm.h"
+#include "FanFormRegistration.h"
+#include "mainwindow/ProjectWizard.h"
+
+#include "VornMarkedChart.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include <functional>
+#include <ostream>
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+// The names under which the wizard shows "the" system: the Step 4 selector, the system
+// node selected in the tree, the Step 3 detail panel, the Step 4 heading and the charts.
+// An empty entry is a place that names no system at the moment.
+struct TShownSystem {
+  QString Selector;
+  QString TreeNode;
+  QString Detail;
+  QString Heading;
+  QString Chart;
+
+  // Every place that names a system names the same one.
+  bool IsOneSystem() const {
+    QString name;
+    for (const QString& entry : {Selector, TreeNode, Detail, Heading, Chart}) {
+      if (entry.isEmpty()) continue;
+      if (!name.isEmpty() && entry != name) return false;
+      name = entry;
+    }
+    return true;
+  }
+  QString Describe() const {
+    return QStringLiteral("selector '%1', tree '%2', detail '%3', heading '%4', chart '%5'")
+        .arg(Selector, TreeNode, Detail, Heading, Chart);
+  }
+};
+
+// A project file of the examples folder.
+inline QString ExampleProjectFile(const QString& name) { return QStringLiteral(WATTLORE_EXAMPLES "/") + name; }
+
+// Only the places a person sees count: a page or tab that is not shown names nothing.
+inline TShownSystem ShownSystem(TFanForm& wizard) {
+  TShownSystem shown;
+  auto label = [&wizard](const char16_t* name) {
+    const QLabel* found = wizard.findChild<QLabel*>(QString::fromUtf16(name));
+    const QString text = found != nullptr && found->isVisibleTo(&wizard) ? found->text() : QString();
+    return text == QStringLiteral("N/A") ? QString() : text;
+  };
+  const QComboBox* selector = wizard.DefinedSystemsList();
+  if (selector->isVisibleTo(&wizard) && selector->count() > 0) shown.Selector = selector->currentText();
+  const QTreeWidget* tree = wizard.SystemsTreeControl();
+  const QTreeWidgetItem* node = tree->currentItem();
+  // System nodes are the third level: project, category, system.
+  if (tree->isVisibleTo(&wizard) && node != nullptr && node->parent() != nullptr && node->parent()->parent() != nullptr)
+    shown.TreeNode = node->text(0);
+  if (SystemCount() > 0) {
+    shown.Detail = label(u"lblStp3_ProjMgmt_SystIden_Valu");
+    shown.Heading = label(u"SystemIdLabel");
+    const bool chartShown = !shown.Heading.isEmpty() || wizard.Results().SystemGraphPanel()->isVisibleTo(&wizard);
+    const TVornMarkedChart* chart = wizard.Results().Chart(QStringLiteral("PaybackChart1"));
+    const QString prefix = QStringLiteral("Simple Payback: ");
+    if (chartShown && chart != nullptr && chart->title().startsWith(prefix)) shown.Chart = chart->title().mid(prefix.size());
+  }
+  return shown;
+}
+
+class ShownWizardTest : public MainWindowTest {
+protected:
+  void SetUp() override {
+    RegisterFanFormWizard();
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    RegisterProjectWizard({});
+  }
+
+  // Runs `act` while the wizard is shown on screen; the project-kind dialog answers with
+  // `multi`, Program Setup with `setup` (it gets the dialog and returns its result).
+  struct TScript {
+    std::function<void(TFanForm&)> Wizard;
+    std::function<int(QDialog&)> Setup;
+    bool Multi = true;
+  };
+  TModalRunner Runner(const TScript& script) {
+    return [script](QDialog& form) {
+      if (auto* kind = qobject_cast<TAppSel2*>(&form)) {
+        if (script.Multi) {
+          kind->SetUpMultiSystemProject();
+        } else {
+          kind->SetUpSingleSystemProject();
+        }
+        return form.result();
+      }
+      if (auto* wizard = qobject_cast<TFanForm*>(&form)) {
+        wizard->show();
+        QApplication::setActiveWindow(wizard);
+        if (script.Wizard) script.Wizard(*wizard);
+        wizard->hide();
+        return form.result();
+      }
+      if (script.Setup) return script.Setup(form);
+      return form.result();
+    };
+  }
+
+  TModalRunner InWizard(std::function<void(TFanForm&)> act) { return Runner(TScript{std::move(act), {}, true}); }
+
+  static QString Example(const QString& name) { return ExampleProjectFile(name); }
+};
