@@ -90,7 +90,9 @@ TEST(ReportExportFaults, AFullDiskLeavesTheOldFileInEveryFormat) {
     }
     if (variant.Format >= TReportExportFormat::Gif) {
       QImageReader reader(target);
-      if (variant.Format == TReportExportFormat::Tiff && variant.MultiPageTiff) EXPECT_EQ(reader.imageCount(), 4);
+      if (variant.Format == TReportExportFormat::Tiff && variant.MultiPageTiff) {
+        EXPECT_EQ(reader.imageCount(), 4);
+      }
       EXPECT_FALSE(reader.read().isNull()) << reader.errorString().toStdString();
     }
   }
