@@ -45,3 +45,35 @@ function(wattlore_add_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# Precompiled headers. Nearly every source of the Qt targets includes the same Qt (and, in
+# tests, GoogleTest) headers, and parsing them costs more than compiling the source itself;
+# with these lists each target parses them once. Off by default until every target has been
+# built with them under -Werror and the sanitizers; off also shows a source that forgot an
+# include.
+option(WATTLORE_PCH "Precompile the common Qt and GoogleTest headers of each Qt target" OFF)
+
+set(WATTLORE_PCH_CORE
+  <algorithm> <array> <functional> <memory> <optional> <vector>
+  <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QString> <QStringList>)
+set(WATTLORE_PCH_WIDGETS ${WATTLORE_PCH_CORE}
+  <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGroupBox> <QHBoxLayout> <QLabel>
+  <QLineEdit> <QPainter> <QPointer> <QPushButton> <QRadioButton> <QTabWidget> <QVBoxLayout>
+  <QWidget>)
+set(WATTLORE_PCH_TESTS ${WATTLORE_PCH_WIDGETS} <QTemporaryDir> <gtest/gtest.h>)
+set(WATTLORE_PCH_GTEST <algorithm> <array> <memory> <string> <vector> <gtest/gtest.h>)
+
+# wattlore_precompile_headers(<target> CORE|WIDGETS|TESTS|GTEST): the target precompiles that list.
+function(wattlore_precompile_headers target list)
+  if(WATTLORE_PCH)
+    target_precompile_headers(${target} PRIVATE ${WATTLORE_PCH_${list}})
+  endif()
+endfunction()
+
+# wattlore_reuse_precompiled_headers(<target> <from>): the target uses the headers that
+# <from> precompiled (same compiler options), instead of compiling its own copy.
+function(wattlore_reuse_precompiled_headers target from)
+  if(WATTLORE_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${from})
+  endif()
+endfunction()

@@ -16,7 +16,13 @@ namespace {
 // diagnostic channel and stores anyway.
 template <typename T>
 void Override(T& field, const T& value, const char* what) {
-  if (field == value) DebugOutput(std::string("*** prm ") + what + " was already set.");
+  if (field == value) {
+    // Appended rather than joined with +: GCC 12 sees a false out-of-bounds copy in the
+    // joined form when the standard headers come precompiled.
+    std::string text = "*** prm ";
+    text.append(what).append(" was already set.");
+    DebugOutput(text);
+  }
   field = value;
 }
 

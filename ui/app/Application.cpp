@@ -12,9 +12,52 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
 
 #include <cstdio>
+#include <ctime>
+
+namespace {
+
+// WATTLORE_STARTUP_TIME=1: prints the time from start to the first painting of a program
+// window other than the splash, and ends the program. That window is the main window, or
+// the wizard that a project named on the command line opens over it.
+class TFirstPaintReport final : public QObject {
+public:
+  TFirstPaintReport(const QElapsedTimer& startup, QWidget* splash)
+      : m_startup(startup), m_splash(splash) {}
+
+  bool Reported() const { return m_reported; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!m_reported && event->type() == QEvent::Paint && watched->isWidgetType()) {
+      const auto* widget = static_cast<QWidget*>(watched);
+      if (widget->isWindow() && widget != m_splash) {
+        m_reported = true;
+        // The processor time counts from the start of the process and stays meaningful
+        // on a busy machine, where the elapsed time mostly measures the waiting.
+        std::printf("first paint after %lld ms of start-up, at %lld ms since the epoch, "
+                    "%lld ms of processor time\n",
+                    static_cast<long long>(m_startup.elapsed()),
+                    static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
+                    static_cast<long long>(std::clock() * 1000 / CLOCKS_PER_SEC));
+        std::fflush(stdout);
+        // Ends the event loops that run, a modal wizard's included.
+        QCoreApplication::exit(0);
+      }
+    }
+    return false;
+  }
+
+private:
+  const QElapsedTimer& m_startup;
+  QPointer<QWidget> m_splash;
+  bool m_reported = false;
+};
+
+}  // namespace
 
 TWattloreApplication::TWattloreApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(AppTitle());
@@ -51,20 +94,11 @@ int TWattloreApplication::Run() {
   dialogs.SetParentWindow(&mainWindow);
   mainWindow.SetSplash(splash);
 
-  // WATTLORE_STARTUP_TIME=1: print the time from start to the first painted main window
-  // and end (start-up measurement).
-  if (qEnvironmentVariableIntValue("WATTLORE_STARTUP_TIME") == 1) {
-    connect(&mainWindow, &TForm1::firstPainted, this, [&startup] {
-      std::printf("first paint after %lld ms of start-up, at %lld ms since the epoch\n",
-                  static_cast<long long>(startup.elapsed()),
-                  static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-      std::fflush(stdout);
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    });
-  }
+  TFirstPaintReport firstPaint(startup, splash);
+  if (qEnvironmentVariableIntValue("WATTLORE_STARTUP_TIME") == 1) installEventFilter(&firstPaint);
   mainWindow.show();
   mainWindow.FormShow();
-  const int result = exec();
+  const int result = firstPaint.Reported() ? 0 : exec();
   InstallDialogs(nullptr);
   return result;
 }

@@ -472,14 +472,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
 }
 
-void TForm1::paintEvent(QPaintEvent* event) {
-  QMainWindow::paintEvent(event);
-  if (!m_blnPainted) {
-    m_blnPainted = true;
-    emit firstPainted();
-  }
-}
-
 void TForm1::RememberProjectFolder(const QString& FileName) {
   const QString folder = FolderOf(FileName);
   if (QFileInfo(folder).isDir()) m_strProjectFolder = QDir::toNativeSeparators(folder);

@@ -79,13 +79,8 @@ public:
   QString WebAddress() const { return m_strWebAddress; }
   TUpdateController& Update() const { return *m_Update; }
 
-signals:
-  // After the first painting of the window (start-up time measurement).
-  void firstPainted();
-
 protected:
   void closeEvent(QCloseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -117,7 +112,6 @@ private:
   QString m_strWebAddress;
   QTimer SplashTimer;
   QPointer<TLoading> m_Splash;
-  bool m_blnPainted = false;
 };
 
 // The main window of the program, once created (the other forms ask it for help and
