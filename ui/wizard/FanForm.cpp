@@ -14,6 +14,7 @@
 #include "ProjectGlobals.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyProjectAnalysis.h"
+#include "WindowPlacement.h"
 #include "common/ModalForms.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -36,7 +38,7 @@ TFanForm::TFanForm(QWidget* parent)
       m_ReportOutput(std::make_unique<TEnergyReportOutput>(*m_ReportWizard)) {
   setObjectName(u"FanForm"_s);
   setWindowTitle(u"Wattlore"_s);
-  resize(1180, 760);
+  KeepWindowPlace(*this, u"Wizard"_s, QSize(1180, 760));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   BuildIntroduction();
@@ -64,6 +66,9 @@ TFanForm::TFanForm(QWidget* parent)
   main->addWidget(pnlGraphSystem, 1);
   layout->addWidget(pnlIntroduction, 1);
   layout->addWidget(pnlMainPage, 1);
+  stbWizard = new QStatusBar(this);
+  stbWizard->setObjectName(u"stbWizard"_s);
+  layout->addWidget(stbWizard);
 
   m_vmForm.AddMember(fmIntroduction, pnlIntroduction);
   m_vmForm.AddMember(fmMainPage, pnlMainPage);
@@ -113,6 +118,8 @@ TFanForm::~TFanForm() {
       edit = nullptr;
   }
 }
+
+void TFanForm::ShowStatusMessage(const QString& text) { stbWizard->showMessage(text); }
 
 void TFanForm::AddStepPage(QWidget* page, const QString& caption) {
   auto* scroll = new QScrollArea;

@@ -24,6 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QStatusBar;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -72,6 +73,10 @@ public:
   void ShowWizard();
   void FormShow();
   void FormClose();
+
+  // A line in the wizard's status bar (where an exported report went).
+  void ShowStatusMessage(const QString& text);
+  QStatusBar* StatusBar() const { return stbWizard; }
 
   // Routines other forms use.
   void PrepareCalculation();
@@ -252,6 +257,7 @@ private:
   // Form regions.
   QWidget* pnlIntroduction = nullptr;
   QWidget* pnlMainPage = nullptr;
+  QStatusBar* stbWizard = nullptr;
   QWidget* pnlSteps = nullptr;
   QWidget* pnlButtons = nullptr;
   QWidget* pnlGraphProject = nullptr;

@@ -3,6 +3,7 @@
 // system with its result labels.
 #include "FanForm.h"
 
+#include "FormParts.h"
 #include "SystemEditor.h"
 #include "SystemsTree.h"
 
@@ -94,6 +95,7 @@ void TFanForm::Show_Add_System_Page() {
   ActivatePage(PageStep3);
   m_vmStep3.Set(s3SystemEditor);
   SetBottomBar(bbAdd);
+  FocusFirstField(pnlStep3Editor);
 }
 
 void TFanForm::Show_System_Page() {
@@ -106,6 +108,7 @@ void TFanForm::Show_System_Page() {
   }
   EDIT_SYSTEM = true;
   SetBottomBar(bbUpdate);
+  FocusFirstField(pnlStep3Editor);
 }
 
 void TFanForm::ShowProjectOverview() {
