@@ -1,5 +1,7 @@
 #include "EnglishFormulaDialog.h"
 
+#include "WindowPlacement.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -43,4 +45,5 @@ TFormulaUnitSystem EnglishUnits() {
 
 TFm::TFm(TFormulaMemory& Memory, QWidget* parent) : TFormulaDialog(EnglishTexts(), EnglishUnits(), Memory, parent) {
   setObjectName(u"Fm"_s);
+  KeepWindowPlace(*this, u"EnglishFormulas"_s, QSize());
 }

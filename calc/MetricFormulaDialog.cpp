@@ -1,5 +1,7 @@
 #include "MetricFormulaDialog.h"
 
+#include "WindowPlacement.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,4 +52,5 @@ TFormulaUnitSystem MetricUnits(double kilowattsPerHorsepower) {
 TFm2::TFm2(TFormulaMemory& Memory, QWidget* parent, double KilowattsPerHorsepower)
     : TFormulaDialog(MetricTexts(), MetricUnits(KilowattsPerHorsepower), Memory, parent) {
   setObjectName(u"Fm2"_s);
+  KeepWindowPlace(*this, u"MetricFormulas"_s, QSize());
 }

@@ -26,12 +26,15 @@ public:
   const TMultipSettings& SetupSettings() const override { return MultipSettings(); }
   void CollectSystemOrder() override;
   TEnergyReportSections ReportSections() const override { return Sections; }
+  void ShowOutputFile(const QString& FileName) override { OutputFiles << FileName; }
 
   // The text of a named widget of the form.
   QString Text(const QString& Name) const;
 
   TEnergyReportSections Sections;
   QList<std::int32_t> LoadedSystems;
+  // The files the person was told an export went to.
+  QStringList OutputFiles;
 
 private:
   void AddLabel(const QString& Name, const QString& Text = QStringLiteral("N/A"));

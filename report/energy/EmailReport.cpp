@@ -5,6 +5,7 @@
 #include "EnergyReportOutput.h"
 #include "MapiMail.h"
 #include "ProjectWizardFields.h"
+#include "WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +49,7 @@ TEmailReport::TEmailReport(TEnergyReportOutput& Output, QWidget* Parent) : QDial
   Buttons->addWidget(m_createMail);
   Buttons->addWidget(m_goBack);
   Layout->addLayout(Buttons);
-  resize(460, 320);
+  KeepWindowPlace(*this, u"EmailReport"_s, QSize(460, 320));
   connect(m_createMail, &QPushButton::clicked, this, &TEmailReport::CreateMailClick);
   connect(m_goBack, &QPushButton::clicked, this, &QDialog::reject);
   Send = [](const QString& Subject, const QString& Text, const QString& Attachment, const QString& To) {
@@ -88,10 +89,14 @@ void TEmailReport::CreateMailClick() {
     }
     SetStatus(u"Opening mail program..."_s);
     const int Code = Send(m_subject->text(), m_memo->toPlainText(), Attachment, m_addr->text());
+    // Without a composer on the screen the person must learn where the report is.
+    const QString Saved = QDir::toNativeSeparators(Attachment);
     if (Code == MailNoMailProgram)
-      Dialogs().ShowMessage(u"No e-mail program is set up on this computer. The report was saved as \"%1\"."_s.arg(
-                                QDir::toNativeSeparators(Attachment)),
+      Dialogs().ShowMessage(u"No e-mail program is set up on this computer. The report was saved as \"%1\"."_s.arg(Saved),
                             TMsgKind::Information, mbOK);
+    else if (Code == MailFailure)
+      Dialogs().ShowMessage(u"The e-mail program did not answer. The report was saved as \"%1\"."_s.arg(Saved),
+                            TMsgKind::Warning, mbOK);
     SetStatus(u"OK"_s);
     m_createMail->setEnabled(true);
   } catch (const std::exception&) {

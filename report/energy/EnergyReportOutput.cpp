@@ -169,7 +169,9 @@ void TEnergyReportOutput::Export() {
   Request.OverwritePrompt = true;
   const TFileDialogAnswer Answer = Dialogs().GetSaveFileName(Request);
   if (!Answer.Accepted || Answer.FileName.isEmpty()) return;
-  Check(WriteReport(*Format, Answer.FileName));
+  const TReportResult Result = WriteReport(*Format, Answer.FileName);
+  Check(Result);
+  if (Result.IsOk()) m_wizard.ShowOutputFile(Answer.FileName);
 }
 
 QString TEnergyReportOutput::BuildAttachment() {

@@ -74,4 +74,6 @@ public:
   virtual TEnergyReportSections ReportSections() const = 0;
   // The window that dialogs and the preview are centred on; null without a window.
   virtual QWidget* ReportWindow() { return nullptr; }
+  // Tells the person where an exported report was written.
+  virtual void ShowOutputFile(const QString& FileName) { (void)FileName; }
 };

@@ -3,6 +3,7 @@
 #include "ReportHtmlExport.h"
 #include "ReportPdfExport.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -81,4 +82,8 @@ TReportResult ExportReport(const TPreparedReport& report, TReportExportFormat fo
     case TReportExportFormat::Html: return ExportReportToHtml(report, fileName, progress);
     default: return ExportReportToImages(report, fileName, ImageFormatOf(format), options.Image, progress);
   }
+}
+
+QString ReportWrittenText(const QString& fileName) {
+  return u"Report exported to %1"_s.arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
 }

@@ -25,6 +25,8 @@ QString ReportExportFilter(TReportExportFormat format);
 // .jpeg .tif .tiff, any case); none for other names.
 std::optional<TReportExportFormat> ReportExportFormatOfFileName(const QString& fileName);
 const std::vector<TReportExportFormat>& ReportExportFormats();
+// The status line that tells where an exported report went: "Report exported to <file>".
+QString ReportWrittenText(const QString& fileName);
 
 TReportResult ExportReport(const TPreparedReport& report, TReportExportFormat format, const QString& fileName,
                            const TReportExportOptions& options = {}, const TReportProgress& progress = {});

@@ -5,6 +5,7 @@
 #include "ReportPagePainter.h"
 #include "ReportPrint.h"
 #include "ReportProgressDialog.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -73,7 +75,7 @@ TReportPreviewWindow::TReportPreviewWindow(const TPreparedReport& report, QWidge
   setWindowTitle(report.Title.isEmpty() ? u"Preview"_s : u"Preview - "_s + report.Title);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
-  resize(900, 1000);
+  KeepWindowPlace(*this, u"ReportPreview"_s, QSize(900, 1000));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -86,6 +88,10 @@ TReportPreviewWindow::TReportPreviewWindow(const TPreparedReport& report, QWidge
   m_pageWidget = new TReportPageWidget(m_scroll);
   m_scroll->setWidget(m_pageWidget);
   layout->addWidget(m_scroll);
+  m_status = new QStatusBar(this);
+  m_status->setObjectName(u"PreviewStatus"_s);
+  m_status->setSizeGripEnabled(false);  // the window has its own
+  layout->addWidget(m_status);
   m_scroll->setFocus();
   UpdatePage();
 }
@@ -255,4 +261,5 @@ void TReportPreviewWindow::DefaultExport() {
   TReportProgressDialog progress(this);
   const TReportResult result = ExportReport(m_report, *format, answer.FileName, {}, progress.Progress());
   if (result.IsFailed()) Dialogs().ShowMessage(result.Error, TMsgKind::Error, mbOK);
+  if (result.IsOk()) m_status->showMessage(ReportWrittenText(answer.FileName));
 }

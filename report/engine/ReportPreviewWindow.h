@@ -17,6 +17,7 @@
 class QComboBox;
 class QLabel;
 class QScrollArea;
+class QStatusBar;
 class QSpinBox;
 class TReportPageWidget;
 
@@ -63,6 +64,7 @@ private:
   std::function<void()> m_printHandler;
   std::function<void()> m_exportHandler;
   QScrollArea* m_scroll = nullptr;
+  QStatusBar* m_status = nullptr;
   TReportPageWidget* m_pageWidget = nullptr;
   QSpinBox* m_pageSpin = nullptr;
   QLabel* m_pageCountLabel = nullptr;

@@ -64,34 +64,28 @@ void OpenSpan(double& Low, double& High) {
   }
 }
 
+QFont MarkFont() { return ChartFont(8); }
+
 }  // namespace
 
-// Draws the visible marks above their data points; positions follow the plot area.
+// Draws the visible marks at the boxes the chart computes; positions follow the plot area.
 class TVornChartMarkLayer : public QGraphicsItem {
  public:
   explicit TVornChartMarkLayer(TVornMarkedChart* Chart) : QGraphicsItem(Chart), m_chart(Chart) { setZValue(20); }
   QRectF boundingRect() const override { return m_chart->boundingRect(); }
   void paint(QPainter* Painter, const QStyleOptionGraphicsItem*, QWidget*) override {
-    const QFont Font = ChartFont(8);
-    const QFontMetricsF Metrics(Font);
-    Painter->setFont(Font);
-    for (const TVornMarkedChart::TMarkSet& Set : m_chart->MarkSets()) {
-      if (!Set.Visible || Set.Series == nullptr) continue;
-      for (qsizetype Index = 0; Index < Set.Positions.size() && Index < Set.Texts.size(); ++Index) {
-        const QPointF Anchor = m_chart->mapToPosition(Set.Positions[Index], Set.Series);
-        const QString& Text = Set.Texts[Index];
-        QRectF Box(0, 0, Metrics.horizontalAdvance(Text) + 8, Metrics.height() + 4);
-        Box.moveCenter(QPointF(Anchor.x(), Anchor.y() - Box.height() / 2 - 4));
-        // Keep marks at the chart's edges inside the picture.
-        const QRectF Area = m_chart->boundingRect().adjusted(2, 2, -2, -2);
-        if (Box.right() > Area.right()) Box.moveRight(Area.right());
-        if (Box.left() < Area.left()) Box.moveLeft(Area.left());
-        if (Box.top() < Area.top()) Box.moveTop(Area.top());
+    Painter->setFont(MarkFont());
+    const QHash<QObject*, TVornMarkedChart::TMarkSet>& Sets = m_chart->MarkSets();
+    for (auto Set = Sets.cbegin(); Set != Sets.cend(); ++Set) {
+      if (!Set->Visible || Set->Series == nullptr) continue;
+      const QList<QRectF> Boxes = m_chart->MarkBoxes(Set.key());
+      for (qsizetype Index = 0; Index < Boxes.size(); ++Index) {
+        if (Boxes[Index].isNull()) continue;
         Painter->setPen(QPen(QColor(0x80, 0x80, 0x80), 0.8));
         Painter->setBrush(QColor(0xFF, 0xFF, 0xE8));
-        Painter->drawRoundedRect(Box, 2, 2);
+        Painter->drawRoundedRect(Boxes[Index], 2, 2);
         Painter->setPen(Qt::black);
-        Painter->drawText(Box, Qt::AlignCenter, Text);
+        Painter->drawText(Boxes[Index], Qt::AlignCenter, Set->Texts[Index]);
       }
     }
   }
@@ -129,6 +123,33 @@ void TVornMarkedChart::SetMarksVisible(QObject* Key, bool Visible) {
 bool TVornMarkedChart::MarksVisible(QObject* Key) const { return m_lstMarks.value(Key).Visible; }
 
 QStringList TVornMarkedChart::MarkTexts(QObject* Key) const { return m_lstMarks.value(Key).Texts; }
+
+QList<QRectF> TVornMarkedChart::MarkBoxes(QObject* Key) {
+  const TMarkSet Set = m_lstMarks.value(Key);
+  QList<QRectF> Boxes;
+  if (Set.Series == nullptr) return Boxes;
+  const QFontMetricsF Metrics(MarkFont());
+  const QRectF Plot = plotArea();
+  constexpr qreal Gap = 4;
+  for (qsizetype Index = 0; Index < Set.Positions.size() && Index < Set.Texts.size(); ++Index) {
+    const QPointF Anchor = mapToPosition(Set.Positions[Index], Set.Series);
+    // A point left or right of a shortened axis is not drawn, nor is its mark.
+    if (Anchor.x() < Plot.left() - 0.5 || Anchor.x() > Plot.right() + 0.5) {
+      Boxes << QRectF();
+      continue;
+    }
+    QRectF Box(0, 0, Metrics.horizontalAdvance(Set.Texts[Index]) + 8, Metrics.height() + 4);
+    Box.moveCenter(QPointF(Anchor.x(), Anchor.y() - Box.height() / 2 - Gap));
+    if (Box.top() < Plot.top()) Box.moveTop(Anchor.y() + Gap);
+    // A plot too small for the box keeps its top left corner in the plot.
+    if (Box.right() > Plot.right()) Box.moveRight(Plot.right());
+    if (Box.left() < Plot.left()) Box.moveLeft(Plot.left());
+    if (Box.bottom() > Plot.bottom()) Box.moveBottom(Plot.bottom());
+    if (Box.top() < Plot.top()) Box.moveTop(Plot.top());
+    Boxes << Box;
+  }
+  return Boxes;
+}
 
 void TVornMarkedChart::SetLeftAxisAutoRange(double Low, double High) {
   OpenSpan(Low, High);

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
 
 class QAbstractSeries;
@@ -26,6 +27,10 @@ class TVornMarkedChart : public QChart {
   bool MarksVisible(QObject* Key) const;
   // The texts of a series' marks (visible or not).
   QStringList MarkTexts(QObject* Key) const;
+  // Where the marks of a series are drawn, in chart coordinates: above their points, below
+  // them where there is no room above, and always inside the plot area; a null box for a
+  // point outside the horizontal range of the plot (not drawn).
+  QList<QRectF> MarkBoxes(QObject* Key);
 
   // The left axis and its automatic range: whole "nice" steps around Low..High.
   QValueAxis* LeftAxis() const { return m_axsLeft; }

@@ -221,11 +221,13 @@ void FillPaybackSeries(TVornPaybackChart* Chart, QLineSeries* Line, QLineSeries*
   ZeroLine->replace(Zeros);
   Chart->SetMarks(Line, Line, Points, Texts);
   Chart->SetLeftAxisTitle(u"Savings ("_s + Currency + u')');
-  const double First = Values[0];
-  if (First >= 0)
+  // A start deficit fixes the minimum at 1.1 times the lowest value drawn. That is year 0
+  // while the savings pay the investment back; with negative savings the later years lie
+  // lower still and must stay inside the plot too.
+  if (Values[0] >= 0)
     Chart->SetLeftAxisAutoRange(Low, High);
   else
-    Chart->SetLeftAxisMinimumAutoMaximum(First * 1.1, High);
+    Chart->SetLeftAxisMinimumAutoMaximum(Low * 1.1, High);
 }
 
 void FillShowValuesCombo(QComboBox* Combo, const QString& PresentName) {

@@ -2,6 +2,8 @@
 
 #include "common/Branding.h"
 
+#include "WindowPlacement.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -113,7 +115,7 @@ TAppSel2::TAppSel2(QWidget* parent) : QDialog(parent), m_cboApplicationType(new 
   layout->addWidget(intro);
   layout->addLayout(panels, 1);
   layout->addLayout(buttons);
-  resize(660, 330);
+  KeepWindowPlace(*this, u"ProjectKind"_s, QSize(660, 330));
 }
 
 void TAppSel2::PrepareShow() {

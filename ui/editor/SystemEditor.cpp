@@ -81,6 +81,9 @@ void TSystemEditor::Initialize_Edit_ByIndex(int Slot, TInitializeEditMode Mode) 
 }
 
 void TSystemEditor::Set_Fields(TInitializeEditMode Mode) {
+  // A number is taken from its field only after the field's range check: the field that
+  // still has the cursor is left first (a button or a tab that takes no focus, a shortcut).
+  if (Mode == iemEditToPrm) LeaveFocusedField();
   for (int slot = PrmFirst; slot <= PrmLast; ++slot) Initialize_Edit_ByIndex(slot, Mode);
   if (Mode != iemEditToPrm) return;
   const std::string utility = m_ProjectControls.UtilityName->text().toStdString();
@@ -130,6 +133,11 @@ bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
   if (corrected) Dialogs().Beep();
   Sender->setText(Format_Prm_Value(slot, false, value));
   return corrected;
+}
+
+void TSystemEditor::LeaveFocusedField() {
+  auto* edit = dynamic_cast<TWizardSlotEdit*>(m_frmForm->focusWidget());
+  if (edit != nullptr && IsWizardEdit(edit)) emit edit->left();
 }
 
 void TSystemEditor::WatchField(TWizardSlotEdit* edit, bool setsFlag) { m_WatchedFields[edit] = setsFlag; }

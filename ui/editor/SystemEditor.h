@@ -101,6 +101,7 @@ private:
   void WatchField(TWizardSlotEdit* edit, bool setsFlag);
   void FieldEntered(TWizardSlotEdit* edit);
   void FieldLeft(TWizardSlotEdit* edit);
+  void LeaveFocusedField();
   void RebateUnitChanged();
   void ShowHoursFields();
   bool IsWizardEdit(const TPrmEditField* edit) const;

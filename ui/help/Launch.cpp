@@ -1,5 +1,7 @@
 #include "Launch.h"
 
+#include "DialogSeam.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -47,6 +49,16 @@ bool OpenAddress(const QString& address) {
   if (address.isEmpty()) return false;
   if (Launcher()) return Launcher()(address);
   return LaunchWithDesktop(address);
+}
+
+bool StartCalculator() {
+  if (OpenAddress(QString::fromUtf16(kCalculatorAddress))) return true;
+  QStringList programs = CalculatorPrograms();
+  const QString last = programs.takeLast();
+  Dialogs().ShowMessage(u"No calculator program could be started. Install one of these programs: %1 or %2."_s.arg(
+                            programs.join(u", "_s), last),
+                        TMsgKind::Information, mbOK);
+  return false;
 }
 
 TAddressLauncher InstallAddressLauncher(TAddressLauncher launcher) {

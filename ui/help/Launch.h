@@ -14,6 +14,10 @@ inline constexpr char16_t kCalculatorAddress[] = u"calc.exe";
 // Opens `address`; returns whether a handler was started.
 bool OpenAddress(const QString& address);
 
+// Starts the desktop's calculator; when none can be started, says so through the dialog
+// seam (naming the programs looked for) and returns false.
+bool StartCalculator();
+
 // The calculator programs looked for, in order, and the first one on the PATH (empty
 // when there is none).
 QStringList CalculatorPrograms();

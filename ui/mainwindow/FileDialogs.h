@@ -12,3 +12,13 @@ QString BuildDialogFilter(const QString& description, const QStringList& extensi
 QString ExtractFileExt(const QString& fileName);
 // The file name with its extension replaced by `extension` (given with its dot).
 QString ChangeFileExt(const QString& fileName, const QString& extension);
+
+// The folder the Save dialog starts in: the folder of the project's file, else the folder
+// of the last project opened or saved, else (when that is only the program's own folder)
+// the user's documents folder.
+QString SaveDialogFolder(const QString& projectFileName, const QString& lastProjectFolder,
+                         const QString& programFolder);
+// The name the Save dialog proposes: the project file's name without extension, else the
+// project's name (characters a file name cannot hold become "_"), else "Motor Energy
+// Project".
+QString ProposedProjectFileName(const QString& projectFileName, const QString& projectName);

@@ -4,6 +4,7 @@
 #include "FileDialogs.h"
 #include "ProjectStart.h"
 #include "ProjectWizard.h"
+#include "WindowPlaceSettings.h"
 #include "common/AppIdentity.h"
 #include "common/Branding.h"
 #include "common/ModalForms.h"
@@ -58,6 +59,14 @@ QString ProgramFolderPath() {
 
 QString FolderOf(const QString& fileName) { return QFileInfo(fileName).absolutePath(); }
 
+QList<QKeySequence> WithStandardKeys(const QKeySequence& own, QKeySequence::StandardKey standard) {
+  QList<QKeySequence> keys;
+  if (!own.isEmpty()) keys << own;
+  for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+    if (!keys.contains(key)) keys << key;
+  return keys;
+}
+
 }  // namespace
 
 TForm1* Form1() { return g_Form1; }
@@ -67,11 +76,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(u"Form1"_s);
   setWindowTitle(AppTitle());
   setWindowIcon(ProgramIcon());
-  resize(980, 640);
 
   // FormCreate: the help file and the settings key.
   hlpHelp.SetChmFile(HelpFileName());
   REGIST.SetPath(SettingsPath());
+  m_WindowPlaces = std::make_unique<TSettingsWindowPlaceStore>(REGIST);
+  InstallWindowPlaceStore(m_WindowPlaces.get());
+  KeepWindowPlace(*this, u"MainWindow"_s, QSize(980, 640));
   m_Update = new TUpdateController(this);
 
   m_Home = new THomePanel(this);
@@ -96,30 +107,35 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
+  // Windows destroyed from here on remember nothing in a store that is going away.
+  TWindowPlaceStore* previous = InstallWindowPlaceStore(nullptr);
+  if (previous != m_WindowPlaces.get()) InstallWindowPlaceStore(previous);
   m_Wizard.reset();
   if (g_Form1 == this) g_Form1 = nullptr;
 }
 
 void TForm1::CreateMenus() {
+  // The program's own keys come first (the menu shows them); the platform's standard
+  // keys for the same command follow.
   auto add = [this](QMenu* menu, const QString& text, const QKeySequence& shortcut,
-                    void (TForm1::*handler)()) {
+                    void (TForm1::*handler)(), QKeySequence::StandardKey standard = QKeySequence::UnknownKey) {
     QAction* action = menu->addAction(text);
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    action->setShortcuts(WithStandardKeys(shortcut, standard));
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
 
   QMenu* file = menuBar()->addMenu(u"&File"_s);
-  add(file, u"&New Project"_s, QKeySequence(u"Ctrl+N"_s), &TForm1::NewProjectClick)
+  add(file, u"&New Project"_s, QKeySequence(u"Ctrl+N"_s), &TForm1::NewProjectClick, QKeySequence::New)
       ->setIcon(ResourceIcon(u"new_project.svg"_s));
   add(file, u"&Active Project"_s, QKeySequence(u"Ctrl+A"_s), &TForm1::ActiveProjectClick)
       ->setIcon(ResourceIcon(u"active_project.svg"_s));
-  add(file, u"&Open Project"_s, QKeySequence(u"Ctrl+O"_s), &TForm1::OpenfilebuttonClick)
+  add(file, u"&Open Project"_s, QKeySequence(u"Ctrl+O"_s), &TForm1::OpenfilebuttonClick, QKeySequence::Open)
       ->setIcon(ResourceIcon(u"open_project.svg"_s));
   file->addSeparator();
-  add(file, u"Save Project &As..."_s, QKeySequence(u"F3"_s), &TForm1::SaveAsClick);
-  add(file, u"&Save Project"_s, QKeySequence(u"F2"_s), &TForm1::btnSaveClick);
-  add(file, u"&Close Project"_s, QKeySequence(), &TForm1::CloseProjectClick);
+  add(file, u"Save Project &As..."_s, QKeySequence(u"F3"_s), &TForm1::SaveAsClick, QKeySequence::SaveAs);
+  add(file, u"&Save Project"_s, QKeySequence(u"F2"_s), &TForm1::btnSaveClick, QKeySequence::Save);
+  add(file, u"&Close Project"_s, QKeySequence(), &TForm1::CloseProjectClick, QKeySequence::Close);
   file->addSeparator();
   add(file, u"Program Set&up"_s, QKeySequence(u"F5"_s), &TForm1::ProgramSetupClick);
   file->addSeparator();
@@ -131,12 +147,11 @@ void TForm1::CreateMenus() {
     m_HIS.at(i) = entry;
   }
   file->addSeparator();
-  add(file, u"E&xit Program"_s, QKeySequence(u"Alt+X"_s), &TForm1::QuitClick);
+  add(file, u"E&xit Program"_s, QKeySequence(u"Alt+X"_s), &TForm1::QuitClick, QKeySequence::Quit);
 
   QMenu* tools = menuBar()->addMenu(u"&Tools"_s);
   QAction* calculator = tools->addAction(u"&Calculator"_s);
-  connect(calculator, &QAction::triggered, this,
-          [] { OpenAddress(QString::fromUtf16(kCalculatorAddress)); });
+  connect(calculator, &QAction::triggered, this, [] { StartCalculator(); });
   QAction* english = tools->addAction(u"Formulas (&English Units)"_s);
   QAction* metric = tools->addAction(u"Formulas (&Metric Units)"_s);
   const TFormulaHelpHandler formulasHelp = [this](const QString& topic) { GetHelp(topic); };
@@ -148,7 +163,7 @@ void TForm1::CreateMenus() {
 
   QMenu* help = menuBar()->addMenu(u"&Help"_s);
   QAction* contents = help->addAction(u"&Contents and Index"_s);
-  contents->setShortcut(QKeySequence(u"F1"_s));
+  contents->setShortcuts(WithStandardKeys(QKeySequence(u"F1"_s), QKeySequence::HelpContents));
   connect(contents, &QAction::triggered, this, [this] { GetHelp(u"HLP_CONTENTS"_s); });
   QAction* web = help->addAction(u"&Visit us on the Web"_s);
   connect(web, &QAction::triggered, this, [this] { OpenAddress(m_strWebAddress); });
@@ -394,12 +409,10 @@ void TForm1::SaveAsClick() {
   if (!CanSaveProject()) return;
   TFileDialogRequest request;
   request.Title = u"Save %1 File"_s.arg(u"Motor Wattlore"_s);
-  request.InitialDir = m_strProjectFolder;
+  request.InitialDir = SaveDialogFolder(ProjectFileName, m_strProjectFolder, ProgramFolderPath());
   request.Filter = BuildDialogFilter(u"%1 Files"_s.arg(u"Motor Wattlore"_s), {ProjectExtension()});
   request.FilterIndex = 1;
-  request.FileName = ProjectFileName.isEmpty()
-                         ? u"Motor Energy Project"_s
-                         : ChangeFileExt(QFileInfo(ProjectFileName).fileName(), QString());
+  request.FileName = ProposedProjectFileName(ProjectFileName, m_Wizard->ProjectName());
   const TFileDialogAnswer answer = Dialogs().GetSaveFileName(request);
   if (answer.Accepted) {
     const QString extension = u'.' + ProjectExtension();

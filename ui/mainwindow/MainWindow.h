@@ -21,6 +21,7 @@ class TLink;
 class TLoading;
 class TMultip;
 class TProjectWizard;
+class TSettingsWindowPlaceStore;
 class THomePanel;
 class TUpdateController;
 
@@ -100,6 +101,8 @@ private:
 
   THelp hlpHelp;
   TReg REGIST;
+  // Window sizes and positions are kept beside the other settings.
+  std::unique_ptr<TSettingsWindowPlaceStore> m_WindowPlaces;
   TAboutBox* m_AboutBox = nullptr;
   TMultip* m_Multip = nullptr;
   std::unique_ptr<TProjectWizard> m_Wizard;

@@ -31,9 +31,16 @@ QString ToQtFileFilter(const QString& filter) {
   const QStringList parts = filter.split(u'|');
   QStringList entries;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& description = parts.at(i);
     QString patterns = parts.at(i + 1);
+    // The program's descriptions mostly name their patterns already ("Adobe PDF Files
+    // (*.pdf)"); the dialog then shows them once.
+    const bool named = description.endsWith(u'(' + patterns + u')');
     patterns.replace(u';', u' ');
-    entries << parts.at(i) + u" (" + patterns + u')';
+    if (named)
+      entries << description.left(description.size() - parts.at(i + 1).size() - 2) + u'(' + patterns + u')';
+    else
+      entries << description + u" (" + patterns + u')';
   }
   return entries.join(u";;");
 }

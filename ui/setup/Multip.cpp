@@ -10,6 +10,7 @@
 #include "DialogSeam.h"
 #include "MultipSettings.h"
 #include "ProjectGlobals.h"
+#include "WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -101,7 +102,7 @@ TMultip::TMultip(QWidget* parent)
   layout->setSpacing(12);
   layout->addWidget(m_tpcPages, 1);
   layout->addLayout(buttons);
-  resize(720, 470);
+  KeepWindowPlace(*this, u"ProgramSetup"_s, QSize(720, 470));
   ShowSettings();
 }
 
@@ -320,7 +321,7 @@ QWidget* TMultip::CreateReportLayoutPage() {
   m_edtLogoFileName->setReadOnly(true);
   auto* select = new QPushButton(u"&View / Select Company Logo"_s, page);
   select->setObjectName(u"btnSelectLogo"_s);
-  auto* clear = new QPushButton(u"&Clear"_s, page);
+  auto* clear = new QPushButton(u"C&lear"_s, page);
   clear->setObjectName(u"btnClearLogo"_s);
   connect(select, &QPushButton::clicked, this, &TMultip::SelectLogoClick);
   connect(clear, &QPushButton::clicked, this, &TMultip::ClearLogoClick);

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 
@@ -66,6 +67,27 @@ void TSystemsTreeWidget::mouseMoveEvent(QMouseEvent* event) {
 void TSystemsTreeWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   QTreeWidget::mouseDoubleClickEvent(event);
   emit nodeDoubleClicked();
+}
+
+void TSystemsTreeWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        emit nodeActivated();
+        event->accept();
+        return;
+      case Qt::Key_Delete:
+        emit nodeDeleteRequested();
+        event->accept();
+        return;
+      default:
+        break;
+    }
+  }
+  const QTreeWidgetItem* before = currentItem();
+  QTreeWidget::keyPressEvent(event);
+  if (currentItem() != before) emit nodeClicked();
 }
 
 bool TSystemsTreeWidget::AcceptsDrag(const QPoint& position) const {

@@ -17,14 +17,19 @@ public:
   void SetPopupMenu(QMenu* menu) { m_Menu = menu; }
 
 signals:
+  // A node was chosen with the mouse or the arrow keys.
   void nodeClicked();
   void nodeDoubleClicked();
   void nodeDropped();
+  // Enter on a node (edit it) and Delete on a node (remove it).
+  void nodeActivated();
+  void nodeDeleteRequested();
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -17,6 +17,7 @@
 #include "VornEnergyProjectAnalysis.h"
 #include "VornGraphPanel.h"
 #include "VornMarkedChart.h"
+#include "WindowPlacement.h"
 #include "common/ModalForms.h"
 
 #include <QBarSeries>
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -65,7 +67,7 @@ TFanForm::TFanForm(QWidget* parent)
       m_ReportOutput(std::make_unique<TEnergyReportOutput>(*m_ReportWizard)) {
   setObjectName(u"FanForm"_s);
   setWindowTitle(u"Wattlore"_s);
-  resize(1180, 760);
+  KeepWindowPlace(*this, u"Wizard"_s, QSize(1180, 760));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   BuildIntroduction();
@@ -93,6 +95,9 @@ TFanForm::TFanForm(QWidget* parent)
   main->addWidget(pnlGraphSystem, 1);
   layout->addWidget(pnlIntroduction, 1);
   layout->addWidget(pnlMainPage, 1);
+  stbWizard = new QStatusBar(this);
+  stbWizard->setObjectName(u"stbWizard"_s);
+  layout->addWidget(stbWizard);
 
   m_vmForm.AddMember(fmIntroduction, pnlIntroduction);
   m_vmForm.AddMember(fmMainPage, pnlMainPage);
@@ -141,7 +146,6 @@ TFanForm::TFanForm(QWidget* parent)
     m_Editor->ShowPowerInUnitInForce();
     UpdateUnitCaptions();
   };
-  tvwSystems->installEventFilter(this);
 }
 
 TFanForm::~TFanForm() {
@@ -175,6 +179,8 @@ void TFanForm::ForgetProject() {
   SetStep3DefaultView();
   Update_System_Counter();
 }
+
+void TFanForm::ShowStatusMessage(const QString& text) { stbWizard->showMessage(text); }
 
 void TFanForm::AddStepPage(QWidget* page, const QString& caption) {
   auto* scroll = new QScrollArea;
@@ -253,29 +259,6 @@ void TFanForm::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-bool TFanForm::eventFilter(QObject* watched, QEvent* event) {
-  // Moving through the tree with the keys selects like a click does; the refresh runs
-  // once the tree has moved its current node.
-  if (watched == tvwSystems && event->type() == QEvent::KeyPress) {
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-      case Qt::Key_Left:
-      case Qt::Key_Right:
-      case Qt::Key_Home:
-      case Qt::Key_End:
-      case Qt::Key_PageUp:
-      case Qt::Key_PageDown:
-        QMetaObject::invokeMethod(
-            this, [this] { m_Tree->RefreshSystemsTabs(); }, Qt::QueuedConnection);
-        break;
-      default:
-        break;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 bool TFanForm::HasPendingSystemEdit() const {

@@ -24,6 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QStatusBar;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -74,6 +75,10 @@ public:
   void ShowWizard();
   void FormShow();
   void FormClose();
+
+  // A line in the wizard's status bar (where an exported report went).
+  void ShowStatusMessage(const QString& text);
+  QStatusBar* StatusBar() const { return stbWizard; }
 
   // Routines other forms use.
   void PrepareCalculation();
@@ -207,7 +212,6 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
   // Esc and the window's close button: a pending edit of the system editor is applied,
@@ -268,6 +272,7 @@ private:
   // Form regions.
   QWidget* pnlIntroduction = nullptr;
   QWidget* pnlMainPage = nullptr;
+  QStatusBar* stbWizard = nullptr;
   QWidget* pnlSteps = nullptr;
   QWidget* pnlButtons = nullptr;
   QWidget* pnlGraphProject = nullptr;

@@ -57,7 +57,7 @@ void TFanForm::BuildBottomArea() {
   auto* line = new QHBoxLayout(pnlButtons);
   line->setContentsMargins(0, 6, 0, 0);
   bibHelp = MakeButton(pnlButtons, u"&Help"_s, u"HelpButton"_s);
-  bibCalculator = MakeButton(pnlButtons, u"&Calculator"_s, u"CalculatorButton"_s);
+  bibCalculator = MakeButton(pnlButtons, u"Ca&lculator"_s, u"CalculatorButton"_s);
   bibAddSystem = MakeButton(pnlButtons, u"&Add System"_s, u"bibAddSystem"_s, u"Add this system to the active project"_s);
   bibAddSystemGoBack =
       MakeButton(pnlButtons, u"&Go Back"_s, u"AddSystemGoBack"_s, u"Go back to the previous screen"_s);

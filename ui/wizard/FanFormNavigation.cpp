@@ -2,6 +2,7 @@
 // calculation that every step change runs.
 #include "FanForm.h"
 
+#include "FormParts.h"
 #include "SystemEditor.h"
 #include "SystemsTree.h"
 
@@ -141,6 +142,8 @@ void TFanForm::AfterStepChange() {
   SetRightButton(PageControl1->currentIndex() == PageControl1->count() - 1 ? rbClose : rbContinue);
   SetStep4OverviewForProject();
   lblStep4ProjectName->setText(edtProject->text());
+  // Each step starts with the cursor in its first field.
+  FocusFirstField(PageControl1->currentWidget());
 }
 
 void TFanForm::ContinueClick() {

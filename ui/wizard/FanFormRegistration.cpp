@@ -19,7 +19,7 @@ public:
   explicit TFanFormWizard(TForm1& mainWindow) : m_Form(&mainWindow) {
     TFanFormHooks hooks;
     hooks.GetHelp = [&mainWindow](const QString& topic) { mainWindow.GetHelp(topic); };
-    hooks.ShowCalculator = [] { OpenAddress(QString::fromUtf16(kCalculatorAddress)); };
+    hooks.ShowCalculator = [] { StartCalculator(); };
     hooks.ShowProgramSetup = [&mainWindow](int page) {
       mainWindow.ShowProgramSetup(page == SetupPageCarbonFootprint ? MultipCarbonFootprintPage
                                                                    : MultipReportLayoutPage);

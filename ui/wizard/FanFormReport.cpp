@@ -3,6 +3,7 @@
 #include "FanForm.h"
 
 #include "MultipSettings.h"
+#include "ReportExport.h"
 #include "ProjectGlobals.h"
 
 bool TFanFormReport::LoadReportSystem(std::int32_t SystemIndex) {
@@ -26,3 +27,7 @@ void TFanFormReport::CollectSystemOrder() { m_Form.RebuildSystemOrder(); }
 TEnergyReportSections TFanFormReport::ReportSections() const { return m_Form.ReportSections(); }
 
 QWidget* TFanFormReport::ReportWindow() { return &m_Form; }
+
+void TFanFormReport::ShowOutputFile(const QString& FileName) {
+  m_Form.ShowStatusMessage(ReportWrittenText(FileName));
+}

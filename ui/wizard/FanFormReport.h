@@ -19,6 +19,7 @@ public:
   void CollectSystemOrder() override;
   TEnergyReportSections ReportSections() const override;
   QWidget* ReportWindow() override;
+  void ShowOutputFile(const QString& FileName) override;
 
 private:
   TFanForm& m_Form;

@@ -218,6 +218,15 @@ void TFanForm::BuildStep3() {
     if (m_Hooks.UpdateStatus) m_Hooks.UpdateStatus();
   });
   connect(tree, &TSystemsTreeWidget::nodeDoubleClicked, this, [this] { tvwSystemsDblClick(); });
+  // Enter and Delete act on the highlighted node, as a double click and the pop-up menu do.
+  connect(tree, &TSystemsTreeWidget::nodeActivated, this, [this] {
+    m_Tree->RefreshSystemsTabs();
+    tvwSystemsDblClick();
+  });
+  connect(tree, &TSystemsTreeWidget::nodeDeleteRequested, this, [this] {
+    m_Tree->RefreshSystemsTabs();
+    mnuRemoveSystemClick();
+  });
   connect(customer, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
   connect(edit, &QPushButton::clicked, this, [this] { mnuEditSystemClick(); });
   connect(remove, &QPushButton::clicked, this, [this] { mnuRemoveSystemClick(); });

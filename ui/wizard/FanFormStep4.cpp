@@ -78,7 +78,7 @@ void TFanForm::BuildStep4() {
   selector->addWidget(cboDefinedSystems);
   QPushButton* editSystem = MakeButton(pnlStep4Selector, u"&Edit/View System"_s, u"BitBtn13"_s);
   QPushButton* systemCalc = MakeButton(pnlStep4Selector, u"&System Calculation"_s, u"BitBtn12"_s);
-  QPushButton* projectGraph = MakeButton(pnlStep4Selector, u"&Payback Graph Total Project"_s, u"BitBtn14"_s);
+  QPushButton* projectGraph = MakeButton(pnlStep4Selector, u"Payback Graph &Total Project"_s, u"BitBtn14"_s);
   selector->addWidget(editSystem);
   selector->addWidget(systemCalc);
   selector->addWidget(projectGraph);
@@ -184,8 +184,8 @@ void TFanForm::BuildStep4() {
                                     TChartButton{u"&Payback", u"bibStp4_Over_Payb", 0},
                                     TChartButton{u"Power &Required", u"bibStp4_Over_PowrRequ", 1},
                                     TChartButton{u"Energy &Usage", u"bibStp4_Over_EnrgUsge", 2},
-                                    TChartButton{u"Energy &Savings", u"bibStp4_Over_EnrgSvng", 3},
-                                    TChartButton{u"&CO2 Emissions", u"bibStp4_Over_Co2Emis", 4}}) {
+                                    TChartButton{u"Energy Sa&vings", u"bibStp4_Over_EnrgSvng", 3},
+                                    TChartButton{u"C&O2 Emissions", u"bibStp4_Over_Co2Emis", 4}}) {
     QPushButton* button = MakeButton(pnlStep4Overview, QString::fromUtf16(chart.Caption), QString::fromUtf16(chart.Name));
     charts->addWidget(button);
     if (chart.Tab < 0) {

@@ -3,6 +3,7 @@
 // system with its result labels.
 #include "FanForm.h"
 
+#include "FormParts.h"
 #include "SystemEditor.h"
 #include "SystemsTree.h"
 
@@ -95,6 +96,7 @@ void TFanForm::Show_Add_System_Page() {
   m_vmStep3.Set(s3SystemEditor);
   SetBottomBar(bbAdd);
   m_Editor->MarkStored();
+  FocusFirstField(pnlStep3Editor);
 }
 
 void TFanForm::Show_System_Page() {
@@ -107,6 +109,7 @@ void TFanForm::Show_System_Page() {
   }
   EDIT_SYSTEM = true;
   SetBottomBar(bbUpdate);
+  FocusFirstField(pnlStep3Editor);
 }
 
 void TFanForm::ShowProjectOverview() {

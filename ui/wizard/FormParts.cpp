@@ -1,9 +1,17 @@
 #include "FormParts.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -64,3 +72,31 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
 }
 
 QString TitleCaption(const QString& title) { return title.isEmpty() ? QString() : title + u':'; }
+
+namespace {
+
+bool IsField(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) != nullptr || qobject_cast<const QComboBox*>(widget) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(widget) != nullptr ||
+         qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
+         qobject_cast<const QTextEdit*>(widget) != nullptr || qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+         qobject_cast<const QRadioButton*>(widget) != nullptr || qobject_cast<const QCheckBox*>(widget) != nullptr;
+}
+
+}  // namespace
+
+void FocusFirstField(QWidget* area) {
+  if (area == nullptr) return;
+  const QWidget* window = area->window();
+  QWidget* firstControl = nullptr;
+  for (QWidget* w = area->nextInFocusChain(); w != nullptr && w != area; w = w->nextInFocusChain()) {
+    if (!area->isAncestorOf(w) || !w->isVisibleTo(window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+      continue;
+    if (IsField(w)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+    if (firstControl == nullptr) firstControl = w;
+  }
+  if (firstControl != nullptr) firstControl->setFocus(Qt::TabFocusReason);
+}

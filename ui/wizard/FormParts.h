@@ -34,3 +34,6 @@ QLabel* MakeValueLabel(QWidget* parent, const QString& name);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& name, const QString& hint = {});
 // A slot title followed by ":"; no colon when the title is empty.
 QString TitleCaption(const QString& title);
+// Puts the keyboard focus on the first field of `area` in tab order that is shown (a text
+// field, list, choice or option), else on its first control that takes the focus.
+void FocusFirstField(QWidget* area);

@@ -6,11 +6,13 @@
 #include "FakeReportWizard.h"
 #include "MapiMail.h"
 #include "ProjectGlobals.h"
+#include "ReportExport.h"
 #include "SafeFileWrite.h"
 #include "ScriptedDialogSeam.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyProjectAnalysis.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -57,10 +59,13 @@ TEST_F(EnergyReportOutputTest, PdfExportOffersTheDefaultNameAndWritesTheChosenFi
   Output.ExportSelection = 0;
   Seam.QueueFileCancel();
   Output.OutputReport(romExport);
+  EXPECT_TRUE(Wizard.OutputFiles.isEmpty()) << "nothing exported, nothing said";
   ProjectFileName = u"/projects/plant.KTRVProj"_s;
   const QString Pdf = Dir.filePath(u"out.pdf"_s);
   Seam.QueueFileName(Pdf);
   Output.OutputReport(romExport);
+  EXPECT_EQ(Wizard.OutputFiles, QStringList{Pdf});
+  EXPECT_EQ(ReportWrittenText(Pdf), u"Report exported to "_s + QDir::toNativeSeparators(Pdf));
   ASSERT_EQ(Seam.FileRequests().size(), 2);
   EXPECT_EQ(Seam.FileRequests()[0].FileName, u"Motor Energy Project.pdf"_s);
   EXPECT_EQ(Seam.FileRequests()[1].FileName, u"plant.pdf"_s);
@@ -87,6 +92,7 @@ TEST_F(EnergyReportOutputTest, RtfExportAndAFailedExport) {
   Output.OutputReport(romExport);
   EXPECT_EQ(Seam.MessageTexts(), QStringList{u"An error has occurred while exporting the active report."_s});
   EXPECT_FALSE(Output.Report().RtfExportActive);
+  EXPECT_EQ(Wizard.OutputFiles, QStringList{Rtf}) << "a failed export names no file";
 }
 
 TEST(ReportTempFolder, IsPrivateAndChartPicturesHaveAFolderOfThisProgram) {
@@ -173,10 +179,13 @@ TEST_F(EmailTest, MailProgramFailures) {
   qputenv("FAKE_MAIL_EXIT", "4");
   Dialog.CreateMailClick();
   const QStringList Texts = Seam.MessageTexts();
-  ASSERT_EQ(Texts.size(), 2);
+  ASSERT_EQ(Texts.size(), 3);
   EXPECT_TRUE(Texts[0].startsWith(u"No e-mail program is set up on this computer. The report was saved as"_s));
   EXPECT_TRUE(Texts[0].contains(u"Motor Energy Project.pdf"_s));
   EXPECT_EQ(Texts[1], u"Error detected while sending mail [ATTACHMENT NOT FOUND]"_s);
+  // The composer failed to open (xdg-email exit 4): said, with where the report is.
+  EXPECT_TRUE(Texts[2].startsWith(u"The e-mail program did not answer. The report was saved as"_s));
+  EXPECT_TRUE(Texts[2].contains(u"Motor Energy Project.pdf"_s));
   EXPECT_EQ(Dialog.StatusHistory().constLast(), u"OK"_s);
 }
 

@@ -1,4 +1,5 @@
 #include "EngineTestReport.h"
+#include "ReportExport.h"
 #include "ReportPreviewWindow.h"
 #include "ReportProgressDialog.h"
 #include "ScriptedDialogSeam.h"
@@ -8,6 +9,7 @@
 #include <QProgressDialog>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,11 +108,16 @@ TEST_F(ReportPreview, PrintAndExportGoThroughTheDialogSeam) {
   ASSERT_EQ(seam.FileRequests().size(), 1);
   EXPECT_TRUE(seam.FileRequests()[0].Filter.contains(u"PDF File (*.pdf)|*.pdf|RTF File (*.rtf)|*.rtf"_s));
   EXPECT_TRUE(QFile::exists(dir.filePath(u"preview.html"_s)));
+  // The status line says where the file went.
+  const QStatusBar* status = window->findChild<QStatusBar*>(u"PreviewStatus"_s);
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->currentMessage(), ReportWrittenText(dir.filePath(u"preview.html"_s)));
 
   seam.QueueFileName(dir.filePath(u"missing/preview.pdf"_s));
   window->Export();
   ASSERT_EQ(seam.Messages().size(), 1);
   EXPECT_EQ(seam.Messages()[0].Kind, TMsgKind::Error);
+  EXPECT_EQ(status->currentMessage(), ReportWrittenText(dir.filePath(u"preview.html"_s)));
 
   bool ownPrint = false;
   window->SetPrintHandler([&] { ownPrint = true; });

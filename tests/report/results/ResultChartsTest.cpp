@@ -4,7 +4,9 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -104,6 +106,54 @@ TEST(ResultCharts, PaybackAxisMinimumFollowsStartDeficit) {
   EXPECT_LE(Chart.LeftAxis()->min(), 0);  // automatic: the zero line counts
   EXPECT_GE(Chart.LeftAxis()->max(), 6000);
   EXPECT_EQ(Chart.LeftAxis()->titleText(), u"Savings (\u00A3)"_s);
+}
+
+// Whatever the axis rule computes, every point and every visible mark lies inside the plot:
+// negative savings (an old motor better than the new one) fall below the start deficit.
+TEST(ResultCharts, PaybackPointsAndMarksStayInsidePlot) {
+  struct TCase {
+    const char* Name;
+    TPaybackYearArray_Single Values;
+  };
+  const QList<TCase> Cases{
+      {"negative savings", {-2500, -3563, -4627, -5691, -6755, -7819, -7819}},
+      {"start deficit paid back", {-15000, -10000, -5000, 0, 5000, 10000, 10000}},
+      {"gain from the start", {1000, 2000, 3000, 4000, 5000, 6000, 15000}},
+      {"highest point on a step", {0, 2000, 4000, 6000, 8000, 10000, 10000}},
+      {"all zero", {0, 0, 0, 0, 0, 0, 0}},
+  };
+  // The view owns the chart, as on the wizard's chart pages.
+  QChartView View(new TVornPaybackChart(u"PaybackChart1"_s));
+  auto& Chart = static_cast<TVornPaybackChart&>(*View.chart());
+  View.setAttribute(Qt::WA_DontShowOnScreen);
+  View.resize(640, 360);
+  View.show();
+  Chart.SetMarksVisible(Chart.Line(), true);
+  for (const TCase& Case : Cases) {
+    FillPaybackSeries(&Chart, Chart.Line(), Chart.ZeroLine(), Case.Values, u"$"_s);
+    QCoreApplication::processEvents();
+    const QRectF Plot = Chart.plotArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (int Year = 0; Year <= 5; ++Year) {
+      const double Value = Case.Values[static_cast<std::size_t>(Year)];
+      EXPECT_GE(Value, Chart.LeftAxis()->min()) << Case.Name << " year " << Year;
+      EXPECT_LE(Value, Chart.LeftAxis()->max()) << Case.Name << " year " << Year;
+      EXPECT_TRUE(Plot.contains(Chart.mapToPosition(QPointF(Year, Value), Chart.Line())))
+          << Case.Name << " year " << Year;
+    }
+    const QList<QRectF> Boxes = Chart.MarkBoxes(Chart.Line());
+    ASSERT_EQ(Boxes.size(), 6) << Case.Name;
+    for (const QRectF& Box : Boxes) EXPECT_TRUE(Plot.contains(Box)) << Case.Name;
+  }
+  // The start deficit rule itself is kept: year 0 is the lowest point there.
+  FillPaybackSeries(&Chart, Chart.Line(), Chart.ZeroLine(), Cases[1].Values, u"$"_s);
+  EXPECT_DOUBLE_EQ(Chart.LeftAxis()->min(), -16500);
+
+  // A shortened bottom axis hides the later years and their marks.
+  Chart.SetLastYear(2);
+  QCoreApplication::processEvents();
+  const QList<QRectF> Shortened = Chart.MarkBoxes(Chart.Line());
+  EXPECT_FALSE(Shortened[2].isNull());
+  EXPECT_TRUE(Shortened[3].isNull());
 }
 
 TEST(ResultCharts, ShowValuesListsSwitchMarks) {

@@ -5,6 +5,7 @@
 #include "SafeFileWrite.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +98,37 @@ TEST_F(MainWindowTest, AFullDiskKeepsTheProjectOpenModifiedAndTheFileAsItWas) {
     EXPECT_EQ(ProjectFileName, file);
     EXPECT_EQ(read(), saved);
   }
+}
+
+// Save As starts in the folder of the last project (the documents folder before there is
+// one, never the program's folder) and proposes the project's own name.
+TEST_F(MainWindowTest, SaveAsStartsAtTheLastProjectWithTheProjectName) {
+  const QString documents =
+      QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  auto request = [this](const QString& projectName) {
+    CustomerInfo_Rec.Project = projectName;
+    Shown().Clear();
+    Shown().QueueFileCancel();
+    Window().SaveAsClick();
+    return Shown().FileRequests().value(0);
+  };
+  NewProject(TKind::Single);
+  TFileDialogRequest first = request(u"Pump Station: North/South"_s);
+  EXPECT_EQ(first.InitialDir, documents);
+  EXPECT_EQ(first.FileName, u"Pump Station_ North_South"_s);
+  EXPECT_EQ(request(QString()).FileName, u"Motor Energy Project"_s);
+  Window().CloseActiveProject();
+
+  const QString saved = SavedProject(u"plant.KTRVProj"_s, u"Plant"_s);
+  const QString folder = QDir::toNativeSeparators(QFileInfo(saved).absolutePath());
+  NewProject(TKind::Single);
+  EXPECT_EQ(request(u"Boiler house"_s).InitialDir, folder);
+  Window().CloseActiveProject();
+
+  ASSERT_TRUE(Window().OpenProjectFile(saved, false));
+  const TFileDialogRequest reopened = request(u"Another name"_s);
+  EXPECT_EQ(reopened.InitialDir, folder);
+  EXPECT_EQ(reopened.FileName, u"plant"_s);
 }
 
 TEST_F(MainWindowTest, SaveAsExtensionRulesAndReplaceQuestion) {

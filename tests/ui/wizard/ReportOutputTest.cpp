@@ -17,6 +17,7 @@
 #include <QChartView>
 #include <QFile>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -63,11 +64,15 @@ TEST_F(WizardTest, Step5ExportWritesTheReportToTheChosenFile) {
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+  // The wizard's status line names the file.
+  EXPECT_EQ(Wizard->StatusBar()->currentMessage(), u"Report exported to "_s + QDir::toNativeSeparators(pdf));
 
-  // Cancelling the file dialog writes nothing.
+  // Cancelling the file dialog writes nothing and says nothing new.
+  Wizard->StatusBar()->clearMessage();
   formats->setCurrentIndex(2);
   Seam.QueueFileCancel();
   Wizard->ExportButtonClick();
+  EXPECT_TRUE(Wizard->StatusBar()->currentMessage().isEmpty());
   EXPECT_TRUE(folder.isValid());
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"report.pdf"_s});
 }

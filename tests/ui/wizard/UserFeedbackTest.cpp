@@ -1,0 +1,119 @@
+// The program says what happened where a person needs a word: the beep when a typed
+// number is corrected, however the field is left, and a message when no calculator can
+// be started.
+#include "../mainwindow/MainWindowFixture.h"
+
+#include "FanForm.h"
+#include "FanFormRegistration.h"
+#include "PrmTable.h"
+#include "ProjectGlobals.h"
+#include "VornEnergyGlobals.h"
+#include "VornEnergyProjectAnalysis.h"
+#include "WizardSlotEdit.h"
+#include "mainwindow/ProjectWizard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int SlotOldEfficiency = 10;
+
+class UserFeedbackTest : public MainWindowTest {
+protected:
+  void SetUp() override {
+    RegisterFanFormWizard();
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    RegisterProjectWizard({});
+  }
+  TFanForm& Wizard() { return *Window().findChild<TFanForm*>(); }
+
+  // A single-system project with the wizard shown, active, on Step 3.
+  TFanForm& WizardOnStep3() {
+    NewProject(TKind::Single);
+    TFanForm& wizard = Wizard();
+    wizard.FormShow();
+    wizard.BitBtn22Click();
+    wizard.show();
+    wizard.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    wizard.PageControl()->setCurrentIndex(2);
+    return wizard;
+  }
+};
+
+}  // namespace
+
+// However the person leaves a field with a number above its range (Tab, a click on a
+// button, a click on a step's tab), the number is corrected with a beep, and the system
+// never holds the number as typed.
+namespace {
+
+struct TLeaving {
+  const char* Name;
+  std::function<void(TFanForm&)> Leave;
+};
+
+const TLeaving kLeavings[] = {
+    {"Tab", [](TFanForm& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Tab); }},
+    {"ClickOnContinue",
+     [](TFanForm& w) { QTest::mouseClick(w.findChild<QPushButton*>(u"Continue"_s), Qt::LeftButton); }},
+    {"ClickOnTheStep4Tab",
+     [](TFanForm& w) {
+       QTabBar* tabs = w.PageControl()->tabBar();
+       QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+     }},
+};
+
+class CorrectedNumberTest : public UserFeedbackTest, public ::testing::WithParamInterface<TLeaving> {};
+
+}  // namespace
+
+TEST_P(CorrectedNumberTest, BeepsBeforeTheNumberIsUsed) {
+  TFanForm& wizard = WizardOnStep3();
+  auto* edit = wizard.findChild<TWizardSlotEdit*>(TWizardSlotEdit::ComponentName(SlotOldEfficiency));
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus(Qt::MouseFocusReason);
+  edit->selectAll();
+  QTest::keyClicks(edit, u"120"_s);
+  ASSERT_TRUE(edit->hasFocus());
+  Shown().Clear();
+  GetParam().Leave(wizard);
+  EXPECT_EQ(Shown().Beeps(), 1);
+  EXPECT_EQ(Display_Text_To_Number(edit->text(), 0), Prm_Maximum(SlotOldEfficiency));
+  EXPECT_LE(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Eff(), Prm_Maximum(SlotOldEfficiency));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, CorrectedNumberTest, ::testing::ValuesIn(kLeavings),
+                         [](const ::testing::TestParamInfo<TLeaving>& info) { return std::string(info.param.Name); });
+
+TEST_F(UserFeedbackTest, MissingCalculatorIsSaid) {
+  const QString expected =
+      u"No calculator program could be started. Install one of these programs: gnome-calculator, kcalc, "
+      "galculator or xcalc."_s;
+  QTemporaryDir emptyBin;
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", emptyBin.path().toLocal8Bit());
+
+  TFanForm& wizard = WizardOnStep3();
+  wizard.CalculatorButtonClick(false);
+  EXPECT_EQ(Shown().MessageTexts(), QStringList{expected});
+
+  Shown().Clear();
+  for (QAction* action : Window().findChildren<QAction*>())
+    if (action->text() == u"&Calculator"_s) action->trigger();
+  EXPECT_EQ(Shown().MessageTexts(), QStringList{expected});
+  qputenv("PATH", path);
+}
