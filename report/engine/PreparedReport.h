@@ -20,6 +20,8 @@ struct TPreparedOp {
   // Text, picture, rectangle: the box. Line: from topLeft() to bottomRight(), which
   // may lie left of or above the start.
   QRectF Rect;
+  // Text: preparation fits it into the box (ReportTextFit.h) and clears WordWrap when
+  // it has broken the lines itself; renderers wrap only texts that ask for it.
   QString Text;
   TReportFont Font;
   Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop;

@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "ReportPicture.h"
+#include "ReportTextFit.h"
 
 #include <QLocale>
 
@@ -28,10 +29,14 @@ public:
     }
   }
 
-  // Puts the page count where [TotalPages#] stood.
-  void ResolveTotals(std::vector<TPreparedPage>& pages) const {
+  // Puts the page count where [TotalPages#] stood; those texts are fitted only now.
+  void ResolveTotals(std::vector<TPreparedPage>& pages) {
     const QString total = QString::number(pages.size());
-    for (const auto& [page, op] : m_totalsAt) pages[page].Ops[op].Text.replace(ReportTotalPagesMark, total);
+    for (const auto& [page, op] : m_totalsAt) {
+      TPreparedOp& text = pages[page].Ops[op];
+      text.Text.replace(ReportTotalPagesMark, total);
+      FitText(text);
+    }
   }
 
 private:
@@ -66,7 +71,11 @@ private:
         op.Font = view.Font();
         op.Alignment = view.Alignment();
         op.WordWrap = view.WordWrap();
-        if (hasTotal) m_pendingTotals.push_back(static_cast<int>(ops.size()));
+        if (hasTotal) {
+          m_pendingTotals.push_back(static_cast<int>(ops.size()));
+        } else {
+          FitText(op);
+        }
         break;
       }
       case TReportViewKind::Picture:
@@ -83,6 +92,12 @@ private:
         break;
     }
     ops.push_back(std::move(op));
+  }
+
+  // Every text is wrapped or cut here, once, so that it stays inside its frame in every
+  // output.
+  void FitText(TPreparedOp& op) {
+    op.Text = m_fitter.Fit(op.Text, op.Font, op.Rect.size(), op.WordWrap);
   }
 
   QString ResolveText(const TReportView& view, int pageNumber, bool& hasTotal) const {
@@ -108,6 +123,7 @@ private:
   const TReportValueHandler& m_onGetValue;
   const TReportBeforePrintHandler& m_onBeforePrint;
   QString m_dateText;
+  TReportTextFitter m_fitter;
   std::vector<int> m_pendingTotals;
   std::vector<std::pair<std::size_t, int>> m_totalsAt;
 };

@@ -9,6 +9,7 @@
 // resolves the view's expressions and adds its drawing operation. Changes a callback
 // makes to views and pages of the copy last for the rest of the run. A page hidden
 // while it is being built is dropped. [TotalPages#] is filled in once all pages exist.
+// Every text is fitted into its view's frame (wrapped or cut, ReportTextFit.h).
 
 #include "PreparedReport.h"
 #include "ReportDataset.h"

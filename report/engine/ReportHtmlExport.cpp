@@ -1,6 +1,7 @@
 #include "ReportHtmlExport.h"
 
 #include "ReportPicture.h"
+#include "ReportSvgInline.h"
 
 #include "SafeFileWrite.h"
 
@@ -37,10 +38,18 @@ public:
   // Writes the document page by page, so a long report never sits in memory whole.
   // False when writing fails or the user cancels (`cancelled` tells which).
   bool Write(const TPreparedReport& report, QIODevice& device, const TReportProgress& progress, bool& cancelled) {
-    // The style sheet holds every picture, so all pictures are collected first.
+    // The style sheet holds the looks of the texts and every picture shown more than
+    // once (one copy each), so all pages are looked at first; a drawing shown once goes
+    // inline where it is shown.
     for (const TPreparedPage& page : report.Pages) {
       for (const TPreparedOp& op : page.Ops) {
-        if (op.Kind == TPreparedOpKind::Picture) PictureClass(*op.Picture);
+        if (op.Kind == TPreparedOpKind::Picture) ++m_uses[op.Picture->EmbeddableData()];
+      }
+    }
+    for (const TPreparedPage& page : report.Pages) {
+      for (const TPreparedOp& op : page.Ops) {
+        if (op.Kind == TPreparedOpKind::Picture && !ShownInline(op)) PictureClass(*op.Picture);
+        if (op.Kind == TPreparedOpKind::Text) TextClass(op);
       }
     }
     QString head = u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"_s +
@@ -55,7 +64,7 @@ public:
             u"svg.v{overflow:visible;}\n"
             u"@media print{body{padding:0;background:none;}.page{margin:0;box-shadow:none;"
             u"break-after:page;}}\n"_s;
-    head += m_pictureStyles + u"</style>\n</head>\n<body>\n"_s;
+    head += m_textStyles + m_pictureStyles + u"</style>\n</head>\n<body>\n"_s;
     if (!Put(device, head)) return false;
     for (int p = 0; p < report.PageCount(); ++p) {
       QString page;
@@ -114,12 +123,12 @@ private:
            u"\""_s + Stroke(op.Pen) + u"/>"_s;
   }
 
-  static QString Text(const TPreparedOp& op) {
-    QString style = Box(op.Rect) + Border(op.Pen);
-    if (op.Fill.isValid()) style += u"background:"_s + Color(op.Fill) + u";"_s;
-    style += u"font-family:'"_s + QString(op.Font.Family).remove(u'\'').remove(u'"').toHtmlEscaped() +
-             u"',Arial,'Liberation Sans',sans-serif;font-size:"_s + Pt(op.Font.Size) + u";color:"_s +
-             Color(op.Font.Color) + u";"_s;
+  // The look of a text (font, colour, wrapping, alignment): one style class for each
+  // look, as a report repeats a few looks on every page.
+  static QString TextLook(const TPreparedOp& op) {
+    QString style = u"font-family:'"_s + QString(op.Font.Family).remove(u'\'').remove(u'"').toHtmlEscaped() +
+                    u"',Arial,'Liberation Sans',sans-serif;font-size:"_s + Pt(op.Font.Size) + u";color:"_s +
+                    Color(op.Font.Color) + u";"_s;
     if (op.Font.Bold) style += u"font-weight:bold;"_s;
     if (op.Font.Italic) style += u"font-style:italic;"_s;
     if (op.Font.Underline) style += u"text-decoration:underline;"_s;
@@ -132,11 +141,43 @@ private:
              u";justify-content:"_s +
              (op.Alignment & Qt::AlignVCenter ? u"center"_s : op.Alignment & Qt::AlignBottom ? u"flex-end"_s : u"flex-start"_s) +
              u";"_s;
-    return u"<div class=\"v t\" style=\""_s + style + u"\"><span>"_s + op.Text.toHtmlEscaped() + u"</span></div>\n"_s;
+    return style;
+  }
+
+  QString TextClass(const TPreparedOp& op) {
+    const QString look = TextLook(op);
+    auto it = m_textClasses.constFind(look);
+    if (it != m_textClasses.constEnd()) return it.value();
+    const QString name = u"t"_s + QString::number(m_textClasses.size() + 1);
+    m_textClasses.insert(look, name);
+    m_textStyles += u"."_s + name + u"{"_s + look + u"}\n"_s;
+    return name;
+  }
+
+  QString Text(const TPreparedOp& op) {
+    QString style = Box(op.Rect) + Border(op.Pen);
+    if (op.Fill.isValid()) style += u"background:"_s + Color(op.Fill) + u";"_s;
+    return u"<div class=\"v t "_s + TextClass(op) + u"\" style=\""_s + style + u"\"><span>"_s +
+           op.Text.toHtmlEscaped() + u"</span></div>\n"_s;
+  }
+
+  // A drawing shown once, not clipped, is written inline: it stays vector and takes no
+  // encoding.
+  bool ShownInline(const TPreparedOp& op) const {
+    return op.Picture->IsVector() && op.PictureMode != TReportPictureMode::Center &&
+           m_uses.value(op.Picture->EmbeddableData()) == 1;
   }
 
   QString Picture(const TPreparedOp& op) {
     const QRectF target = PictureTargetRect(op);
+    if (ShownInline(op)) {
+      const QByteArray svg = InlineSvgElement(op.Picture->EmbeddableData(), u"s"_s + QString::number(++m_inlined) + u"-"_s);
+      if (!svg.isEmpty()) {
+        QString html = u"<div class=\"v\" style=\""_s + Box(target) + u"\">"_s + QString::fromUtf8(svg) + u"</div>\n"_s;
+        if (op.Pen.Sides != fsNone) html += u"<div class=\"v\" style=\""_s + Box(op.Rect) + Border(op.Pen) + u"\"></div>\n"_s;
+        return html;
+      }
+    }
     QString style = Box(target);
     if (op.PictureMode == TReportPictureMode::Center) {
       // Clip to the view: the picture box is the view, the picture its centred background.
@@ -150,19 +191,24 @@ private:
     return html;
   }
 
-  // Each picture is embedded once, as a style class with the picture as background.
+  // Each distinct picture is embedded once, as a style class with the picture as
+  // background.
   QString PictureClass(const TReportPicture& picture) {
-    auto it = m_pictureClasses.constFind(&picture);
+    auto it = m_pictureClasses.constFind(picture.EmbeddableData());
     if (it != m_pictureClasses.constEnd()) return it.value();
     const QString name = u"pic"_s + QString::number(m_pictureClasses.size() + 1);
-    m_pictureClasses.insert(&picture, name);
+    m_pictureClasses.insert(picture.EmbeddableData(), name);
     m_pictureStyles += u"."_s + name + u"{background-image:url(\"data:"_s + picture.MimeType() + u";base64,"_s +
                        QString::fromLatin1(picture.EmbeddableData().toBase64()) + u"\");}\n"_s;
     return name;
   }
 
-  QHash<const TReportPicture*, QString> m_pictureClasses;
+  QHash<QString, QString> m_textClasses;  // by the look
+  QString m_textStyles;
+  QHash<QByteArray, int> m_uses;  // by the picture's data
+  QHash<QByteArray, QString> m_pictureClasses;
   QString m_pictureStyles;
+  int m_inlined = 0;
 };
 
 }  // namespace

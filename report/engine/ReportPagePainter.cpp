@@ -1,6 +1,7 @@
 #include "ReportPagePainter.h"
 
 #include "ReportPicture.h"
+#include "ReportTextFit.h"
 
 #include <QFont>
 #include <QPageLayout>
@@ -20,7 +21,8 @@ public:
       : m_painter(painter),
         m_pxPerMm(dpi / MmPerInch),
         m_pxPerPt(dpi / PointsPerInch),
-        m_fontScale(dpi / painter.device()->logicalDpiY()) {}
+        m_textScale(dpi / ReportTextLayoutDpi),
+        m_deviceDpi(painter.device()->logicalDpiY()) {}
 
   void Paint(const TPreparedOp& op) {
     switch (op.Kind) {
@@ -63,17 +65,13 @@ private:
 
   void SetFont(const TReportFont& font) {
     if (m_hasFont && font == m_font) return;
-    QFont qfont(font.Family);
-    qfont.setPointSizeF(font.Size * m_fontScale);
-    qfont.setBold(font.Bold);
-    qfont.setItalic(font.Italic);
-    qfont.setUnderline(font.Underline);
-    qfont.setHintingPreference(QFont::PreferNoHinting);
-    m_painter.setFont(qfont);
+    m_painter.setFont(ReportTextFont(font, m_deviceDpi));
     m_font = font;
     m_hasFont = true;
   }
 
+  // Texts are laid out at the resolution they were fitted at and scaled to the device,
+  // so every device breaks and ends them where preparation measured.
   void PaintText(const TPreparedOp& op) {
     PaintFill(op);
     if (!op.Text.isEmpty()) {
@@ -81,7 +79,11 @@ private:
       m_painter.setPen(op.Font.Color);
       int flags = static_cast<int>(op.Alignment) | Qt::TextDontClip | Qt::TextExpandTabs;
       if (op.WordWrap) flags |= Qt::TextWordWrap;
-      m_painter.drawText(ToPx(op.Rect), flags, op.Text);
+      const QTransform device = m_painter.worldTransform();
+      m_painter.scale(m_textScale, m_textScale);
+      const QRectF box = ToPx(op.Rect);
+      m_painter.drawText(QRectF(box.topLeft() / m_textScale, box.size() / m_textScale), flags, op.Text);
+      m_painter.setWorldTransform(device);
     }
     PaintFrame(op);
   }
@@ -112,7 +114,8 @@ private:
   QPainter& m_painter;
   double m_pxPerMm;
   double m_pxPerPt;
-  double m_fontScale;
+  double m_textScale;  // device pixels per pixel of the text layout resolution
+  double m_deviceDpi;
   TReportFont m_font;
   bool m_hasFont = false;
 };

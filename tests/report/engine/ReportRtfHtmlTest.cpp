@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -108,15 +110,20 @@ TEST(ReportHtml, OneSelfContainedFileWithEverythingEscaped) {
   EXPECT_EQ(html.count(u"data:image/png;base64,"_s), 1);
   EXPECT_EQ(html.count(u"data:image/svg+xml;base64,"_s), 1);
   EXPECT_EQ(html.count(u"class=\"v p pic2\""_s), 3);
+  EXPECT_EQ(html.count(u"<svg xmlns"_s), 0);
   EXPECT_FALSE(html.contains(u"src="_s));
   EXPECT_FALSE(html.contains(u"http"_s));
 }
 
-TEST(ReportHtml, BrowserShowsTheText) {
-  QString browser;
+QString Browser() {
   for (const QString& name : {u"chromium"_s, u"chromium-browser"_s, u"google-chrome"_s}) {
-    if (HasTool(name)) browser = name;
+    if (HasTool(name)) return name;
   }
+  return {};
+}
+
+TEST(ReportHtml, BrowserShowsTheText) {
+  const QString browser = Browser();
   if (browser.isEmpty() || !HasTool(u"pdftotext"_s)) GTEST_SKIP() << "Chromium is not installed; HTML not rendered";
   TEngineTestReport test;
   const TPreparedReport prepared = test.Prepare();
@@ -146,6 +153,47 @@ TEST(ReportRtfHtml, CancelWritesNothingAndExportsReplaceTheTarget) {
   KeepForInspection(dir.filePath(u"r.html"_s));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{u"r.html"_s, u"r.rtf"_s}));
   EXPECT_TRUE(ExportReportToHtml(prepared, dir.filePath(u"missing/r.html"_s)).IsFailed());
+}
+
+// A drawing shown once is written inline; the browser shows it and the embedded logo.
+TEST(ReportHtml, BrowserShowsThePictures) {
+  const QString browser = Browser();
+  if (browser.isEmpty()) GTEST_SKIP() << "Chromium is not installed; HTML not rendered";
+  TEngineTestReport test;
+  TPreparedReport prepared = test.Prepare();
+  prepared.Pages.resize(2);  // the summary with the logo, one chart page
+  QTemporaryDir dir;
+  const QString html = dir.filePath(u"report.html"_s);
+  ASSERT_TRUE(ExportReportToHtml(prepared, html).IsOk());
+  QFile file(html);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  EXPECT_EQ(text.count("<svg xmlns"), 1);
+  EXPECT_EQ(text.count("data:image/svg+xml"), 0);
+  const QString shot = dir.filePath(u"shot.png"_s);
+  ASSERT_TRUE(RunTool(browser, {u"--headless"_s, u"--disable-gpu"_s, u"--no-sandbox"_s, u"--hide-scrollbars"_s,
+                                u"--window-size=900,2200"_s, u"--screenshot="_s + shot, u"file://"_s + html}));
+  KeepForInspection(shot);
+  const QImage image(shot);
+  ASSERT_FALSE(image.isNull());
+  // Pixels of the logo's yellow (first page) and of the chart's blue bars (second page).
+  int yellow = 0, blue = 0, yellowBottom = 0, blueTop = image.height();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 220 && c.green() > 170 && c.blue() < 80) {
+        ++yellow;
+        yellowBottom = std::max(yellowBottom, y);
+      }
+      if (std::abs(c.red() - 0x2e) < 24 && std::abs(c.green() - 0x75) < 24 && std::abs(c.blue() - 0xb6) < 24) {
+        ++blue;
+        blueTop = std::min(blueTop, y);
+      }
+    }
+  }
+  EXPECT_GT(yellow, 300);
+  EXPECT_GT(blue, 3000);
+  EXPECT_LT(yellowBottom, blueTop);  // the logo on the first page, the chart on the second
 }
 
 }  // namespace
