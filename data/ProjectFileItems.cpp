@@ -69,6 +69,8 @@ struct TProjectItemRules {
   static void Mnr(TProjectFileReader& r, QStringView v) { S(r).SetMotor_NumberOfTimesRewound(F(v)); }
   static void Mhp(TProjectFileReader& r, QStringView v) { S(r).SetMtr_Hp(F(v)); }
   static void Mpr(TProjectFileReader& r, QStringView v) { S(r).SetMotor_Price(F(v)); }
+  // The minimum head enters no result, but it is kept, so a saved system reads back whole.
+  static void Mhr(TProjectFileReader& r, QStringView v) { S(r).SetHead(F(v)); }
   static void Nsy(TProjectFileReader& r, QStringView v) { S(r).SetSystems(W(v)); }
   static void Dpw(TProjectFileReader& r, QStringView v) { S(r).SetDays_PerWeek(W(v)); }
   static void Hpd(TProjectFileReader& r, QStringView v) { S(r).SetHours_PerDay(W(v)); }
@@ -109,7 +111,7 @@ struct TProjectItemRules {
         {u"DME", K::Number, 50, 100, u"Drive: Motor Efficiency", Dme},
         {u"SPR", K::Number, 0, 1000000, u"Drive: Price", Spr},
         {u"PRS", K::List, 0, 1, u"Is Peak", nullptr},
-        {u"MHR", K::Number, kNoMinimum, 1000, u"Minimum Head", nullptr},
+        {u"MHR", K::Number, kNoMinimum, 1000, u"Minimum Head", Mhr},
         {u"FTC", K::List, 0, 100, u"Flow Percent", nullptr},
         {u"FPL", K::List, 0, 0, u"Flow Percent Label", nullptr},
         {u"DTC", K::List, 0, 100, u"Flow Time", nullptr},
