@@ -179,8 +179,8 @@ TEST_F(ProjectFileTest, TheExampleFileComesBackAsWritten) {
       EXPECT_TRUE(written[i].startsWith("DATE       : "));
       continue;
     }
-    // Checked but not applied: they come back as the values the program holds.
-    if (expected[i] == "MHR=10.0\r") expected[i] = "MHR=0.0\r";
+    // Checked but not applied: it comes back as the value the program holds. The minimum
+    // head is kept, although no result uses it.
     if (expected[i] == "ART=0.100\r") expected[i] = "ART=0.000\r";
     EXPECT_EQ(written[i], expected[i]) << "line " << i + 1;
   }

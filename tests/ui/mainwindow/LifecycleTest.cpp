@@ -123,7 +123,9 @@ TEST_F(MainWindowTest, SaveAsStartsAtTheLastProjectWithTheProjectName) {
   const QString folder = QDir::toNativeSeparators(QFileInfo(saved).absolutePath());
   NewProject(TKind::Single);
   EXPECT_EQ(request(u"Boiler house"_s).InitialDir, folder);
+  Shown().QueueAnswer(TMsgResult::mrNo);  // "Save active project?": the named project is not kept
   Window().CloseActiveProject();
+  Shown().Clear();
 
   ASSERT_TRUE(Window().OpenProjectFile(saved, false));
   const TFileDialogRequest reopened = request(u"Another name"_s);

@@ -115,8 +115,9 @@ TEST_F(KeyboardTest, MnemonicsAreUniqueInEveryWizardView) {
     }
     wizard.SetGraphView(mpSteps);
     wizard.hide();
-    ProjectModified = false;
+    Shown().QueueAnswer(TMsgResult::mrNo);  // "Save active project?": the edits are not kept
     Window().CloseActiveProject();
+    Shown().Clear();
   }
 }
 
@@ -241,7 +242,8 @@ TEST_F(KeyboardTest, EachStepStartsInItsFirstField) {
       EXPECT_EQ(wizard.focusWidget()->objectName(), u"edtStp3_EditSyst_SystName"_s) << "adding a system";
     }
     wizard.hide();
-    ProjectModified = false;
+    Shown().QueueAnswer(TMsgResult::mrNo);  // "Save active project?": the edits are not kept
     Window().CloseActiveProject();
+    Shown().Clear();
   }
 }
