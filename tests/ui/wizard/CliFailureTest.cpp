@@ -185,10 +185,16 @@ TEST_F(CliFailures, AReportEndedBySignalRemovesItsChartFolder) {
   for (const int signalNumber : {SIGTERM, SIGINT}) {
     QProcess process;
     Start(process, {u"report"_s, FiveSystems, u"-o"_s, Path(u"r.pdf"_s)});
-    // Signalled once the chart pictures are being made.
+    // Signalled once the first chart picture is written (the folder is registered for
+    // removal before any picture goes into it).
+    const auto pictureWritten = [&] {
+      for (const QString& charts : QDir(privateFolder).entryList({u"charts-*"_s}, QDir::Dirs))
+        if (!QDir(privateFolder + u'/' + charts).entryList({u"*.svg"_s}, QDir::Files).isEmpty()) return true;
+      return false;
+    };
     bool charting = false;
     while (!charting && process.state() == QProcess::Running) {
-      charting = !QDir(privateFolder).entryList({u"charts-*"_s}, QDir::Dirs).isEmpty();
+      charting = pictureWritten();
       if (!charting) QThread::msleep(2);
     }
     if (!charting) GTEST_SKIP() << "the report ended before it could be signalled";
