@@ -1,7 +1,7 @@
 // The keyboard: one Alt key per control in every view of every window, the platform's
 // standard keys beside the program's own, Enter and Delete on the systems tree, and the
 // cursor in the first field of each step.
-#include "../mainwindow/MainWindowFixture.h"
+#include "WizardInMainWindowFixture.h"
 
 #include "EmailReport.h"
 #include "EnglishFormulaDialog.h"
@@ -57,17 +57,8 @@ QStringList MnemonicClashes(QWidget& window) {
   return clashes;
 }
 
-class KeyboardTest : public MainWindowTest {
+class KeyboardTest : public WizardInMainWindowTest {
 protected:
-  void SetUp() override {
-    RegisterFanFormWizard();
-    MainWindowTest::SetUp();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    RegisterProjectWizard({});
-  }
-  TFanForm& Wizard() { return *Window().findChild<TFanForm*>(); }
 
   // New Project of `kind` with the wizard left open on Step 1 (shown, not modal).
   TFanForm& OpenWizard(TKind kind) {

@@ -1,6 +1,6 @@
 // The wizard inside the main window: New Project shows it, a system added there is what
 // Save As writes, and Open Project shows the file's system in the wizard.
-#include "../mainwindow/MainWindowFixture.h"
+#include "WizardInMainWindowFixture.h"
 
 #include "FanForm.h"
 #include "FanFormRegistration.h"
@@ -12,17 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class WizardInMainWindowTest : public MainWindowTest {
-protected:
-  void SetUp() override {
-    RegisterFanFormWizard();
-    MainWindowTest::SetUp();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    RegisterProjectWizard({});
-  }
-};
 
 }  // namespace
 

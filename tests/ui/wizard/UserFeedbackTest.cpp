@@ -1,7 +1,7 @@
 // The program says what happened where a person needs a word: the beep when a typed
 // number is corrected, however the field is left, and a message when no calculator can
 // be started.
-#include "../mainwindow/MainWindowFixture.h"
+#include "WizardInMainWindowFixture.h"
 
 #include "FanForm.h"
 #include "FanFormRegistration.h"
@@ -28,17 +28,8 @@ namespace {
 
 constexpr int SlotOldEfficiency = 10;
 
-class UserFeedbackTest : public MainWindowTest {
+class UserFeedbackTest : public WizardInMainWindowTest {
 protected:
-  void SetUp() override {
-    RegisterFanFormWizard();
-    MainWindowTest::SetUp();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    RegisterProjectWizard({});
-  }
-  TFanForm& Wizard() { return *Window().findChild<TFanForm*>(); }
 
   // A single-system project with the wizard shown, active, on Step 3.
   TFanForm& WizardOnStep3() {

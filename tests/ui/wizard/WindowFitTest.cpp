@@ -1,6 +1,6 @@
 // Every window of the program opens inside the screen's available area with all its
 // buttons reachable, and opens again where the person left it.
-#include "../mainwindow/MainWindowFixture.h"
+#include "WizardInMainWindowFixture.h"
 
 #include "FanForm.h"
 #include "FanFormRegistration.h"
@@ -75,18 +75,7 @@ void ExpectFits(QWidget& window, const TArea& area, const QString& state) {
   }
 }
 
-class WindowFitTest : public MainWindowTest {
-protected:
-  void SetUp() override {
-    RegisterFanFormWizard();
-    MainWindowTest::SetUp();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    RegisterProjectWizard({});
-  }
-  TFanForm& Wizard() { return *Window().findChild<TFanForm*>(); }
-};
+class WindowFitTest : public WizardInMainWindowTest {};
 
 }  // namespace
 
