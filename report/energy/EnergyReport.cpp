@@ -38,6 +38,12 @@ struct TChartPicture {
 };
 constexpr TChartPicture SavedCharts[] = {
     {5, "Co2Chart"}, {1, "PaybackChart1"}, {3, "PowerChart1"}, {4, "PowerChart2"}, {6, "SaveChart"}};
+// The optional efficiency chart: saved only when its chart choice is made. Picture 7 is the
+// project's payback chart, so this one is picture 8.
+constexpr TChartPicture EfficiencyPicture{8, "EfficiencyChart"};
+
+// The picture number of report chart choice `Choice` (1..7).
+int ChoicePicture(int Choice) { return Choice == EfficiencyChartChoice ? EfficiencyPicture.Number : Choice; }
 
 bool LoadPicture(TReportView& View, const QString& FileName) {
   View.SetVisible(false);
@@ -81,6 +87,9 @@ TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgr
   for (const TChartPicture& Picture : SavedCharts)
     if (TVornMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(Picture.Chart)))
       ChartSizes.Hold(*Chart, SystemChartSize);
+  if (EfficiencyChartChosen())
+    if (TVornMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(EfficiencyPicture.Chart)))
+      ChartSizes.Hold(*Chart, SystemChartSize);
   return m_report.Prepare(Result, Counted);
 }
 
@@ -104,12 +113,17 @@ QString TEnergyReport::EnergyReportGetValue(const QString& Name) {
 
 bool TEnergyReport::SaveChartPictures() {
   TVornEnergyUiHelper& Presenter = m_wizard.ResultPresenter();
-  for (const TChartPicture& Picture : SavedCharts) {
+  const auto Save = [&Presenter](const TChartPicture& Picture) {
     const QString File = ChartPictureFile(Picture.Number);
-    if (File.isEmpty() || !Presenter.SaveChartSvg(QString::fromLatin1(Picture.Chart), File, SystemChartSize))
-      return false;
-  }
-  return true;
+    return !File.isEmpty() && Presenter.SaveChartSvg(QString::fromLatin1(Picture.Chart), File, SystemChartSize);
+  };
+  for (const TChartPicture& Picture : SavedCharts)
+    if (!Save(Picture)) return false;
+  return !EfficiencyChartChosen() || Save(EfficiencyPicture);
+}
+
+bool TEnergyReport::EfficiencyChartChosen() const {
+  return !m_sections.SummaryOnly && m_sections.ChartPages && m_sections.Charts[EfficiencyChartChoice];
 }
 
 QString TEnergyReport::CustomerBlock() const {
@@ -196,7 +210,7 @@ void TEnergyReport::FillPictureView(TReportView& View) {
     const int Number = View.Name().mid(14).toInt(&Ok);
     int Count = 0;
     const std::array<int, 6> Checked = m_sections.CheckedCharts(Count);
-    if (Ok && Number >= 1 && Number <= Count) LoadPicture(View, ChartPictureFile(Checked[std::size_t(Number - 1)]));
+    if (Ok && Number >= 1 && Number <= Count) LoadPicture(View, ChartPictureFile(ChoicePicture(Checked[std::size_t(Number - 1)])));
   }
 }
 

@@ -35,7 +35,8 @@ public:
   void EnergyReportBeforePrint(TReportView& View, TReportRunContext& Run);
   // Hides pages by the section selection (last step of every view preparation).
   void ApplyReportPageSelection(TReportTemplate& Run);
-  // Saves the five system charts as pictures 5, 1, 3, 4, 6; stops silently at a failure.
+  // Saves the five system charts as pictures 5, 1, 3, 4, 6, and the efficiency chart as
+  // picture 8 when it is chosen; stops silently at a failure.
   bool SaveChartPictures();
 
   TReport& Report() { return m_report; }
@@ -46,6 +47,8 @@ public:
 
 private:
   void EnsureSystemLoaded();
+  // True when the run shows the optional "Efficiency vs load" chart.
+  bool EfficiencyChartChosen() const;
   void FillTextView(TReportView& View);
   void FillPictureView(TReportView& View);
   QString CustomerBlock() const;

@@ -13,12 +13,12 @@ namespace {
 
 void PrintError(const QString& Text) { std::fprintf(stderr, "%s\n", qPrintable(Text)); }
 
-bool ParseCharts(const QString& List, std::array<bool, 7>& Charts) {
+bool ParseCharts(const QString& List, std::array<bool, 8>& Charts) {
   Charts.fill(false);
   for (const QString& Item : List.split(u',')) {
     bool Ok = false;
     const int Choice = Item.trimmed().toInt(&Ok);
-    if (!Ok || Choice < 1 || Choice > 6 || Choice == 2) return false;
+    if (!Ok || Choice < 1 || Choice > EfficiencyChartChoice || Choice == 2) return false;
     Charts[std::size_t(Choice)] = true;
   }
   return true;
@@ -28,7 +28,7 @@ bool ParseCharts(const QString& List, std::array<bool, 7>& Charts) {
 
 QString ReportCliUsage() {
   return u"usage: wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts LIST]\n"
-         u"  OUT ends with .pdf .rtf .html .gif .bmp .jpg or .tif; LIST holds chart choices from 1,3,4,5,6\n"_s;
+         u"  OUT ends with .pdf .rtf .html .gif .bmp .jpg or .tif; LIST holds chart choices from 1,3,4,5,6,7\n"_s;
 }
 
 bool ParseReportCliOptions(const QStringList& Args, TReportCliOptions& Options, QString& Error) {
@@ -45,9 +45,9 @@ bool ParseReportCliOptions(const QStringList& Args, TReportCliOptions& Options, 
     } else if (Arg == u"--no-charts") {
       Options.NoCharts = true;
     } else if (Arg == u"--charts" && HasValue) {
-      std::array<bool, 7> Charts{};
+      std::array<bool, 8> Charts{};
       if (!ParseCharts(Args.at(++I), Charts)) {
-        Error = u"--charts takes a comma-separated list of 1, 3, 4, 5, 6."_s;
+        Error = u"--charts takes a comma-separated list of 1, 3, 4, 5, 6, 7."_s;
         return false;
       }
       Options.Charts = Charts;

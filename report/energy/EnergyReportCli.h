@@ -17,7 +17,7 @@ struct TReportCliOptions {
   bool Summary = false;
   bool NoSystemData = false;
   bool NoCharts = false;
-  std::optional<std::array<bool, 7>> Charts;  // --charts: choices 1, 3..6 at their index
+  std::optional<std::array<bool, 8>> Charts;  // --charts: choices 1, 3..7 at their index (7: efficiency)
   bool HasSectionOptions() const { return Summary || NoSystemData || NoCharts || Charts.has_value(); }
 };
 

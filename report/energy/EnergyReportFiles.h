@@ -11,5 +11,5 @@ QString ReportTempFolder();
 // The folder of this program's chart pictures inside it, made on first use and removed when
 // the program ends, also by SIGTERM, SIGINT or SIGHUP; "" when it cannot be made.
 QString ChartPictureFolder();
-// The picture file of chart picture `Number` (1..7): "<chart folder>/001ZELK.svg" ...
+// The picture file of chart picture `Number` (1..8): "<chart folder>/001ZELK.svg" ...
 QString ChartPictureFile(int Number);

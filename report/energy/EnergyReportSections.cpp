@@ -13,6 +13,7 @@ QString ChartKey(int Choice) { return u"G%1"_s.arg(Choice); }
 TEnergyReportSections TEnergyReportSections::Load(const TCustomRegistry& Store) {
   TEnergyReportSections S;
   for (int Choice : {1, 3, 4, 5, 6}) S.Charts[std::size_t(Choice)] = Store.ReadBoolean(Section, ChartKey(Choice), true);
+  S.Charts[EfficiencyChartChoice] = Store.ReadBoolean(Section, ChartKey(EfficiencyChartChoice), false);
   S.SummaryOnly = Store.ReadBoolean(Section, u"PR1"_s, false);
   // PR2 is the other radio choice: the full report unless the summary page is chosen.
   if (!Store.ReadBoolean(Section, u"PR2"_s, true)) S.SummaryOnly = true;
@@ -22,7 +23,7 @@ TEnergyReportSections TEnergyReportSections::Load(const TCustomRegistry& Store) 
 }
 
 void TEnergyReportSections::Store(TCustomRegistry& Store) const {
-  for (int Choice = 1; Choice <= 6; ++Choice) Store.WriteBoolean(Section, ChartKey(Choice), Charts[std::size_t(Choice)]);
+  for (int Choice = 1; Choice <= EfficiencyChartChoice; ++Choice) Store.WriteBoolean(Section, ChartKey(Choice), Charts[std::size_t(Choice)]);
   Store.WriteBoolean(Section, u"PR1"_s, SummaryOnly);
   Store.WriteBoolean(Section, u"PR2"_s, !SummaryOnly);
   Store.WriteBoolean(Section, u"PR2B"_s, SystemData);
@@ -32,7 +33,7 @@ void TEnergyReportSections::Store(TCustomRegistry& Store) const {
 std::array<int, 6> TEnergyReportSections::CheckedCharts(int& Count) const {
   std::array<int, 6> Checked{};
   Count = 0;
-  for (int Choice = 1; Choice <= 6; ++Choice)
+  for (int Choice = 1; Choice <= EfficiencyChartChoice; ++Choice)
     if (Choice != 2 && Charts[std::size_t(Choice)]) Checked[std::size_t(Count++)] = Choice;
   return Checked;
 }

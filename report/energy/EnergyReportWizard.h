@@ -36,18 +36,22 @@ class TMultipSettings;
 class TProjectWizardFields;
 class TVornEnergyUiHelper;
 
+// The report chart choice of the "Efficiency vs load" chart (G7).
+inline constexpr int EfficiencyChartChoice = 7;
+
 // The report sections chosen on Step 5 (and stored in section PRG of the settings store).
 struct TEnergyReportSections {
   bool SummaryOnly = false;  // "Energy Savings Estimation Page" (PR1); else the full report (PR2)
   bool SystemData = true;    // "System Data" (PR2B)
   bool ChartPages = true;    // "Chart Page(s)" (PR2C)
-  std::array<bool, 7> Charts{false, true, false, true, true, true, true};  // G1..G6 at index 1..6; G2 unused
+  // G1..G7 at index 1..7; G2 unused; G7, "Efficiency vs load", is off unless chosen.
+  std::array<bool, 8> Charts{false, true, false, true, true, true, true, false};
 
-  // Reads G1, G3..G6, PR1, PR2, PR2B, PR2C of section "PRG" with their defaults.
+  // Reads G1, G3..G7, PR1, PR2, PR2B, PR2C of section "PRG" with their defaults.
   static TEnergyReportSections Load(const TCustomRegistry& store);
-  // Writes G1..G6, PR1, PR2, PR2B, PR2C into section "PRG".
+  // Writes G1..G7, PR1, PR2, PR2B, PR2C into section "PRG".
   void Store(TCustomRegistry& store) const;
-  // The chart choices 1..6 that are checked, in order (choice 2 never counts).
+  // The chart choices 1..7 that are checked, in order (choice 2 never counts); at most six.
   std::array<int, 6> CheckedCharts(int& count) const;
 };
 

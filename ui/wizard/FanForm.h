@@ -339,7 +339,7 @@ private:
   QRadioButton* Page_R2 = nullptr;
   QCheckBox* Page_R2b = nullptr;
   QCheckBox* Page_R2c = nullptr;
-  std::array<QCheckBox*, 6> m_chkShowReportChart{};
+  std::array<QCheckBox*, 7> m_chkShowReportChart{};
   QComboBox* ExportSelection = nullptr;
 
   // The energy report (destroyed in reverse order: the dialog first).

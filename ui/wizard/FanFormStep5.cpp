@@ -27,10 +27,10 @@ const QString ReportSection = u"PRG"_s;
 struct TChartChoice {
   const char16_t* Caption;
 };
-// G1 .. G6; G2 (the duty cycle) is not offered in this edition.
-constexpr std::array<TChartChoice, 6> ChartChoices{{
+// G1 .. G7; G2 (the duty cycle) is not offered in this edition; G7 is off unless chosen.
+constexpr std::array<TChartChoice, 7> ChartChoices{{
     {u"Payback"}, {u"Duty Cycle"}, {u"Power Required"}, {u"Annual Energy Usage"}, {u"CO2 Emissions"},
-    {u"Annual Energy Savings"}}};
+    {u"Annual Energy Savings"}, {u"Efficiency vs load"}}};
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void TFanForm::BuildStep5() {
   for (std::size_t i = 0; i < ChartChoices.size(); ++i) {
     auto* box = new QCheckBox(QString::fromUtf16(ChartChoices[i].Caption), charts);
     box->setObjectName(u"G%1"_s.arg(i + 1));
-    box->setChecked(true);
+    box->setChecked(int(i) + 1 != EfficiencyChartChoice);
     chartStack->addWidget(box);
     m_chkShowReportChart[i] = box;
   }
@@ -141,7 +141,8 @@ void TFanForm::LoadReportSections() {
   TReg& store = MultipSettings().Regist;
   for (std::size_t i = 0; i < m_chkShowReportChart.size(); ++i) {
     if (i == 1) continue;  // the duty-cycle chart is not offered
-    m_chkShowReportChart[i]->setChecked(store.ReadBoolean(ReportSection, u"G%1"_s.arg(i + 1), true));
+    const bool byDefault = int(i) + 1 != EfficiencyChartChoice;
+    m_chkShowReportChart[i]->setChecked(store.ReadBoolean(ReportSection, u"G%1"_s.arg(i + 1), byDefault));
   }
   const bool summary = store.ReadBoolean(ReportSection, u"PR1"_s, false);
   const bool full = store.ReadBoolean(ReportSection, u"PR2"_s, true);

@@ -5,7 +5,9 @@
 #include "FakeReportWizard.h"
 #include "PreparedReport.h"
 #include "ProjectGlobals.h"
+#include "SettingsStore.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -50,13 +52,15 @@ TEST_F(EnergyReportTest, PagesFollowTheSectionSelection) {
   struct TCase {
     const char* What;
     bool Summary, SystemData, ChartPages;
-    std::array<bool, 7> Charts;
+    std::array<bool, 8> Charts;
     QStringList Pages;
     std::vector<int> PicturesPerChartPage;  // pictures on pages 3, 4, 5 of the first system
   };
-  const std::array<bool, 7> All{false, true, false, true, true, true, true};
-  const std::array<bool, 7> Two{false, true, false, false, false, true, false};
-  const std::array<bool, 7> Three{false, false, false, true, true, true, false};
+  const std::array<bool, 8> All{false, true, false, true, true, true, true, false};
+  const std::array<bool, 8> Six{false, true, false, true, true, true, true, true};
+  const std::array<bool, 8> Two{false, true, false, false, false, true, false, false};
+  const std::array<bool, 8> Three{false, false, false, true, true, true, false, false};
+  ASSERT_EQ(TEnergyReportSections().Charts, All);  // "Efficiency vs load" is off by default
   const TCase Cases[] = {
       {"summary only", true, true, true, All, {u"Page1/0"_s}, {}},
       {"system data without charts", false, true, false, All, {u"Page2/0"_s, u"Page2/1"_s, u"Page2/2"_s}, {}},
@@ -64,6 +68,10 @@ TEST_F(EnergyReportTest, PagesFollowTheSectionSelection) {
        {u"Page2/0"_s, u"Page3/0"_s, u"Page4/0"_s, u"Page5/0"_s, u"Page2/1"_s, u"Page3/1"_s, u"Page4/1"_s,
         u"Page5/1"_s, u"Page2/2"_s, u"Page3/2"_s, u"Page4/2"_s, u"Page5/2"_s},
        {2, 2, 1}},
+      {"five charts and the efficiency chart", false, true, true, Six,
+       {u"Page2/0"_s, u"Page3/0"_s, u"Page4/0"_s, u"Page5/0"_s, u"Page2/1"_s, u"Page3/1"_s, u"Page4/1"_s,
+        u"Page5/1"_s, u"Page2/2"_s, u"Page3/2"_s, u"Page4/2"_s, u"Page5/2"_s},
+       {2, 2, 2}},
       {"three charts", false, true, true, Three,
        {u"Page2/0"_s, u"Page3/0"_s, u"Page4/0"_s, u"Page2/1"_s, u"Page3/1"_s, u"Page4/1"_s, u"Page2/2"_s,
         u"Page3/2"_s, u"Page4/2"_s},
@@ -221,27 +229,61 @@ namespace {
 
 // Every chart on a system's chart pages is that system's chart: its title names the system
 // of the page heading (a chart drawn before its new data was laid out would name the one before).
+// The efficiency chart appears only when it is chosen.
 TEST_F(EnergyReportTest, ChartPagesShowTheChartsOfTheirOwnSystem) {
   DefineTestProject(2);
-  TEnergyReportOutput Output(Wizard);
-  QTemporaryDir Dir;
-  const QString Pdf = Dir.filePath(u"report.pdf"_s);
-  ASSERT_TRUE(Output.WriteReport(TReportExportFormat::Pdf, Pdf).IsOk());
-  QProcess Text;
-  Text.start(u"pdftotext"_s, {Pdf, u"-"_s});
-  ASSERT_TRUE(Text.waitForFinished(30000));
-  const QStringList Pages = QString::fromUtf8(Text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
-  static const QRegularExpression ChartTitle(
-      u"^(?:Simple Payback|Power Required|Annual Energy Usage|Annual Energy Savings|CO2 Emissions): (.+)$"_s,
-      QRegularExpression::MultilineOption);
-  int ChartTitles = 0;
-  for (const QString& Page : Pages) {
-    if (!Page.contains(u"Chart(s)"_s)) continue;
-    const QString Heading = Page.trimmed().section(u'\n', 0, 0).trimmed();
-    for (auto Match = ChartTitle.globalMatch(Page); Match.hasNext(); ++ChartTitles)
-      EXPECT_EQ(Match.next().captured(1).trimmed().toStdString(), Heading.toStdString());
+  for (const bool Efficiency : {false, true}) {
+    SCOPED_TRACE(Efficiency ? "efficiency chart chosen" : "default charts");
+    Wizard.Sections = TEnergyReportSections();
+    Wizard.Sections.Charts[EfficiencyChartChoice] = Efficiency;
+    TEnergyReportOutput Output(Wizard);
+    QTemporaryDir Dir;
+    const QString Pdf = Dir.filePath(u"report.pdf"_s);
+    ASSERT_TRUE(Output.WriteReport(TReportExportFormat::Pdf, Pdf).IsOk());
+    QProcess Text;
+    Text.start(u"pdftotext"_s, {Pdf, u"-"_s});
+    ASSERT_TRUE(Text.waitForFinished(30000));
+    const QStringList Pages = QString::fromUtf8(Text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    static const QRegularExpression ChartTitle(u"^(Simple Payback|Power Required|Annual Energy Usage|Annual Energy "
+                                               u"Savings|CO2 Emissions|Efficiency vs Load): (.+)$"_s,
+                                               QRegularExpression::MultilineOption);
+    QStringList Titles;
+    for (const QString& Page : Pages) {
+      if (!Page.contains(u"Chart(s)"_s)) continue;
+      const QString Heading = Page.trimmed().section(u'\n', 0, 0).trimmed();
+      for (auto Match = ChartTitle.globalMatch(Page); Match.hasNext();) {
+        const QRegularExpressionMatch Found = Match.next();
+        EXPECT_EQ(Found.captured(2).trimmed().toStdString(), Heading.toStdString());
+        Titles << Found.captured(1);
+      }
+    }
+    // Five charts of each system, and the efficiency chart last on its pages when chosen.
+    EXPECT_EQ(Titles.size(), Efficiency ? 12 : 10);
+    EXPECT_EQ(Titles.count(u"Efficiency vs Load"_s), Efficiency ? 2 : 0);
+    if (Efficiency) {
+      EXPECT_EQ(Titles.at(5), u"Efficiency vs Load"_s);
+    }
   }
-  EXPECT_EQ(ChartTitles, 10);  // five charts of each system
+}
+
+// The stored selection: a store without G7 leaves the efficiency chart out; G7 is kept.
+TEST_F(EnergyReportTest, StoredSectionsKeepTheEfficiencyChartChoice) {
+  QTemporaryDir Config;
+  const QByteArray Previous = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
+  TReg Store;
+  Store.SetPath(u"SOFTWARE\\CORVANE\\REPORTTEST"_s);
+  Store.WriteBoolean(u"PRG"_s, u"G1"_s, true);  // a store of a version without the chart
+  EXPECT_EQ(TEnergyReportSections::Load(Store).Charts, TEnergyReportSections().Charts);
+  TEnergyReportSections Chosen;
+  Chosen.Charts[EfficiencyChartChoice] = true;
+  Chosen.Store(Store);
+  const TEnergyReportSections Loaded = TEnergyReportSections::Load(Store);
+  EXPECT_EQ(Loaded.Charts, Chosen.Charts);
+  int Count = 0;
+  EXPECT_EQ(Loaded.CheckedCharts(Count), (std::array<int, 6>{1, 3, 4, 5, 6, EfficiencyChartChoice}));
+  EXPECT_EQ(Count, 6);
+  qputenv("XDG_CONFIG_HOME", Previous);
 }
 
 }  // namespace

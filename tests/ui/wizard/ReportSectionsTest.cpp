@@ -8,6 +8,9 @@ using namespace Qt::StringLiterals;
 
 TEST_F(WizardTest, AtLeastOneReportSectionStaysSelected) {
   NewProject(0);
+  // "Efficiency vs load" is offered, off until chosen, so the report's pages stay as they were.
+  EXPECT_EQ(Find<QCheckBox>(u"G7"_s)->text(), u"Efficiency vs load"_s);
+  EXPECT_FALSE(Find<QCheckBox>(u"G7"_s)->isChecked());
   auto* systemData = Find<QCheckBox>(u"Page_R2b"_s);
   auto* charts = Find<QCheckBox>(u"Page_R2c"_s);
   systemData->click();
