@@ -13,6 +13,7 @@
 #include "VornEnergyUiHelper.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSize>
 
@@ -27,8 +28,14 @@ namespace {
 const QSize SystemChartSize(960, 570);
 const QSize ProjectChartSize(980, 360);
 
+// Keeps the progress display and the window alive while the report is prepared. A pass of
+// the event loop costs about as much as filling a view, and the report fills thousands, so
+// the loop runs at most every 50 ms.
 void ProcessPendingEvents() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  static QElapsedTimer Since;
+  if (!QCoreApplication::instance() || (Since.isValid() && Since.elapsed() < 50)) return;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  Since.start();
 }
 
 // Chart picture numbers and their charts, in the order they are saved.

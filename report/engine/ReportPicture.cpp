@@ -131,14 +131,14 @@ void TReportPicture::Draw(QPainter& painter, const QRectF& target) const {
   }
 }
 
-QImage TReportPicture::ToImage(const QSize& pixelSize) const {
+QImage TReportPicture::ToImage(const QSize& pixelSize, const QColor& background) const {
   if (!m_svg) {
     return m_image.size() == pixelSize
                ? m_image
                : m_image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
-  QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  QImage image(pixelSize, background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  image.fill(background);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   DrawSvg(painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));

@@ -4,6 +4,7 @@
 // shared between the views and prepared pages that show them.
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QSizeF>
 
@@ -30,8 +31,8 @@ public:
   QSizeF NaturalSizeMm() const { return m_naturalSizeMm; }
   // Draws the picture into `target` (painter coordinates); SVG stays vector.
   void Draw(QPainter& painter, const QRectF& target) const;
-  // The picture as a raster image of the given pixel size (SVG is rendered).
-  QImage ToImage(const QSize& pixelSize) const;
+  // The picture as a raster image of the given pixel size (SVG is rendered on `background`).
+  QImage ToImage(const QSize& pixelSize, const QColor& background = Qt::transparent) const;
   // The raster image as read; null for SVG.
   const QImage& Image() const { return m_image; }
 

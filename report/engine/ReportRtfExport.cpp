@@ -1,6 +1,7 @@
 #include "ReportRtfExport.h"
 
 #include "ReportPicture.h"
+#include "ReportPngWriter.h"
 
 #include "SafeFileWrite.h"
 
@@ -12,7 +13,7 @@
 #include <QUrl>
 
 #include <cmath>
-#include <map>
+#include <list>
 
 using namespace Qt::StringLiterals;
 
@@ -27,14 +28,6 @@ QByteArray Twips(double mm) { return Num(mm * TwipsPerMm); }
 
 QByteArray Property(const char* name, const QByteArray& value) {
   return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + value + "}}";
-}
-
-QByteArray PngOf(const QImage& image) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
 }
 
 // Colours as word processors store them in shape properties (blue, green, red bytes).
@@ -226,26 +219,36 @@ private:
   }
 
   // The blip type, pixel size and hex data of a picture; drawings are rendered at the
-  // size they are shown. Kept per picture and size, as reports repeat their pictures.
+  // size they are shown, on white as the paper is. The pictures used last are kept per
+  // picture and size, as reports repeat some pictures on every page (logo, marks); a
+  // report's charts are each shown once and are not kept, so memory stays flat.
   QByteArray PictureData(const TReportPicture& picture, const QSizeF& sizeMm) {
     const QSize pixels = picture.IsVector() ? (sizeMm * (PictureDpi / 25.4)).toSize().expandedTo(QSize(1, 1))
                                             : picture.Image().size();
-    const auto key = std::make_pair(&picture, std::make_pair(pixels.width(), pixels.height()));
-    auto it = m_pictureData.find(key);
-    if (it != m_pictureData.end()) return it->second;
+    const TPictureKey key{&picture, pixels};
+    for (auto it = m_pictureData.begin(); it != m_pictureData.end(); ++it) {
+      if (it->first != key) continue;
+      if (it != m_pictureData.begin()) m_pictureData.splice(m_pictureData.begin(), m_pictureData, it);
+      return m_pictureData.front().second;
+    }
     QByteArray blip = "\\jpegblip";
     QByteArray data = picture.EmbeddableData();
     if (picture.IsVector()) {
       blip = "\\pngblip";
-      data = PngOf(picture.ToImage(pixels));
+      data = QuickPngOf(picture.ToImage(pixels, Qt::white));
     } else if (picture.MimeType() != u"image/jpeg"_s) {
       blip = "\\pngblip";
       data = picture.ToPng(PictureDpi);
     }
     QByteArray result = blip + "\\picw" + QByteArray::number(pixels.width()) + "\\pich" + QByteArray::number(pixels.height()) + "\n";
     const QByteArray hex = data.toHex();
-    for (qsizetype i = 0; i < hex.size(); i += 128) result += hex.mid(i, 128) + "\n";
-    m_pictureData.emplace(key, result);
+    result.reserve(result.size() + hex.size() + hex.size() / 128 + 1);
+    for (qsizetype i = 0; i < hex.size(); i += 128) {
+      result.append(hex.constData() + i, std::min<qsizetype>(128, hex.size() - i));
+      result.append('\n');
+    }
+    m_pictureData.emplace_front(key, result);
+    if (m_pictureData.size() > KeptPictures) m_pictureData.pop_back();
     return result;
   }
 
@@ -262,7 +265,9 @@ private:
 
   QStringList m_fonts;
   QList<QColor> m_colors;
-  std::map<std::pair<const TReportPicture*, std::pair<int, int>>, QByteArray> m_pictureData;
+  using TPictureKey = std::pair<const TReportPicture*, QSize>;
+  static constexpr std::size_t KeptPictures = 8;
+  std::list<std::pair<TPictureKey, QByteArray>> m_pictureData;  // the last used first
   int m_nextId = 1025;
 };
 

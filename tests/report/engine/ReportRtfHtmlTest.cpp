@@ -1,5 +1,6 @@
 #include "EngineTestReport.h"
 #include "ReportHtmlExport.h"
+#include "ReportPngWriter.h"
 #include "ReportRtfExport.h"
 
 #include <QDir>
@@ -73,6 +74,26 @@ TEST(ReportRtf, WritesOnePageAfterAnotherWithShapesAndPictures) {
   EXPECT_TRUE(rtf.contains("Caf\\u233? & S\\u246?hne <Ltd>\\par Hauptstra\\u223?e 5\\par 50667 K\\u246?ln\\par}"));
   EXPECT_TRUE(rtf.contains("{braces\\} \\\\backslash\\\\"));
   EXPECT_TRUE(rtf.contains("Page 4 of 4 "));
+}
+
+// The quick PNG of the RTF's drawn pictures holds every pixel: noise defeats any shortcut of
+// the filter, and the large image makes the compressed stream span many output chunks.
+TEST(ReportRtf, QuickPngKeepsEveryPixel) {
+  for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(1513, 899)}) {
+    SCOPED_TRACE(size.width());
+    QImage image(size, QImage::Format_ARGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x) {
+        noise = noise * 1664525u + 1013904223u;
+        image.setPixel(x, y, (x + y) % 5 == 0 ? noise : 0xFF000000u | (x % 256) << 16 | (y % 256) << 8);
+      }
+    const QByteArray png = QuickPngOf(image);
+    const QImage read = QImage::fromData(png, "PNG");
+    ASSERT_EQ(read.size(), size);
+    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
+  }
+  EXPECT_TRUE(QuickPngOf(QImage()).isEmpty());
 }
 
 TEST(ReportRtf, WordProcessorShowsTheSameText) {

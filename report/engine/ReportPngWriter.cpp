@@ -1,0 +1,89 @@
+#include "ReportPngWriter.h"
+
+#include <QImage>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <vector>
+
+namespace {
+
+constexpr unsigned char PngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// Each row's filter: the difference to the row above, which is zero over the white room and
+// along the bars and grid lines of a chart.
+constexpr unsigned char FilterUp = 2;
+
+void AppendBigEndian(QByteArray& out, quint32 value) {
+  char bytes[4];
+  qToBigEndian(value, bytes);
+  out.append(bytes, 4);
+}
+
+void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
+  AppendBigEndian(out, quint32(data.size()));
+  const qsizetype start = out.size();
+  out.append(type, 4);
+  out.append(data);
+  const auto* checked = reinterpret_cast<const Bytef*>(out.constData() + start);
+  AppendBigEndian(out, quint32(crc32(crc32(0, nullptr, 0), checked, uInt(out.size() - start))));
+}
+
+// Feeds `size` bytes to the stream and appends what comes out; false on a zlib failure.
+bool Deflate(z_stream& stream, const unsigned char* data, std::size_t size, int flush, QByteArray& out) {
+  unsigned char chunk[64 * 1024];
+  stream.next_in = const_cast<Bytef*>(data);
+  stream.avail_in = uInt(size);
+  int result = Z_OK;
+  do {
+    stream.next_out = chunk;
+    stream.avail_out = sizeof chunk;
+    result = deflate(&stream, flush);
+    if (result == Z_STREAM_ERROR) return false;
+    out.append(reinterpret_cast<const char*>(chunk), qsizetype(sizeof chunk - stream.avail_out));
+  } while (stream.avail_out == 0);
+  return stream.avail_in == 0 && (flush != Z_FINISH || result == Z_STREAM_END);
+}
+
+// Compresses the filtered rows as one zlib stream; empty on a zlib failure.
+QByteArray CompressedRows(const QImage& rgb) {
+  z_stream stream{};
+  if (deflateInit(&stream, 1) != Z_OK) return {};
+  const std::size_t rowBytes = std::size_t(rgb.width()) * 3;
+  std::vector<unsigned char> previous(rowBytes, 0), current(rowBytes), filtered(rowBytes + 1);
+  QByteArray out;
+  bool ok = true;
+  for (int y = 0; ok && y < rgb.height(); ++y) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) {
+      current[std::size_t(x) * 3] = static_cast<unsigned char>(qRed(pixels[x]));
+      current[std::size_t(x) * 3 + 1] = static_cast<unsigned char>(qGreen(pixels[x]));
+      current[std::size_t(x) * 3 + 2] = static_cast<unsigned char>(qBlue(pixels[x]));
+    }
+    filtered[0] = FilterUp;
+    for (std::size_t i = 0; i < rowBytes; ++i) filtered[i + 1] = static_cast<unsigned char>(current[i] - previous[i]);
+    current.swap(previous);
+    ok = Deflate(stream, filtered.data(), filtered.size(), Z_NO_FLUSH, out);
+  }
+  ok = ok && Deflate(stream, nullptr, 0, Z_FINISH, out);
+  deflateEnd(&stream);
+  return ok ? out : QByteArray();
+}
+
+}  // namespace
+
+QByteArray QuickPngOf(const QImage& image) {
+  if (image.isNull()) return {};
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  const QByteArray rows = CompressedRows(rgb);
+  if (rows.isEmpty()) return {};
+  QByteArray header;
+  AppendBigEndian(header, quint32(rgb.width()));
+  AppendBigEndian(header, quint32(rgb.height()));
+  header.append("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, adaptive filtering, no interlace
+  QByteArray png(reinterpret_cast<const char*>(PngSignature), sizeof PngSignature);
+  AppendChunk(png, "IHDR", header);
+  AppendChunk(png, "IDAT", rows);
+  AppendChunk(png, "IEND", {});
+  return png;
+}
