@@ -4,10 +4,13 @@
 // format at a time (--benchmark_filter=FullReport250/html) to see that format's peak.
 // With arguments PROJECT.KTRVProj OUT.ext [summary] it writes that project's report in
 // the format of OUT's extension instead; PROJECT "test" is a five-system project built in
-// code, "test250" the 250-system one of the benchmark.
+// code, "test250" the 250-system one of the benchmark. An OUT ending in .KTRVProj writes
+// the project file instead (the start-up measurement opens it).
 #include "EnergyReportOutput.h"
 #include "FakeReportWizard.h"
+#include "ProjectFileWriter.h"
 #include "ProjectGlobals.h"
+#include "ProjectWizardFields.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -54,6 +57,10 @@ int WriteFile(const QString& Project, const QString& FileName, bool Summary) {
     DefineTestProject(5);
   else if (!OpenTestProject(Project))
     return 1;
+  if (FileName.endsWith(QStringLiteral(".KTRVProj"), Qt::CaseInsensitive)) {
+    TCustomerInfoWizardFields Fields;
+    return Write_Project_File(FileName, Fields) ? 0 : 1;
+  }
   const std::optional<TReportExportFormat> Format = ReportExportFormatOfFileName(FileName);
   if (!Format) return 2;
   TFakeReportWizard Wizard;
