@@ -1,4 +1,4 @@
-#include "ReportPngWriter.h"
+#include "report/engine/ReportPngWriter.h"
 
 #include <QImage>
 #include <QtEndian>
@@ -61,7 +61,8 @@ QByteArray CompressedRows(const QImage& rgb) {
       current[std::size_t(x) * 3 + 2] = static_cast<unsigned char>(qBlue(pixels[x]));
     }
     filtered[0] = FilterUp;
-    for (std::size_t i = 0; i < rowBytes; ++i) filtered[i + 1] = static_cast<unsigned char>(current[i] - previous[i]);
+    for (std::size_t i = 0; i < rowBytes; ++i)
+      filtered[i + 1] = static_cast<unsigned char>(current[i] - previous[i]);
     current.swap(previous);
     ok = Deflate(stream, filtered.data(), filtered.size(), Z_NO_FLUSH, out);
   }
