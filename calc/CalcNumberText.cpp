@@ -1,4 +1,4 @@
-#include "CalcNumberText.h"
+#include "calc/CalcNumberText.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
-#include "FormulaDialog.h"
+#include "calc/FormulaDialog.h"
 
-#include "CalcNumberText.h"
-#include "DialogSeam.h"
-#include "NumberFieldFilter.h"
+#include "calc/CalcNumberText.h"
+#include "ui/seam/DialogSeam.h"
+#include "calc/NumberFieldFilter.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // run by its "Calculate" button and when the user leaves one of its fields; values
 // and pressure units are kept in a TFormulaMemory that outlives the dialog.
 
-#include "FormulaDialogLayout.h"
+#include "calc/FormulaDialogLayout.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "FormulaDialogLayout.h"
+#include "calc/FormulaDialogLayout.h"
 
 #include <QComboBox>
 #include <QDialog>

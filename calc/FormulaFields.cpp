@@ -1,4 +1,4 @@
-#include "FormulaFields.h"
+#include "calc/FormulaFields.h"
 
 namespace {
 

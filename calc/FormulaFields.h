@@ -2,7 +2,7 @@
 // The input fields and calculators that both formula dialogs share, and the values the
 // dialogs remember while the program runs.
 
-#include "Formulas.h"
+#include "calc/Formulas.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
-#include "MetricFormulaDialog.h"
+#include "calc/MetricFormulaDialog.h"
 
-#include "WindowPlacement.h"
+#include "ui/seam/WindowPlacement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +49,7 @@ TFormulaUnitSystem MetricUnits(double kilowattsPerHorsepower) {
 
 }  // namespace
 
-TFm2::TFm2(TFormulaMemory& Memory, QWidget* parent, double KilowattsPerHorsepower)
+TMetricFormulaDialog::TMetricFormulaDialog(TFormulaMemory& Memory, QWidget* parent, double KilowattsPerHorsepower)
     : TFormulaDialog(MetricTexts(), MetricUnits(KilowattsPerHorsepower), Memory, parent) {
   setObjectName(u"Fm2"_s);
   KeepWindowPlace(*this, u"MetricFormulas"_s, QSize());

@@ -1,4 +1,4 @@
-#include "MetricFormulas.h"
+#include "calc/MetricFormulas.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // The calculators in metric units: the inputs are converted to English units, the
 // English formula is applied and its result converted back.
 
-#include "Formulas.h"
+#include "calc/Formulas.h"
 
 // Pressure units of the metric fan and pump calculators, in the order of their lists.
 enum class TMetricPressureUnit { CentimetersWaterGauge, Pascals, Kilopascals, Millibars };

@@ -1,6 +1,6 @@
-#include "NumberFieldFilter.h"
+#include "calc/NumberFieldFilter.h"
 
-#include "CalcNumberText.h"
+#include "calc/CalcNumberText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "DataMessages.h"
+#include "data/DataMessages.h"
 
-#include "VornEnergyHelper.h"
+#include "model/EnergyHelper.h"
 
 #include <cstdio>
 #include <cstdlib>

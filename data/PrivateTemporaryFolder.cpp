@@ -1,6 +1,6 @@
-#include "PrivateTemporaryFolder.h"
+#include "data/PrivateTemporaryFolder.h"
 
-#include "TerminationCleanup.h"
+#include "data/TerminationCleanup.h"
 
 #include <QDir>
 #include <QFile>

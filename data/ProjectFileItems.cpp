@@ -1,9 +1,9 @@
 // The item lines of a system block and the parameter lines of the older variant's
 // DATA ENERGY SAVER section: their checks, error labels and where their values go.
-#include "CustomerInfo.h"
-#include "ProjectFileReader.h"
-#include "ProjectFileReaderState.h"
-#include "VornEnergySystem.h"
+#include "data/CustomerInfo.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectFileReaderState.h"
+#include "model/EnergySystem.h"
 
 #include <QHash>
 
@@ -37,7 +37,7 @@ struct TProjectItemRules {
     double OlderTypeScale = 1;  // the value is checked and applied times this in older files
   };
 
-  static TVornEnergySystem& S(TProjectFileReader& r) { return *r.m_system; }
+  static TEnergySystem& S(TProjectFileReader& r) { return *r.m_system; }
   static double Scale(const TProjectFileReader& r, const TRule& rule) { return r.m_olderFileType ? rule.OlderTypeScale : 1; }
   static float F(QStringView v) { return static_cast<float>(TProjectFileReader::Number(v)); }
   static std::int32_t I(QStringView v) {

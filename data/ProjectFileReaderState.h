@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-class TVornEnergySystem;
+class TEnergySystem;
 
 enum class TProjectSection {
   None,
@@ -84,7 +84,7 @@ private:
   bool m_headerSeen = false;
   bool m_failed = false;
   TPendingProjectValues m_pending;
-  TVornEnergySystem* m_system = nullptr;
+  TEnergySystem* m_system = nullptr;
 
   friend struct TProjectItemRules;
 };

@@ -1,13 +1,13 @@
-#include "ProjectGlobals.h"
-#include "PrivateTemporaryFolder.h"
+#include "data/ProjectGlobals.h"
+#include "data/PrivateTemporaryFolder.h"
 
-#include "CustomerInfo.h"
-#include "DataMessages.h"
-#include "MultipSettings.h"
-#include "PrmBinding.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyHelper.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/CustomerInfo.h"
+#include "data/DataMessages.h"
+#include "data/ProgramSettings.h"
+#include "data/SlotBinding.h"
+#include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -100,6 +100,6 @@ bool InitializeProjectData() {
   if (!success) return false;
 
   RouteFileErrorsToDataMessages();
-  Bind_Prm_Edits(nullptr, &MultipSettings());
+  Bind_Slot_Edits(nullptr, &ProgramSettings());
   return true;
 }

@@ -1,4 +1,4 @@
-#include "SafeFileWrite.h"
+#include "data/SafeFileWrite.h"
 
 #include <QDir>
 #include <QFileInfo>

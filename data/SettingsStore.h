@@ -45,12 +45,12 @@ public:
   virtual void EndUpdate() {}
 };
 
-class TCustomRegistry {
+class TSettingsStore {
 public:
-  TCustomRegistry();
-  virtual ~TCustomRegistry();
-  TCustomRegistry(const TCustomRegistry&) = delete;
-  TCustomRegistry& operator=(const TCustomRegistry&) = delete;
+  TSettingsStore();
+  virtual ~TSettingsStore();
+  TSettingsStore(const TSettingsStore&) = delete;
+  TSettingsStore& operator=(const TSettingsStore&) = delete;
 
   const QString& Path() const { return m_Path; }
   void SetPath(const QString& value) { m_Path = value; }
@@ -112,4 +112,4 @@ private:
 };
 
 // The component that forms put on themselves.
-class TReg : public TCustomRegistry {};
+class TReg : public TSettingsStore {};

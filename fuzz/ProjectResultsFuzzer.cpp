@@ -1,12 +1,12 @@
 // Opens arbitrary bytes as a project; when they open, calculates every system as the
 // result pages do and formats the figures they show. No figure may be NaN or infinite
 // (a payback time of +infinity is the word "Never"), and no result text may show one.
-#include "FuzzProjectData.h"
+#include "fuzz/FuzzProjectData.h"
 
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornEnergySystemAnalysis.h"
-#include "VornResultFormat.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemAnalysis.h"
+#include "report/results/ResultFormat.h"
 
 #include <cmath>
 #include <cstdint>
@@ -43,7 +43,7 @@ void CheckText(const QString& text, const char* figure, int system) {
     CheckText(PaybackText(years).Text, #Name, System);                                            \
   }
 
-void CheckSystem(const TVornEnergySystemAnalysis& s, int n) {
+void CheckSystem(const TSystemAnalysis& s, int n) {
   CHECK_VALUE(s, OperatingTimePerYear, n);
   CHECK_VALUE(s, OperatingTimePerYearTotal, n);
   CHECK_VALUE(s, EquipmentCost, n);
@@ -97,7 +97,7 @@ void CheckSystem(const TVornEnergySystemAnalysis& s, int n) {
   CheckText(FormatN(s.Mtr_Eff(), {}, u"%"_s), "efficiency text", n);
 }
 
-void CheckProject(const TVornEnergyProjectAnalysis& p, int n) {
+void CheckProject(const TProjectAnalysis& p, int n) {
   CHECK_ALTERNATIVE(p, FlowControl_Co2WeightPerYearTotal, n);
   CHECK_ALTERNATIVE(p, FlowControl_OperatingPowerPerYearTotal, n);
   CHECK_ALTERNATIVE(p, FlowControl_SavedCo2WeightPerYearTotal, n);
@@ -123,12 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool ready = (StartFuzzProjectData(), true);
   (void)ready;
   if (!OpenFuzzProject(QByteArrayView(data, static_cast<qsizetype>(size)))) return 0;
-  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  TProjectAnalysis* project = ProjectAnalysis();
   // As the result pages do for each system: initialise the project for it, then read.
   for (int index = 1; index <= SystemCount(); ++index) {
-    TVornEnergyProjectAnalysisSettings settings;
+    TProjectAnalysisSettings settings;
     bool success = false;
-    TVornEnergyProjectAnalysis::Clear(success, settings);
+    TProjectAnalysis::Clear(success, settings);
     settings.SystemIndex = index;
     project->Initialize(success, settings);
     if (!success) continue;

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "ExampleSystem.h"
-#include "VornEnergy.h"
-#include "VornEnergyHelper.h"
+#include "tests/model/ExampleSystem.h"
+#include "model/Energy.h"
+#include "model/EnergyHelper.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ std::size_t HeapBytesInUse() { return mallinfo2().uordblks; }
 
 namespace {
 
-using TSystem = TVornEnergySystemAnalysis;
-using TProject = TVornEnergyProjectAnalysis;
+using TSystem = TSystemAnalysis;
+using TProject = TProjectAnalysis;
 using TProjectAlternativeRead = double (TProject::*)(std::int32_t) const;
 using TProjectColumnRead = double (TProject::*)(std::int32_t, std::int32_t) const;
 constexpr TProjectAlternativeRead ProjectAlternativeReads[] = {
@@ -106,8 +106,8 @@ TProject& SetUpProject(bool PartLoad = false) {
       Project.SetEfficiency(Application, 1, Point, 95);
       Project.SetEfficiency(Application, 4, Point, 1.0 - 0.09 * (Point - 1));
     }
-  Project.SetSystemCount(VornMaximumSystems);
-  for (std::int32_t Index = 1; Index <= VornMaximumSystems; ++Index) {
+  Project.SetSystemCount(MaximumSystems);
+  for (std::int32_t Index = 1; Index <= MaximumSystems; ++Index) {
     TSystem& System = *Project.SystemAnalysis(Index);
     FillExampleSystem(System);
     System.SetMtr_Hp(static_cast<float>(5 + Index % 200));
@@ -147,7 +147,7 @@ void InitialiseAndReadEverything(benchmark::State& State, bool PartLoad) {
     Toggle = !Toggle;
     Project.SetCfp_Lbs1(Toggle ? 0.705 : 0.7);  // initialises all systems again
     double Sum = 0;
-    for (std::int32_t Index = 1; Index <= VornMaximumSystems; ++Index) Sum += ReadSystem(*Project.SystemAnalysis(Index));
+    for (std::int32_t Index = 1; Index <= MaximumSystems; ++Index) Sum += ReadSystem(*Project.SystemAnalysis(Index));
     Sum += ReadProject(Project);
     benchmark::DoNotOptimize(Sum);
   }
@@ -163,7 +163,7 @@ BENCHMARK(BM_InitialiseAndReadEverythingAtPartLoad)->Unit(benchmark::kMicrosecon
 void BM_ChangeOneInputAndReread(benchmark::State& State) {
   TProject& Project = SetUpProject();
   double Sum = 0;
-  for (std::int32_t Index = 1; Index <= VornMaximumSystems; ++Index) Sum += ReadSystem(*Project.SystemAnalysis(Index));
+  for (std::int32_t Index = 1; Index <= MaximumSystems; ++Index) Sum += ReadSystem(*Project.SystemAnalysis(Index));
   TSystem& Changed = *Project.SystemAnalysis(125);
   bool Toggle = false;
   for (auto _ : State) {

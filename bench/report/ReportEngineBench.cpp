@@ -3,9 +3,9 @@
 // a shorter run. Rates are pages per second; peak_rss_MB is the process's peak
 // resident memory after the benchmark.
 
-#include "Report.h"
-#include "ReportExport.h"
-#include "ReportTemplateReader.h"
+#include "report/engine/Report.h"
+#include "report/engine/ReportExport.h"
+#include "report/engine/ReportTemplateReader.h"
 
 #include <QApplication>
 #include <QPainter>

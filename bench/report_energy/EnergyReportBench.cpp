@@ -5,9 +5,9 @@
 // With arguments PROJECT.KTRVProj OUT.ext [summary] it writes that project's report in
 // the format of OUT's extension instead; PROJECT "test" is a five-system project built in
 // code, "test250" the 250-system one of the benchmark.
-#include "EnergyReportOutput.h"
-#include "FakeReportWizard.h"
-#include "ProjectGlobals.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "testsupport/FakeReportWizard.h"
+#include "data/ProjectGlobals.h"
 
 #include <QApplication>
 #include <QFileInfo>

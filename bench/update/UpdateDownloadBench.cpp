@@ -2,7 +2,7 @@
 // connection takes it; the update downloader streams it to a file. Reports the time and
 // the process's peak resident memory, which must stay far below the body's size however
 // much faster the network is than the disk.
-#include "update/UpdateDownloader.h"
+#include "ui/update/UpdateDownloader.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

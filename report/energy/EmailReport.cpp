@@ -1,11 +1,11 @@
 // The e-mail dialog of the energy report.
-#include "EmailReport.h"
+#include "report/energy/EmailReport.h"
 
-#include "DialogSeam.h"
-#include "EnergyReportOutput.h"
-#include "MapiMail.h"
-#include "ProjectWizardFields.h"
-#include "WindowPlacement.h"
+#include "ui/seam/DialogSeam.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "report/energy/MapiMail.h"
+#include "data/ProjectWizardFields.h"
+#include "ui/seam/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,16 +1,16 @@
 // The energy report's binding to the wizard: dataset, values, view preparation, pages.
-#include "EnergyReport.h"
+#include "report/energy/EnergyReport.h"
 
-#include "EnergyReportFiles.h"
-#include "EnergyReportLoadRows.h"
-#include "MultipSettings.h"
-#include "ProjectGlobals.h"
-#include "ProjectWizardFields.h"
-#include "VornChartRender.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornMarkedChart.h"
-#include "VornEnergyUiHelper.h"
+#include "report/energy/EnergyReportFiles.h"
+#include "report/energy/EnergyReportLoadRows.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "data/ProjectWizardFields.h"
+#include "report/results/ChartRender.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/results/MarkedChart.h"
+#include "report/results/ResultPresenter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -79,7 +79,7 @@ TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgr
   // The system charts stay at their picture size for the whole run.
   TChartGeometryHold ChartSizes;
   for (const TChartPicture& Picture : SavedCharts)
-    if (TVornMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(Picture.Chart)))
+    if (TMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(Picture.Chart)))
       ChartSizes.Hold(*Chart, SystemChartSize);
   return m_report.Prepare(Result, Counted);
 }
@@ -103,7 +103,7 @@ QString TEnergyReport::EnergyReportGetValue(const QString& Name) {
 }
 
 bool TEnergyReport::SaveChartPictures() {
-  TVornEnergyUiHelper& Presenter = m_wizard.ResultPresenter();
+  TResultPresenter& Presenter = m_wizard.ResultPresenter();
   for (const TChartPicture& Picture : SavedCharts) {
     const QString File = ChartPictureFile(Picture.Number);
     if (File.isEmpty() || !Presenter.SaveChartSvg(QString::fromLatin1(Picture.Chart), File, SystemChartSize))

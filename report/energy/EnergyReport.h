@@ -5,9 +5,9 @@
 // its fields (EnergyReportGetValue) and fills named views with fixed texts and pictures
 // just before they print (EnergyReportBeforePrint), hiding pages by the section selection.
 
-#include "EnergyReportValues.h"
-#include "EnergyReportWizard.h"
-#include "Report.h"
+#include "report/energy/EnergyReportValues.h"
+#include "report/energy/EnergyReportWizard.h"
+#include "report/engine/Report.h"
 
 #include <QString>
 

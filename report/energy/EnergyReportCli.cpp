@@ -1,9 +1,9 @@
 // The report command of the command-line program.
-#include "EnergyReportCli.h"
+#include "report/energy/EnergyReportCli.h"
 
-#include "EnergyReportOutput.h"
-#include "ProjectGlobals.h"
-#include "ReportExport.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "data/ProjectGlobals.h"
+#include "report/engine/ReportExport.h"
 
 #include <cstdio>
 
@@ -71,7 +71,7 @@ bool ParseReportCliOptions(const QStringList& Args, TReportCliOptions& Options, 
   return true;
 }
 
-TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const TCustomRegistry& Store) {
+TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const TSettingsStore& Store) {
   TEnergyReportSections Sections = TEnergyReportSections::Load(Store);
   if (!Options.HasSectionOptions()) return Sections;
   Sections.SummaryOnly = Options.Summary;
@@ -81,7 +81,7 @@ TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const 
   return Sections;
 }
 
-int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, const TCustomRegistry& Store) {
+int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, const TSettingsStore& Store) {
   if (SystemCount() <= 0) {
     PrintError(ProjectFileName + u": Project does not contain any systems."_s);
     return 1;
@@ -104,7 +104,7 @@ int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, 
   return 1;
 }
 
-int ReportCliCommand(TEnergyReportWizard& Wizard, const QStringList& Args, const TCustomRegistry& Store) {
+int ReportCliCommand(TEnergyReportWizard& Wizard, const QStringList& Args, const TSettingsStore& Store) {
   TReportCliOptions Options;
   QString Error;
   if (!ParseReportCliOptions(Args, Options, Error)) {

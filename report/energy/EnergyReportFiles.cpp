@@ -1,9 +1,9 @@
 // Work files of the energy report.
-#include "EnergyReportFiles.h"
+#include "report/energy/EnergyReportFiles.h"
 
-#include "PrivateTemporaryFolder.h"
-#include "ProjectGlobals.h"
-#include "TerminationCleanup.h"
+#include "data/PrivateTemporaryFolder.h"
+#include "data/ProjectGlobals.h"
+#include "data/TerminationCleanup.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The template and its layout rules: hidden views leave no gaps.
-#include "EnergyReport.h"
+#include "report/energy/EnergyReport.h"
 
-#include "ReportTemplateReader.h"
+#include "report/engine/ReportTemplateReader.h"
 
 #include <QFile>
 

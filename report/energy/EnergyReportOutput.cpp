@@ -1,12 +1,12 @@
 // The output routine of the energy report.
-#include "EnergyReportOutput.h"
+#include "report/energy/EnergyReportOutput.h"
 
-#include "DialogSeam.h"
-#include "EnergyReportFiles.h"
-#include "ProjectGlobals.h"
-#include "ReportPreviewWindow.h"
-#include "ReportPrint.h"
-#include "ReportProgressDialog.h"
+#include "ui/seam/DialogSeam.h"
+#include "report/energy/EnergyReportFiles.h"
+#include "data/ProjectGlobals.h"
+#include "report/engine/ReportPreviewWindow.h"
+#include "report/engine/ReportPrint.h"
+#include "report/engine/ReportProgressDialog.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 // output routine that checks there is something to report, prepares the report for every
 // system and reports any failure with one sentence naming the way.
 
-#include "EnergyReport.h"
-#include "ReportExport.h"
+#include "report/energy/EnergyReport.h"
+#include "report/engine/ReportExport.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The stored section selection of the report (section PRG of the settings store).
-#include "EnergyReportWizard.h"
+#include "report/energy/EnergyReportWizard.h"
 
-#include "SettingsStore.h"
+#include "data/SettingsStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,7 +10,7 @@ const QString Section = u"PRG"_s;
 QString ChartKey(int Choice) { return u"G%1"_s.arg(Choice); }
 }  // namespace
 
-TEnergyReportSections TEnergyReportSections::Load(const TCustomRegistry& Store) {
+TEnergyReportSections TEnergyReportSections::Load(const TSettingsStore& Store) {
   TEnergyReportSections S;
   for (int Choice : {1, 3, 4, 5, 6}) S.Charts[std::size_t(Choice)] = Store.ReadBoolean(Section, ChartKey(Choice), true);
   S.SummaryOnly = Store.ReadBoolean(Section, u"PR1"_s, false);
@@ -21,7 +21,7 @@ TEnergyReportSections TEnergyReportSections::Load(const TCustomRegistry& Store) 
   return S;
 }
 
-void TEnergyReportSections::Store(TCustomRegistry& Store) const {
+void TEnergyReportSections::Store(TSettingsStore& Store) const {
   for (int Choice = 1; Choice <= 6; ++Choice) Store.WriteBoolean(Section, ChartKey(Choice), Charts[std::size_t(Choice)]);
   Store.WriteBoolean(Section, u"PR1"_s, SummaryOnly);
   Store.WriteBoolean(Section, u"PR2"_s, !SummaryOnly);

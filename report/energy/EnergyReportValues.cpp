@@ -1,11 +1,11 @@
 // The name table of the report's fields.
-#include "EnergyReportValues.h"
+#include "report/energy/EnergyReportValues.h"
 
-#include "EnergyReportLoadRows.h"
-#include "EnergyReportWizard.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornResultFormat.h"
+#include "report/energy/EnergyReportLoadRows.h"
+#include "report/energy/EnergyReportWizard.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/results/ResultFormat.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -23,13 +23,13 @@ using TValueFunction = std::function<QString(const TEnergyReportValues&)>;
 // Flow point k (1..10) stands for the flow percentage 110 - 10 k (100 .. 10).
 int FlowPercentOfPoint(int Point) { return 110 - 10 * Point; }
 
-const TVornEnergySystem* LoadedSystem(const TEnergyReportValues& Values) {
-  const TVornEnergyProjectAnalysis* Project = ProjectAnalysis();
+const TEnergySystem* LoadedSystem(const TEnergyReportValues& Values) {
+  const TProjectAnalysis* Project = ProjectAnalysis();
   return Project ? Project->SystemAnalysis(Values.System()) : nullptr;
 }
 
 bool HoursPerYear(const TEnergyReportValues& Values) {
-  const TVornEnergySystem* System = LoadedSystem(Values);
+  const TEnergySystem* System = LoadedSystem(Values);
   return System && System->HoursSelect() != 0;
 }
 
@@ -137,7 +137,7 @@ void AddConditionalValues(TNameTable& T) {
   }
   const auto PumpOnly = [](const QString& Label) {
     return [Label](const TEnergyReportValues& V) -> QString {
-      const TVornEnergySystem* System = LoadedSystem(V);
+      const TEnergySystem* System = LoadedSystem(V);
       return System && System->Application_Type() == 1 ? V.WidgetText(Label) : QString();
     };
   };
@@ -150,11 +150,11 @@ void AddLoadValues(TNameTable& T) {
   for (const TEnergyReportLoadRow& Row : EnergyReportLoadRows()) {
     const QString Item = QString::fromLatin1(Row.Item);
     T.Compute(u"Label_"_s + Item, [&Row](const TEnergyReportValues& V) -> QString {
-      const TVornEnergySystem* System = LoadedSystem(V);
+      const TEnergySystem* System = LoadedSystem(V);
       return System && Row.Shown(*System) ? QString::fromLatin1(Row.Caption) : QString();
     });
     T.Compute(u"Field_"_s + Item, [&Row](const TEnergyReportValues& V) -> QString {
-      const TVornEnergySystem* System = LoadedSystem(V);
+      const TEnergySystem* System = LoadedSystem(V);
       return System && Row.Shown(*System) ? Row.Value(*System) : QString();
     });
   }
@@ -171,7 +171,7 @@ void AddDutyCycleValues(TNameTable& T) {
     T.Compute(u"Field_Flow%1"_s.arg(Percent),
               [Point](const TEnergyReportValues& V) -> QString { return EditText(V, 25 + Point) + u" %"_s; });
     T.Compute(u"Field_TimeHFlow%1"_s.arg(Percent), [Point](const TEnergyReportValues& V) -> QString {
-      const TVornEnergySystem* System = LoadedSystem(V);
+      const TEnergySystem* System = LoadedSystem(V);
       const double Time = System ? System->Flow_Time(Point) : 0.0;
       return FormatNumber(Time / 100.0 * V.YearlyHours(), 0);
     });
@@ -250,7 +250,7 @@ bool TEnergyReportValues::Checked(const QString& ObjectName) const {
 }
 
 double TEnergyReportValues::YearlyHours() const {
-  const TVornEnergySystem* System = LoadedSystem(*this);
+  const TEnergySystem* System = LoadedSystem(*this);
   if (!System) return 0;
   const double Hours = System->HoursSelect() != 0
                            ? double(System->Hours_PerYear())

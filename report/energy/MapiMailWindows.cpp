@@ -1,8 +1,8 @@
 // Mail through Simple MAPI on Windows: the default mail program's compose window opens with
 // the message and its attachment.
-#include "MapiMail.h"
+#include "report/energy/MapiMail.h"
 
-#include "DialogSeam.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QApplication>
 #include <QDir>

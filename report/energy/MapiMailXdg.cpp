@@ -1,5 +1,5 @@
 // Mail through the desktop's composer, started as xdg-email (every platform but Windows).
-#include "MapiMail.h"
+#include "report/energy/MapiMail.h"
 
 #include <QProcess>
 

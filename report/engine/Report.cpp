@@ -1,7 +1,7 @@
-#include "Report.h"
+#include "report/engine/Report.h"
 
-#include "ReportPicture.h"
-#include "ReportTextFit.h"
+#include "report/engine/ReportPicture.h"
+#include "report/engine/ReportTextFit.h"
 
 #include <QLocale>
 

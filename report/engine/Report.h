@@ -11,11 +11,11 @@
 // while it is being built is dropped. [TotalPages#] is filled in once all pages exist.
 // Every text is fitted into its view's frame (wrapped or cut, ReportTextFit.h).
 
-#include "PreparedReport.h"
-#include "ReportDataset.h"
-#include "ReportProgress.h"
-#include "ReportResult.h"
-#include "ReportTemplate.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportDataset.h"
+#include "report/engine/ReportProgress.h"
+#include "report/engine/ReportResult.h"
+#include "report/engine/ReportTemplate.h"
 
 #include <QDate>
 

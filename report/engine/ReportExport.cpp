@@ -1,7 +1,7 @@
-#include "ReportExport.h"
+#include "report/engine/ReportExport.h"
 
-#include "ReportHtmlExport.h"
-#include "ReportPdfExport.h"
+#include "report/engine/ReportHtmlExport.h"
+#include "report/engine/ReportPdfExport.h"
 
 #include <QDir>
 #include <QFileInfo>

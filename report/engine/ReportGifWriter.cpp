@@ -1,4 +1,4 @@
-#include "ReportGifWriter.h"
+#include "report/engine/ReportGifWriter.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
-#include "ReportHtmlExport.h"
+#include "report/engine/ReportHtmlExport.h"
 
-#include "ReportPicture.h"
-#include "ReportSvgInline.h"
+#include "report/engine/ReportPicture.h"
+#include "report/engine/ReportSvgInline.h"
 
-#include "SafeFileWrite.h"
+#include "data/SafeFileWrite.h"
 
 #include <QBuffer>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "ReportImageExport.h"
+#include "report/engine/ReportImageExport.h"
 
-#include "ReportGifWriter.h"
-#include "ReportOutputFiles.h"
-#include "ReportPagePainter.h"
-#include "ReportTiffWriter.h"
+#include "report/engine/ReportGifWriter.h"
+#include "report/engine/ReportOutputFiles.h"
+#include "report/engine/ReportPagePainter.h"
+#include "report/engine/ReportTiffWriter.h"
 
 #include <QFileInfo>
 #include <QImageWriter>

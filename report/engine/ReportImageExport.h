@@ -3,9 +3,9 @@
 // (name.ext, name_2.ext, name_3.ext, ...) or, for TIFF, one multi-page file. Either
 // every file is written or none (see TReportOutputFiles).
 
-#include "PreparedReport.h"
-#include "ReportProgress.h"
-#include "ReportResult.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportProgress.h"
+#include "report/engine/ReportResult.h"
 
 #include <QStringList>
 

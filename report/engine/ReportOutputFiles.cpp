@@ -1,4 +1,4 @@
-#include "ReportOutputFiles.h"
+#include "report/engine/ReportOutputFiles.h"
 
 TReportOutputFiles::~TReportOutputFiles() { Discard(); }
 

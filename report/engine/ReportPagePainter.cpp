@@ -1,7 +1,7 @@
-#include "ReportPagePainter.h"
+#include "report/engine/ReportPagePainter.h"
 
-#include "ReportPicture.h"
-#include "ReportTextFit.h"
+#include "report/engine/ReportPicture.h"
+#include "report/engine/ReportTextFit.h"
 
 #include <QFont>
 #include <QPageLayout>

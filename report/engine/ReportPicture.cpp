@@ -1,8 +1,8 @@
-#include "ReportPicture.h"
+#include "report/engine/ReportPicture.h"
 
-#include "ReportSvgText.h"
+#include "report/engine/ReportSvgText.h"
 
-#include "BoundedFileRead.h"
+#include "data/BoundedFileRead.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "ReportPreviewWindow.h"
+#include "report/engine/ReportPreviewWindow.h"
 
-#include "DialogSeam.h"
-#include "ReportExport.h"
-#include "ReportPagePainter.h"
-#include "ReportPrint.h"
-#include "ReportProgressDialog.h"
-#include "WindowPlacement.h"
+#include "ui/seam/DialogSeam.h"
+#include "report/engine/ReportExport.h"
+#include "report/engine/ReportPagePainter.h"
+#include "report/engine/ReportPrint.h"
+#include "report/engine/ReportProgressDialog.h"
+#include "ui/seam/WindowPlacement.h"
 
 #include <QAction>
 #include <QComboBox>

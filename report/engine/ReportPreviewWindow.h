@@ -8,7 +8,7 @@
 // here; Export asks for a file through the seam and writes the format of the chosen
 // filter. Either can be replaced by the owner's own handler.
 
-#include "PreparedReport.h"
+#include "report/engine/PreparedReport.h"
 
 #include <QDialog>
 

@@ -3,9 +3,9 @@
 // full-page coordinates, each page on its own paper size, the page range chosen in the
 // printer dialog honoured.
 
-#include "PreparedReport.h"
-#include "ReportProgress.h"
-#include "ReportResult.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportProgress.h"
+#include "report/engine/ReportResult.h"
 
 class QPrinter;
 

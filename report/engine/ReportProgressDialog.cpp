@@ -1,4 +1,4 @@
-#include "ReportProgressDialog.h"
+#include "report/engine/ReportProgressDialog.h"
 
 #include <QApplication>
 #include <QProgressDialog>

@@ -2,7 +2,7 @@
 // The progress of a long report run shown to a person: a modal progress dialog with a
 // Cancel button, kept responsive by processing pending events at every step.
 
-#include "ReportProgress.h"
+#include "report/engine/ReportProgress.h"
 
 #include <QPointer>
 #include <QString>

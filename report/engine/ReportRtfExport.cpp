@@ -1,8 +1,8 @@
-#include "ReportRtfExport.h"
+#include "report/engine/ReportRtfExport.h"
 
-#include "ReportPicture.h"
+#include "report/engine/ReportPicture.h"
 
-#include "SafeFileWrite.h"
+#include "data/SafeFileWrite.h"
 
 #include <QBuffer>
 #include <QDesktopServices>

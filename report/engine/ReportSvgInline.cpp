@@ -1,4 +1,4 @@
-#include "ReportSvgInline.h"
+#include "report/engine/ReportSvgInline.h"
 
 #include <QRegularExpression>
 

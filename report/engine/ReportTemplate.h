@@ -4,7 +4,7 @@
 // XML file or resource (see ReportTemplateReader.h) and copied for every preparation
 // run, so callbacks may change views freely without touching the loaded design.
 
-#include "ReportExpression.h"
+#include "report/engine/ReportExpression.h"
 
 #include <QColor>
 #include <QRectF>

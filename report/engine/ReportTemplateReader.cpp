@@ -1,4 +1,4 @@
-#include "ReportTemplateReader.h"
+#include "report/engine/ReportTemplateReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ReportTextFit.h"
+#include "report/engine/ReportTextFit.h"
 
 #include <QFont>
 #include <QImage>

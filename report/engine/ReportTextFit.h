@@ -16,7 +16,7 @@
 // them out at that same resolution on every device (scaling the drawing), so a line
 // measured to fit is drawn at the measured width on the screen, in images and in PDF.
 
-#include "ReportTemplate.h"
+#include "report/engine/ReportTemplate.h"
 
 #include <QFont>
 #include <QFontMetricsF>

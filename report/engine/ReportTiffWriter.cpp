@@ -1,4 +1,4 @@
-#include "ReportTiffWriter.h"
+#include "report/engine/ReportTiffWriter.h"
 
 #include <tiffio.h>
 

@@ -1,5 +1,5 @@
-#include "CalcNumberText.h"
-#include "LocaleText.h"
+#include "calc/CalcNumberText.h"
+#include "tests/calc/LocaleText.h"
 
 #include <gtest/gtest.h>
 

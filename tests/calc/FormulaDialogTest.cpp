@@ -1,7 +1,7 @@
-#include "EnglishFormulaDialog.h"
-#include "LocaleText.h"
-#include "MetricFormulaDialog.h"
-#include "ScriptedDialogSeam.h"
+#include "calc/EnglishFormulaDialog.h"
+#include "tests/calc/LocaleText.h"
+#include "calc/MetricFormulaDialog.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,7 +46,7 @@ protected:
   TScriptedDialogSeam m_seam;
   TDialogSeamScope m_scope{m_seam};
   TFormulaMemory m_memory = EnglishFormulaDefaults();
-  std::unique_ptr<TFormulaDialog> m_dialog = std::make_unique<TFm>(m_memory);
+  std::unique_ptr<TFormulaDialog> m_dialog = std::make_unique<TEnglishFormulaDialog>(m_memory);
 };
 
 }  // namespace
@@ -171,7 +171,7 @@ TEST_F(FormulaDialogTest, ValuesAndUnitsAreRememberedForTheNextShowing) {
   Find<QPushButton>(u"BackBtn"_s)->click();
   EXPECT_EQ(pages->currentIndex(), 0);
 
-  m_dialog = std::make_unique<TFm>(m_memory);
+  m_dialog = std::make_unique<TEnglishFormulaDialog>(m_memory);
   m_dialog->FormShow();
   EXPECT_EQ(Find<QComboBox>(u"PRESSURE1"_s)->currentIndex(), 2);
   EXPECT_EQ(Field(u"GPM"_s)->text(), LocaleText(u"500.00"_s));
@@ -188,7 +188,7 @@ TEST_F(FormulaDialogTest, HelpButtonAsksForFormulasTopic) {
 
 TEST_F(FormulaDialogTest, MetricDialogShowsMetricResults) {
   m_memory = MetricFormulaDefaults();
-  m_dialog = std::make_unique<TFm2>(m_memory);
+  m_dialog = std::make_unique<TMetricFormulaDialog>(m_memory);
   m_dialog->FormShow();
   EXPECT_EQ(m_dialog->windowTitle(), u"Useful Formulas (Metric Units)"_s);
   EXPECT_EQ(Result(u"TRQCALC3"_s), LocaleText(u"45.00 Nm"_s));

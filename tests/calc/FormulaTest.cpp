@@ -1,7 +1,7 @@
-#include "CalcNumberText.h"
-#include "Formulas.h"
-#include "LocaleText.h"
-#include "MetricFormulas.h"
+#include "calc/CalcNumberText.h"
+#include "calc/Formulas.h"
+#include "tests/calc/LocaleText.h"
+#include "calc/MetricFormulas.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // What the project data tests share: a private configuration folder per test, a fresh
 // start-up of the project data, and recorders for user messages and programming errors.
 
-#include "DataMessages.h"
-#include "ProjectGlobals.h"
+#include "data/DataMessages.h"
+#include "data/ProjectGlobals.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "CustomerInfo.h"
-#include "DataTestSupport.h"
-#include "MultipSettings.h"
-#include "ProjectFileReader.h"
-#include "ProjectFileWriter.h"
-#include "ProjectWizardFields.h"
-#include "PrmTable.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/CustomerInfo.h"
+#include "tests/data/DataTestSupport.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectWizardFields.h"
+#include "data/SlotTable.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QDir>
 
@@ -25,11 +25,11 @@ class ProjectFileTest : public DataTest {
 protected:
   void SetUp() override {
     DataTest::SetUp();
-    MultipSettings().Load_Opt2();
+    ProgramSettings().Load_Opt2();
   }
 
-  TVornEnergyProjectAnalysis& Project() { return *ProjectAnalysis(); }
-  TVornEnergySystem& System(int index) { return *Project().SystemAnalysis(index); }
+  TProjectAnalysis& Project() { return *ProjectAnalysis(); }
+  TEnergySystem& System(int index) { return *Project().SystemAnalysis(index); }
 
   // Opens a file as the main window does: check mode, then load mode.
   bool Open(const QString& fileName) {
@@ -57,12 +57,12 @@ protected:
     Custom2Title = u"Second"_s;
     Project().SetPower_Kw_Selected(true);
     Project().SetCarbon_Foot_Print_Selection(2);
-    Set_Prm_Value(41, false, 0.612f);
+    Set_Slot_Value(41, false, 0.612f);
     SetSystemCount(count);
     SystemOrder.clear();
     for (int i = 1; i <= count; ++i) {
       SystemOrder << i;
-      TVornEnergySystem& s = System(i);
+      TEnergySystem& s = System(i);
       s.SetApplication_Description(("System " + std::to_string(i)).c_str());
       s.SetCatalog_Number(i % 2 ? "CAT-" + std::to_string(i) : std::string());
       s.SetInstallation_Cost(100.0f * i);
@@ -95,20 +95,20 @@ protected:
   QStringList AppliedValues(int count) {
     QStringList values;
     for (int i = 1; i <= count; ++i) {
-      const TVornEnergySystem& s = System(i);
+      const TEnergySystem& s = System(i);
       values << QString::fromStdString(s.Application_Description()) << QString::fromStdString(s.Catalog_Number())
-             << Format_Prm_Value(14, true, s.Installation_Cost()) << Format_Prm_Value(93, true, s.Drive_MotorEfficiency())
-             << Format_Prm_Value(12, true, s.Drive_Sell_Price()) << QString::number(s.Kw_Kva())
-             << Format_Prm_Value(8, true, s.Mtr_Hp()) << Format_Prm_Value(10, true, s.Mtr_Eff())
-             << Format_Prm_Value(97, true, s.Motor_EfficiencyLostPerRewind())
-             << Format_Prm_Value(94, true, s.Motor_NumberOfTimesRewound())
-             << Format_Prm_Value(95, true, s.Motor_Price()) << QString::number(s.Systems())
+             << Format_Slot_Value(14, true, s.Installation_Cost()) << Format_Slot_Value(93, true, s.Drive_MotorEfficiency())
+             << Format_Slot_Value(12, true, s.Drive_Sell_Price()) << QString::number(s.Kw_Kva())
+             << Format_Slot_Value(8, true, s.Mtr_Hp()) << Format_Slot_Value(10, true, s.Mtr_Eff())
+             << Format_Slot_Value(97, true, s.Motor_EfficiencyLostPerRewind())
+             << Format_Slot_Value(94, true, s.Motor_NumberOfTimesRewound())
+             << Format_Slot_Value(95, true, s.Motor_Price()) << QString::number(s.Systems())
              << QString::number(s.Days_PerWeek()) << QString::number(s.Hours_PerDay())
              << QString::number(s.Hours_PerYear()) << QString::number(s.HoursSelect())
-             << QString::number(s.Weeks_PerYear()) << Format_Prm_Value(92, true, s.Utility_MotorPowerRebate())
+             << QString::number(s.Weeks_PerYear()) << Format_Slot_Value(92, true, s.Utility_MotorPowerRebate())
              << QString::number(s.Utility_MotorPowerRebateInterval())
              << QString::number(s.Utility_MotorPowerRebatePer()) << QString::fromStdString(s.Utility_Name())
-             << Format_Prm_Value(4, true, s.Utility_Rate());
+             << Format_Slot_Value(4, true, s.Utility_Rate());
     }
     return values;
   }
@@ -117,7 +117,7 @@ protected:
 TEST_F(ProjectFileTest, RoundTripReproducesEveryAppliedValue) {
   for (const int count : {1, 250}) {
     ASSERT_TRUE(InitializeProjectData());
-    MultipSettings().Load_Opt2();
+    ProgramSettings().Load_Opt2();
     FillProject(count);
     const QStringList written = AppliedValues(count);
     const QString file = TempPath(u"RoundTrip.KTRVProj"_s);
@@ -125,7 +125,7 @@ TEST_F(ProjectFileTest, RoundTripReproducesEveryAppliedValue) {
     ASSERT_TRUE(Write_Project_File(file, fields));
 
     ASSERT_TRUE(InitializeProjectData());
-    MultipSettings().Load_Opt2();
+    ProgramSettings().Load_Opt2();
     ASSERT_TRUE(Open(file)) << Messages.Texts.join(u'\n').toStdString();
     EXPECT_TRUE(Messages.Texts.isEmpty());
     EXPECT_EQ(SystemCount(), count);
@@ -144,7 +144,7 @@ TEST_F(ProjectFileTest, RoundTripReproducesEveryAppliedValue) {
     EXPECT_TRUE(Custom1Selected);
     EXPECT_EQ(Custom2Title, u"Second"_s);
     EXPECT_TRUE(ProjectSettingsInForce);
-    EXPECT_FALSE(MultipSettings().Regist.ValueExists(u"PROGRAM"_s, u"CS"_s)) << "no project setting is stored";
+    EXPECT_FALSE(ProgramSettings().Regist.ValueExists(u"PROGRAM"_s, u"CS"_s)) << "no project setting is stored";
   }
 }
 

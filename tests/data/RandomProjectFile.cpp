@@ -1,7 +1,7 @@
-#include "RandomProjectFile.h"
+#include "tests/data/RandomProjectFile.h"
 
-#include "ProjectFileReader.h"
-#include "Windows1252.h"
+#include "data/ProjectFileReader.h"
+#include "data/Windows1252.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // Replacing files whole or not at all: a full disk, targets that are not regular files,
 // links and rights; then the project file and the settings store on a full disk.
-#include "BoundedFileRead.h"
-#include "DataTestSupport.h"
-#include "IniSettingsFile.h"
-#include "ProjectFileWriter.h"
-#include "ProjectWizardFields.h"
-#include "SafeFileWrite.h"
-#include "TerminationCleanup.h"
+#include "data/BoundedFileRead.h"
+#include "tests/data/DataTestSupport.h"
+#include "data/IniSettingsFile.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectWizardFields.h"
+#include "data/SafeFileWrite.h"
+#include "data/TerminationCleanup.h"
 
 #include <QDir>
 #include <QFileInfo>

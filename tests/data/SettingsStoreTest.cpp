@@ -1,5 +1,5 @@
-#include "IniSettingsFile.h"
-#include "SettingsStore.h"
+#include "data/IniSettingsFile.h"
+#include "data/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,11 +147,11 @@ TEST_F(SettingsStoreTest, HandWrittenFilesWithCommentsAndCrLfAreRead) {
 TEST(SettingsStoreFileName, FollowsXdgConfigHome) {
   const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", "/cfg");
-  EXPECT_EQ(TCustomRegistry::IniFileName(rHKEY_CURRENT_USER, kSetupPath), u"/cfg/CORVANE/KTRV32M_US/SETUP.ini"_s);
+  EXPECT_EQ(TSettingsStore::IniFileName(rHKEY_CURRENT_USER, kSetupPath), u"/cfg/CORVANE/KTRV32M_US/SETUP.ini"_s);
   qunsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(TCustomRegistry::IniFileName(rHKEY_CURRENT_USER, u"\\SOFTWARE\\X\\"_s),
+  EXPECT_EQ(TSettingsStore::IniFileName(rHKEY_CURRENT_USER, u"\\SOFTWARE\\X\\"_s),
             QDir::homePath() + u"/.config/X.ini"_s);
-  EXPECT_TRUE(TCustomRegistry::IniFileName(rHKEY_CURRENT_USER, u"SOFTWARE\\..\\X"_s).isEmpty());
+  EXPECT_TRUE(TSettingsStore::IniFileName(rHKEY_CURRENT_USER, u"SOFTWARE\\..\\X"_s).isEmpty());
   qputenv("XDG_CONFIG_HOME", previous);
 }
 

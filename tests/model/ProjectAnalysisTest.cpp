@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ModelTestSupport.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
@@ -20,13 +20,13 @@ TEST_F(ProjectAnalysisTest, StartUpSetUp) {
   EXPECT_EQ(Project->Cfp_Lbs(), 1.0);
   EXPECT_EQ(Project->CompatibilityMode(), bcmCorvane);
   EXPECT_EQ(Project->Kva_Conversion(), 0.98);
-  EXPECT_TRUE(Project->L3s());
+  EXPECT_TRUE(Project->CumulativePayback());
   EXPECT_FALSE(Project->Power_Kw_Selected());
   EXPECT_EQ(Project->Utility_IncentiveRebateInterval(), 1);
   for (std::int32_t Application = 1; Application <= 3; ++Application)
     for (std::int32_t Point = 1; Point <= 10; ++Point) EXPECT_EQ(Project->Efficiency(Application, 7, Point), 1.0);
   for (std::int32_t Index : {1, 250}) {
-    const TVornEnergySystemAnalysis* System = Project->SystemAnalysis(Index);
+    const TSystemAnalysis* System = Project->SystemAnalysis(Index);
     ASSERT_NE(System, nullptr);
     EXPECT_EQ(System->Systems(), 1);
     EXPECT_EQ(System->Flow_Control(), 4);
@@ -74,8 +74,8 @@ TEST_F(ProjectAnalysisTest, SettingsRefuseInvalidValues) {
 }
 
 TEST_F(ProjectAnalysisTest, TotalsAddTheSystemsInUse) {
-  TVornEnergySystemAnalysis& First = AddExampleSystem();
-  TVornEnergySystemAnalysis& Second = AddExampleSystem();
+  TSystemAnalysis& First = AddExampleSystem();
+  TSystemAnalysis& Second = AddExampleSystem();
   Second.SetUtility_Rate(0.3f);
   Second.SetSystems(2);
   const double Saved1 = First.FlowControl_SavedCostPerYear(3);
@@ -93,8 +93,8 @@ TEST_F(ProjectAnalysisTest, TotalsAddTheSystemsInUse) {
 }
 
 TEST_F(ProjectAnalysisTest, ChangingOneSystemDiscardsOnlyItsResultsAndTheTotals) {
-  TVornEnergySystemAnalysis& First = AddExampleSystem();
-  TVornEnergySystemAnalysis& Second = AddExampleSystem();
+  TSystemAnalysis& First = AddExampleSystem();
+  TSystemAnalysis& Second = AddExampleSystem();
   const double Before = Project->FlowControl_SavedCostPerYearTotal(3);
   ASSERT_TRUE(Second.CalculatedValues().any());
   First.SetUtility_Rate(0.2f);
@@ -105,7 +105,7 @@ TEST_F(ProjectAnalysisTest, ChangingOneSystemDiscardsOnlyItsResultsAndTheTotals)
 }
 
 TEST_F(ProjectAnalysisTest, TotalsFollowEveryWayASystemsResultsChange) {
-  TVornEnergySystemAnalysis& First = AddExampleSystem();
+  TSystemAnalysis& First = AddExampleSystem();
   AddExampleSystem();
   Project->SetCfp_Lbs1(0.5);
   const double Co2 = Project->FlowControl_Co2WeightPerYearTotal(3);
@@ -114,7 +114,7 @@ TEST_F(ProjectAnalysisTest, TotalsFollowEveryWayASystemsResultsChange) {
   First.SetSystems(3);  // an input of one system
   EXPECT_TRUE(IsNearRelative(Project->FlowControl_Co2WeightPerYearTotal(3), 4 * Co2));
   // Settings handed to one system directly, past the project.
-  TVornEnergySystemAnalysisSettings Settings = First.Settings();
+  TSystemAnalysisSettings Settings = First.Settings();
   Settings.Cfp_Lbs1 = 0.5;
   bool Success = false;
   First.Initialize(Success, Settings);
@@ -148,7 +148,7 @@ TEST_F(ProjectAnalysisTest, TotalsEqualTheSystemsAddedInOrderAfterAnyChange) {
   ExpectInOrderSums("a system outside the project changed");
   Project->SetSystemCount(40);
   ExpectInOrderSums("the systems are back");
-  Project->SetL3s(false);
+  Project->SetCumulativePayback(false);
   ExpectInOrderSums("a setting changed");
 }
 
@@ -157,7 +157,7 @@ TEST_F(ProjectAnalysisTest, NewFlowControlBringsTheCurveOfItsApplication) {
     Project->SetEfficiency(1, 4, Point, 0.5);  // fan outlet damper
     Project->SetEfficiency(2, 4, Point, 0.25);
   }
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetFlow_IsAcrossTheLine(false);
   const double Before = Project->FlowControl_OperatingPowerPerYearTotal(3);
   System.SetFlow_Control(1);
@@ -232,7 +232,7 @@ TEST_F(ProjectAnalysisTest, IncentiveEntersThePaybackAccumulated) {
 }
 
 TEST_F(ProjectAnalysisTest, ProjectPaybackTime) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   EXPECT_TRUE(IsNearRelative(Project->FlowControl_PaybackTime(3), System.FlowControl_PaybackTime(3), 1e-12));
   EXPECT_EQ(Project->FlowControl_PaybackTime(1), std::numeric_limits<double>::infinity());
   Project->SetUtility_Rebate(4700);  // a one-time incentive that pays the whole investment

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ModelTestSupport.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(SystemAnalysisTest, OperatingTimePerYear) {
       {1, 24, 7, 52, 4000, 4000},
       {2, 24, 7, 52, 4000, 8760},
   };
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   for (const THoursCase& Case : Cases) {
     System.SetHoursSelect(Case.Select);
     System.SetHours_PerDay(Case.PerDay);
@@ -57,12 +57,12 @@ TEST_F(SystemAnalysisTest, CurveLookupInBothModes) {
       {105, 1.0, 1.0},
   };
   for (std::int32_t Point = 1; Point <= 10; ++Point) Project->SetEfficiency(1, 5, Point, CustomCurve[Point - 1]);
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetFlow_IsAcrossTheLine(false);
   System.SetFlow_Control(2);  // custom curve 1: the project initialises the system with it
   for (std::size_t Index = 0; Index < std::size(Cases); ++Index)
     System.SetFlow_Percent(static_cast<std::int32_t>(Index) + 1, Cases[Index].FlowPercent);
-  for (TVornCompatibilityMode Mode : {bcmCorvane, bcmVeltrak}) {
+  for (TCompatibilityMode Mode : {bcmCorvane, bcmVeltrak}) {
     Project->SetCompatibilityMode(Mode);
     for (std::size_t Index = 0; Index < std::size(Cases); ++Index) {
       const double Expected = Mode == bcmCorvane ? Cases[Index].Corvane : Cases[Index].Veltrak;
@@ -77,7 +77,7 @@ TEST_F(SystemAnalysisTest, CurveLookupInBothModes) {
 }
 
 struct TModeCase {
-  TVornCompatibilityMode Mode;
+  TCompatibilityMode Mode;
   double DriveShaftPower;
   double DrivePower;
   double PresentPower;
@@ -95,7 +95,7 @@ TEST_F(SystemAnalysisTest, ExampleSystemInBothModes) {
       {bcmCorvane, 50, 50 * 0.7457 / 0.95400001525878906, 50 * 0.7457 / 0.84, 4646.38830775964, 1.0115383581158781},
       {bcmVeltrak, 5000, 5000 * 0.746 / 0.84, 50 * 0.746 / 0.84, -3.5e5, Infinite},
   };
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   for (const TModeCase& Case : Cases) {
     Project->SetCompatibilityMode(Case.Mode);
     EXPECT_TRUE(IsNearRelative(System.FlowPercent_ShaftPower(1, 1), Case.DriveShaftPower)) << Case.Mode;
@@ -112,7 +112,7 @@ TEST_F(SystemAnalysisTest, ExampleSystemInBothModes) {
 }
 
 TEST_F(SystemAnalysisTest, ExampleSystemEnergyAndCo2) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   Project->SetCfp_Lbs1(0.705);
   EXPECT_TRUE(IsNearRelative(System.FlowControl_OperatingPowerPerYear(1), 342365.4033290551));
   EXPECT_TRUE(IsNearRelative(System.FlowControl_OperatingPowerPerYear(3), 388829.28571428574));
@@ -126,7 +126,7 @@ TEST_F(SystemAnalysisTest, ExampleSystemEnergyAndCo2) {
 }
 
 TEST_F(SystemAnalysisTest, FullFlowAlternativeRunsOnlyAtPointOne) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetFlow_IsAcrossTheLine(false);
   System.SetFlow_Control(1);
   System.SetFlow_Percent(1, 80);
@@ -144,13 +144,13 @@ TEST_F(SystemAnalysisTest, FullFlowAlternativeRunsOnlyAtPointOne) {
 
 TEST_F(SystemAnalysisTest, DriveWithoutItsOwnEfficiencyUsesTheMotorsEfficiencyTimesTheDriveCurve) {
   for (std::int32_t Point = 1; Point <= 10; ++Point) Project->SetEfficiency(1, 1, Point, 97);
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetDrive_MotorEfficiency(0);
   EXPECT_TRUE(IsNearRelative(System.FlowPercent_OperatingPowerRequired(1, 1), 50 * 0.7457 / (0.84 * 0.97)));
 }
 
 TEST_F(SystemAnalysisTest, ZeroEfficiencyLeavesThePointAtZero) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetMtr_Eff(2);  // 2 % less 2 x 1 % rewind losses
   EXPECT_EQ(System.FlowPercent_OperatingPowerRequired(3, 1), 0.0);
   EXPECT_GT(System.FlowPercent_OperatingPowerRequired(1, 1), 0.0);
@@ -162,7 +162,7 @@ TEST_F(SystemAnalysisTest, ZeroEfficiencyLeavesThePointAtZero) {
 }
 
 TEST_F(SystemAnalysisTest, PeakPointsAreBilledAtTheAlternateRate) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetAlternate_Rate(0.05f);
   System.SetFlow_IsAcrossTheLine(false);
   System.SetFlow_Control(1);
@@ -188,7 +188,7 @@ TEST_F(SystemAnalysisTest, PeakPointsAreBilledAtTheAlternateRate) {
 }
 
 TEST_F(SystemAnalysisTest, DemandReductionHoldsAtEveryOperatingPoint) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetDemand_Charge(10);
   System.SetDemand_Rebate(20);
   const double Reduction = 50 * 0.7457 / 0.84 - 50 * 0.7457 / 0.95400001525878906;
@@ -209,7 +209,7 @@ TEST_F(SystemAnalysisTest, DemandReductionHoldsAtEveryOperatingPoint) {
 }
 
 TEST_F(SystemAnalysisTest, ZeroKvaConversionMakesTheDemandValuesNaN) {
-  TVornEnergySystemAnalysis System;
+  TSystemAnalysis System;
   bool Success = false;
   System.Create(Success);
   ResetSystemToDefaults(&System);
@@ -221,7 +221,7 @@ TEST_F(SystemAnalysisTest, ZeroKvaConversionMakesTheDemandValuesNaN) {
   System.SetHoursSelect(1);
   System.SetHours_PerYear(8760);
   System.SetUtility_Rate(0.1f);
-  TVornEnergySystemAnalysisSettings Settings;
+  TSystemAnalysisSettings Settings;
   Settings.Efficiency[0].fill(100);
   Settings.Kva_Conversion = 0;
   System.Initialize(Success, Settings);
@@ -233,14 +233,14 @@ TEST_F(SystemAnalysisTest, ZeroKvaConversionMakesTheDemandValuesNaN) {
 }
 
 TEST_F(SystemAnalysisTest, ReadsOutsideTheRangesGiveZero) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   EXPECT_EQ(System.FlowControl_OperatingPowerPerYear(0), 0.0);
   EXPECT_EQ(System.FlowControl_OperatingPowerPerYear(8), 0.0);
   EXPECT_EQ(System.FlowPercent_OperatingPowerRequired(3, 11), 0.0);
   EXPECT_EQ(System.FlowPercent_OperatingPowerRequired(3, 0), 0.0);
   EXPECT_EQ(System.PaybackPerYear_Payback(3, 8), 0.0);
   EXPECT_EQ(System.FlowPercent_Efficiency(8, 1), 0.0);
-  TVornEnergySystemAnalysis Uncreated;
+  TSystemAnalysis Uncreated;
   EXPECT_EQ(Uncreated.FlowControl_OperatingPowerPerYear(3), 0.0);
   TFlowPercentArray_Single Values;
   Values.fill(-1);
@@ -251,10 +251,10 @@ TEST_F(SystemAnalysisTest, ReadsOutsideTheRangesGiveZero) {
 }
 
 struct TResetRecorder {
-  const TVornEnergySystemAnalysis* Analysis = nullptr;
+  const TSystemAnalysis* Analysis = nullptr;
   int Calls = 0;
   bool ResultsWereDiscarded = false;
-  void Changed(TVornEnergySystem&, TVornEnergySystemValue) {
+  void Changed(TEnergySystem&, TEnergySystemValue) {
     ++Calls;
     ResultsWereDiscarded = Analysis->CalculatedValues().none();
   }
@@ -262,24 +262,24 @@ struct TResetRecorder {
 
 struct TChangeCase {
   const char* Name;
-  void (*Change)(TVornEnergySystemAnalysis&);
+  void (*Change)(TSystemAnalysis&);
   bool Discards;
 };
 
 TEST_F(SystemAnalysisTest, OnlyInputsOfTheCalculationDiscardResults) {
   const TChangeCase Cases[] = {
-      {"Utility_Name", [](TVornEnergySystemAnalysis& S) { S.SetUtility_Name("Other Power"); }, false},
-      {"Motor_Rpm", [](TVornEnergySystemAnalysis& S) { S.SetMotor_Rpm(1780); }, false},
-      {"Flow_PercentLabel", [](TVornEnergySystemAnalysis& S) { S.SetFlow_PercentLabel(1, "Full"); }, false},
-      {"Utility_Rate", [](TVornEnergySystemAnalysis& S) { S.SetUtility_Rate(0.12f); }, true},
-      {"Bypass_Required", [](TVornEnergySystemAnalysis& S) { S.SetBypass_Required(1); }, true},
-      {"Systems", [](TVornEnergySystemAnalysis& S) { S.SetSystems(2); }, true},
-      {"Utility_MotorPowerRebatePer", [](TVornEnergySystemAnalysis& S) { S.SetUtility_MotorPowerRebatePer(1); },
+      {"Utility_Name", [](TSystemAnalysis& S) { S.SetUtility_Name("Other Power"); }, false},
+      {"Motor_Rpm", [](TSystemAnalysis& S) { S.SetMotor_Rpm(1780); }, false},
+      {"Flow_PercentLabel", [](TSystemAnalysis& S) { S.SetFlow_PercentLabel(1, "Full"); }, false},
+      {"Utility_Rate", [](TSystemAnalysis& S) { S.SetUtility_Rate(0.12f); }, true},
+      {"Bypass_Required", [](TSystemAnalysis& S) { S.SetBypass_Required(1); }, true},
+      {"Systems", [](TSystemAnalysis& S) { S.SetSystems(2); }, true},
+      {"Utility_MotorPowerRebatePer", [](TSystemAnalysis& S) { S.SetUtility_MotorPowerRebatePer(1); },
        true},
   };
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   int Resets = 0;
-  System.SetOnReset([&Resets](TVornEnergySystemAnalysis&) { ++Resets; });
+  System.SetOnReset([&Resets](TSystemAnalysis&) { ++Resets; });
   for (const TChangeCase& Case : Cases) {
     Resets = 0;
     System.FlowControl_PaybackTime(3);
@@ -291,11 +291,11 @@ TEST_F(SystemAnalysisTest, OnlyInputsOfTheCalculationDiscardResults) {
 }
 
 TEST_F(SystemAnalysisTest, TheAnalysisDiscardsItsResultsBeforeLaterListenersHearOfTheChange) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   TResetRecorder Later;
   Later.Analysis = &System;
   bool Success = false;
-  System.AddChangeEventHandler(Success, TVornEnergySystemChangeEvent::Of<&TResetRecorder::Changed>(&Later));
+  System.AddChangeEventHandler(Success, TEnergySystemChangeEvent::Of<&TResetRecorder::Changed>(&Later));
   System.FlowControl_SavedCostPerYear(3);
   Project->FlowControl_SavedCostPerYearTotal(3);
   System.SetUtility_Rate(0.2f);
@@ -305,7 +305,7 @@ TEST_F(SystemAnalysisTest, TheAnalysisDiscardsItsResultsBeforeLaterListenersHear
 }
 
 TEST_F(SystemAnalysisTest, InitializeKeepsResultsWhenTheSettingsAreUnchanged) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   const double Before = System.FlowControl_SavedCostPerYear(3);
   const auto Valid = System.CalculatedValues();
   InitializeSystem(1);
@@ -316,13 +316,13 @@ TEST_F(SystemAnalysisTest, InitializeKeepsResultsWhenTheSettingsAreUnchanged) {
 }
 
 TEST_F(SystemAnalysisTest, FullFlowCurvesAreOneAfterTheNextInitialize) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetFlow_IsAcrossTheLine(false);
   System.SetFlow_Control(1);
   EXPECT_EQ(System.Settings().Efficiency[2][5], 0.0);  // no outlet-damper curve set
   System.SetFlow_IsAcrossTheLine(true);
   InitializeSystem(1);
-  TVornFlowPercentDoubles Ones;
+  TFlowPercentDoubles Ones;
   Ones.fill(1.0);
   for (std::size_t Index = 1; Index < 7; ++Index) EXPECT_EQ(System.Settings().Efficiency[Index], Ones) << Index;
 }

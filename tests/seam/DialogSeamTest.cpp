@@ -1,5 +1,5 @@
-#include "DialogSeam.h"
-#include "ScriptedDialogSeam.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <gtest/gtest.h>
 

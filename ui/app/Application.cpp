@@ -1,14 +1,14 @@
-#include "Application.h"
+#include "ui/app/Application.h"
 
-#include "FatalErrors.h"
-#include "common/AppIdentity.h"
-#include "common/Branding.h"
-#include "dialogs/Splash.h"
-#include "mainwindow/MainWindow.h"
-#include "wizard/FanFormRegistration.h"
+#include "ui/app/FatalErrors.h"
+#include "ui/common/AppIdentity.h"
+#include "ui/common/Branding.h"
+#include "ui/dialogs/SplashScreen.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
 
-#include "ProjectGlobals.h"
-#include "QtDialogSeam.h"
+#include "data/ProjectGlobals.h"
+#include "ui/seam/QtDialogSeam.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -82,15 +82,15 @@ int TWattloreApplication::Run() {
   RouteDataMessagesToDialogs();
   InitializeProjectData();
 
-  TLoading* splash = new TLoading(arguments());
+  TSplashScreen* splash = new TSplashScreen(arguments());
   StartupFileName = splash->StartupFileName();
   splash->ShowNow();
   setWindowIcon(ProgramIcon());
 
   TQtDialogSeam dialogs;
   InstallDialogs(&dialogs);
-  RegisterFanFormWizard();
-  TForm1 mainWindow;
+  RegisterProjectWizardWizard();
+  TMainWindow mainWindow;
   dialogs.SetParentWindow(&mainWindow);
   mainWindow.SetSplash(splash);
 

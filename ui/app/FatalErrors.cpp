@@ -1,7 +1,7 @@
-#include "FatalErrors.h"
+#include "ui/app/FatalErrors.h"
 
-#include "DataMessages.h"
-#include "DialogSeam.h"
+#include "data/DataMessages.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <cstdlib>
 

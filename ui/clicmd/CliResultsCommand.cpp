@@ -1,10 +1,10 @@
-#include "CliResultsJson.h"
-#include "CliWizardCommands.h"
+#include "ui/clicmd/CliResultsJson.h"
+#include "ui/clicmd/CliWizardCommands.h"
 
-#include "CliCommands.h"
-#include "FanForm.h"
+#include "ui/cli/CliCommands.h"
+#include "ui/wizard/ProjectWizard.h"
 
-#include "ProjectGlobals.h"
+#include "data/ProjectGlobals.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 int RunResultsCommand(const QStringList& args) {
   if (args.size() != 1) return CliUsageError();
   if (!InitializeProjectData()) return CliSetupError(args.constFirst());
-  TFanForm wizard;
+  TProjectWizard wizard;
   if (!OpenProjectIntoWizard(wizard, args.constFirst())) return 1;
   QJsonObject project = ProjectResultsJson(wizard);
   QJsonArray systems;

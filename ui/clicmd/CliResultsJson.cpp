@@ -1,13 +1,13 @@
-#include "CliResultsJson.h"
+#include "ui/clicmd/CliResultsJson.h"
 
-#include "FanForm.h"
-#include "SystemsTree.h"
-#include "VornResultSlots.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/tree/SystemsTree.h"
+#include "report/results/ResultSlots.h"
 
-#include "CustomerInfo.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/CustomerInfo.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using TSystem = TVornEnergySystemAnalysis;
-using TProject = TVornEnergyProjectAnalysis;
+using TSystem = TSystemAnalysis;
+using TProject = TProjectAnalysis;
 
 // A number, or the contract's text for a value that is not finite.
 QJsonValue Number(double value) {
@@ -168,9 +168,9 @@ QString ColourWord(const QLabel* label) {
   return label->palette().color(QPalette::WindowText) == QColor(Qt::red) ? u"red"_s : u"blue"_s;
 }
 
-QJsonObject ResultLabels(TFanForm& wizard) {
+QJsonObject ResultLabels(TProjectWizard& wizard) {
   QJsonObject labels;
-  for (int slot = 2; slot < VornResultSlotCount; ++slot) {
+  for (int slot = 2; slot < ResultSlotCount; ++slot) {
     const QStringList names = ResultSlotLabelNames(slot);
     if (names.isEmpty()) continue;
     const auto* label = wizard.findChild<QLabel*>(names.constFirst());
@@ -183,7 +183,7 @@ QJsonObject ResultLabels(TFanForm& wizard) {
 
 }  // namespace
 
-QJsonObject ProjectResultsJson(TFanForm& wizard) {
+QJsonObject ProjectResultsJson(TProjectWizard& wizard) {
   const TProject& project = *ProjectAnalysis();
   wizard.RebuildSystemOrder();
   QJsonArray order;
@@ -202,7 +202,7 @@ QJsonObject ProjectResultsJson(TFanForm& wizard) {
       {u"Cfp_Lbs2"_s, Number(project.Cfp_Lbs2())},
       {u"Cfp_Lbs3"_s, Number(project.Cfp_Lbs3())},
       {u"compatibilityMode"_s, static_cast<int>(project.CompatibilityMode())},
-      {u"L3s"_s, project.L3s()},
+      {u"L3s"_s, project.CumulativePayback()},
       {u"Kva_Conversion"_s, Number(project.Kva_Conversion())},
       {u"Utility_Rebate"_s, Number(project.Utility_Rebate())},
       {u"Utility_IncentiveRebateInterval"_s, project.Utility_IncentiveRebateInterval()},
@@ -212,7 +212,7 @@ QJsonObject ProjectResultsJson(TFanForm& wizard) {
   return result;
 }
 
-QJsonObject SystemResultsJson(TFanForm& wizard, int systemIndex) {
+QJsonObject SystemResultsJson(TProjectWizard& wizard, int systemIndex) {
   wizard.Calculate_Single_System(systemIndex, 0);
   const TSystem& system = *ProjectAnalysis()->SystemAnalysis(systemIndex);
   return QJsonObject{

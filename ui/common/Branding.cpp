@@ -1,6 +1,6 @@
-#include "Branding.h"
+#include "ui/common/Branding.h"
 
-#include "AppIdentity.h"
+#include "ui/common/AppIdentity.h"
 
 #include <QFont>
 #include <QLinearGradient>

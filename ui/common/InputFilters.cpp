@@ -1,4 +1,4 @@
-#include "InputFilters.h"
+#include "ui/common/InputFilters.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "FieldFilters.h"
+#include "ui/editor/FieldFilters.h"
 
-#include "ProjectGlobals.h"
-#include "common/InputFilters.h"
+#include "data/ProjectGlobals.h"
+#include "ui/common/InputFilters.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

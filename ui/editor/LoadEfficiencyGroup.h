@@ -3,7 +3,7 @@
 // efficiency basis with its measured points, and the constant loss share of the part-load
 // model. Its body is collapsed while the defaults are in force.
 
-#include "VornMotorEfficiency.h"
+#include "model/MotorEfficiency.h"
 
 #include <QObject>
 
@@ -22,10 +22,10 @@ public:
   TLoadEfficiencyGroup(QVBoxLayout* stack, QWidget* page);
 
   // Shows a system's values; collapses the body when they are the defaults, opens it otherwise.
-  void SetValue(const TVornLoadAndEfficiency& Value);
+  void SetValue(const TLoadAndEfficiency& Value);
   // The values shown, each limited to its range; a field without a number keeps the value last
   // shown.
-  TVornLoadAndEfficiency Value() const;
+  TLoadAndEfficiency Value() const;
 
   QToolButton* Header() const { return m_btnHeader; }
   QWidget* Body() const { return m_pnlBody; }
@@ -45,5 +45,5 @@ private:
   QLineEdit* m_edtLossShare = nullptr;
   TMotorControls m_Old;
   TMotorControls m_New;
-  TVornLoadAndEfficiency m_Shown;
+  TLoadAndEfficiency m_Shown;
 };

@@ -1,12 +1,12 @@
 // Construction of the system editor's page: the offered inputs in their groups, and the
 // hidden inputs of this edition, which keep their values and are still stored.
-#include "SystemEditor.h"
+#include "ui/editor/SystemEditor.h"
 
-#include "EfficiencyClassButton.h"
-#include "FieldFilters.h"
-#include "LoadEfficiencyGroup.h"
-#include "WizardSlotEdit.h"
-#include "wizard/FormParts.h"
+#include "ui/editor/EfficiencyClassButton.h"
+#include "ui/editor/FieldFilters.h"
+#include "ui/editor/LoadEfficiencyGroup.h"
+#include "ui/editor/WizardSlotEdit.h"
+#include "ui/wizard/FormParts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -71,7 +71,7 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   QVBoxLayout* motor = AddGroup(left, u"grpStp3_EditSyst_MotrData"_s, u"Motor Data"_s);
   TWizardSlotEdit* newEff = AddSlotEdit(93, 6);
   WatchField(newEff, true);
-  AddClassButton(AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s, TitleCaption(Prm_Title(93)), newEff, u"%"_s),
+  AddClassButton(AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s, TitleCaption(Slot_Title(93)), newEff, u"%"_s),
                  new TEfficiencyClassButton(93, 8, u"btnStp3_EditSyst_DrivMotrEffcClas"_s));
   TWizardSlotEdit* power = AddSlotEdit(8, 6);
   m_edtPower = power;
@@ -80,7 +80,7 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
                              u"lblStp3_EditSyst_MotrPowrUnit"_s).Unit;
   TWizardSlotEdit* oldEff = AddSlotEdit(10, 6);
   WatchField(oldEff, true);
-  AddClassButton(AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffc"_s, TitleCaption(Prm_Title(10)), oldEff, u"%"_s),
+  AddClassButton(AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffc"_s, TitleCaption(Slot_Title(10)), oldEff, u"%"_s),
                  new TEfficiencyClassButton(10, 8, u"btnStp3_EditSyst_MotrEffcClas"_s));
   TWizardSlotEdit* rewound = AddSlotEdit(94, 6);
   WatchField(rewound, false);
@@ -95,14 +95,14 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   QVBoxLayout* cost = AddGroup(left, u"grpStp3_EditSyst_CostData"_s, u"Cost Data"_s);
   TWizardSlotEdit* price = AddSlotEdit(12, 7);
   WatchField(price, true);
-  m_lblCurrency[0] = AddInputRow(cost, u"pnlStp3_EditSyst_DrivPric"_s, TitleCaption(Prm_Title(12)), price, u"$"_s,
+  m_lblCurrency[0] = AddInputRow(cost, u"pnlStp3_EditSyst_DrivPric"_s, TitleCaption(Slot_Title(12)), price, u"$"_s,
                                  u"lblStp3_EditSyst_DrivPricUnit"_s).Unit;
   m_lblCurrency[1] = AddInputRow(cost, u"pnlStp3_EditSyst_DrivInstCost"_s, u"Install Cost:"_s, AddSlotEdit(14, 7),
                                  u"$"_s, u"lblStp3_EditSyst_DrivInstCostUnit"_s).Unit;
   AddInputRow(cost, u"pnlStp3_EditSyst_NumbOfSyst"_s, u"# Systems:"_s, AddSlotEdit(15, 6));
   TWizardSlotEdit* rewindCost = AddSlotEdit(95, 6);
   WatchField(rewindCost, true);
-  m_lblCurrency[2] = AddInputRow(cost, u"pnlStp3_EditSyst_MotrPric"_s, TitleCaption(Prm_Title(95)), rewindCost,
+  m_lblCurrency[2] = AddInputRow(cost, u"pnlStp3_EditSyst_MotrPric"_s, TitleCaption(Slot_Title(95)), rewindCost,
                                  u"$"_s, u"lblStp3_EditSyst_MotrPricUnit"_s).Unit;
 
   // Incentive
@@ -114,7 +114,7 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   cboRebateUnit->addItem(u"$/HP"_s, 0);
   cboRebateUnit->addItem(u"$/system"_s, 1);
   InstallComboLock(cboRebateUnit);
-  TInputRow rebateRow = AddInputRow(incentive, u"pnlStp3_EditSyst_UtilMotrPowrRebt"_s, TitleCaption(Prm_Title(92)), rebate);
+  TInputRow rebateRow = AddInputRow(incentive, u"pnlStp3_EditSyst_UtilMotrPowrRebt"_s, TitleCaption(Slot_Title(92)), rebate);
   static_cast<QHBoxLayout*>(rebateRow.Panel->layout())->insertWidget(2, cboRebateUnit);
   connect(cboRebateUnit, &QComboBox::currentIndexChanged, this, [this] { RebateUnitChanged(); });
   auto* interval = new QWidget;

@@ -3,11 +3,11 @@
 // and leaves it, so the editor can remember the value on entry and range-check it on
 // exit.
 
-#include "PrmEditField.h"
+#include "data/SlotEditField.h"
 
 #include <QLineEdit>
 
-class TWizardSlotEdit final : public QLineEdit, public TPrmEditField {
+class TWizardSlotEdit final : public QLineEdit, public TSlotEditField {
   Q_OBJECT
 public:
   // `slot`: the number of the slot the field shows; its component name is "A1" followed

@@ -1,4 +1,4 @@
-#include "HelpViewer.h"
+#include "ui/help/HelpViewer.h"
 
 #include <QApplication>
 #include <QDesktopServices>

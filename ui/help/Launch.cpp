@@ -1,6 +1,6 @@
-#include "Launch.h"
+#include "ui/help/Launch.h"
 
-#include "DialogSeam.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "FileDialogs.h"
+#include "ui/mainwindow/FileDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

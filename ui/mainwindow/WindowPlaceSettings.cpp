@@ -1,4 +1,4 @@
-#include "WindowPlaceSettings.h"
+#include "ui/mainwindow/WindowPlaceSettings.h"
 
 using namespace Qt::StringLiterals;
 

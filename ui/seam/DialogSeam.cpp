@@ -1,4 +1,4 @@
-#include "DialogSeam.h"
+#include "ui/seam/DialogSeam.h"
 
 namespace {
 

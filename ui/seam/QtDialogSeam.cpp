@@ -1,4 +1,4 @@
-#include "QtDialogSeam.h"
+#include "ui/seam/QtDialogSeam.h"
 
 #include <QApplication>
 #include <QFileDialog>

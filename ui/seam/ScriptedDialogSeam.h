@@ -3,7 +3,7 @@
 // and beep, and answers from queues filled beforehand. Tests use it to assert the exact
 // texts shown; the command-line program uses it to report messages on stderr.
 
-#include "DialogSeam.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "ui/seam/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "SystemsTreeWidget.h"
+#include "ui/tree/SystemsTreeWidget.h"
 
-#include "SystemsTree.h"
+#include "ui/tree/SystemsTree.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

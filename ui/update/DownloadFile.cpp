@@ -1,4 +1,4 @@
-#include "DownloadFile.h"
+#include "ui/update/DownloadFile.h"
 
 #include <QDir>
 #include <QFileInfo>

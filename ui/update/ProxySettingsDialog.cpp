@@ -1,8 +1,8 @@
-#include "ProxySettingsDialog.h"
+#include "ui/update/ProxySettingsDialog.h"
 
-#include "DialogSeam.h"
-#include "UpdateNetwork.h"
-#include "UpdateSettings.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/update/UpdateNetwork.h"
+#include "ui/update/UpdateSettings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
-#include "UpdateChecker.h"
+#include "ui/update/UpdateChecker.h"
 
-#include "UpdateNetwork.h"
-#include "UpdateVersion.h"
+#include "ui/update/UpdateNetwork.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

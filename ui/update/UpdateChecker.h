@@ -1,7 +1,7 @@
 #pragma once
 // Fetches the update feed in the background and compares its version with the program's.
 
-#include "UpdateFeed.h"
+#include "ui/update/UpdateFeed.h"
 
 #include <QObject>
 #include <QPointer>

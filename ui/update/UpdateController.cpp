@@ -1,9 +1,9 @@
-#include "UpdateController.h"
+#include "ui/update/UpdateController.h"
 
-#include "DialogSeam.h"
-#include "ProxySettingsDialog.h"
-#include "UpdateDialog.h"
-#include "UpdateVersion.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/update/ProxySettingsDialog.h"
+#include "ui/update/UpdateDialog.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <QLoggingCategory>
 #include <QWidget>

@@ -10,9 +10,9 @@
 // when a newer version exists. With "Check for updates" off, the automatic check does
 // not touch the network at all.
 
-#include "UpdateChecker.h"
-#include "UpdateNetwork.h"
-#include "UpdateSettings.h"
+#include "ui/update/UpdateChecker.h"
+#include "ui/update/UpdateNetwork.h"
+#include "ui/update/UpdateSettings.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "UpdateDialog.h"
+#include "ui/update/UpdateDialog.h"
 
-#include "DialogSeam.h"
-#include "UpdateInstall.h"
-#include "UpdateVersion.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/update/UpdateInstall.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <QDir>
 #include <QFileInfo>

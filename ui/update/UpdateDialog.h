@@ -3,8 +3,8 @@
 // The download shows its progress and can be cancelled; its checksum is verified before
 // the file is kept (TUpdateDownloader), and only then offered (OfferVerifiedUpdate).
 
-#include "UpdateChecker.h"
-#include "UpdateDownloader.h"
+#include "ui/update/UpdateChecker.h"
+#include "ui/update/UpdateDownloader.h"
 
 #include <QDialog>
 

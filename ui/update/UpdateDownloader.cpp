@@ -1,6 +1,6 @@
-#include "UpdateDownloader.h"
+#include "ui/update/UpdateDownloader.h"
 
-#include "UpdateNetwork.h"
+#include "ui/update/UpdateNetwork.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -5,7 +5,7 @@
 // an error, a cancel, a silent server or a download larger than any update removes
 // everything written.
 
-#include "DownloadFile.h"
+#include "ui/update/DownloadFile.h"
 
 #include <QCryptographicHash>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "UpdateFeed.h"
+#include "ui/update/UpdateFeed.h"
 
-#include "UpdateVersion.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

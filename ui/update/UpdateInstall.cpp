@@ -1,6 +1,6 @@
-#include "UpdateInstall.h"
+#include "ui/update/UpdateInstall.h"
 
-#include "DialogSeam.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "UpdateNetwork.h"
+#include "ui/update/UpdateNetwork.h"
 
 #include <QAuthenticator>
 #include <QInputDialog>

@@ -4,7 +4,7 @@
 // The proxy password is kept in memory for this run only; when the proxy asks for it
 // and none is known (or the known one was refused), the password prompt is asked.
 
-#include "UpdateSettings.h"
+#include "ui/update/UpdateSettings.h"
 
 #include <QObject>
 

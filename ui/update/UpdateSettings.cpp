@@ -1,4 +1,4 @@
-#include "UpdateSettings.h"
+#include "ui/update/UpdateSettings.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,6 +1,6 @@
-#include "UpdateStatusPanel.h"
+#include "ui/update/UpdateStatusPanel.h"
 
-#include "UpdateController.h"
+#include "ui/update/UpdateController.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "UpdateVersion.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "FormParts.h"
+#include "ui/wizard/FormParts.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

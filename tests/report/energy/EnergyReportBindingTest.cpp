@@ -1,10 +1,10 @@
 // The energy report's binding: the values it prints are the wizard's label texts, the pages
 // follow the section selection, and named views get their texts and pictures.
-#include "EnergyReport.h"
-#include "EnergyReportOutput.h"
-#include "FakeReportWizard.h"
-#include "PreparedReport.h"
-#include "ProjectGlobals.h"
+#include "report/energy/EnergyReport.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "testsupport/FakeReportWizard.h"
+#include "report/engine/PreparedReport.h"
+#include "data/ProjectGlobals.h"
 
 #include <QProcess>
 #include <QRegularExpression>

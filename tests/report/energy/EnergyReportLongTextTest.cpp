@@ -1,14 +1,14 @@
 // The widest texts the fields and files allow stay inside their frames on every page of
 // the energy report: names typed up to the fields' maximum length in wide letters, and
 // names of 10,000 characters read from a project file.
-#include "CustomerInfo.h"
-#include "EnergyReport.h"
-#include "FakeReportWizard.h"
-#include "MultipSettings.h"
-#include "ProjectGlobals.h"
-#include "TextFrameCheck.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/CustomerInfo.h"
+#include "report/energy/EnergyReport.h"
+#include "testsupport/FakeReportWizard.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "tests/report/engine/TextFrameCheck.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,8 +42,8 @@ bool TypedMaximum() {
   CustomerInfo_Rec.Title = QString(25, u'W');
   CustomerInfo_Rec.State = u"WW"_s;
   const QString Lines = QStringList(4, QString(59, u'W')).join(u'\n');
-  MultipSettings().CompanyInfoText = Lines;
-  MultipSettings().PreparedByText = Lines;
+  ProgramSettings().CompanyInfoText = Lines;
+  ProgramSettings().PreparedByText = Lines;
   for (int Index = 1; Index <= SystemCount(); ++Index)
     ProjectAnalysis()->SystemAnalysis(Index)->SetApplication_Description(W45.toStdString());
   return true;
@@ -65,8 +65,8 @@ bool LongNamesFromAFile() {
   Project.close();
   if (!OpenTestProject(Project.fileName())) return false;
   if (CustomerInfo_Rec.Company != Name) return false;
-  MultipSettings().CompanyInfoText = Name;
-  MultipSettings().PreparedByText = Name;
+  ProgramSettings().CompanyInfoText = Name;
+  ProgramSettings().PreparedByText = Name;
   return true;
 }
 

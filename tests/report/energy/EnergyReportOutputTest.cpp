@@ -1,16 +1,16 @@
 // The output routine: its messages, the export dialog, RTF, and the e-mail dialog with a fake
 // mail composer on PATH.
-#include "EmailReport.h"
-#include "EnergyReportFiles.h"
-#include "EnergyReportOutput.h"
-#include "FakeReportWizard.h"
-#include "MapiMail.h"
-#include "ProjectGlobals.h"
-#include "ReportExport.h"
-#include "SafeFileWrite.h"
-#include "ScriptedDialogSeam.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "report/energy/EmailReport.h"
+#include "report/energy/EnergyReportFiles.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "testsupport/FakeReportWizard.h"
+#include "report/energy/MapiMail.h"
+#include "data/ProjectGlobals.h"
+#include "report/engine/ReportExport.h"
+#include "data/SafeFileWrite.h"
+#include "ui/seam/ScriptedDialogSeam.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QDir>
 #include <QFile>

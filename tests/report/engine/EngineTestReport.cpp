@@ -1,6 +1,6 @@
-#include "EngineTestReport.h"
+#include "tests/report/engine/EngineTestReport.h"
 
-#include "ReportTemplateReader.h"
+#include "report/engine/ReportTemplateReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // page for every record, so four pages in all. Values and pictures come from the
 // callbacks below, as the energy report's handlers will provide them.
 
-#include "Report.h"
+#include "report/engine/Report.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 // Every export format under faults: a full disk and targets that are not regular files
 // leave what was there before, and nothing beside it.
-#include "EngineTestReport.h"
-#include "ReportExport.h"
-#include "ReportImageExport.h"
-#include "ReportPicture.h"
-#include "SafeFileWrite.h"
+#include "tests/report/engine/EngineTestReport.h"
+#include "report/engine/ReportExport.h"
+#include "report/engine/ReportImageExport.h"
+#include "report/engine/ReportPicture.h"
+#include "data/SafeFileWrite.h"
 
 #include <QDir>
 #include <QImageReader>

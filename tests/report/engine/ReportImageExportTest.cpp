@@ -1,6 +1,6 @@
-#include "EngineTestReport.h"
-#include "ReportImageExport.h"
-#include "ReportPagePainter.h"
+#include "tests/report/engine/EngineTestReport.h"
+#include "report/engine/ReportImageExport.h"
+#include "report/engine/ReportPagePainter.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "EngineTestReport.h"
-#include "ReportPdfExport.h"
-#include "ReportPrint.h"
-#include "ScriptedDialogSeam.h"
+#include "tests/report/engine/EngineTestReport.h"
+#include "report/engine/ReportPdfExport.h"
+#include "report/engine/ReportPrint.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QDir>
 #include <QFile>

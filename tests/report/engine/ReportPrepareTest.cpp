@@ -1,6 +1,6 @@
-#include "EngineTestReport.h"
-#include "ReportPicture.h"
-#include "ReportTemplateReader.h"
+#include "tests/report/engine/EngineTestReport.h"
+#include "report/engine/ReportPicture.h"
+#include "report/engine/ReportTemplateReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "EngineTestReport.h"
-#include "ReportExport.h"
-#include "ReportPreviewWindow.h"
-#include "ReportProgressDialog.h"
-#include "ScriptedDialogSeam.h"
+#include "tests/report/engine/EngineTestReport.h"
+#include "report/engine/ReportExport.h"
+#include "report/engine/ReportPreviewWindow.h"
+#include "report/engine/ReportProgressDialog.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "EngineTestReport.h"
-#include "ReportHtmlExport.h"
-#include "ReportRtfExport.h"
+#include "tests/report/engine/EngineTestReport.h"
+#include "report/engine/ReportHtmlExport.h"
+#include "report/engine/ReportRtfExport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ReportSvgText.h"
+#include "report/engine/ReportSvgText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ReportExpression.h"
-#include "ReportTemplateReader.h"
+#include "report/engine/ReportExpression.h"
+#include "report/engine/ReportTemplateReader.h"
 
 #include <gtest/gtest.h>
 

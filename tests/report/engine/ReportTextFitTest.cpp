@@ -1,8 +1,8 @@
 // Texts are fitted into their frames once, at preparation: wrapped where the memo wraps,
 // cut with an ellipsis where the frame ends, and drawn inside the frame.
-#include "Report.h"
-#include "ReportTextFit.h"
-#include "TextFrameCheck.h"
+#include "report/engine/Report.h"
+#include "report/engine/ReportTextFit.h"
+#include "tests/report/engine/TextFrameCheck.h"
 
 #include <gtest/gtest.h>
 

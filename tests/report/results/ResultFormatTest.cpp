@@ -3,8 +3,8 @@
 
 #include <limits>
 
-#include "VornResultFormat.h"
-#include "VornShared.h"
+#include "report/results/ResultFormat.h"
+#include "model/Shared.h"
 
 using namespace Qt::StringLiterals;
 
@@ -106,7 +106,7 @@ TEST(ResultFormat, PaybackWordsAndColours) {
       {1.2913255, u"1.291 Years"_s, QColor(Qt::blue)},
   };
   for (const TCase& Case : Cases) {
-    const TVornPaybackText Text = PaybackText(Case.Years);
+    const TPaybackText Text = PaybackText(Case.Years);
     EXPECT_EQ(Text.Text, Case.Text);
     EXPECT_EQ(Text.Colour, Case.Colour) << Case.Text.toStdString();
   }

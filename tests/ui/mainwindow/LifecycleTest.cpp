@@ -1,8 +1,8 @@
 // The project lifecycle of the main window: New, Open, Save, Save As, Close and the
 // question "Save active project?", with every message checked by its exact text.
-#include "MainWindowFixture.h"
+#include "tests/ui/mainwindow/MainWindowFixture.h"
 
-#include "SafeFileWrite.h"
+#include "data/SafeFileWrite.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

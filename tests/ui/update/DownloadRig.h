@@ -2,10 +2,10 @@
 // The download tests' starting point: a window whose controller found version 2.2 on a
 // local test server, with its update dialog open and saving into a fresh folder.
 
-#include "LocalHttpServer.h"
-#include "UpdateTestSupport.h"
-#include "update/UpdateController.h"
-#include "update/UpdateDialog.h"
+#include "tests/ui/update/LocalHttpServer.h"
+#include "tests/ui/update/UpdateTestSupport.h"
+#include "ui/update/UpdateController.h"
+#include "ui/update/UpdateDialog.h"
 
 #include <QDir>
 #include <QPushButton>

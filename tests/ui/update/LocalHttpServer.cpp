@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "tests/ui/update/LocalHttpServer.h"
 
 #include <QTcpSocket>
 

@@ -1,11 +1,11 @@
 // The check as the main window uses it: automatic at start-up (silent), on request
 // (reported), the status panel, no network when the check is off, and the proxy.
-#include "LocalHttpServer.h"
-#include "ScriptedDialogSeam.h"
-#include "UpdateTestSupport.h"
-#include "update/UpdateController.h"
-#include "update/UpdateDialog.h"
-#include "update/UpdateStatusPanel.h"
+#include "tests/ui/update/LocalHttpServer.h"
+#include "ui/seam/ScriptedDialogSeam.h"
+#include "tests/ui/update/UpdateTestSupport.h"
+#include "ui/update/UpdateController.h"
+#include "ui/update/UpdateDialog.h"
+#include "ui/update/UpdateStatusPanel.h"
 
 #include <QCoreApplication>
 #include <QDir>

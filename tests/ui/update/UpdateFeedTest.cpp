@@ -1,8 +1,8 @@
 // Version comparison, feed reading and the settings' defaults: the pure parts of the update.
-#include "UpdateTestSupport.h"
-#include "update/UpdateFeed.h"
-#include "update/UpdateInstall.h"
-#include "update/UpdateVersion.h"
+#include "tests/ui/update/UpdateTestSupport.h"
+#include "ui/update/UpdateFeed.h"
+#include "ui/update/UpdateInstall.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <gtest/gtest.h>
 

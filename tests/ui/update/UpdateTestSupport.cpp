@@ -1,4 +1,4 @@
-#include "UpdateTestSupport.h"
+#include "tests/ui/update/UpdateTestSupport.h"
 
 #include <QtGlobal>
 

@@ -2,7 +2,7 @@
 // Shared helpers of the update tests: an in-memory settings section, a feed document
 // builder and a capture of log lines.
 
-#include "update/UpdateSettings.h"
+#include "ui/update/UpdateSettings.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

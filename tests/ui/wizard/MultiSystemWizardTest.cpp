@@ -1,6 +1,6 @@
 // A multi-system project on the project overview: adding systems, reordering them by
 // dragging within the tree, removing one and then all, and the limit of 250 systems.
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QTabWidget>
 

@@ -6,17 +6,17 @@
 //
 // WATTLORE_WALK_SEEDS (how many seeds, default 1), WATTLORE_WALK_FIRST_SEED (default 1)
 // and WATTLORE_WALK_STEPS (actions per seed, default 200) make the walk longer.
-#include "ShownWizard.h"
+#include "tests/ui/wizard/ShownWizard.h"
 
-#include "SystemEditor.h"
-#include "SystemsTree.h"
-#include "SystemsTreeWidget.h"
-#include "WizardSlotEdit.h"
-#include "app/FatalErrors.h"
-#include "setup/Multip.h"
+#include "ui/editor/SystemEditor.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/tree/SystemsTreeWidget.h"
+#include "ui/editor/WizardSlotEdit.h"
+#include "ui/app/FatalErrors.h"
+#include "ui/setup/ProgramSetupDialog.h"
 
-#include "ProjectBaseline.h"
-#include "ProjectFileWriter.h"
+#include "data/ProjectBaseline.h"
+#include "data/ProjectFileWriter.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -101,7 +101,7 @@ constexpr TButton WizardButtons[] = {
 
 class TRandomWalk {
 public:
-  TRandomWalk(TForm1& window, TScriptedDialogSeam& seam, const QString& folder, unsigned seed, int steps)
+  TRandomWalk(TMainWindow& window, TScriptedDialogSeam& seam, const QString& folder, unsigned seed, int steps)
       : m_Window(window), m_Seam(seam), m_Folder(folder), m_Random(seed), m_Seed(seed), m_Steps(steps) {}
 
   void Run() {
@@ -231,9 +231,9 @@ private:
   }
 
   void CheckNothingLeft(const QString& when) {
-    TFanForm* wizard = nullptr;
+    TProjectWizard* wizard = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* found = qobject_cast<TFanForm*>(top)) wizard = found;
+      if (auto* found = qobject_cast<TProjectWizard*>(top)) wizard = found;
     if (wizard == nullptr) return;
     QStringList left;
     for (const char16_t* name : {u"edtStp1_Proj", u"edtStp1_Cont", u"edtStp1_Comp", u"edtStp2_UtilName",
@@ -262,15 +262,15 @@ private:
   // ---- The forms shown modally -------------------------------------------------------
 
   int RunForm(QDialog& form) {
-    if (auto* kind = qobject_cast<TAppSel2*>(&form)) {
+    if (auto* kind = qobject_cast<TProjectKindDialog*>(&form)) {
       const int choice = Pick(5);
       Log(choice == 0 ? u"  kind: cancel"_s : choice % 2 == 1 ? u"  kind: multi"_s : u"  kind: single"_s);
       if (choice % 2 == 1) kind->SetUpMultiSystemProject();
       if (choice != 0 && choice % 2 == 0) kind->SetUpSingleSystemProject();
       return form.result();
     }
-    if (auto* setup = qobject_cast<TMultip*>(&form)) return RunSetup(*setup);
-    if (auto* wizard = qobject_cast<TFanForm*>(&form)) return RunWizard(*wizard);
+    if (auto* setup = qobject_cast<TProgramSetupDialog*>(&form)) return RunSetup(*setup);
+    if (auto* wizard = qobject_cast<TProjectWizard*>(&form)) return RunWizard(*wizard);
     return QDialog::Rejected;
   }
 
@@ -286,7 +286,7 @@ private:
     return setup.result();
   }
 
-  int RunWizard(TFanForm& wizard) {
+  int RunWizard(TProjectWizard& wizard) {
     wizard.show();
     QApplication::setActiveWindow(&wizard);
     if (m_ExpectFresh) CheckFreshProject(wizard);
@@ -299,7 +299,7 @@ private:
     return wizard.result();
   }
 
-  void CheckFreshProject(TFanForm& wizard) {
+  void CheckFreshProject(TProjectWizard& wizard) {
     m_ExpectFresh = false;
     if (ProjectModified) Fail(u"a new project is marked modified"_s);
     const QStringList editor = EditorFields(wizard);
@@ -318,20 +318,20 @@ private:
            FirstDifference(Without(FileText(ProjectFileName), {}), Without(Content(), {})));
   }
 
-  static QStringList EditorFields(TFanForm& wizard) {
+  static QStringList EditorFields(TProjectWizard& wizard) {
     QStringList state;
     for (const QLineEdit* edit : wizard.Editor().Page()->findChildren<QLineEdit*>()) state << edit->text();
     return state;
   }
 
-  QList<QWidget*> VisibleWidgets(TFanForm& wizard, auto filter) {
+  QList<QWidget*> VisibleWidgets(TProjectWizard& wizard, auto filter) {
     QList<QWidget*> found;
     for (QWidget* widget : wizard.findChildren<QWidget*>())
       if (widget->isVisible() && widget->isEnabled() && filter(widget)) found << widget;
     return found;
   }
 
-  void WizardAction(TFanForm& wizard) {
+  void WizardAction(TProjectWizard& wizard) {
     ScriptAnswers();
     const QByteArray before = Content();
     // A typed text is settled (corrected to its range, stored) when its field is left or
@@ -464,7 +464,7 @@ private:
     CheckWizard(wizard, before, pendingBefore, editorPending, kind, escape, chartShown, saving);
   }
 
-  void CheckWizard(TFanForm& wizard, const QByteArray& before, bool pendingBefore, bool editorPending, TKind kind,
+  void CheckWizard(TProjectWizard& wizard, const QByteArray& before, bool pendingBefore, bool editorPending, TKind kind,
                    bool escape, bool chartShown, bool saving) {
     const QByteArray after = Content();
     // A single-system project gets its one system from the editor at its first step change.
@@ -489,7 +489,7 @@ private:
     }
   }
 
-  TForm1& m_Window;
+  TMainWindow& m_Window;
   TScriptedDialogSeam& m_Seam;
   QString m_Folder;
   std::mt19937 m_Random;

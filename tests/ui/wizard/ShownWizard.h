@@ -2,13 +2,13 @@
 // The wizard inside a real main window, shown as a person sees it, and what its windows
 // say about the system on screen. Shared by the tests of kept work and the random walk.
 
-#include "../mainwindow/MainWindowFixture.h"
+#include "tests/ui/mainwindow/MainWindowFixture.h"
 
-#include "FanForm.h"
-#include "FanFormRegistration.h"
-#include "mainwindow/ProjectWizard.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
 
-#include "VornMarkedChart.h"
+#include "report/results/MarkedChart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,7 +51,7 @@ struct TShownSystem {
 inline QString ExampleProjectFile(const QString& name) { return QStringLiteral(WATTLORE_EXAMPLES "/") + name; }
 
 // Only the places a person sees count: a page or tab that is not shown names nothing.
-inline TShownSystem ShownSystem(TFanForm& wizard) {
+inline TShownSystem ShownSystem(TProjectWizard& wizard) {
   TShownSystem shown;
   auto label = [&wizard](const char16_t* name) {
     const QLabel* found = wizard.findChild<QLabel*>(QString::fromUtf16(name));
@@ -69,7 +69,7 @@ inline TShownSystem ShownSystem(TFanForm& wizard) {
     shown.Detail = label(u"lblStp3_ProjMgmt_SystIden_Valu");
     shown.Heading = label(u"SystemIdLabel");
     const bool chartShown = !shown.Heading.isEmpty() || wizard.Results().SystemGraphPanel()->isVisibleTo(&wizard);
-    const TVornMarkedChart* chart = wizard.Results().Chart(QStringLiteral("PaybackChart1"));
+    const TMarkedChart* chart = wizard.Results().Chart(QStringLiteral("PaybackChart1"));
     const QString prefix = QStringLiteral("Simple Payback: ");
     if (chartShown && chart != nullptr && chart->title().startsWith(prefix)) shown.Chart = chart->title().mid(prefix.size());
   }
@@ -79,7 +79,7 @@ inline TShownSystem ShownSystem(TFanForm& wizard) {
 class ShownWizardTest : public MainWindowTest {
 protected:
   void SetUp() override {
-    RegisterFanFormWizard();
+    RegisterProjectWizardWizard();
     MainWindowTest::SetUp();
   }
   void TearDown() override {
@@ -90,13 +90,13 @@ protected:
   // Runs `act` while the wizard is shown on screen; the project-kind dialog answers with
   // `multi`, Program Setup with `setup` (it gets the dialog and returns its result).
   struct TScript {
-    std::function<void(TFanForm&)> Wizard;
+    std::function<void(TProjectWizard&)> Wizard;
     std::function<int(QDialog&)> Setup;
     bool Multi = true;
   };
   TModalRunner Runner(const TScript& script) {
     return [script](QDialog& form) {
-      if (auto* kind = qobject_cast<TAppSel2*>(&form)) {
+      if (auto* kind = qobject_cast<TProjectKindDialog*>(&form)) {
         if (script.Multi) {
           kind->SetUpMultiSystemProject();
         } else {
@@ -104,7 +104,7 @@ protected:
         }
         return form.result();
       }
-      if (auto* wizard = qobject_cast<TFanForm*>(&form)) {
+      if (auto* wizard = qobject_cast<TProjectWizard*>(&form)) {
         wizard->show();
         QApplication::setActiveWindow(wizard);
         if (script.Wizard) script.Wizard(*wizard);
@@ -116,7 +116,7 @@ protected:
     };
   }
 
-  TModalRunner InWizard(std::function<void(TFanForm&)> act) { return Runner(TScript{std::move(act), {}, true}); }
+  TModalRunner InWizard(std::function<void(TProjectWizard&)> act) { return Runner(TScript{std::move(act), {}, true}); }
 
   static QString Example(const QString& name) { return ExampleProjectFile(name); }
 };

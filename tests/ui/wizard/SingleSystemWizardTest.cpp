@@ -1,7 +1,7 @@
 // A single-system project from New Project to Step 5: captions, views, bottom bar, and the
 // results of the example system (50 HP, old motor 86.0 % rewound twice at 1.0 %, new motor
 // 95.4 %, 8760 hours, 0.100 $/kWh, price 5,000, installation 1,000).
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QChartView>
 #include <QPushButton>
@@ -89,13 +89,13 @@ TEST_F(WizardTest, OpenedProjectGoesStraightToStepOneEvenWithTheIntroduction) {
 }
 
 TEST_F(WizardTest, EveryResultSlotHasItsLabelsOnTheWizard) {
-  for (int slot = 0; slot < VornResultSlotCount; ++slot) {
+  for (int slot = 0; slot < ResultSlotCount; ++slot) {
     for (const QString& name : ResultSlotLabelNames(slot))
       EXPECT_NE(Wizard->findChild<QLabel*>(name), nullptr) << "slot " << slot << " " << name.toStdString();
   }
-  for (int row = 0; row < VornDutyCycleRowCount; ++row)
+  for (int row = 0; row < DutyCycleRowCount; ++row)
     for (int point = 1; point <= 10; ++point)
-      EXPECT_NE(Wizard->findChild<QLabel*>(DutyCycleLabelName(static_cast<TVornDutyCycleRow>(row), point)), nullptr);
+      EXPECT_NE(Wizard->findChild<QLabel*>(DutyCycleLabelName(static_cast<TDutyCycleRow>(row), point)), nullptr);
 }
 
 TEST_F(WizardTest, PaybackChartsShowFiveYearsUntilTheUserPicksFewer) {

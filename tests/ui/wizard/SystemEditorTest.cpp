@@ -1,8 +1,8 @@
 // The system editor: the range check on leaving a field, reading grouped numbers, the
 // change detection of Update, and what is stored into the system.
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "SystemEditor.h"
+#include "ui/editor/SystemEditor.h"
 
 #include <QComboBox>
 
@@ -31,8 +31,8 @@ TEST_F(WizardTest, LeavingAFieldCorrectsItsValueToTheSlotRange) {
     EXPECT_EQ(Seam.Beeps(), c.Beeps) << c.Slot << " " << c.Typed.toStdString();
     EXPECT_TRUE(Seam.Messages().isEmpty());
   }
-  Wizard->Set_Fields(iemEditToPrm);
-  EXPECT_EQ(Prm_Value(12), 1250.0f);
+  Wizard->Set_Fields(iemEditToSlot);
+  EXPECT_EQ(Slot_Value(12), 1250.0f);
 }
 
 TEST_F(WizardTest, MotorPowerRebateIsLimitedPerPowerUnitOnly) {
@@ -70,7 +70,7 @@ TEST_F(WizardTest, UpdateWithoutChangesKeepsTheProjectUnmodified) {
   TypeInto(97, u"1.5"_s);
   Wizard->bibUpdateSystemClick();
   EXPECT_TRUE(ProjectModified);
-  const TVornEnergySystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(1);
+  const TSystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(1);
   // Stored as typed with its one decimal, not rounded to a whole number.
   EXPECT_FLOAT_EQ(system->Motor_EfficiencyLostPerRewind(), 1.5f);
   Wizard->mnuEditSystemClick();
