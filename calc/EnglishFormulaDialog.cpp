@@ -43,7 +43,8 @@ TFormulaUnitSystem EnglishUnits() {
 
 }  // namespace
 
-TEnglishFormulaDialog::TEnglishFormulaDialog(TFormulaMemory& Memory, QWidget* parent) : TFormulaDialog(EnglishTexts(), EnglishUnits(), Memory, parent) {
+TEnglishFormulaDialog::TEnglishFormulaDialog(TFormulaMemory& Memory, QWidget* parent)
+    : TFormulaDialog(EnglishTexts(), EnglishUnits(), Memory, parent) {
   setObjectName(u"Fm"_s);
   KeepWindowPlace(*this, u"EnglishFormulas"_s, QSize());
 }

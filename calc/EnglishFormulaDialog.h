@@ -6,7 +6,7 @@
 class TEnglishFormulaDialog final : public TFormulaDialog {
   Q_OBJECT
 
-public:
+ public:
   // `Memory` keeps the values between showings and must outlive the dialog.
   explicit TEnglishFormulaDialog(TFormulaMemory& Memory, QWidget* parent = nullptr);
 };

@@ -8,9 +8,9 @@
 class TMetricFormulaDialog final : public TFormulaDialog {
   Q_OBJECT
 
-public:
+ public:
   // `Memory` keeps the values between showings and must outlive the dialog.
   // `KilowattsPerHorsepower` turns horsepower results into kW (the factor in force).
   explicit TMetricFormulaDialog(TFormulaMemory& Memory, QWidget* parent = nullptr,
-                double KilowattsPerHorsepower = kCalcKilowattsPerHorsepower);
+                                double KilowattsPerHorsepower = kCalcKilowattsPerHorsepower);
 };

@@ -13,7 +13,8 @@ inline constexpr double kCalcKilowattsPerHorsepower = 0.7457;
 
 // Fan motor power in kW: flow in m^3/min, pressure in `Unit`, efficiency as a fraction.
 TFormulaResult MetricFanKilowatts(double CubicMetersPerMin, double Pressure, TMetricPressureUnit Unit,
-                                  double Efficiency, double KilowattsPerHorsepower = kCalcKilowattsPerHorsepower);
+                                  double Efficiency,
+                                  double KilowattsPerHorsepower = kCalcKilowattsPerHorsepower);
 // Pump motor power in kW: flow in m^3/min, pressure in `Unit`.
 TFormulaResult MetricPumpKilowatts(double CubicMetersPerMin, double Pressure, TMetricPressureUnit Unit,
                                    double SpecificGravity, double Efficiency,

@@ -34,7 +34,9 @@ constexpr TFactor kFactors[] = {{38, u"CfpLbs", u"CBFPCONV"},
 constexpr TVarg5EfficiencyType kCurveTypes[] = {vetCustom1,      vetCustom2,         vetInletVane,
                                                 vetOutletDamper, vetThrottlingValve, vetVariableSpeedDrive};
 
-int FlowPercentOfPoint(int point) { return 100 - 10 * (point - 1); }
+int FlowPercentOfPoint(int point) {
+  return 100 - 10 * (point - 1);
+}
 
 // Field names of a curve point on Program Setup.
 QString CurveFieldName(TVarg5EfficiencyType type, int point) {
@@ -167,8 +169,8 @@ double TProgramSettings::ReadStoredNumber(const QString& section, const QString&
   const QString defaultText = InvariantText(Slot_Default_Text(slot));
   const double defaultValue = TextToReal(defaultText.toStdString(), NumberTextInvariant, 0.0);
   if (!Regist.ValueExists(section, name)) return defaultValue;
-  const double value = TextToReal(Regist.ReadString(section, name, defaultText).toStdString(), NumberTextInvariant,
-                                  std::numeric_limits<double>::quiet_NaN());
+  const double value = TextToReal(Regist.ReadString(section, name, defaultText).toStdString(),
+                                  NumberTextInvariant, std::numeric_limits<double>::quiet_NaN());
   if (std::isnan(value) || value == -1) {
     Regist.WriteString(section, name, defaultText);
     return defaultValue;
@@ -176,7 +178,8 @@ double TProgramSettings::ReadStoredNumber(const QString& section, const QString&
   return value;
 }
 
-void TProgramSettings::StoreNumberText(const QString& section, const QString& name, const QString& fieldText) {
+void TProgramSettings::StoreNumberText(const QString& section, const QString& name,
+                                       const QString& fieldText) {
   Regist.WriteString(section, name, InvariantText(fieldText));
 }
 
@@ -223,7 +226,8 @@ void TProgramSettings::LoadCurrency() {
   UpdateCurrency();
 }
 
-void TProgramSettings::PutCurveIntoForce(const TMultEfficiencySettings& curve, const std::array<double, 10>& values) {
+void TProgramSettings::PutCurveIntoForce(const TMultEfficiencySettings& curve,
+                                         const std::array<double, 10>& values) {
   TProjectAnalysis* project = ProjectAnalysis();
   if (!project) return;
   for (int point = 1; point <= 10; ++point)
@@ -240,8 +244,8 @@ void TProgramSettings::LoadEfficiency() {
     std::array<double, 10> values{};
     for (int point = 1; point <= 10; ++point) {
       const int slot = curve.SlotIndex[point - 1];
-      values[point - 1] = ReadStoredNumber(
-          kEff, curve.RegistryKeyBase + QString::number(FlowPercentOfPoint(point)), slot);
+      values[point - 1] =
+          ReadStoredNumber(kEff, curve.RegistryKeyBase + QString::number(FlowPercentOfPoint(point)), slot);
       // The drive curve has one slot and one field: its 100 % value.
       if (type != vetVariableSpeedDrive || point == 1) {
         Set_Slot_Value(slot, false, static_cast<float>(values[point - 1]));

@@ -10,9 +10,9 @@
 // are read from and written to the store only while no project's settings are in force
 // (ProjectSettingsInForce false).
 
+#include "data/SettingsStore.h"
 #include "data/SlotEditField.h"
 #include "data/SlotTable.h"
-#include "data/SettingsStore.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ struct TMultEfficiencySettings {
   std::array<QString, 10> DefaultEditText;  // the slots' Default_Value_Text
   std::int32_t FlowControlIndex = 0;
   std::array<std::uint8_t, 10> SlotIndex{};  // slot of each flow point 100 % .. 10 %
-  QString RegistryKeyBase;                  // "DE" -> "DE100", "DE90", ...
+  QString RegistryKeyBase;                   // "DE" -> "DE100", "DE90", ...
 };
 
 // False (and an empty description) for vetNone, which has no curve.
@@ -39,7 +39,7 @@ bool GetEfficiencySettings(TVarg5EfficiencyType type, TMultEfficiencySettings& s
 
 // A text field without a window: holds what the dialog's field shows.
 class TSettingsTextField final : public TSlotEditField {
-public:
+ public:
   QString Text() const override { return m_text; }
   void SetText(const QString& text) override { m_text = text; }
   bool Enabled() const override { return m_enabled; }
@@ -47,28 +47,28 @@ public:
   int Tag() const override { return m_tag; }
   void SetTag(int tag) override { m_tag = tag; }
 
-private:
+ private:
   QString m_text;
   bool m_enabled = true;
   int m_tag = 0;
 };
 
 class TProgramSettings final : public TSlotEditForm {
-public:
+ public:
   TProgramSettings();
 
   // Preferences page.
-  bool WelcomeMessageCheck = true;      // L1 (no visible check box)
-  bool IntroScreenCheck = true;         // L2 "Project introduction screen"
-  bool PaybackCumulativeCheck = true;   // L3 "Display payback values per year cumulative"
-  bool AutoPowerUnitCheck = false;      // L4 "Automatic power unit selection kW / MW"
-  bool PowerKwChecked = false;          // "kW" (else "HP")
-  bool MetricChecked = false;           // "Metric Units ..." (else English)
-  std::int32_t CurrencyChoice = 1;      // 0..3, -1 when no button is checked
+  bool WelcomeMessageCheck = true;     // L1 (no visible check box)
+  bool IntroScreenCheck = true;        // L2 "Project introduction screen"
+  bool PaybackCumulativeCheck = true;  // L3 "Display payback values per year cumulative"
+  bool AutoPowerUnitCheck = false;     // L4 "Automatic power unit selection kW / MW"
+  bool PowerKwChecked = false;         // "kW" (else "HP")
+  bool MetricChecked = false;          // "Metric Units ..." (else English)
+  std::int32_t CurrencyChoice = 1;     // 0..3, -1 when no button is checked
   QString CustomCurrencyText = QStringLiteral("-");
 
   // Carbon Footprint page (the four factor fields are Field(u"CfpLbs"), ...).
-  std::int32_t Co2SourceChoice = 0;     // 0 coal, 1 natural gas, 2 oil, 3 user defined; -1 none
+  std::int32_t Co2SourceChoice = 0;  // 0 coal, 1 natural gas, 2 oil, 3 user defined; -1 none
   QString CfpTitleText;
 
   // Curves (hidden in this edition; the fields are the curve slots' edit fields).
@@ -129,7 +129,7 @@ public:
 
   TReg Regist;
 
-private:
+ private:
   void LoadPreferences();
   void LoadReport();
   void LoadCo2();

@@ -23,9 +23,13 @@ QByteArray WithoutDate(const QByteArray& fileText) {
 
 }  // namespace
 
-void RememberProjectBaseline(const QByteArray& fileText) { Baseline() = WithoutDate(fileText); }
+void RememberProjectBaseline(const QByteArray& fileText) {
+  Baseline() = WithoutDate(fileText);
+}
 
-bool DiffersFromProjectBaseline(const QByteArray& fileText) { return WithoutDate(fileText) != Baseline(); }
+bool DiffersFromProjectBaseline(const QByteArray& fileText) {
+  return WithoutDate(fileText) != Baseline();
+}
 
 void ForgetProjectData() {
   if (TProjectAnalysis* project = ProjectAnalysis()) {

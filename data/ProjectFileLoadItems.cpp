@@ -119,7 +119,8 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleLoadItem(QStringView k
 
 QStringList Load_Item_Lines(const TEnergySystem& System) {
   QStringList lines;
-  if (System.Motor_LoadPercent() != DefaultLoadPercent) lines << u"LDF="_s + PercentText(System.Motor_LoadPercent());
+  if (System.Motor_LoadPercent() != DefaultLoadPercent)
+    lines << u"LDF="_s + PercentText(System.Motor_LoadPercent());
   if (System.Motor_EfficiencyBasis() != ebNameplate)
     lines << u"OEB="_s + QString::number(System.Motor_EfficiencyBasis());
   if (System.Drive_MotorEfficiencyBasis() != ebNameplate)

@@ -7,11 +7,11 @@
 #include "data/ProjectFileReaderState.h"
 #include "data/ProjectGlobals.h"
 #include "data/SlotTable.h"
+#include "data/Windows1252.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
-#include "data/Windows1252.h"
 
 #include <QHash>
 
@@ -78,20 +78,34 @@ QString* CustomerField(TProjectSection section) {
   using S = TProjectSection;
   TCustomerInfo& c = CustomerInfo_Rec;
   switch (section) {
-    case S::Address: return &c.Address;
-    case S::City: return &c.City;
-    case S::Company: return &c.Company;
-    case S::Contact: return &c.Contact;
-    case S::Country: return &c.Country;
-    case S::Email: return &c.E_Mail;
-    case S::FaxNum: return &c.Fax_Num;
-    case S::Project: return &c.Project;
-    case S::State: return &c.State;
-    case S::TelArea: return &c.Tel_Area;
-    case S::TelNum: return &c.Tel_Num;
-    case S::Title: return &c.Title;
-    case S::Zip: return &c.Zip;
-    default: return nullptr;
+    case S::Address:
+      return &c.Address;
+    case S::City:
+      return &c.City;
+    case S::Company:
+      return &c.Company;
+    case S::Contact:
+      return &c.Contact;
+    case S::Country:
+      return &c.Country;
+    case S::Email:
+      return &c.E_Mail;
+    case S::FaxNum:
+      return &c.Fax_Num;
+    case S::Project:
+      return &c.Project;
+    case S::State:
+      return &c.State;
+    case S::TelArea:
+      return &c.Tel_Area;
+    case S::TelNum:
+      return &c.Tel_Num;
+    case S::Title:
+      return &c.Title;
+    case S::Zip:
+      return &c.Zip;
+    default:
+      return nullptr;
   }
 }
 
@@ -136,16 +150,22 @@ constexpr TCurveSection kCurveSections[] = {
 // Index into TPendingProjectValues::Factors for a CO2 factor section.
 int FactorIndex(TProjectSection section) {
   switch (section) {
-    case TProjectSection::Cfp01: return 1;
-    case TProjectSection::Cfp02: return 2;
-    case TProjectSection::Cfp03: return 3;
-    case TProjectSection::Cfpc1: return 0;
-    default: return -1;
+    case TProjectSection::Cfp01:
+      return 1;
+    case TProjectSection::Cfp02:
+      return 2;
+    case TProjectSection::Cfp03:
+      return 3;
+    case TProjectSection::Cfpc1:
+      return 0;
+    default:
+      return -1;
   }
 }
 
 std::optional<std::int32_t> Choice(QStringView upper, int last) {
-  if (upper.size() == 1 && upper[0] >= u'0' && upper[0] <= QChar(u'0' + last)) return upper[0].unicode() - u'0';
+  if (upper.size() == 1 && upper[0] >= u'0' && upper[0] <= QChar(u'0' + last))
+    return upper[0].unicode() - u'0';
   return std::nullopt;
 }
 
@@ -224,7 +244,8 @@ bool TProjectFileReader::IsOverflowingNumber(QStringView text) {
 
   if (!point && !hasExponent)  // a whole number that no 64-bit integer holds
     return TextToInt64(ascii, 0, NumberTextInvariant) == 0 && TextToInt64(ascii, 1, NumberTextInvariant) == 1;
-  if (!std::isnan(TextToReal(ascii, NumberTextInvariant, std::numeric_limits<double>::quiet_NaN()))) return false;
+  if (!std::isnan(TextToReal(ascii, NumberTextInvariant, std::numeric_limits<double>::quiet_NaN())))
+    return false;
   // Out of a double's range: too large when the first significant digit stands at a
   // positive power of ten, too small (read as 0) otherwise.
   const std::string digits = std::string(whole) + std::string(fraction);
@@ -307,7 +328,8 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleHeader(TProjectSection
     if (m_itemFieldCount > 40) return Error(u"Item Information"_s, lineNumber);
     if (IsLoad()) {
       bool success = false;
-      if (TEnergySystem* target = ProjectAnalysis()->SystemAnalysis(m_itemCount)) target->Clone(success, m_system);
+      if (TEnergySystem* target = ProjectAnalysis()->SystemAnalysis(m_itemCount))
+        target->Clone(success, m_system);
     }
   }
   return TLineResult::Continue;
@@ -466,7 +488,8 @@ bool TProjectFileReader::Finish() {
   if (m_pending.Co2Source) setup.Co2SourceChoice = *m_pending.Co2Source;
   if (m_pending.Co2Title) setup.CfpTitleText = *m_pending.Co2Title;
   for (int i = 0; i < 4; ++i)
-    if (m_pending.Factors[i]) setup.FactorField(38 + i)->SetText(Format_Slot_Value(38 + i, false, *m_pending.Factors[i]));
+    if (m_pending.Factors[i])
+      setup.FactorField(38 + i)->SetText(Format_Slot_Value(38 + i, false, *m_pending.Factors[i]));
   setup.PowerKwChecked = project->Power_Kw_Selected();
   setup.ShowMetricUnits(MetricUnits);
   setup.CurrencyChoice = CurrencyMode;

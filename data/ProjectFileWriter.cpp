@@ -5,14 +5,14 @@
 #include "data/ProjectFileReader.h"
 #include "data/ProjectGlobals.h"
 #include "data/ProjectWizardFields.h"
-#include "data/SlotTable.h"
 #include "data/SafeFileWrite.h"
+#include "data/SlotTable.h"
+#include "data/Windows1252.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
-#include "model/SystemAnalysis.h"
 #include "model/Shared.h"
-#include "data/Windows1252.h"
+#include "model/SystemAnalysis.h"
 
 #include <QDate>
 #include <QLocale>
@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class TProjectFileText {
-public:
+ public:
   // "[NAME]", then the value on a line of its own when it is not empty.
   void Section(QStringView name, const QString& value) {
     Line(u'[' + name.toString() + u']');
@@ -56,7 +56,7 @@ public:
   }
   const QString& Text() const { return m_text; }
 
-private:
+ private:
   QString m_text;
 };
 
@@ -75,9 +75,15 @@ QString Number(int slot, double value) {
   }
   return QString::number(stored, 'g', 9);
 }
-QString Integer(std::int64_t value) { return QString::number(value); }
-QString Flag(bool value) { return value ? u"1"_s : u"0"_s; }
-QString Text(const std::string& value) { return QString::fromStdString(value); }
+QString Integer(std::int64_t value) {
+  return QString::number(value);
+}
+QString Flag(bool value) {
+  return value ? u"1"_s : u"0"_s;
+}
+QString Text(const std::string& value) {
+  return QString::fromStdString(value);
+}
 // A wizard field's display text as a file number: 0 when it holds no number. A field that
 // shows its slot's value gives that value whole, not rounded to the shown decimals.
 QString FieldNumber(int slot, const QString& displayText) {
@@ -101,7 +107,7 @@ QString PointList(Read read) {
 struct TItem {
   QStringView Key;
   QString Value;
-  bool List = false;  // written with a ";" after the value
+  bool List = false;     // written with a ";" after the value
   QString Rounded = {};  // a number: the value with its slot's decimals
 };
 

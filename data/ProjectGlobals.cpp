@@ -50,7 +50,9 @@ QChar ListThousandSeparator = u',';
 QString ProgramFolder;
 QString TempFolder;
 
-std::int32_t SystemCount() { return ProjectAnalysis() ? ProjectAnalysis()->SystemCount() : 0; }
+std::int32_t SystemCount() {
+  return ProjectAnalysis() ? ProjectAnalysis()->SystemCount() : 0;
+}
 
 void SetSystemCount(std::int32_t value) {
   if (ProjectAnalysis()) ProjectAnalysis()->SetSystemCount(value);

@@ -17,7 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList PathParts(const QString& path) { return path.split(u'\\', Qt::SkipEmptyParts); }
+QStringList PathParts(const QString& path) {
+  return path.split(u'\\', Qt::SkipEmptyParts);
+}
 
 // A section given with trailing backslashes names the same key as without them.
 QString SectionName(const QString& section) {
@@ -30,7 +32,7 @@ QString SectionName(const QString& section) {
 #ifdef Q_OS_WIN
 
 class TRegistryBackend final : public TSettingsBackend {
-public:
+ public:
   bool KeyExists(TRoot root, const QString& path, const QString& section) override {
     QSettings settings(KeyName(root, path), QSettings::NativeFormat);
     return settings.childGroups().contains(SectionName(section), Qt::CaseInsensitive);
@@ -48,7 +50,7 @@ public:
     settings.setValue(SectionName(section) + u'/' + name, value);
   }
 
-private:
+ private:
   static QString KeyName(TRoot root, const QString& path) {
     return (root == rHKEY_CURRENT_USER ? u"HKEY_CURRENT_USER\\"_s : u"HKEY_LOCAL_MACHINE\\"_s) +
            PathParts(path).join(u'\\');
@@ -58,7 +60,7 @@ private:
 #else
 
 class TIniBackend final : public TSettingsBackend {
-public:
+ public:
   bool KeyExists(TRoot root, const QString& path, const QString& section) override {
     TIniSettingsFile* file = Open(root, path);
     if (!file) return false;
@@ -84,7 +86,7 @@ public:
     m_files.clear();
   }
 
-private:
+ private:
   // The file of a key, read afresh for every operation outside an update so that
   // changes by other programs are seen; kept for the length of an update.
   TIniSettingsFile* Open(TRoot root, const QString& path) {
@@ -168,25 +170,25 @@ bool TSettingsStore::ReadBoolean(const QString& section, const QString& name, bo
 }
 
 std::int32_t TSettingsStore::ReadInteger(const QString& section, const QString& name,
-                                          std::int32_t defaultValue) const {
+                                         std::int32_t defaultValue) const {
   const std::optional<QString> text = ReadText(section, name);
   if (!text) return defaultValue;
   return ParseInteger(*text).value_or(defaultValue);
 }
 
 std::int32_t TSettingsStore::ReadInteger(const QString& section, const QString& name, std::int32_t maxValue,
-                                          std::int32_t minValue, std::int32_t defaultValue) const {
+                                         std::int32_t minValue, std::int32_t defaultValue) const {
   return Limit(ReadInteger(section, name, defaultValue), maxValue, minValue);
 }
 
 QString TSettingsStore::ReadIntegerAsString(const QString& section, const QString& name,
-                                             std::int32_t maxValue, std::int32_t minValue,
-                                             std::int32_t defaultValue) const {
+                                            std::int32_t maxValue, std::int32_t minValue,
+                                            std::int32_t defaultValue) const {
   return QString::number(ReadInteger(section, name, maxValue, minValue, defaultValue));
 }
 
 QString TSettingsStore::ReadString(const QString& section, const QString& name,
-                                    const QString& defaultValue) const {
+                                   const QString& defaultValue) const {
   return ReadText(section, name).value_or(defaultValue);
 }
 
@@ -203,12 +205,12 @@ void TSettingsStore::WriteInteger(const QString& section, const QString& name, s
 }
 
 void TSettingsStore::WriteInteger(const QString& section, const QString& name, std::int32_t maxValue,
-                                   std::int32_t minValue, std::int32_t value) {
+                                  std::int32_t minValue, std::int32_t value) {
   WriteInteger(section, name, Limit(value, maxValue, minValue));
 }
 
 void TSettingsStore::WriteIntegerAsString(const QString& section, const QString& name, std::int32_t maxValue,
-                                           std::int32_t minValue, const QString& text) {
+                                          std::int32_t minValue, const QString& text) {
   if (const std::optional<std::int32_t> value = ParseInteger(text))
     WriteInteger(section, name, maxValue, minValue, *value);
 }
@@ -221,12 +223,13 @@ bool TSettingsStore::ReadBoolean(const QString& section, const TKeyValueSettings
   return ReadBoolean(section, setting.KeyName, setting.DefaultValue);
 }
 
-std::int32_t TSettingsStore::ReadInteger(const QString& section, const TKeyValueSettings_Integer& setting) const {
+std::int32_t TSettingsStore::ReadInteger(const QString& section,
+                                         const TKeyValueSettings_Integer& setting) const {
   return ReadInteger(section, setting.KeyName, setting.MaxValue, setting.MinValue, setting.DefaultValue);
 }
 
 QString TSettingsStore::ReadIntegerAsString(const QString& section,
-                                             const TKeyValueSettings_Integer& setting) const {
+                                            const TKeyValueSettings_Integer& setting) const {
   return ReadIntegerAsString(section, setting.KeyName, setting.MaxValue, setting.MinValue,
                              setting.DefaultValue);
 }
@@ -236,26 +239,28 @@ QString TSettingsStore::ReadString(const QString& section, const TKeyValueSettin
 }
 
 void TSettingsStore::WriteBoolean(const QString& section, const TKeyValueSettings_Boolean& setting,
-                                   bool value) {
+                                  bool value) {
   WriteBoolean(section, setting.KeyName, value);
 }
 
 void TSettingsStore::WriteInteger(const QString& section, const TKeyValueSettings_Integer& setting,
-                                   std::int32_t value) {
+                                  std::int32_t value) {
   WriteInteger(section, setting.KeyName, setting.MaxValue, setting.MinValue, value);
 }
 
 void TSettingsStore::WriteIntegerAsString(const QString& section, const TKeyValueSettings_Integer& setting,
-                                           const QString& text) {
+                                          const QString& text) {
   WriteIntegerAsString(section, setting.KeyName, setting.MaxValue, setting.MinValue, text);
 }
 
 void TSettingsStore::WriteString(const QString& section, const TKeyValueSettings_String& setting,
-                                  const QString& text) {
+                                 const QString& text) {
   WriteString(section, setting.KeyName, text);
 }
 
-bool TSettingsStore::Open() { return m_Registry->KeyExists(m_Root, m_Path, m_Section); }
+bool TSettingsStore::Open() {
+  return m_Registry->KeyExists(m_Root, m_Path, m_Section);
+}
 
 // Every operation opens and closes its key itself, so there is nothing left open here.
 void TSettingsStore::Close() {}

@@ -29,7 +29,8 @@ int LimitSlot(int slot) {
 }
 
 bool BindSlot(int slot, int form, const QString& editName, int limitSlot, float defaultValue) {
-  if (!IsSlotIndex(slot) || !IsSlotIndex(limitSlot)) return Fail(u"Default.NewPrm(): Invalid Parameter"_s, slot);
+  if (!IsSlotIndex(slot) || !IsSlotIndex(limitSlot))
+    return Fail(u"Default.NewPrm(): Invalid Parameter"_s, slot);
   const TVarg5SlotValue& limits = SlotDefaults()[limitSlot];
   const float minimum = limits.RangeMinimum;
   const float maximum = limits.RangeMaximum;
@@ -50,7 +51,9 @@ bool BindSlot(int slot, int form, const QString& editName, int limitSlot, float 
   SlotEdit[slot] = nullptr;
 
   if (form == SlotFormNone) return true;
-  TSlotEditForm* target = form == SlotFormWizard ? wizardForm : form == SlotFormProgramSetup ? programSetupForm : nullptr;
+  TSlotEditForm* target = form == SlotFormWizard         ? wizardForm
+                          : form == SlotFormProgramSetup ? programSetupForm
+                                                         : nullptr;
   if (!target) return true;
   const QString name =
       editName.isEmpty() ? u"A1"_s + QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0')) : editName;
@@ -112,7 +115,8 @@ bool New_Slot_Efficiency(TVarg5EfficiencyType type, const QString& pattern, int 
   for (int i = 0; i < 10; ++i, flow += flowStep) {
     QString name = pattern;
     name.replace(u"%d"_s, QString::number(flow));
-    if (!BindSlot(first + i, SlotFormProgramSetup, name, first, SlotDefaults()[first + i].DefaultValue)) return false;
+    if (!BindSlot(first + i, SlotFormProgramSetup, name, first, SlotDefaults()[first + i].DefaultValue))
+      return false;
   }
   return true;
 }
@@ -120,7 +124,8 @@ bool New_Slot_Efficiency(TVarg5EfficiencyType type, const QString& pattern, int 
 bool New_Slot_Flow(int application, int firstIndex) {
   if (application < 1 || application > 3) return Fail(u"Default.New_Prm_Flow(): Invalid Parameter"_s, 0);
   if (firstIndex != 16 && firstIndex != 26) return Fail(u"Default.New_Prm_Flow(): Invalid FirstIndex"_s, 0);
-  const float(&row)[10] = firstIndex == 16 ? kDefaultFlowTime[application - 1] : kDefaultFlowPercent[application - 1];
+  const float(&row)[10] =
+      firstIndex == 16 ? kDefaultFlowTime[application - 1] : kDefaultFlowPercent[application - 1];
   for (int i = 0; i < 10; ++i)
     if (!BindSlot(firstIndex + i, SlotFormWizard, {}, firstIndex, i == 0 ? row[0] : 0)) return false;
   return true;
@@ -141,12 +146,13 @@ void Bind_Slot_Edits(TSlotEditForm* wizard, TSlotEditForm* programSetup) {
   for (int n : {36, 37})
     if (ok) ok = bind(n, SlotFormWizard);
   const char16_t* factorNames[] = {u"CfpLbs", u"CfpLbs1", u"CfpLbs2", u"CfpLbs3"};
-  for (int i = 0; i < 4 && ok; ++i) ok = bind(38 + i, SlotFormProgramSetup, QString::fromUtf16(factorNames[i]));
+  for (int i = 0; i < 4 && ok; ++i)
+    ok = bind(38 + i, SlotFormProgramSetup, QString::fromUtf16(factorNames[i]));
   const std::pair<TVarg5EfficiencyType, const char16_t*> curves[] = {{vetOutletDamper, u"DE%d"},
-                                                                      {vetInletVane, u"IvE%d"},
-                                                                      {vetThrottlingValve, u"VaE%d"},
-                                                                      {vetCustom1, u"C1E%d"},
-                                                                      {vetCustom2, u"C2E%d"}};
+                                                                     {vetInletVane, u"IvE%d"},
+                                                                     {vetThrottlingValve, u"VaE%d"},
+                                                                     {vetCustom1, u"C1E%d"},
+                                                                     {vetCustom2, u"C2E%d"}};
   for (const auto& [type, pattern] : curves)
     if (ok) ok = New_Slot_Efficiency(type, QString::fromUtf16(pattern), 100, -10);
   for (int n = 92; n <= 97 && ok; ++n) ok = bind(n, SlotFormWizard);

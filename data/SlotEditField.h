@@ -6,7 +6,7 @@
 
 // One single-line edit field bound to a slot.
 class TSlotEditField {
-public:
+ public:
   virtual ~TSlotEditField() = default;
   virtual QString Text() const = 0;
   virtual void SetText(const QString& text) = 0;
@@ -19,7 +19,7 @@ public:
 
 // A form on which slot-bound edit fields are found by their component name.
 class TSlotEditForm {
-public:
+ public:
   enum class TFindResult { Missing, NotAnEdit, Found };
   virtual ~TSlotEditForm() = default;
   // Found: `edit` points to the field (owned by the form).

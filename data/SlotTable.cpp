@@ -31,7 +31,8 @@ void Fill(std::array<TVarg5SlotValue, SlotTableSize>& t, int first, int last, fl
   for (int n = first; n <= last; ++n) t[n] = {def, min, max, step, title};
 }
 
-void FillCurve(std::array<TVarg5SlotValue, SlotTableSize>& t, int first, const std::array<float, 10>& values) {
+void FillCurve(std::array<TVarg5SlotValue, SlotTableSize>& t, int first,
+               const std::array<float, 10>& values) {
   // Only the first slot of a block carries limits; the others take them at binding time.
   for (int i = 0; i < 10; ++i) t[first + i] = {values[i], 0, 0, 0, {}};
   t[first].RangeMinimum = 0;
@@ -66,7 +67,8 @@ std::array<TVarg5SlotValue, SlotTableSize> CompiledSlotDefaults() {
   Fill(t, 39, 39, 0.705f, 0, 2, 1000);
   Fill(t, 40, 40, 0.419f, 0, 2, 1000);
   Fill(t, 41, 41, 0.55f, 0, 2, 1000);
-  const std::array<float, 10> damper{1, 0.7683f, 0.5725f, 0.4098f, 0.2789f, 0.1767f, 0.1012f, 0.049f, 0.0179f, 0.0033f};
+  const std::array<float, 10> damper{1,       0.7683f, 0.5725f, 0.4098f, 0.2789f,
+                                     0.1767f, 0.1012f, 0.049f,  0.0179f, 0.0033f};
   const std::array<float, 10> vane{1, 0.81f, 0.64f, 0.49f, 0.36f, 0.25f, 0.16f, 0.091f, 0.04f, 0.01f};
   const std::array<float, 10> flat{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   FillCurve(t, 42, damper);
@@ -100,7 +102,9 @@ std::array<TVarg5SlotValue, SlotTableSize> StartupSlotDefaults() {
   return t;
 }
 
-std::int32_t RoundToInteger(float value) { return static_cast<std::int32_t>(std::lround(value)); }
+std::int32_t RoundToInteger(float value) {
+  return static_cast<std::int32_t>(std::lround(value));
+}
 
 }  // namespace
 
@@ -109,7 +113,9 @@ std::array<TVarg5SlotValue, SlotTableSize>& SlotDefaults() {
   return defaults;
 }
 
-bool IsSlotIndex(int slot) { return slot >= SlotFirst && slot <= SlotLast; }
+bool IsSlotIndex(int slot) {
+  return slot >= SlotFirst && slot <= SlotLast;
+}
 
 int Slot_Decimals_For_Step(float stepSize) {
   if (stepSize > 1000) return 4;
@@ -119,9 +125,13 @@ int Slot_Decimals_For_Step(float stepSize) {
   return 0;
 }
 
-float Slot_Value(int slot) { return IsSlotIndex(slot) ? SlotTable[slot].Value_Index : 0; }
+float Slot_Value(int slot) {
+  return IsSlotIndex(slot) ? SlotTable[slot].Value_Index : 0;
+}
 
-std::int32_t Slot_Value_Rounded(int slot) { return RoundToInteger(Slot_Value(slot)); }
+std::int32_t Slot_Value_Rounded(int slot) {
+  return RoundToInteger(Slot_Value(slot));
+}
 
 void Set_Slot_Value(int slot, bool show, float value) {
   if (!IsSlotIndex(slot)) return;
@@ -133,21 +143,38 @@ void Show_Slot_Value(int slot, float value) {
   if (IsSlotIndex(slot) && SlotEdit[slot]) SlotEdit[slot]->SetText(Format_Slot_Value(slot, false, value));
 }
 
-float Slot_Minimum(int slot) { return IsSlotIndex(slot) ? SlotTable[slot].Range_Step[0] : 0; }
-float Slot_Maximum(int slot) { return IsSlotIndex(slot) ? SlotTable[slot].Range_Step[1] : 0; }
-std::int32_t Slot_Minimum_Rounded(int slot) { return RoundToInteger(Slot_Minimum(slot)); }
-std::int32_t Slot_Maximum_Rounded(int slot) { return RoundToInteger(Slot_Maximum(slot)); }
-
-int Slot_Decimals(int slot) { return IsSlotIndex(slot) ? Slot_Decimals_For_Step(SlotTable[slot].Range_Step[2]) : 0; }
-
-QString Slot_Title(int slot) { return IsSlotIndex(slot) ? SlotTable[slot].Title : QString(); }
-QString Slot_Default_Text(int slot) { return IsSlotIndex(slot) ? SlotTable[slot].Default_Value_Text : QString(); }
-
-QString Format_Slot_Value(int slot, bool fileFormat, double value) {
-  return QString::fromStdString(NumberToText(value, 0, Slot_Decimals(slot), fileFormat ? NumberTextInvariant : NumberTextLocale));
+float Slot_Minimum(int slot) {
+  return IsSlotIndex(slot) ? SlotTable[slot].Range_Step[0] : 0;
+}
+float Slot_Maximum(int slot) {
+  return IsSlotIndex(slot) ? SlotTable[slot].Range_Step[1] : 0;
+}
+std::int32_t Slot_Minimum_Rounded(int slot) {
+  return RoundToInteger(Slot_Minimum(slot));
+}
+std::int32_t Slot_Maximum_Rounded(int slot) {
+  return RoundToInteger(Slot_Maximum(slot));
 }
 
-QString Format_Slot_Current(int slot) { return Format_Slot_Value(slot, false, Slot_Value(slot)); }
+int Slot_Decimals(int slot) {
+  return IsSlotIndex(slot) ? Slot_Decimals_For_Step(SlotTable[slot].Range_Step[2]) : 0;
+}
+
+QString Slot_Title(int slot) {
+  return IsSlotIndex(slot) ? SlotTable[slot].Title : QString();
+}
+QString Slot_Default_Text(int slot) {
+  return IsSlotIndex(slot) ? SlotTable[slot].Default_Value_Text : QString();
+}
+
+QString Format_Slot_Value(int slot, bool fileFormat, double value) {
+  return QString::fromStdString(
+      NumberToText(value, 0, Slot_Decimals(slot), fileFormat ? NumberTextInvariant : NumberTextLocale));
+}
+
+QString Format_Slot_Current(int slot) {
+  return Format_Slot_Value(slot, false, Slot_Value(slot));
+}
 
 double Display_Text_To_Number(const QString& text, double fallback) {
   return TextToReal(text.toStdString(), NumberTextLocale, fallback);
@@ -194,8 +221,8 @@ void Initialize_Slot_Edit(int slot, TInitializeEditMode mode) {
 
 bool Apply_Slot_Edit_Range(int slot) {
   if (!IsSlotIndex(slot) || !SlotEdit[slot]) return false;
-  const float fallback =
-      static_cast<float>(Display_Text_To_Number(SlotTable[slot].Default_Value_Text, SlotTable[slot].Default_Value));
+  const float fallback = static_cast<float>(
+      Display_Text_To_Number(SlotTable[slot].Default_Value_Text, SlotTable[slot].Default_Value));
   float value = Read_Slot_Edit(slot, fallback);
   bool clamped = false;
   if (value > Slot_Maximum(slot)) {

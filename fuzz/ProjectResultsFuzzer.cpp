@@ -19,8 +19,8 @@ namespace {
 
 void Check(bool finite, const char* figure, int system, int alternative, int index) {
   if (finite) return;
-  std::fprintf(stderr, "%s is not finite (system %d, alternative %d, index %d)\n", figure, system, alternative,
-               index);
+  std::fprintf(stderr, "%s is not finite (system %d, alternative %d, index %d)\n", figure, system,
+               alternative, index);
   std::abort();
 }
 
@@ -31,16 +31,17 @@ void CheckText(const QString& text, const char* figure, int system) {
 }
 
 #define CHECK_VALUE(Object, Name, System) Check(std::isfinite(Object.Name()), #Name, System, 0, 0)
-#define CHECK_ALTERNATIVE(Object, Name, System) \
-  for (int a = FlowControlLow; a <= FlowControlHigh; ++a) Check(std::isfinite(Object.Name(a)), #Name, System, a, 0)
+#define CHECK_ALTERNATIVE(Object, Name, System)           \
+  for (int a = FlowControlLow; a <= FlowControlHigh; ++a) \
+  Check(std::isfinite(Object.Name(a)), #Name, System, a, 0)
 #define CHECK_INDEXED(Object, Name, System, Count)        \
   for (int a = FlowControlLow; a <= FlowControlHigh; ++a) \
     for (int i = 1; i <= Count; ++i) Check(std::isfinite(Object.Name(a, i)), #Name, System, a, i)
-#define CHECK_PAYBACK(Object, Name, System)                                                        \
-  for (int a = FlowControlLow; a <= FlowControlHigh; ++a) {                                       \
-    const double years = Object.Name(a);                                                          \
-    Check(std::isfinite(years) || years == INFINITY, #Name, System, a, 0);                        \
-    CheckText(PaybackText(years).Text, #Name, System);                                            \
+#define CHECK_PAYBACK(Object, Name, System)                                \
+  for (int a = FlowControlLow; a <= FlowControlHigh; ++a) {                \
+    const double years = Object.Name(a);                                   \
+    Check(std::isfinite(years) || years == INFINITY, #Name, System, a, 0); \
+    CheckText(PaybackText(years).Text, #Name, System);                     \
   }
 
 void CheckSystem(const TSystemAnalysis& s, int n) {

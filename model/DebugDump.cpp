@@ -34,7 +34,8 @@ std::string WithoutExeExtensions(std::string_view Name) {
   const auto IsExtensionAt = [&](std::size_t Position) {
     if (Name.size() - Position < Extension.size()) return false;
     for (std::size_t Offset = 0; Offset < Extension.size(); ++Offset)
-      if (std::tolower(static_cast<unsigned char>(Name[Position + Offset])) != Extension[Offset]) return false;
+      if (std::tolower(static_cast<unsigned char>(Name[Position + Offset])) != Extension[Offset])
+        return false;
     return true;
   };
   std::string Result;
@@ -50,8 +51,12 @@ std::string WithoutExeExtensions(std::string_view Name) {
 
 }  // namespace
 
-std::string DebugDumpProgramFile() { return ProgramFileSetting(); }
-void SetDebugDumpProgramFile(const std::string& ProgramFile) { ProgramFileSetting() = ProgramFile; }
+std::string DebugDumpProgramFile() {
+  return ProgramFileSetting();
+}
+void SetDebugDumpProgramFile(const std::string& ProgramFile) {
+  ProgramFileSetting() = ProgramFile;
+}
 
 std::string DebugDumpFileName(std::string_view ProgramFile, std::string_view Folder) {
 #ifdef _WIN32

@@ -28,12 +28,13 @@ void TDebugLog::LogValue(bool Value, std::string_view Description, std::int32_t 
 }
 
 void TDebugLog::LogValue(std::int32_t Value, std::string_view Description, std::int32_t Index1,
-                             std::int32_t Index2) {
+                         std::int32_t Index2) {
   if (m_bcsClassState != Initialized) return;
   WriteLine(NumberToText(Value, 0, 0, NumberTextLocale), Description, Index1, Index2);
 }
 
-void TDebugLog::LogValue(double Value, std::string_view Description, std::int32_t Index1, std::int32_t Index2) {
+void TDebugLog::LogValue(double Value, std::string_view Description, std::int32_t Index1,
+                         std::int32_t Index2) {
   if (m_bcsClassState != Initialized) return;
   // An infinite payback time or a NaN is written as "INF" or "NAN" without the padding.
   const std::int32_t Width = std::isfinite(Value) ? 10 : 0;
@@ -41,13 +42,13 @@ void TDebugLog::LogValue(double Value, std::string_view Description, std::int32_
 }
 
 void TDebugLog::LogValue(std::string_view Value, std::string_view Description, std::int32_t Index1,
-                             std::int32_t Index2) {
+                         std::int32_t Index2) {
   if (m_bcsClassState != Initialized) return;
   WriteLine(Value, Description, Index1, Index2);
 }
 
 std::string TDebugLog::LineText(std::string_view ValueText, std::string_view Description, std::int32_t Index1,
-                                    std::int32_t Index2) {
+                                std::int32_t Index2) {
   if (Description.empty()) return std::string(ValueText);
   std::string Line(Description);
   if (Index1 >= 0) {
@@ -61,7 +62,7 @@ std::string TDebugLog::LineText(std::string_view ValueText, std::string_view Des
 }
 
 void TDebugLog::WriteLine(std::string_view ValueText, std::string_view Description, std::int32_t Index1,
-                              std::int32_t Index2) const {
+                          std::int32_t Index2) const {
   try {
     std::error_code Error;
     const bool Extend = m_blnAppend && std::filesystem::exists(m_txfLog, Error);

@@ -11,7 +11,7 @@
 #include "model/EnergyTypes.h"
 
 struct TDebugLogSettings {
-  bool Append = false;   // add lines to an existing file; otherwise every line starts the file anew
+  bool Append = false;  // add lines to an existing file; otherwise every line starts the file anew
   std::string FileName;
 };
 
@@ -30,7 +30,8 @@ class TDebugLog {
   void LogValue(bool Value, std::string_view Description, std::int32_t Index1 = -1, std::int32_t Index2 = -1);
   void LogValue(std::int32_t Value, std::string_view Description, std::int32_t Index1 = -1,
                 std::int32_t Index2 = -1);
-  void LogValue(double Value, std::string_view Description, std::int32_t Index1 = -1, std::int32_t Index2 = -1);
+  void LogValue(double Value, std::string_view Description, std::int32_t Index1 = -1,
+                std::int32_t Index2 = -1);
   void LogValue(std::string_view Value, std::string_view Description, std::int32_t Index1 = -1,
                 std::int32_t Index2 = -1);
   // A string literal is a text, not a Boolean.

@@ -32,22 +32,25 @@ const TClassTable& IecTable() {
 }
 
 const std::vector<double>& NemaRatings() {
-  static const std::vector<double> Ratings{1, 1.5, 2, 3, 5, 7.5, 10, 15, 20, 25, 30, 40, 50, 60, 75, 100, 125, 150, 200};
+  static const std::vector<double> Ratings{1,  1.5, 2,  3,  5,  7.5, 10,  15,  20, 25,
+                                           30, 40,  50, 60, 75, 100, 125, 150, 200};
   return Ratings;
 }
 
 // 4-pole, 60 Hz, by HP.
 const TClassTable& NemaOpenTable() {
   static const TClassTable Table{NemaRatings(),
-                                 {{"NEMA Premium", {85.5, 86.5, 86.5, 89.5, 89.5, 91.0, 91.7, 93.0, 93.0, 93.6,
-                                                    94.1, 94.1, 94.5, 95.0, 95.0, 95.4, 95.4, 95.8, 95.8}}}};
+                                 {{"NEMA Premium",
+                                   {85.5, 86.5, 86.5, 89.5, 89.5, 91.0, 91.7, 93.0, 93.0, 93.6, 94.1, 94.1,
+                                    94.5, 95.0, 95.0, 95.4, 95.4, 95.8, 95.8}}}};
   return Table;
 }
 
 const TClassTable& NemaEnclosedTable() {
   static const TClassTable Table{NemaRatings(),
-                                 {{"NEMA Premium", {85.5, 86.5, 86.5, 89.5, 89.5, 91.7, 91.7, 92.4, 93.0, 93.6,
-                                                    93.6, 94.1, 94.5, 95.0, 95.4, 95.4, 95.4, 95.8, 96.2}}}};
+                                 {{"NEMA Premium",
+                                   {85.5, 86.5, 86.5, 89.5, 89.5, 91.7, 91.7, 92.4, 93.0, 93.6, 93.6, 94.1,
+                                    94.5, 95.0, 95.4, 95.4, 95.4, 95.8, 96.2}}}};
   return Table;
 }
 
@@ -80,7 +83,9 @@ std::optional<std::size_t> ColumnOf(const std::vector<double>& Ratings, double R
 
 }  // namespace
 
-const std::vector<double>& EfficiencyClassRatings(TEfficiencyClassTable Table) { return TableOf(Table).Ratings; }
+const std::vector<double>& EfficiencyClassRatings(TEfficiencyClassTable Table) {
+  return TableOf(Table).Ratings;
+}
 
 std::vector<TClassLimit> EfficiencyClassLimits(TEfficiencyClassTable Table, double Rating) {
   const TClassTable& Classes = TableOf(Table);

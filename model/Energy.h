@@ -12,7 +12,7 @@
 #pragma once
 
 #include "model/EnergyGlobals.h"
-#include "model/ProjectAnalysis.h"
 #include "model/EnergySystem.h"
-#include "model/SystemAnalysis.h"
 #include "model/EnergyTypes.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemAnalysis.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "model/EnergyHelper.h"
-#include "model/ProjectAnalysis.h"
 #include "model/EnergySystem.h"
+#include "model/ProjectAnalysis.h"
 
 namespace {
 
@@ -42,9 +42,15 @@ void WriteInitialSettings(TProjectAnalysis& Project) {
 
 }  // namespace
 
-TProjectAnalysis* ProjectAnalysis() { return Model().ProjectAnalysis.get(); }
-TEnergySystem* EditSystem() { return Model().EditSystem.get(); }
-TEnergySystem* ReadSystem() { return Model().ReadSystem.get(); }
+TProjectAnalysis* ProjectAnalysis() {
+  return Model().ProjectAnalysis.get();
+}
+TEnergySystem* EditSystem() {
+  return Model().EditSystem.get();
+}
+TEnergySystem* ReadSystem() {
+  return Model().ReadSystem.get();
+}
 
 void SetupEnergyModel(bool& Success) {
   ReleaseEnergyModel();

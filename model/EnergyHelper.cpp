@@ -4,14 +4,16 @@
 #include <system_error>
 
 #include "model/EnergyGlobals.h"
-#include "model/ProjectAnalysis.h"
 #include "model/EnergySystem.h"
+#include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
 #include "model/UnitConversion.h"
 
 namespace {
 
-std::int32_t ProjectPowerPrecision() { return ProjectCompatibilityMode() == bcmVeltrak ? 3 : 4; }
+std::int32_t ProjectPowerPrecision() {
+  return ProjectCompatibilityMode() == bcmVeltrak ? 3 : 4;
+}
 
 struct TSystemSeparators {
   std::string Decimal = ".";
@@ -40,8 +42,12 @@ bool ProjectPowerKwSelected() {
   return Project != nullptr && Project->Power_Kw_Selected();
 }
 
-double HorsepowerToKilowatts(double Value) { return HorsepowerToKilowatts(Value, ProjectPowerPrecision()); }
-double KilowattsToHorsepower(double Value) { return KilowattsToHorsepower(Value, ProjectPowerPrecision()); }
+double HorsepowerToKilowatts(double Value) {
+  return HorsepowerToKilowatts(Value, ProjectPowerPrecision());
+}
+double KilowattsToHorsepower(double Value) {
+  return KilowattsToHorsepower(Value, ProjectPowerPrecision());
+}
 
 void SetupNumberSeparators(const std::string& SystemDecimal, const std::string& SystemThousand) {
   TSystemSeparators& Separators = SystemSeparators();
@@ -54,8 +60,12 @@ void SetupNumberSeparators(const std::string& SystemDecimal, const std::string& 
   SetNumberSeparators(Separators.Decimal, Separators.Thousand);
 }
 
-const std::string& SystemDecimalSeparator() { return SystemSeparators().Decimal; }
-const std::string& SystemThousandSeparator() { return SystemSeparators().Thousand; }
+const std::string& SystemDecimalSeparator() {
+  return SystemSeparators().Decimal;
+}
+const std::string& SystemThousandSeparator() {
+  return SystemSeparators().Thousand;
+}
 
 namespace {
 std::string& ChosenTemporaryFolder() {
@@ -64,7 +74,9 @@ std::string& ChosenTemporaryFolder() {
 }
 }  // namespace
 
-void SetTemporaryFolder(const std::string& Folder) { ChosenTemporaryFolder() = Folder; }
+void SetTemporaryFolder(const std::string& Folder) {
+  ChosenTemporaryFolder() = Folder;
+}
 
 std::string TemporaryFolder() {
   if (!ChosenTemporaryFolder().empty()) return ChosenTemporaryFolder();

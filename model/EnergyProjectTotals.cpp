@@ -43,8 +43,8 @@ void TProject::CalculateIncentive() const {
   const double Incentive = m_sngUtility_IncentiveRebate;
   const bool OneTime = m_wrdUtility_IncentiveRebateInterval == 1;
   for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I) {
-    TPaybackYearDoubles& Values = m_bepParameters.FlowControl[static_cast<std::size_t>(I - 1)]
-                                          .PaybackPerYear_UtilityIncentiveTotal;
+    TPaybackYearDoubles& Values =
+        m_bepParameters.FlowControl[static_cast<std::size_t>(I - 1)].PaybackPerYear_UtilityIncentiveTotal;
     Values.fill(OneTime ? 0 : Incentive);
     Values[Start] = OneTime ? Incentive : 0;
     Values[FirstYear] = Incentive;
@@ -83,11 +83,12 @@ void TProject::CalculatePaybackWithIncentive(TPaybackYearDoubles TFlowControl::*
 }
 
 void TProject::CalculatePaybackTime() const {
-  m_bepParameters.FlowControl[DriveIndex - 1].FlowControl_PaybackTime = std::numeric_limits<double>::infinity();
+  m_bepParameters.FlowControl[DriveIndex - 1].FlowControl_PaybackTime =
+      std::numeric_limits<double>::infinity();
   for (std::int32_t I = FirstSavingIndex; I <= FlowControlHigh; ++I)
     m_bepParameters.FlowControl[static_cast<std::size_t>(I - 1)].FlowControl_PaybackTime =
         PaybackYears(FlowControl_SavedCostPerYearTotal(I), PaybackPerYear_CumulativePaybackTotal(I, 1),
-                        PaybackPerYear_CumulativePaybackTotal(I, 6));
+                     PaybackPerYear_CumulativePaybackTotal(I, 6));
 }
 
 void TProject::Calculate(TProjectAnalysisValue Group) const {
@@ -107,8 +108,7 @@ void TProject::Calculate(TProjectAnalysisValue Group) const {
       SumColumns(&F::PaybackPerYear_SavedOperatingCostTotal, stPaybackPerYear_SavedOperatingCost);
       break;
     case pavPaybackPerYear_SavedUtilityDemandChargeTotal:
-      SumColumns(&F::PaybackPerYear_SavedUtilityDemandChargeTotal,
-                 stPaybackPerYear_SavedUtilityDemandCharge);
+      SumColumns(&F::PaybackPerYear_SavedUtilityDemandChargeTotal, stPaybackPerYear_SavedUtilityDemandCharge);
       break;
     case pavPaybackPerYear_EquipmentCostTotal:
       SumColumns(&F::PaybackPerYear_EquipmentCostTotal, stPaybackPerYear_EquipmentCost);
@@ -116,8 +116,12 @@ void TProject::Calculate(TProjectAnalysisValue Group) const {
     case pavPaybackPerYear_InstallationCostTotal:
       SumColumns(&F::PaybackPerYear_InstallationCostTotal, stPaybackPerYear_InstallationCost);
       break;
-    case pavPaybackPerYear_UtilityIncentiveTotal: CalculateIncentive(); break;
-    case pavPaybackPerYear_UtilityRebateTotal: CalculateUtilityRebate(); break;
+    case pavPaybackPerYear_UtilityIncentiveTotal:
+      CalculateIncentive();
+      break;
+    case pavPaybackPerYear_UtilityRebateTotal:
+      CalculateUtilityRebate();
+      break;
     case pavPaybackPerYear_ExpensesTotal:
       SumColumns(&F::PaybackPerYear_ExpensesTotal, stPaybackPerYear_Expenses);
       break;
@@ -125,10 +129,11 @@ void TProject::Calculate(TProjectAnalysisValue Group) const {
       CalculatePaybackWithIncentive(&F::PaybackPerYear_PaybackTotal, stPaybackPerYear_Payback);
       break;
     case pavFlowControl_SavedOperatingCostPerYearTotal:
-      SumAlternative(&F::FlowControl_SavedOperatingCostPerYearTotal,
-                     stFlowControl_SavedOperatingCostPerYear);
+      SumAlternative(&F::FlowControl_SavedOperatingCostPerYearTotal, stFlowControl_SavedOperatingCostPerYear);
       break;
-    case pavFlowControl_PaybackTime: CalculatePaybackTime(); break;
+    case pavFlowControl_PaybackTime:
+      CalculatePaybackTime();
+      break;
     case pavFlowControl_Co2WeightPerYearTotal:
       SumAlternative(&F::FlowControl_Co2WeightPerYearTotal, stFlowControl_Co2WeightPerYear);
       break;

@@ -4,7 +4,9 @@
 
 #include "model/EnergyHelper.h"
 
-TEnergySystem::~TEnergySystem() { Destroy(); }
+TEnergySystem::~TEnergySystem() {
+  Destroy();
+}
 
 void TEnergySystem::Create(bool& Success) {
   m_bcsClassState = Initializing;
@@ -62,16 +64,24 @@ void TEnergySystem::StoreAmount(float& Field, float Value, TEnergySystemValue Va
 void TEnergySystem::SetAlternate_Rate(float Value) {
   StoreAmount(m_sngUtility_AlternateRate, Value, esvUtility_AlternateRate);
 }
-void TEnergySystem::SetApplication_Description(const std::string& Value) { m_strApplication_Description = Value; }
+void TEnergySystem::SetApplication_Description(const std::string& Value) {
+  m_strApplication_Description = Value;
+}
 void TEnergySystem::SetApplication_Type(std::int32_t Value) {
   StoreAndNotify(m_intApplication_Type, Value, esvApplication_Type);
 }
-void TEnergySystem::SetAutoSearchChanged(bool Value) { m_blnAutoSearch_Changed = Value; }
-void TEnergySystem::SetAutoSearchDrive(bool Value) { m_blnAutoSearch_Drive = Value; }
+void TEnergySystem::SetAutoSearchChanged(bool Value) {
+  m_blnAutoSearch_Changed = Value;
+}
+void TEnergySystem::SetAutoSearchDrive(bool Value) {
+  m_blnAutoSearch_Drive = Value;
+}
 void TEnergySystem::SetBypass_Required(std::uint16_t Value) {
   StoreAndNotify(m_wrdBypassRequired, Value, esvBypassRequired);
 }
-void TEnergySystem::SetCatalog_Number(const std::string& Value) { m_strCatalogNumber = Value; }
+void TEnergySystem::SetCatalog_Number(const std::string& Value) {
+  m_strCatalogNumber = Value;
+}
 void TEnergySystem::SetDays_PerWeek(std::uint16_t Value) {
   StoreAndNotify(m_wrdOperation_DaysPerWeek, Value, esvOperation_DaysPerWeek);
 }
@@ -84,13 +94,21 @@ void TEnergySystem::SetDemand_Rebate(float Value) {
 void TEnergySystem::SetDrive_MotorEfficiency(float Value) {
   StoreAmount(m_sngDrive_MotorEfficiency, Value, esvDrive_MotorEfficiency);
 }
-void TEnergySystem::SetDrive_Sell_Price(float Value) { StoreAmount(m_sngDrive_Price, Value, esvDrive_Price); }
-void TEnergySystem::SetFla(float Value) { m_sngMotor_Fla = Value; }
-void TEnergySystem::SetFlow_Control(std::int32_t Value) { StoreAndNotify(m_intFlow_Type, Value, esvFlow_Type); }
+void TEnergySystem::SetDrive_Sell_Price(float Value) {
+  StoreAmount(m_sngDrive_Price, Value, esvDrive_Price);
+}
+void TEnergySystem::SetFla(float Value) {
+  m_sngMotor_Fla = Value;
+}
+void TEnergySystem::SetFlow_Control(std::int32_t Value) {
+  StoreAndNotify(m_intFlow_Type, Value, esvFlow_Type);
+}
 void TEnergySystem::SetFlow_IsAcrossTheLine(bool Value) {
   StoreAndNotify(m_blnFlow_IsAcrossTheLine, Value, esvFlow_IsAcrossTheLine);
 }
-void TEnergySystem::SetHead(float Value) { m_sngFlow_MinimumHead = Value; }
+void TEnergySystem::SetHead(float Value) {
+  m_sngFlow_MinimumHead = Value;
+}
 void TEnergySystem::SetHours_PerDay(std::uint16_t Value) {
   StoreAndNotify(m_wrdOperation_HoursPerDay, Value, esvOperation_HoursPerDay);
 }
@@ -103,19 +121,25 @@ void TEnergySystem::SetHoursSelect(std::uint16_t Value) {
 void TEnergySystem::SetInstallation_Cost(float Value) {
   StoreAmount(m_sngDrive_InstallationCost, Value, esvDrive_InstallationCost);
 }
-void TEnergySystem::SetKw_Kva(std::int32_t Value) { StoreAndNotify(m_intKwKva, Value, esvKwKva); }
+void TEnergySystem::SetKw_Kva(std::int32_t Value) {
+  StoreAndNotify(m_intKwKva, Value, esvKwKva);
+}
 void TEnergySystem::SetMotor_EfficiencyLostPerRewind(float Value) {
   StoreAmount(m_sngMotor_EfficiencyLostPerRewind, Value, esvMotor_EfficiencyLostPerRewind);
 }
 void TEnergySystem::SetMotor_NumberOfTimesRewound(float Value) {
   StoreAmount(m_sngMotor_NumberOfTimesRewound, Value, esvMotor_NumberOfTimesRewound);
 }
-void TEnergySystem::SetMotor_Price(float Value) { StoreAmount(m_sngMotor_Price, Value, esvMotor_Price); }
+void TEnergySystem::SetMotor_Price(float Value) {
+  StoreAmount(m_sngMotor_Price, Value, esvMotor_Price);
+}
 void TEnergySystem::SetMotor_Rpm(std::int32_t Value) {
   if (Value < 0) return;
   StoreAndNotify(m_intMotor_Rpm, Value, esvMotor_Rpm);
 }
-void TEnergySystem::SetMtr_Eff(float Value) { StoreAmount(m_sngMotor_Efficiency, Value, esvMotor_Efficiency); }
+void TEnergySystem::SetMtr_Eff(float Value) {
+  StoreAmount(m_sngMotor_Efficiency, Value, esvMotor_Efficiency);
+}
 
 void TEnergySystem::SetMtr_Hp(float Value) {
   if (!IsInitialized() || Value < 0 || Value == m_sngMotor_PowerHp) return;
@@ -155,9 +179,15 @@ void TEnergySystem::SetUtility_MotorPowerRebateInterval(std::uint16_t Value) {
 void TEnergySystem::SetUtility_MotorPowerRebatePer(std::int32_t Value) {
   StoreAndNotify(m_intUtility_MotorPowerRebatePer, Value, esvUtility_MotorPowerRebatePer);
 }
-void TEnergySystem::SetUtility_Name(const std::string& Value) { m_strUtility_Name = Value; }
-void TEnergySystem::SetUtility_Rate(float Value) { StoreAmount(m_sngUtility_Rate, Value, esvUtility_Rate); }
-void TEnergySystem::SetVoltage(std::int32_t Value) { m_intMotor_Voltage = Value; }
+void TEnergySystem::SetUtility_Name(const std::string& Value) {
+  m_strUtility_Name = Value;
+}
+void TEnergySystem::SetUtility_Rate(float Value) {
+  StoreAmount(m_sngUtility_Rate, Value, esvUtility_Rate);
+}
+void TEnergySystem::SetVoltage(std::int32_t Value) {
+  m_intMotor_Voltage = Value;
+}
 void TEnergySystem::SetWeeks_PerYear(std::uint16_t Value) {
   StoreAndNotify(m_wrdOperation_WeeksPerYear, Value, esvOperation_WeeksPerYear);
 }
@@ -167,7 +197,8 @@ void TEnergySystem::SetMotor_LoadPercent(float Value) {
 }
 void TEnergySystem::SetMotor_EfficiencyBasis(std::int32_t Value) {
   if (IsEfficiencyBasis(Value))
-    StoreAndNotify(m_intMotor_EfficiencyBasis, static_cast<TEfficiencyBasis>(Value), esvMotor_EfficiencyBasis);
+    StoreAndNotify(m_intMotor_EfficiencyBasis, static_cast<TEfficiencyBasis>(Value),
+                   esvMotor_EfficiencyBasis);
 }
 void TEnergySystem::SetMotor_EfficiencyPoints(const TEfficiencyPoints& Value) {
   if (std::any_of(Value.begin(), Value.end(), [](float Point) { return Point < 0; })) return;
@@ -211,7 +242,8 @@ const std::string& TEnergySystem::Flow_PercentLabel(TFlowPercentRange Point) con
   return IsInitialized() && IsFlowPercentIndex(Point) ? m_strFlow_PercentLabel[Point - 1] : Empty;
 }
 void TEnergySystem::SetFlow_PercentLabel(TFlowPercentRange Point, const std::string& Value) {
-  if (IsFlowPercentIndex(Point)) StoreAndNotify(m_strFlow_PercentLabel[Point - 1], Value, esvFlow_PercentLabel);
+  if (IsFlowPercentIndex(Point))
+    StoreAndNotify(m_strFlow_PercentLabel[Point - 1], Value, esvFlow_PercentLabel);
 }
 void TEnergySystem::SetFlow_IsPeak(TFlowPercentRange Point, bool Value) {
   if (IsFlowPercentIndex(Point)) StoreAndNotify(m_blnFlow_IsPeak[Point - 1], Value, esvFlow_IsPeak);

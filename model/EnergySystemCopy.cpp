@@ -84,14 +84,17 @@ bool TEnergySystem::IsEqual(bool& Success, const TEnergySystem* Source) const {
   const bool FieldsEqual =
       m_sngUtility_AlternateRate == S.m_sngUtility_AlternateRate &&
       m_strApplication_Description == S.m_strApplication_Description &&
-      m_intApplication_Type == S.m_intApplication_Type && m_blnAutoSearch_Changed == S.m_blnAutoSearch_Changed &&
+      m_intApplication_Type == S.m_intApplication_Type &&
+      m_blnAutoSearch_Changed == S.m_blnAutoSearch_Changed &&
       m_blnAutoSearch_Drive == S.m_blnAutoSearch_Drive && m_wrdBypassRequired == S.m_wrdBypassRequired &&
-      m_strCatalogNumber == S.m_strCatalogNumber && m_wrdOperation_DaysPerWeek == S.m_wrdOperation_DaysPerWeek &&
+      m_strCatalogNumber == S.m_strCatalogNumber &&
+      m_wrdOperation_DaysPerWeek == S.m_wrdOperation_DaysPerWeek &&
       m_sngUtility_DemandCharge == S.m_sngUtility_DemandCharge &&
       m_sngUtility_DemandChargeRebate == S.m_sngUtility_DemandChargeRebate &&
       m_sngDrive_MotorEfficiency == S.m_sngDrive_MotorEfficiency && m_sngDrive_Price == S.m_sngDrive_Price &&
       m_sngMotor_Fla == S.m_sngMotor_Fla && m_intFlow_Type == S.m_intFlow_Type &&
-      m_blnFlow_IsAcrossTheLine == S.m_blnFlow_IsAcrossTheLine && m_sngFlow_MinimumHead == S.m_sngFlow_MinimumHead &&
+      m_blnFlow_IsAcrossTheLine == S.m_blnFlow_IsAcrossTheLine &&
+      m_sngFlow_MinimumHead == S.m_sngFlow_MinimumHead &&
       m_wrdOperation_HoursPerDay == S.m_wrdOperation_HoursPerDay &&
       m_wrdOperation_HoursPerYear == S.m_wrdOperation_HoursPerYear &&
       m_wrdOperation_HoursSelection == S.m_wrdOperation_HoursSelection &&
@@ -105,12 +108,14 @@ bool TEnergySystem::IsEqual(bool& Success, const TEnergySystem* Source) const {
       m_wrdUtility_MotorPowerRebateInterval == S.m_wrdUtility_MotorPowerRebateInterval &&
       m_intUtility_MotorPowerRebatePer == S.m_intUtility_MotorPowerRebatePer &&
       m_strUtility_Name == S.m_strUtility_Name && m_sngUtility_Rate == S.m_sngUtility_Rate &&
-      m_intMotor_Voltage == S.m_intMotor_Voltage && m_wrdOperation_WeeksPerYear == S.m_wrdOperation_WeeksPerYear &&
+      m_intMotor_Voltage == S.m_intMotor_Voltage &&
+      m_wrdOperation_WeeksPerYear == S.m_wrdOperation_WeeksPerYear &&
       LoadAndEfficiency() == S.LoadAndEfficiency();
   if (!FieldsEqual) return false;
   for (TFlowPercentRange Point = FlowPercentLow; Point <= FlowPercentHigh; ++Point) {
-    if (Flow_Percent(Point) != S.Flow_Percent(Point) || Flow_PercentLabel(Point) != S.Flow_PercentLabel(Point) ||
-        Flow_Time(Point) != S.Flow_Time(Point) || Flow_IsPeak(Point) != S.Flow_IsPeak(Point))
+    if (Flow_Percent(Point) != S.Flow_Percent(Point) ||
+        Flow_PercentLabel(Point) != S.Flow_PercentLabel(Point) || Flow_Time(Point) != S.Flow_Time(Point) ||
+        Flow_IsPeak(Point) != S.Flow_IsPeak(Point))
       return false;
   }
   return true;

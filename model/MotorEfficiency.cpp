@@ -9,7 +9,9 @@ double PartLoadModelEfficiency(double FullLoad, double Load, double ConstantShar
 }
 
 double MeasuredPointsEfficiency(const TEfficiencyPoints& PercentAtPoints, double Load) {
-  auto Fraction = [&PercentAtPoints](std::size_t Index) { return static_cast<double>(PercentAtPoints[Index]) / 100; };
+  auto Fraction = [&PercentAtPoints](std::size_t Index) {
+    return static_cast<double>(PercentAtPoints[Index]) / 100;
+  };
   if (Load <= EfficiencyPointLoads.front()) return Fraction(0);
   for (std::size_t Index = 1; Index < EfficiencyPointLoads.size(); ++Index) {
     const double Upper = EfficiencyPointLoads[Index];

@@ -51,8 +51,8 @@ double MeasuredPointsEfficiency(const TEfficiencyPoints& PercentAtPoints, double
 // One motor's efficiency as a function of its load.
 struct TMotorEfficiency {
   TEfficiencyBasis Basis = ebNameplate;
-  double Nameplate = 0;             // fraction, at every load for ebNameplate, full load otherwise
-  TEfficiencyPoints Points{};   // percent, for ebMeasuredPoints
+  double Nameplate = 0;        // fraction, at every load for ebNameplate, full load otherwise
+  TEfficiencyPoints Points{};  // percent, for ebMeasuredPoints
   double ConstantShare = DefaultConstantLossShare / 100.0;  // for ebPartLoadModel
 
   double At(double Load) const {

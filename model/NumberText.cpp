@@ -22,7 +22,9 @@ TSeparators& SeparatorsInForce() {
   return Separators;
 }
 
-bool IsInvariant(std::uint8_t Options) { return (Options & NumberTextInvariant) != 0; }
+bool IsInvariant(std::uint8_t Options) {
+  return (Options & NumberTextInvariant) != 0;
+}
 
 // Digits of |Value| rounded half away from zero to Decimals decimals: integer digits, then the
 // decimal digits. The exact binary value decides, like the classic Format routines: 0.125 is a
@@ -65,7 +67,9 @@ std::string GroupThousands(const std::string& IntegerDigits, const std::string& 
   return Grouped;
 }
 
-bool IsAllZero(const std::string& Digits) { return Digits.find_first_not_of('0') == std::string::npos; }
+bool IsAllZero(const std::string& Digits) {
+  return Digits.find_first_not_of('0') == std::string::npos;
+}
 
 std::size_t CharacterCount(const std::string& Text) {
   std::size_t Count = 0;
@@ -105,7 +109,9 @@ std::string WholeToText(std::int64_t Value, std::int32_t Width, std::uint8_t Opt
   return PadLeft(JoinNumber(Value < 0, Digits, "", Options), Width);
 }
 
-bool IsBlank(char C) { return static_cast<unsigned char>(C) <= ' '; }
+bool IsBlank(char C) {
+  return static_cast<unsigned char>(C) <= ' ';
+}
 
 std::string_view TrimBlanks(std::string_view Text) {
   while (!Text.empty() && IsBlank(Text.front())) Text.remove_prefix(1);
@@ -113,7 +119,9 @@ std::string_view TrimBlanks(std::string_view Text) {
   return Text;
 }
 
-bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+bool IsDigit(char C) {
+  return C >= '0' && C <= '9';
+}
 
 std::string_view TakeDigits(std::string_view& Text) {
   std::size_t Count = 0;
@@ -184,14 +192,19 @@ std::optional<std::int64_t> ReadWhole(std::string_view Text, std::uint8_t Option
 template <typename T>
 T ReadWholeInRange(std::string_view Text, T Default, std::uint8_t Options) {
   const std::optional<std::int64_t> Value = ReadWhole(Text, Options);
-  if (!Value || *Value < std::numeric_limits<T>::min() || *Value > std::numeric_limits<T>::max()) return Default;
+  if (!Value || *Value < std::numeric_limits<T>::min() || *Value > std::numeric_limits<T>::max())
+    return Default;
   return static_cast<T>(*Value);
 }
 
 }  // namespace
 
-const std::string& DecimalSeparator() { return SeparatorsInForce().Decimal; }
-const std::string& ThousandSeparator() { return SeparatorsInForce().Thousand; }
+const std::string& DecimalSeparator() {
+  return SeparatorsInForce().Decimal;
+}
+const std::string& ThousandSeparator() {
+  return SeparatorsInForce().Thousand;
+}
 
 void SetNumberSeparators(const std::string& Decimal, const std::string& Thousand) {
   SeparatorsInForce().Decimal = Decimal;
@@ -238,7 +251,8 @@ std::string RemoveThousandSeparators(std::string_view Text) {
   const std::string& Separator = ThousandSeparator();
   std::string Result(Text);
   if (Separator.empty()) return Result;
-  for (std::size_t Found = Result.find(Separator); Found != std::string::npos; Found = Result.find(Separator, Found))
+  for (std::size_t Found = Result.find(Separator); Found != std::string::npos;
+       Found = Result.find(Separator, Found))
     Result.erase(Found, Separator.size());
   return Result;
 }

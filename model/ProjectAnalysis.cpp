@@ -7,7 +7,9 @@ namespace {
 constexpr std::int32_t FullFlowIndex = 2;
 constexpr std::int32_t PresentControlIndex = 3;
 
-bool IsApplicationIndex(std::int32_t Application) { return Application >= 1 && Application <= ApplicationCount; }
+bool IsApplicationIndex(std::int32_t Application) {
+  return Application >= 1 && Application <= ApplicationCount;
+}
 
 }  // namespace
 
@@ -93,26 +95,26 @@ void TProjectAnalysis::InitializeAll(bool& Success) {
 }
 
 double TProjectAnalysis::Efficiency(std::int32_t Application, std::int32_t FlowControlIndex,
-                                              std::int32_t Point) const {
+                                    std::int32_t Point) const {
   if (!IsReadable() || !IsApplicationIndex(Application) || !IsFlowControlIndex(FlowControlIndex) ||
       !IsFlowPercentIndex(Point))
     return 0;
-  return m_baaApplication[static_cast<std::size_t>(Application - 1)][static_cast<std::size_t>(FlowControlIndex - 1)]
-                         [static_cast<std::size_t>(Point - 1)];
+  return m_baaApplication[static_cast<std::size_t>(Application - 1)][static_cast<std::size_t>(
+      FlowControlIndex - 1)][static_cast<std::size_t>(Point - 1)];
 }
 
 void TProjectAnalysis::SetEfficiency(std::int32_t Application, std::int32_t FlowControlIndex,
-                                               std::int32_t Point, double Value) {
+                                     std::int32_t Point, double Value) {
   if (!IsReadable() || !IsApplicationIndex(Application) || !IsFlowControlIndex(FlowControlIndex) ||
       FlowControlIndex == FullFlowIndex || !IsFlowPercentIndex(Point))
     return;
-  StoreSetting(m_baaApplication[static_cast<std::size_t>(Application - 1)]
-                               [static_cast<std::size_t>(FlowControlIndex - 1)][static_cast<std::size_t>(Point - 1)],
+  StoreSetting(m_baaApplication[static_cast<std::size_t>(Application - 1)][static_cast<std::size_t>(
+                   FlowControlIndex - 1)][static_cast<std::size_t>(Point - 1)],
                Value);
 }
 
 void TProjectAnalysis::CloneEfficiency(bool& Success, std::int32_t ApplicationIndexTo,
-                                                 std::int32_t ApplicationIndexFrom, std::int32_t FlowControlIndex) {
+                                       std::int32_t ApplicationIndexFrom, std::int32_t FlowControlIndex) {
   Success = false;
   if (!IsReadable() || !IsApplicationIndex(ApplicationIndexTo) || !IsApplicationIndex(ApplicationIndexFrom) ||
       !IsFlowControlIndex(FlowControlIndex))
@@ -137,18 +139,30 @@ void TProjectAnalysis::StoreSetting(T& Field, T Value) {
 void TProjectAnalysis::SetCarbon_Foot_Print_Selection(std::int32_t Value) {
   StoreSetting(m_intCo2Emissions_Selection, Value);
 }
-void TProjectAnalysis::SetCfp_Lbs(double Value) { StoreSetting(m_relCo2Emissions_Custom, Value); }
-void TProjectAnalysis::SetCfp_Lbs1(double Value) { StoreSetting(m_relCo2Emissions_Coal, Value); }
-void TProjectAnalysis::SetCfp_Lbs2(double Value) { StoreSetting(m_relCo2Emissions_NaturalGas, Value); }
-void TProjectAnalysis::SetCfp_Lbs3(double Value) { StoreSetting(m_relCo2Emissions_Oil, Value); }
+void TProjectAnalysis::SetCfp_Lbs(double Value) {
+  StoreSetting(m_relCo2Emissions_Custom, Value);
+}
+void TProjectAnalysis::SetCfp_Lbs1(double Value) {
+  StoreSetting(m_relCo2Emissions_Coal, Value);
+}
+void TProjectAnalysis::SetCfp_Lbs2(double Value) {
+  StoreSetting(m_relCo2Emissions_NaturalGas, Value);
+}
+void TProjectAnalysis::SetCfp_Lbs3(double Value) {
+  StoreSetting(m_relCo2Emissions_Oil, Value);
+}
 void TProjectAnalysis::SetCompatibilityMode(TCompatibilityMode Value) {
   StoreSetting(m_bcmCompatibilityMode, Value);
 }
 void TProjectAnalysis::SetKva_Conversion(double Value) {
   if (Value > 0) StoreSetting(m_relKvaPowerFactor, Value);
 }
-void TProjectAnalysis::SetCumulativePayback(bool Value) { StoreSetting(m_blnPaybackPerYear_Cumulative, Value); }
-void TProjectAnalysis::SetPower_Kw_Selected(bool Value) { StoreSetting(m_blnPower_IsInKw, Value); }
+void TProjectAnalysis::SetCumulativePayback(bool Value) {
+  StoreSetting(m_blnPaybackPerYear_Cumulative, Value);
+}
+void TProjectAnalysis::SetPower_Kw_Selected(bool Value) {
+  StoreSetting(m_blnPower_IsInKw, Value);
+}
 
 void TProjectAnalysis::SetUtility_Rebate(float Value) {
   if (!IsReadable() || Value < 0 || Value == m_sngUtility_IncentiveRebate) return;
@@ -178,11 +192,14 @@ void TProjectAnalysis::SystemChanged(TEnergySystem& Sender, TEnergySystemValue V
   }
 }
 
-void TProjectAnalysis::SystemReset(TSystemAnalysis&) { InvalidateTotals(); }
+void TProjectAnalysis::SystemReset(TSystemAnalysis&) {
+  InvalidateTotals();
+}
 
 void TProjectAnalysis::PaybackPerYear_PaybackTotal_AsArray(std::int32_t FlowControlIndex,
-                                                                     TPaybackYearArray_Single& Values) const {
+                                                           TPaybackYearArray_Single& Values) const {
   if (!IsReadable() || !IsFlowControlIndex(FlowControlIndex)) return;
   for (TPaybackYearRange Column = PaybackYearLow; Column <= PaybackYearHigh; ++Column)
-    Values[static_cast<std::size_t>(Column - 1)] = static_cast<float>(PaybackPerYear_PaybackTotal(FlowControlIndex, Column));
+    Values[static_cast<std::size_t>(Column - 1)] =
+        static_cast<float>(PaybackPerYear_PaybackTotal(FlowControlIndex, Column));
 }

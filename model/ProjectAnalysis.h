@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "model/SystemAnalysis.h"
 #include "model/EnergyTypes.h"
+#include "model/SystemAnalysis.h"
 #include "model/SystemTotalsTable.h"
 
 inline constexpr std::int32_t MaximumSystems = 250;
@@ -92,7 +92,8 @@ class TProjectAnalysis {
   // Copies one curve from one application to another, point by point through Efficiency.
   void CloneEfficiency(bool& Success, std::int32_t ApplicationIndexTo, std::int32_t ApplicationIndexFrom,
                        std::int32_t FlowControlIndex);
-  void PaybackPerYear_PaybackTotal_AsArray(std::int32_t FlowControlIndex, TPaybackYearArray_Single& Values) const;
+  void PaybackPerYear_PaybackTotal_AsArray(std::int32_t FlowControlIndex,
+                                           TPaybackYearArray_Single& Values) const;
   // Appends the incentive settings and every project total to the developer dump file
   // (DebugDumpFileName() of VornDebugDump.h), or to FileName.
   void DebugLog() const;
@@ -109,7 +110,8 @@ class TProjectAnalysis {
   // Curve value of application 1..3, FlowControlIndex 1..7, curve point 1..10 (100 % .. 10 %).
   // A changed value initialises all systems again; FlowControlIndex 2 cannot be written.
   double Efficiency(std::int32_t Application, std::int32_t FlowControlIndex, std::int32_t Point) const;
-  void SetEfficiency(std::int32_t Application, std::int32_t FlowControlIndex, std::int32_t Point, double Value);
+  void SetEfficiency(std::int32_t Application, std::int32_t FlowControlIndex, std::int32_t Point,
+                     double Value);
 
   // Settings. A write does nothing unless Initialized and different; the calculation settings
   // then initialise all systems again, the incentive only discards the project totals.
@@ -140,9 +142,9 @@ class TProjectAnalysis {
   const TProjectAnalysisValues& CalculatedValues() const { return m_pavCalculatedValues; }
 
   // Project totals (0 when not Initialized or an index is out of range).
-#define VORN_PROJECT_ALTERNATIVE_READ(Name)                                        \
-  double Name(std::int32_t FlowControlIndex) const {                              \
-    return ReadAlternative(pav##Name, &TFlowControl::Name, FlowControlIndex);     \
+#define VORN_PROJECT_ALTERNATIVE_READ(Name)                                   \
+  double Name(std::int32_t FlowControlIndex) const {                          \
+    return ReadAlternative(pav##Name, &TFlowControl::Name, FlowControlIndex); \
   }
   VORN_PROJECT_ALTERNATIVE_READ(FlowControl_Co2WeightPerYearTotal)
   VORN_PROJECT_ALTERNATIVE_READ(FlowControl_OperatingPowerPerYearTotal)
@@ -152,9 +154,9 @@ class TProjectAnalysis {
   VORN_PROJECT_ALTERNATIVE_READ(FlowControl_SavedOperatingCostPerYearTotal)
   VORN_PROJECT_ALTERNATIVE_READ(FlowControl_SavedOperatingPowerPerYearTotal)
 #undef VORN_PROJECT_ALTERNATIVE_READ
-#define VORN_PROJECT_COLUMN_READ(Name)                                                        \
-  double Name(std::int32_t FlowControlIndex, TPaybackYearRange Column) const {              \
-    return ReadColumn(pav##Name, &TFlowControl::Name, FlowControlIndex, Column);            \
+#define VORN_PROJECT_COLUMN_READ(Name)                                           \
+  double Name(std::int32_t FlowControlIndex, TPaybackYearRange Column) const {   \
+    return ReadColumn(pav##Name, &TFlowControl::Name, FlowControlIndex, Column); \
   }
   VORN_PROJECT_COLUMN_READ(PaybackPerYear_CumulativePaybackTotal)
   VORN_PROJECT_COLUMN_READ(PaybackPerYear_EquipmentCostTotal)
@@ -171,7 +173,9 @@ class TProjectAnalysis {
  private:
   using TFlowControl = TProjectAnalysisFlowControl;
 
-  bool IsReadable() const { return m_bcsClassState == Initialized; }
+  bool IsReadable() const {
+    return m_bcsClassState == Initialized;
+  }
   void Ensure(TProjectAnalysisValue Group) const {
     if (!m_pavCalculatedValues.test(Group)) Calculate(Group);
   }
@@ -200,7 +204,9 @@ class TProjectAnalysis {
                                      TSystemTotal SystemTotal) const;
   void CalculatePaybackTime() const;
 
-  void InvalidateTotals() { m_pavCalculatedValues.reset(); }
+  void InvalidateTotals() {
+    m_pavCalculatedValues.reset();
+  }
   template <typename T>
   void StoreSetting(T& Field, T Value);
   void SystemChanged(TEnergySystem& Sender, TEnergySystemValue ValueChanged);

@@ -4,9 +4,12 @@
 #include "model/DebugDumpTables.h"
 #include "model/ProjectAnalysis.h"
 
-#define VORN_DUMP(Name) {#Name, &TProjectAnalysis::Name}
+#define VORN_DUMP(Name) \
+  { #Name, &TProjectAnalysis::Name }
 
-void TProjectAnalysis::DebugLog() const { DebugLog(DebugDumpFileName()); }
+void TProjectAnalysis::DebugLog() const {
+  DebugLog(DebugDumpFileName());
+}
 
 void TProjectAnalysis::DebugLog(const std::string& FileName) const {
   TDebugLog Log;
@@ -14,10 +17,10 @@ void TProjectAnalysis::DebugLog(const std::string& FileName) const {
   Log.LogValue(DumpStartMarker, "");
   Log.LogValue(std::int32_t{Utility_IncentiveRebateInterval()}, "Utility_IncentiveRebateInterval");
   Log.LogValue(double{Utility_Rebate()}, "Utility_Rebate");
-  LogAlternatives(Log, *this,
-                  {VORN_DUMP(FlowControl_OperatingPowerPerYearTotal),
-                   VORN_DUMP(FlowControl_SavedOperatingPowerPerYearTotal),
-                   VORN_DUMP(FlowControl_SavedCostPerYearTotal)});
+  LogAlternatives(
+      Log, *this,
+      {VORN_DUMP(FlowControl_OperatingPowerPerYearTotal),
+       VORN_DUMP(FlowControl_SavedOperatingPowerPerYearTotal), VORN_DUMP(FlowControl_SavedCostPerYearTotal)});
   LogAlternativeRows(
       Log, *this, PaybackYearHigh,
       {VORN_DUMP(PaybackPerYear_SavedOperatingCostTotal), VORN_DUMP(PaybackPerYear_SavedCostTotal),
@@ -25,9 +28,10 @@ void TProjectAnalysis::DebugLog(const std::string& FileName) const {
        VORN_DUMP(PaybackPerYear_InstallationCostTotal), VORN_DUMP(PaybackPerYear_UtilityIncentiveTotal),
        VORN_DUMP(PaybackPerYear_UtilityRebateTotal), VORN_DUMP(PaybackPerYear_PaybackTotal),
        VORN_DUMP(PaybackPerYear_CumulativePaybackTotal)});
-  LogAlternatives(Log, *this,
-                  {VORN_DUMP(FlowControl_SavedOperatingCostPerYearTotal), VORN_DUMP(FlowControl_PaybackTime),
-                   VORN_DUMP(FlowControl_Co2WeightPerYearTotal), VORN_DUMP(FlowControl_SavedCo2WeightPerYearTotal)});
+  LogAlternatives(
+      Log, *this,
+      {VORN_DUMP(FlowControl_SavedOperatingCostPerYearTotal), VORN_DUMP(FlowControl_PaybackTime),
+       VORN_DUMP(FlowControl_Co2WeightPerYearTotal), VORN_DUMP(FlowControl_SavedCo2WeightPerYearTotal)});
   Log.LogValue(DumpStopMarker, "");
 }
 

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool IsBlank(char C) { return static_cast<unsigned char>(C) <= ' '; }
+bool IsBlank(char C) {
+  return static_cast<unsigned char>(C) <= ' ';
+}
 
 void TrimLeft(std::string& Text) {
   std::size_t Count = 0;
@@ -41,7 +43,9 @@ void ReverseElements(std::vector<T>& Values, std::int32_t HighIndex) {
 
 template <typename T>
 void SwapElements(std::vector<T>& Values, std::int32_t HighIndex, std::int32_t IndexA, std::int32_t IndexB) {
-  auto IsValid = [&](std::int32_t Index) { return Index >= 0 && Index <= HighIndex && IsWithinArray(Values, Index); };
+  auto IsValid = [&](std::int32_t Index) {
+    return Index >= 0 && Index <= HighIndex && IsWithinArray(Values, Index);
+  };
   if (IndexA == IndexB || !IsValid(IndexA) || !IsValid(IndexB)) return;
   std::swap(Values[static_cast<std::size_t>(IndexA)], Values[static_cast<std::size_t>(IndexB)]);
 }
@@ -63,7 +67,9 @@ std::int32_t ClampToInteger(std::int64_t Value) {
   return static_cast<std::int32_t>(std::min<std::int64_t>(Value, std::numeric_limits<std::int32_t>::max()));
 }
 
-std::int64_t Magnitude(std::int32_t Value) { return Value < 0 ? -static_cast<std::int64_t>(Value) : Value; }
+std::int64_t Magnitude(std::int32_t Value) {
+  return Value < 0 ? -static_cast<std::int64_t>(Value) : Value;
+}
 
 // Windows-1252 codes 0x80..0x9F and the characters they stand for (0 = unassigned).
 constexpr std::array<char32_t, 32> Windows1252High = {
@@ -74,7 +80,8 @@ constexpr std::array<char32_t, 32> Windows1252High = {
 char ToWindows1252(char32_t CodePoint) {
   if (CodePoint < 0x80 || (CodePoint >= 0xA0 && CodePoint <= 0xFF)) return static_cast<char>(CodePoint);
   for (std::size_t Index = 0; Index < Windows1252High.size(); ++Index)
-    if (Windows1252High[Index] != 0 && Windows1252High[Index] == CodePoint) return static_cast<char>(0x80 + Index);
+    if (Windows1252High[Index] != 0 && Windows1252High[Index] == CodePoint)
+      return static_cast<char>(0x80 + Index);
   return '?';
 }
 
@@ -94,9 +101,15 @@ char32_t NextCodePoint(std::string_view Text, std::size_t& Index) {
 
 }  // namespace
 
-std::uint16_t BooleanToWord(bool Value) { return Value ? 1 : 0; }
-bool WordToBoolean(std::uint16_t Value) { return Value != 0; }
-bool IsInByteSet(std::uint16_t Value, const TByteSet& Set) { return Value <= 255 && Set.test(Value); }
+std::uint16_t BooleanToWord(bool Value) {
+  return Value ? 1 : 0;
+}
+bool WordToBoolean(std::uint16_t Value) {
+  return Value != 0;
+}
+bool IsInByteSet(std::uint16_t Value, const TByteSet& Set) {
+  return Value <= 255 && Set.test(Value);
+}
 
 void SplitAt(std::string& Text, std::int32_t Count, std::string& Head) {
   Head.clear();
@@ -128,13 +141,18 @@ bool SplitText(std::string_view Delimiter, std::string& Text, TStringArray& Item
   return !Items.empty();
 }
 
-void ReverseBytes(std::vector<std::uint8_t>& Values, std::int32_t HighIndex) { ReverseElements(Values, HighIndex); }
+void ReverseBytes(std::vector<std::uint8_t>& Values, std::int32_t HighIndex) {
+  ReverseElements(Values, HighIndex);
+}
 void ReverseIntegers(std::vector<std::int32_t>& Values, std::int32_t HighIndex) {
   ReverseElements(Values, HighIndex);
 }
-void ReverseStrings(TStringArray& Values, std::int32_t HighIndex) { ReverseElements(Values, HighIndex); }
+void ReverseStrings(TStringArray& Values, std::int32_t HighIndex) {
+  ReverseElements(Values, HighIndex);
+}
 
-void SwapBytes(std::vector<std::uint8_t>& Values, std::int32_t HighIndex, std::int32_t IndexA, std::int32_t IndexB) {
+void SwapBytes(std::vector<std::uint8_t>& Values, std::int32_t HighIndex, std::int32_t IndexA,
+               std::int32_t IndexB) {
   SwapElements(Values, HighIndex, IndexA, IndexB);
 }
 void SwapIntegers(std::vector<std::int32_t>& Values, std::int32_t HighIndex, std::int32_t IndexA,
@@ -184,7 +202,9 @@ std::int32_t RoundDownToMultiple(std::int32_t Value, std::uint8_t Step, std::int
   return ClampToInteger(std::max(Result, Magnitude(Floor)));
 }
 
-bool HasCommonBits(std::int64_t A, std::int64_t B) { return (A & B) != 0; }
+bool HasCommonBits(std::int64_t A, std::int64_t B) {
+  return (A & B) != 0;
+}
 
 std::unique_ptr<char[]> ToAnsiBuffer(std::string_view Text) {
   std::string Converted;

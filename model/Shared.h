@@ -31,7 +31,8 @@ void SetNumberSeparators(const std::string& Decimal, const std::string& Thousand
 // The whole-number overloads ignore Decimals and write none.
 std::string NumberToText(std::uint8_t Value, std::int32_t Width, std::int32_t Decimals, std::uint8_t Options);
 std::string NumberToText(std::int32_t Value, std::int32_t Width, std::int32_t Decimals, std::uint8_t Options);
-std::string NumberToText(std::uint16_t Value, std::int32_t Width, std::int32_t Decimals, std::uint8_t Options);
+std::string NumberToText(std::uint16_t Value, std::int32_t Width, std::int32_t Decimals,
+                         std::uint8_t Options);
 std::string NumberToText(float Value, std::int32_t Width, std::int32_t Decimals, std::uint8_t Options);
 std::string NumberToText(double Value, std::int32_t Width, std::int32_t Decimals, std::uint8_t Options);
 
@@ -69,7 +70,8 @@ void ReverseBytes(std::vector<std::uint8_t>& Values, std::int32_t HighIndex);
 void ReverseIntegers(std::vector<std::int32_t>& Values, std::int32_t HighIndex);
 void ReverseStrings(TStringArray& Values, std::int32_t HighIndex);
 // Exchange two elements when both indexes lie in 0..HighIndex (and in the array) and differ.
-void SwapBytes(std::vector<std::uint8_t>& Values, std::int32_t HighIndex, std::int32_t IndexA, std::int32_t IndexB);
+void SwapBytes(std::vector<std::uint8_t>& Values, std::int32_t HighIndex, std::int32_t IndexA,
+               std::int32_t IndexB);
 void SwapIntegers(std::vector<std::int32_t>& Values, std::int32_t HighIndex, std::int32_t IndexA,
                   std::int32_t IndexB);
 void SwapStrings(TStringArray& Values, std::int32_t HighIndex, std::int32_t IndexA, std::int32_t IndexB);

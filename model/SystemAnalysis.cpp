@@ -69,8 +69,10 @@ bool TSystemAnalysis::SettingsDiffer(const TSystemAnalysisSettings& Settings) co
   if (InForce.Carbon_Foot_Print_Selection != Settings.Carbon_Foot_Print_Selection ||
       InForce.Cfp_Lbs != Settings.Cfp_Lbs || InForce.Cfp_Lbs1 != Settings.Cfp_Lbs1 ||
       InForce.Cfp_Lbs2 != Settings.Cfp_Lbs2 || InForce.Cfp_Lbs3 != Settings.Cfp_Lbs3 ||
-      InForce.CompatibilityMode != Settings.CompatibilityMode || InForce.Kva_Conversion != Settings.Kva_Conversion ||
-      InForce.CumulativePayback != Settings.CumulativePayback || InForce.Power_Kw_Selected != Settings.Power_Kw_Selected)
+      InForce.CompatibilityMode != Settings.CompatibilityMode ||
+      InForce.Kva_Conversion != Settings.Kva_Conversion ||
+      InForce.CumulativePayback != Settings.CumulativePayback ||
+      InForce.Power_Kw_Selected != Settings.Power_Kw_Selected)
     return true;
   for (std::int32_t Index = FlowControlLow; Index <= FlowControlHigh; ++Index) {
     const TFlowPercentDoubles& Curve = InForce.Efficiency[Index - 1];
@@ -97,8 +99,7 @@ double TSystemAnalysis::OperatingTimePerYear() const {
   return m_bepParameters.OperatingTimePerYear;
 }
 
-double TSystemAnalysis::FlowPercent_Efficiency(std::int32_t FlowControlIndex,
-                                                         TFlowPercentRange Point) const {
+double TSystemAnalysis::FlowPercent_Efficiency(std::int32_t FlowControlIndex, TFlowPercentRange Point) const {
   if (!IsReadable() || !IsFlowControlIndex(FlowControlIndex) || !IsFlowPercentIndex(Point)) return 0;
   return CurveValue(FlowControlIndex, FlowPercent_FlowPercent(FlowControlIndex, Point));
 }
@@ -111,11 +112,11 @@ void TSystemAnalysis::FillArray(TPointRead Read, std::int32_t FlowControlIndex, 
 }
 
 void TSystemAnalysis::FlowPercent_Co2WeightPerYearTotal_AsArray(std::int32_t FlowControlIndex,
-                                                                          TFlowPercentArray_Single& Values) const {
+                                                                TFlowPercentArray_Single& Values) const {
   FillArray(&TSystemAnalysis::FlowPercent_Co2WeightPerYearTotal, FlowControlIndex, Values);
 }
-void TSystemAnalysis::FlowPercent_OperatingPowerPerYearTotal_AsArray(
-    std::int32_t FlowControlIndex, TFlowPercentArray_Single& Values) const {
+void TSystemAnalysis::FlowPercent_OperatingPowerPerYearTotal_AsArray(std::int32_t FlowControlIndex,
+                                                                     TFlowPercentArray_Single& Values) const {
   FillArray(&TSystemAnalysis::FlowPercent_OperatingPowerPerYearTotal, FlowControlIndex, Values);
 }
 void TSystemAnalysis::FlowPercent_OperatingPowerRequiredTotal_AsArray(
@@ -127,6 +128,6 @@ void TSystemAnalysis::FlowPercent_SavedOperatingPowerPerYearTotal_AsArray(
   FillArray(&TSystemAnalysis::FlowPercent_SavedOperatingPowerPerYearTotal, FlowControlIndex, Values);
 }
 void TSystemAnalysis::PaybackPerYear_PaybackTotal_AsArray(std::int32_t FlowControlIndex,
-                                                                    TPaybackYearArray_Single& Values) const {
+                                                          TPaybackYearArray_Single& Values) const {
   FillArray(&TSystemAnalysis::PaybackPerYear_PaybackTotal, FlowControlIndex, Values);
 }

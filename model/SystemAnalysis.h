@@ -29,8 +29,8 @@ struct TSystemAnalysisSettings {
   double Cfp_Lbs3 = 0;                           // oil
   TCompatibilityMode CompatibilityMode = bcmCorvane;
   TEfficiencyCurves Efficiency{};
-  double Kva_Conversion = 0;  // kVA = kW / Kva_Conversion
-  bool CumulativePayback = false;           // payback per year shown cumulative
+  double Kva_Conversion = 0;       // kVA = kW / Kva_Conversion
+  bool CumulativePayback = false;  // payback per year shown cumulative
   bool Power_Kw_Selected = false;
 };
 
@@ -151,7 +151,9 @@ class TSystemAnalysis : public TEnergySystem {
   void SetOnReset(TSystemAnalysisResetEvent Handler) { m_evtReset = std::move(Handler); }
 
   // Single values (0 unless Initialized).
-  double Co2WeightPerPower() const { return ReadSingle(savCo2WeightPerPower, &TParameters::Co2WeightPerPower); }
+  double Co2WeightPerPower() const {
+    return ReadSingle(savCo2WeightPerPower, &TParameters::Co2WeightPerPower);
+  }
   double EquipmentCost() const { return ReadSingle(savEquipmentCost, &TParameters::EquipmentCost); }
   double InstallationCost() const { return ReadSingle(savInstallationCost, &TParameters::InstallationCost); }
   double OperatingTimePerYear() const;
@@ -175,9 +177,9 @@ class TSystemAnalysis : public TEnergySystem {
   double NewMotorEfficiencyAt(double LoadPercent) const;
 
   // Per-point results (FlowControlIndex 1..7, point 1..10; out of range: 0).
-#define VORN_POINT_READ(Name)                                                           \
-  double Name(std::int32_t FlowControlIndex, TFlowPercentRange Point) const {          \
-    return ReadPoint(sav##Name, &TFlowControl::Name, FlowControlIndex, Point);         \
+#define VORN_POINT_READ(Name)                                                  \
+  double Name(std::int32_t FlowControlIndex, TFlowPercentRange Point) const {  \
+    return ReadPoint(sav##Name, &TFlowControl::Name, FlowControlIndex, Point); \
   }
   VORN_POINT_READ(FlowPercent_Co2WeightPerYear)
   VORN_POINT_READ(FlowPercent_FlowPercent)
@@ -192,9 +194,9 @@ class TSystemAnalysis : public TEnergySystem {
 #undef VORN_POINT_READ
 
   // Payback-table results (FlowControlIndex 1..7, column 1..7; out of range: 0).
-#define VORN_COLUMN_READ(Name)                                                           \
-  double Name(std::int32_t FlowControlIndex, TPaybackYearRange Column) const {          \
-    return ReadColumn(sav##Name, &TFlowControl::Name, FlowControlIndex, Column);        \
+#define VORN_COLUMN_READ(Name)                                                   \
+  double Name(std::int32_t FlowControlIndex, TPaybackYearRange Column) const {   \
+    return ReadColumn(sav##Name, &TFlowControl::Name, FlowControlIndex, Column); \
   }
   VORN_COLUMN_READ(PaybackPerYear_CumulativePayback)
   VORN_COLUMN_READ(PaybackPerYear_EquipmentCost)
@@ -209,9 +211,9 @@ class TSystemAnalysis : public TEnergySystem {
 #undef VORN_COLUMN_READ
 
   // Per-alternative results (FlowControlIndex 1..7; out of range: 0).
-#define VORN_ALTERNATIVE_READ(Name)                                                      \
-  double Name(std::int32_t FlowControlIndex) const {                                    \
-    return ReadAlternative(sav##Name, &TFlowControl::Name, FlowControlIndex);           \
+#define VORN_ALTERNATIVE_READ(Name)                                           \
+  double Name(std::int32_t FlowControlIndex) const {                          \
+    return ReadAlternative(sav##Name, &TFlowControl::Name, FlowControlIndex); \
   }
   VORN_ALTERNATIVE_READ(FlowControl_Co2WeightPerYear)
   VORN_ALTERNATIVE_READ(FlowControl_EarnedUtilityDemandChargeRebate)
@@ -228,8 +230,11 @@ class TSystemAnalysis : public TEnergySystem {
 
   // Totals: the value multiplied by Systems (the number of identical systems).
 #define VORN_TOTAL_READ(Name, Indexes, Arguments) \
-  double Name##Total Indexes const { return Name Arguments * Systems(); }
-#define VORN_ALTERNATIVE_TOTAL(Name) VORN_TOTAL_READ(Name, (std::int32_t FlowControlIndex), (FlowControlIndex))
+  double Name##Total Indexes const {              \
+    return Name Arguments * Systems();            \
+  }
+#define VORN_ALTERNATIVE_TOTAL(Name) \
+  VORN_TOTAL_READ(Name, (std::int32_t FlowControlIndex), (FlowControlIndex))
 #define VORN_POINT_TOTAL(Name) \
   VORN_TOTAL_READ(Name, (std::int32_t FlowControlIndex, TFlowPercentRange Point), (FlowControlIndex, Point))
 #define VORN_COLUMN_TOTAL(Name) \
@@ -261,14 +266,16 @@ class TSystemAnalysis : public TEnergySystem {
 
   // The ten (or seven) totals of an alternative as 32-bit floats for the charts; Values is left
   // untouched when not Initialized or the index is outside 1..7.
-  void FlowPercent_Co2WeightPerYearTotal_AsArray(std::int32_t FlowControlIndex, TFlowPercentArray_Single& Values) const;
+  void FlowPercent_Co2WeightPerYearTotal_AsArray(std::int32_t FlowControlIndex,
+                                                 TFlowPercentArray_Single& Values) const;
   void FlowPercent_OperatingPowerPerYearTotal_AsArray(std::int32_t FlowControlIndex,
                                                       TFlowPercentArray_Single& Values) const;
   void FlowPercent_OperatingPowerRequiredTotal_AsArray(std::int32_t FlowControlIndex,
                                                        TFlowPercentArray_Single& Values) const;
   void FlowPercent_SavedOperatingPowerPerYearTotal_AsArray(std::int32_t FlowControlIndex,
                                                            TFlowPercentArray_Single& Values) const;
-  void PaybackPerYear_PaybackTotal_AsArray(std::int32_t FlowControlIndex, TPaybackYearArray_Single& Values) const;
+  void PaybackPerYear_PaybackTotal_AsArray(std::int32_t FlowControlIndex,
+                                           TPaybackYearArray_Single& Values) const;
 
  private:
   // Reads the cached results directly to fill the project's table of system totals.
@@ -276,7 +283,9 @@ class TSystemAnalysis : public TEnergySystem {
   using TParameters = TSystemAnalysisParameters;
   using TFlowControl = TSystemAnalysisFlowControl;
 
-  bool IsReadable() const { return m_bcsClassState == Initialized; }
+  bool IsReadable() const {
+    return m_bcsClassState == Initialized;
+  }
   // Calculates the group when it is not valid.
   void Ensure(TSystemAnalysisValue Group) const {
     if (!m_savCalculatedValues.test(Group)) Calculate(Group);

@@ -6,12 +6,15 @@
 
 // The description of each value is its name.
 #define VORN_LOG(Name) Log.LogValue(Name(), #Name)
-#define VORN_LOG_POINTS(Name, Read)                                                  \
+#define VORN_LOG_POINTS(Name, Read)                                            \
   for (std::int32_t Point = FlowPercentLow; Point <= FlowPercentHigh; ++Point) \
   Log.LogValue(Read(Point), Name, Point)
-#define VORN_DUMP(Name) {#Name, &TSystemAnalysis::Name}
+#define VORN_DUMP(Name) \
+  { #Name, &TSystemAnalysis::Name }
 
-void TSystemAnalysis::DebugLog() const { DebugLog(DebugDumpFileName()); }
+void TSystemAnalysis::DebugLog() const {
+  DebugLog(DebugDumpFileName());
+}
 
 void TSystemAnalysis::DebugLog(const std::string& FileName) const {
   TDebugLog Log;
@@ -61,18 +64,20 @@ void TSystemAnalysis::DebugLog(const std::string& FileName) const {
   VORN_LOG(Weeks_PerYear);
 
   VORN_LOG(OperatingTimePerYear);
-  LogAlternativeRows(Log, *this, FlowPercentHigh,
-                     {VORN_DUMP(FlowPercent_FlowTime), VORN_DUMP(FlowPercent_OperatingTimePerYear),
-                      VORN_DUMP(FlowPercent_FlowPercent), VORN_DUMP(FlowPercent_ShaftPower),
-                      VORN_DUMP(FlowPercent_OperatingPowerRequired), VORN_DUMP(FlowPercent_OperatingCostPerHour),
-                      VORN_DUMP(FlowPercent_OperatingCostPerYear), VORN_DUMP(FlowPercent_OperatingPowerPerYear)});
-  LogAlternatives(Log, *this,
-                  {VORN_DUMP(FlowControl_OperatingCostPerYear), VORN_DUMP(FlowControl_OperatingPowerPerYear),
-                   VORN_DUMP(FlowControl_SavedPowerRequiredMinimum),
-                   VORN_DUMP(FlowControl_SavedUtilityDemandChargePerYear),
-                   VORN_DUMP(FlowControl_EarnedUtilityDemandChargeRebate),
-                   VORN_DUMP(FlowControl_SavedOperatingCostPerYear), VORN_DUMP(FlowControl_SavedOperatingPowerPerYear),
-                   VORN_DUMP(FlowControl_SavedCostPerYear)});
+  LogAlternativeRows(
+      Log, *this, FlowPercentHigh,
+      {VORN_DUMP(FlowPercent_FlowTime), VORN_DUMP(FlowPercent_OperatingTimePerYear),
+       VORN_DUMP(FlowPercent_FlowPercent), VORN_DUMP(FlowPercent_ShaftPower),
+       VORN_DUMP(FlowPercent_OperatingPowerRequired), VORN_DUMP(FlowPercent_OperatingCostPerHour),
+       VORN_DUMP(FlowPercent_OperatingCostPerYear), VORN_DUMP(FlowPercent_OperatingPowerPerYear)});
+  LogAlternatives(
+      Log, *this,
+      {VORN_DUMP(FlowControl_OperatingCostPerYear), VORN_DUMP(FlowControl_OperatingPowerPerYear),
+       VORN_DUMP(FlowControl_SavedPowerRequiredMinimum),
+       VORN_DUMP(FlowControl_SavedUtilityDemandChargePerYear),
+       VORN_DUMP(FlowControl_EarnedUtilityDemandChargeRebate),
+       VORN_DUMP(FlowControl_SavedOperatingCostPerYear), VORN_DUMP(FlowControl_SavedOperatingPowerPerYear),
+       VORN_DUMP(FlowControl_SavedCostPerYear)});
   VORN_LOG(EquipmentCost);
   VORN_LOG(InstallationCost);
   VORN_LOG(UtilityMotorPowerRebate);
@@ -81,9 +86,9 @@ void TSystemAnalysis::DebugLog(const std::string& FileName) const {
       {VORN_DUMP(PaybackPerYear_SavedOperatingCost), VORN_DUMP(PaybackPerYear_SavedCost),
        VORN_DUMP(PaybackPerYear_EquipmentCost), VORN_DUMP(PaybackPerYear_InstallationCost),
        VORN_DUMP(PaybackPerYear_SavedUtilityDemandCharge), VORN_DUMP(PaybackPerYear_UtilityRebate),
-       VORN_DUMP(PaybackPerYear_Expenses), VORN_DUMP(PaybackPerYear_Savings), VORN_DUMP(PaybackPerYear_Payback),
-       VORN_DUMP(PaybackPerYear_PaybackTotal), VORN_DUMP(PaybackPerYear_CumulativePayback),
-       VORN_DUMP(PaybackPerYear_CumulativePaybackTotal)});
+       VORN_DUMP(PaybackPerYear_Expenses), VORN_DUMP(PaybackPerYear_Savings),
+       VORN_DUMP(PaybackPerYear_Payback), VORN_DUMP(PaybackPerYear_PaybackTotal),
+       VORN_DUMP(PaybackPerYear_CumulativePayback), VORN_DUMP(PaybackPerYear_CumulativePaybackTotal)});
   LogAlternatives(Log, *this, {VORN_DUMP(FlowControl_PaybackTime)});
   VORN_LOG(Co2WeightPerPower);
   LogAlternatives(Log, *this,

@@ -6,13 +6,27 @@ void TSystemAnalysis::Calculate(TSystemAnalysisValue Group) const {
   using A = TSystemAnalysis;
   using F = TSystemAnalysisFlowControl;
   switch (Group) {
-    case savOperatingTimePerYear: CalculateOperatingTimePerYear(); break;
-    case savFlowPercent_FlowTime: CalculateFlowTime(); break;
-    case savFlowPercent_OperatingTimePerYear: CalculateFlowOperatingTime(); break;
-    case savFlowPercent_FlowPercent: CalculateFlowPercent(); break;
-    case savFlowPercent_ShaftPower: CalculateShaftPower(); break;
-    case savFlowPercent_OperatingPowerRequired: CalculateOperatingPowerRequired(); break;
-    case savFlowPercent_OperatingCostPerHour: CalculateOperatingCostPerHour(); break;
+    case savOperatingTimePerYear:
+      CalculateOperatingTimePerYear();
+      break;
+    case savFlowPercent_FlowTime:
+      CalculateFlowTime();
+      break;
+    case savFlowPercent_OperatingTimePerYear:
+      CalculateFlowOperatingTime();
+      break;
+    case savFlowPercent_FlowPercent:
+      CalculateFlowPercent();
+      break;
+    case savFlowPercent_ShaftPower:
+      CalculateShaftPower();
+      break;
+    case savFlowPercent_OperatingPowerRequired:
+      CalculateOperatingPowerRequired();
+      break;
+    case savFlowPercent_OperatingCostPerHour:
+      CalculateOperatingCostPerHour();
+      break;
     case savFlowPercent_OperatingCostPerYear:
       CalculatePointPerYear(&F::FlowPercent_OperatingCostPerYear, savFlowPercent_OperatingCostPerHour,
                             &F::FlowPercent_OperatingCostPerHour);
@@ -29,21 +43,35 @@ void TSystemAnalysis::Calculate(TSystemAnalysisValue Group) const {
       CalculatePointSum(&F::FlowControl_OperatingPowerPerYear, savFlowPercent_OperatingPowerPerYear,
                         &F::FlowPercent_OperatingPowerPerYear);
       break;
-    case savFlowControl_SavedPowerRequiredMinimum: CalculateSavedPowerRequiredMinimum(); break;
-    case savFlowControl_SavedUtilityDemandChargePerYear: CalculateSavedDemandCharge(); break;
-    case savFlowControl_EarnedUtilityDemandChargeRebate: CalculateEarnedDemandChargeRebate(); break;
+    case savFlowControl_SavedPowerRequiredMinimum:
+      CalculateSavedPowerRequiredMinimum();
+      break;
+    case savFlowControl_SavedUtilityDemandChargePerYear:
+      CalculateSavedDemandCharge();
+      break;
+    case savFlowControl_EarnedUtilityDemandChargeRebate:
+      CalculateEarnedDemandChargeRebate();
+      break;
     case savFlowControl_SavedOperatingCostPerYear:
-      CalculateSavedAgainstDrive(&F::FlowControl_SavedOperatingCostPerYear, savFlowControl_OperatingCostPerYear,
-                                 &F::FlowControl_OperatingCostPerYear);
+      CalculateSavedAgainstDrive(&F::FlowControl_SavedOperatingCostPerYear,
+                                 savFlowControl_OperatingCostPerYear, &F::FlowControl_OperatingCostPerYear);
       break;
     case savFlowControl_SavedOperatingPowerPerYear:
-      CalculateSavedAgainstDrive(&F::FlowControl_SavedOperatingPowerPerYear, savFlowControl_OperatingPowerPerYear,
-                                 &F::FlowControl_OperatingPowerPerYear);
+      CalculateSavedAgainstDrive(&F::FlowControl_SavedOperatingPowerPerYear,
+                                 savFlowControl_OperatingPowerPerYear, &F::FlowControl_OperatingPowerPerYear);
       break;
-    case savFlowControl_SavedCostPerYear: CalculateSavedCost(); break;
-    case savEquipmentCost: CalculateEquipmentCost(); break;
-    case savInstallationCost: CalculateInstallationCost(); break;
-    case savUtilityMotorPowerRebate: CalculateUtilityMotorPowerRebate(); break;
+    case savFlowControl_SavedCostPerYear:
+      CalculateSavedCost();
+      break;
+    case savEquipmentCost:
+      CalculateEquipmentCost();
+      break;
+    case savInstallationCost:
+      CalculateInstallationCost();
+      break;
+    case savUtilityMotorPowerRebate:
+      CalculateUtilityMotorPowerRebate();
+      break;
     case savPaybackPerYear_SavedOperatingCost:
       CalculateYearlyRow(&F::PaybackPerYear_SavedOperatingCost, savFlowControl_SavedOperatingCostPerYear,
                          &F::FlowControl_SavedOperatingCostPerYear);
@@ -55,13 +83,17 @@ void TSystemAnalysis::Calculate(TSystemAnalysisValue Group) const {
       CalculateInvestmentRow(&F::PaybackPerYear_InstallationCost, &A::InstallationCost);
       break;
     case savPaybackPerYear_SavedUtilityDemandCharge:
-      CalculateYearlyRow(&F::PaybackPerYear_SavedUtilityDemandCharge, savFlowControl_SavedUtilityDemandChargePerYear,
+      CalculateYearlyRow(&F::PaybackPerYear_SavedUtilityDemandCharge,
+                         savFlowControl_SavedUtilityDemandChargePerYear,
                          &F::FlowControl_SavedUtilityDemandChargePerYear);
       break;
-    case savPaybackPerYear_UtilityRebate: CalculateUtilityRebateRow(); break;
+    case savPaybackPerYear_UtilityRebate:
+      CalculateUtilityRebateRow();
+      break;
     case savPaybackPerYear_Expenses:
-      CalculateSumRow(&F::PaybackPerYear_Expenses, savPaybackPerYear_EquipmentCost, &F::PaybackPerYear_EquipmentCost,
-                      savPaybackPerYear_InstallationCost, &F::PaybackPerYear_InstallationCost);
+      CalculateSumRow(&F::PaybackPerYear_Expenses, savPaybackPerYear_EquipmentCost,
+                      &F::PaybackPerYear_EquipmentCost, savPaybackPerYear_InstallationCost,
+                      &F::PaybackPerYear_InstallationCost);
       break;
     case savPaybackPerYear_Savings:
       CalculateSumRow(&F::PaybackPerYear_Savings, savPaybackPerYear_SavedCost, &F::PaybackPerYear_SavedCost,
@@ -70,12 +102,24 @@ void TSystemAnalysis::Calculate(TSystemAnalysisValue Group) const {
     case savPaybackPerYear_Payback:
       CalculatePaybackRow(&F::PaybackPerYear_Payback, m_bepParameters.Settings.CumulativePayback);
       break;
-    case savFlowControl_PaybackTime: CalculatePaybackTime(); break;
-    case savCo2WeightPerPower: CalculateCo2WeightPerPower(); break;
-    case savFlowControl_Co2WeightPerYear: CalculateCo2WeightPerYear(); break;
-    case savFlowControl_SavedCo2WeightPerYear: CalculateSavedCo2WeightPerYear(); break;
-    case savFlowPercent_Co2WeightPerYear: CalculatePointCo2WeightPerYear(); break;
-    case savFlowPercent_SavedOperatingPowerPerYear: CalculateSavedPointPower(); break;
+    case savFlowControl_PaybackTime:
+      CalculatePaybackTime();
+      break;
+    case savCo2WeightPerPower:
+      CalculateCo2WeightPerPower();
+      break;
+    case savFlowControl_Co2WeightPerYear:
+      CalculateCo2WeightPerYear();
+      break;
+    case savFlowControl_SavedCo2WeightPerYear:
+      CalculateSavedCo2WeightPerYear();
+      break;
+    case savFlowPercent_Co2WeightPerYear:
+      CalculatePointCo2WeightPerYear();
+      break;
+    case savFlowPercent_SavedOperatingPowerPerYear:
+      CalculateSavedPointPower();
+      break;
     case savPaybackPerYear_SavedCost:
       CalculateYearlyRow(&F::PaybackPerYear_SavedCost, savFlowControl_SavedCostPerYear,
                          &F::FlowControl_SavedCostPerYear);

@@ -41,13 +41,14 @@ double TSystemAnalysis::OldMotorEfficiency(const TMotorEfficiency& Motor, double
 }
 
 double TSystemAnalysis::FlowPercent_LoadPercent(std::int32_t FlowControlIndex,
-                                                          TFlowPercentRange Point) const {
+                                                TFlowPercentRange Point) const {
   if (!IsReadable() || !IsFlowControlIndex(FlowControlIndex) || !IsFlowPercentIndex(Point)) return 0;
-  return LoadFraction(static_cast<std::size_t>(FlowControlIndex - 1), static_cast<std::size_t>(Point - 1)) * 100;
+  return LoadFraction(static_cast<std::size_t>(FlowControlIndex - 1), static_cast<std::size_t>(Point - 1)) *
+         100;
 }
 
 double TSystemAnalysis::FlowPercent_MotorEfficiency(std::int32_t FlowControlIndex,
-                                                              TFlowPercentRange Point) const {
+                                                    TFlowPercentRange Point) const {
   if (!IsReadable() || !IsFlowControlIndex(FlowControlIndex) || !IsFlowPercentIndex(Point)) return 0;
   const auto A = static_cast<std::size_t>(FlowControlIndex - 1);
   const double Load = LoadFraction(A, static_cast<std::size_t>(Point - 1));

@@ -66,7 +66,8 @@ void TAnalysis::CalculateUtilityRebateRow() const {
     Values[Start] = OneTime ? Rebate : 0;
     Values[FirstYear] =
         Results[A].FlowControl_EarnedUtilityDemandChargeRebate + Values[Start] + (Yearly ? Rebate : 0);
-    for (std::size_t Column = FirstYear + 1; Column <= LastYear; ++Column) Values[Column] = Yearly ? Rebate : 0;
+    for (std::size_t Column = FirstYear + 1; Column <= LastYear; ++Column)
+      Values[Column] = Yearly ? Rebate : 0;
     Values[FiveYears] = SumOfYears(Values);
   }
 }
@@ -93,7 +94,8 @@ void TAnalysis::CalculatePaybackRow(TColumnDoubles Row, bool Accumulate) const {
     TPaybackYearDoubles& Values = Results[A].*Row;
     double Total = 0;
     for (std::size_t Column = Start; Column <= LastYear; ++Column) {
-      const double Own = Results[A].PaybackPerYear_Savings[Column] - Results[A].PaybackPerYear_Expenses[Column];
+      const double Own =
+          Results[A].PaybackPerYear_Savings[Column] - Results[A].PaybackPerYear_Expenses[Column];
       Values[Column] = Accumulate && Column > FirstYear ? Own + Values[Column - 1] : Own;
       if (Column >= FirstYear) Total += Own;
     }
@@ -117,6 +119,6 @@ void TAnalysis::CalculatePaybackTime() const {
   for (std::size_t A = FirstSaving; A < Alternatives; ++A)
     Results[A].FlowControl_PaybackTime =
         PaybackYears(Results[A].FlowControl_SavedCostPerYear * Count,
-                        Results[A].PaybackPerYear_CumulativePayback[Start] * Count,
-                        Results[A].PaybackPerYear_CumulativePayback[LastYear] * Count);
+                     Results[A].PaybackPerYear_CumulativePayback[Start] * Count,
+                     Results[A].PaybackPerYear_CumulativePayback[LastYear] * Count);
 }

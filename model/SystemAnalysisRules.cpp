@@ -13,16 +13,18 @@ namespace {
 using TAnalysis = TSystemAnalysis;
 using TFlowControl = TSystemAnalysisFlowControl;
 
-constexpr std::size_t Drive = 0;           // alternative 1, the baseline of every saving
-constexpr std::size_t FullFlow = 1;        // alternative 2
-constexpr std::size_t FirstSaving = 1;     // savings exist for alternatives 2..7
+constexpr std::size_t Drive = 0;        // alternative 1, the baseline of every saving
+constexpr std::size_t FullFlow = 1;     // alternative 2
+constexpr std::size_t FirstSaving = 1;  // savings exist for alternatives 2..7
 constexpr std::size_t Alternatives = FlowControlCount;
 constexpr std::size_t Points = FlowPercentCount;
 constexpr std::int32_t HoursOfAFullYear = 8760;
 constexpr std::int32_t HoursOfFiftyTwoWeeks = 24 * 7 * 52;
 constexpr double NoSavedPowerYet = 1000000000.0;
 
-std::int32_t PointNumber(std::size_t P) { return static_cast<std::int32_t>(P) + 1; }
+std::int32_t PointNumber(std::size_t P) {
+  return static_cast<std::int32_t>(P) + 1;
+}
 
 }  // namespace
 
@@ -100,7 +102,8 @@ void TAnalysis::CalculateFlowPercent() const {
 
 // The curve value that applies at each point, for the rules that need it.
 double TAnalysis::PointEfficiency(std::size_t A, std::size_t P) const {
-  return CurveValue(static_cast<std::int32_t>(A) + 1, m_bepParameters.FlowControl[A].FlowPercent_FlowPercent[P]);
+  return CurveValue(static_cast<std::int32_t>(A) + 1,
+                    m_bepParameters.FlowControl[A].FlowPercent_FlowPercent[P]);
 }
 
 // Shaft power in HP, of a motor that runs at its load at 100 % flow (a share of its rating).
@@ -159,7 +162,8 @@ void TAnalysis::CalculateOperatingCostPerHour() const {
     for (std::size_t P = 0; P < Points; ++P) {
       const bool Alternate = IsAlternateRatePoint(static_cast<std::int32_t>(A) + 1, PointNumber(P));
       const double Rate = Alternate ? Alternate_Rate() : Utility_Rate();
-      Results[A].FlowPercent_OperatingCostPerHour[P] = Rate * Results[A].FlowPercent_OperatingPowerRequired[P];
+      Results[A].FlowPercent_OperatingCostPerHour[P] =
+          Rate * Results[A].FlowPercent_OperatingPowerRequired[P];
     }
 }
 
@@ -194,7 +198,8 @@ void TAnalysis::CalculateSavedPointPower() const {
   for (std::size_t A = FirstSaving; A < Alternatives; ++A)
     for (std::size_t P = 0; P < Points; ++P)
       Results[A].FlowPercent_SavedOperatingPowerPerYear[P] =
-          Results[A].FlowPercent_OperatingPowerPerYear[P] - Results[Drive].FlowPercent_OperatingPowerPerYear[P];
+          Results[A].FlowPercent_OperatingPowerPerYear[P] -
+          Results[Drive].FlowPercent_OperatingPowerPerYear[P];
 }
 
 // The demand reduction that holds at every operating point (points with less than 1 % of the
@@ -207,8 +212,8 @@ void TAnalysis::CalculateSavedPowerRequiredMinimum() const {
     bool Found = false;
     for (std::size_t P = 0; P < Points; ++P) {
       if (Results[A].FlowPercent_FlowTime[P] < 1) continue;
-      const double Saved =
-          Results[A].FlowPercent_OperatingPowerRequired[P] - Results[Drive].FlowPercent_OperatingPowerRequired[P];
+      const double Saved = Results[A].FlowPercent_OperatingPowerRequired[P] -
+                           Results[Drive].FlowPercent_OperatingPowerRequired[P];
       if (Saved > 0 && Saved < Minimum) {
         Minimum = Saved;
         Found = true;
@@ -241,15 +246,18 @@ void TAnalysis::CalculateSavedCost() const {
   Need(savFlowControl_SavedOperatingCostPerYear);
   auto& Results = Need(savFlowControl_SavedUtilityDemandChargePerYear);
   for (std::size_t A = FirstSaving; A < Alternatives; ++A)
-    Results[A].FlowControl_SavedCostPerYear =
-        Results[A].FlowControl_SavedOperatingCostPerYear + Results[A].FlowControl_SavedUtilityDemandChargePerYear;
+    Results[A].FlowControl_SavedCostPerYear = Results[A].FlowControl_SavedOperatingCostPerYear +
+                                              Results[A].FlowControl_SavedUtilityDemandChargePerYear;
 }
 
 void TAnalysis::CalculateEquipmentCost() const {
-  m_bepParameters.EquipmentCost = static_cast<double>(Drive_Sell_Price()) - static_cast<double>(Motor_Price());
+  m_bepParameters.EquipmentCost =
+      static_cast<double>(Drive_Sell_Price()) - static_cast<double>(Motor_Price());
 }
 
-void TAnalysis::CalculateInstallationCost() const { m_bepParameters.InstallationCost = Installation_Cost(); }
+void TAnalysis::CalculateInstallationCost() const {
+  m_bepParameters.InstallationCost = Installation_Cost();
+}
 
 // Per unit of motor power (in the unit the project shows) or per system.
 void TAnalysis::CalculateUtilityMotorPowerRebate() const {
@@ -294,8 +302,8 @@ void TAnalysis::CalculatePointCo2WeightPerYear() const {
 // bcmCorvane: difference of the CO2 weights; bcmVeltrak: CO2 factor times the saved energy.
 void TAnalysis::CalculateSavedCo2WeightPerYear() const {
   if (m_bepParameters.Settings.CompatibilityMode == bcmCorvane) {
-    CalculateSavedAgainstDrive(&TFlowControl::FlowControl_SavedCo2WeightPerYear, savFlowControl_Co2WeightPerYear,
-                               &TFlowControl::FlowControl_Co2WeightPerYear);
+    CalculateSavedAgainstDrive(&TFlowControl::FlowControl_SavedCo2WeightPerYear,
+                               savFlowControl_Co2WeightPerYear, &TFlowControl::FlowControl_Co2WeightPerYear);
     return;
   }
   const double Weight = Co2WeightPerPower();

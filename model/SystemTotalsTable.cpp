@@ -67,7 +67,8 @@ std::size_t TSystemTotalsTable::Stride(TSystemTotal Total) {
 // Where a total's values start within the cells of one system (or of one block sum).
 std::size_t TSystemTotalsTable::Offset(TSystemTotal Total) {
   if (Total < AlternativeTotals) return static_cast<std::size_t>(Total) * AlternativeStride;
-  return AlternativeTotals * AlternativeStride + static_cast<std::size_t>(Total - AlternativeTotals) * ColumnStride;
+  return AlternativeTotals * AlternativeStride +
+         static_cast<std::size_t>(Total - AlternativeTotals) * ColumnStride;
 }
 
 // The table holds one stretch per total, and in it the rows of systems 1..250 one after the
@@ -131,8 +132,7 @@ void TSystemTotalsTable::AddRows(TSystemTotal Total, int Count, double* Sums) {
 
 // Each value is summed over the systems in their order, starting from 0, exactly as adding up
 // the systems one after the other.
-void TSystemTotalsTable::Sum(TSystemTotal Total, const TSystemAnalysis* Systems, int Count,
-                                 double* Sums) {
+void TSystemTotalsTable::Sum(TSystemTotal Total, const TSystemAnalysis* Systems, int Count, double* Sums) {
   for (int Index = 0; Index < Count; ++Index) Refresh(Index, Systems[Index]);
   if (Total < AlternativeTotals)
     AddRows<AlternativeStride>(Total, Count, Sums);

@@ -51,10 +51,12 @@ const std::pair<const char*, const char*> Captions[] = {
     {"lblStp4_Over_CrbnFtpr_FlowCtrl", "Old Motor:"},
 };
 
-constexpr int EditSlots[] = {1, 2, 3, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                             26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37, 92};
+constexpr int EditSlots[] = {1,  2,  3,  6,  7,  16, 17, 18, 19, 20, 21, 22, 23, 24,
+                             25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37, 92};
 
-QString Whole(double Value) { return FormatNumber(Value, 0); }
+QString Whole(double Value) {
+  return FormatNumber(Value, 0);
+}
 
 }  // namespace
 
@@ -63,13 +65,15 @@ TFakeReportWizard::TFakeReportWizard() : m_form(std::make_unique<QWidget>()) {
   for (const TResultSlot& Slot : ResultSlots())
     for (const QString& Name : ResultSlotLabelNames(Slot.Slot)) AddLabel(Name);
   for (int Row = 0; Row < DutyCycleRowCount; ++Row)
-    for (int Point = 1; Point <= 10; ++Point) AddLabel(DutyCycleLabelName(static_cast<TDutyCycleRow>(Row), Point));
+    for (int Point = 1; Point <= 10; ++Point)
+      AddLabel(DutyCycleLabelName(static_cast<TDutyCycleRow>(Row), Point));
   for (const auto& [Name, Text] : Captions) AddLabel(QString::fromLatin1(Name), QString::fromLatin1(Text));
   for (int Slot : EditSlots) {
     auto* Edit = new QLineEdit(m_form.get());
     Edit->setObjectName(u"A1%1"_s.arg(Slot, 2, 10, QChar(u'0')));
   }
-  for (int Percent = 100; Percent >= 10; Percent -= 10) (new QCheckBox(m_form.get()))->setObjectName(u"Peak%1"_s.arg(Percent));
+  for (int Percent = 100; Percent >= 10; Percent -= 10)
+    (new QCheckBox(m_form.get()))->setObjectName(u"Peak%1"_s.arg(Percent));
   (new QRadioButton(m_form.get()))->setObjectName(u"rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly"_s);
   auto* Unit = new QComboBox(m_form.get());
   Unit->setObjectName(u"cboStp3_EditSyst_UtilMotrPowrRebt_Unit"_s);
@@ -99,7 +103,8 @@ void TFakeReportWizard::AddLabel(const QString& Name, const QString& Text) {
 }
 
 void TFakeReportWizard::SetEdit(int Slot, const QString& Text) {
-  if (auto* Edit = m_form->findChild<QLineEdit*>(u"A1%1"_s.arg(Slot, 2, 10, QChar(u'0')))) Edit->setText(Text);
+  if (auto* Edit = m_form->findChild<QLineEdit*>(u"A1%1"_s.arg(Slot, 2, 10, QChar(u'0'))))
+    Edit->setText(Text);
 }
 
 QString TFakeReportWizard::Text(const QString& Name) const {
@@ -188,7 +193,8 @@ void DefineTestProject(int Count) {
 
 bool OpenTestProject(const QString& FileName) {
   StartReportTestProject();
-  const bool Ok = Read_Project_File(FileName, ProjectReadCheck) && Read_Project_File(FileName, ProjectReadLoad);
+  const bool Ok =
+      Read_Project_File(FileName, ProjectReadCheck) && Read_Project_File(FileName, ProjectReadLoad);
   if (Ok) {
     SystemOrder.clear();
     for (int Index = 1; Index <= SystemCount(); ++Index) SystemOrder << Index;

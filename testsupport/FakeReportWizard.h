@@ -4,9 +4,9 @@
 // and runs the real result routine.
 #pragma once
 
-#include "report/energy/EnergyReportWizard.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectWizardFields.h"
+#include "report/energy/EnergyReportWizard.h"
 #include "report/results/ResultPresenter.h"
 
 #include <QString>
@@ -15,7 +15,7 @@
 #include <memory>
 
 class TFakeReportWizard final : public TEnergyReportWizard {
-public:
+ public:
   TFakeReportWizard();
   ~TFakeReportWizard() override;
 
@@ -36,7 +36,7 @@ public:
   // The files the person was told an export went to.
   QStringList OutputFiles;
 
-private:
+ private:
   void AddLabel(const QString& Name, const QString& Text = QStringLiteral("N/A"));
   void SetEdit(int Slot, const QString& Text);
 

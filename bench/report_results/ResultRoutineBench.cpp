@@ -12,8 +12,8 @@
 
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
-#include "report/results/ResultPresenter.h"
 #include "report/results/GraphPanel.h"
+#include "report/results/ResultPresenter.h"
 #include "report/results/ResultSlots.h"
 
 namespace {
@@ -78,7 +78,8 @@ void ResultRoutineAndChartPictures(benchmark::State& State) {
   for (auto _ : State) {
     Rate = Rate == 0.1f ? 0.11f : 0.1f;
     Bench.Pass(Rate);
-    for (const char* Name : {"PaybackChart1", "PowerChart1", "PowerChart2", "SaveChart", "Co2Chart", "PaybackChart2"}) {
+    for (const char* Name :
+         {"PaybackChart1", "PowerChart1", "PowerChart2", "SaveChart", "Co2Chart", "PaybackChart2"}) {
       QPainter Painter(&Image);
       Bench.Helper.RenderChart(QString::fromLatin1(Name), Painter, QRectF(0, 0, 726, 431), QSizeF(726, 431));
     }

@@ -1,8 +1,8 @@
 // One wizard step change (PrepareCalculation) of a multi-system project of 250 systems:
 // every system is recalculated and its result labels and charts are written. And the
 // result routine of one system on its own.
-#include "ui/wizard/ProjectWizard.h"
 #include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizard.h"
 
 #include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"

@@ -25,7 +25,7 @@ constexpr qint64 kPieceBytes = qint64(1) << 20;
 
 // Answers every connection with kBodyBytes of filler and no Content-Length.
 class TFastServer final : public QTcpServer {
-public:
+ public:
   TFastServer() {
     connect(this, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* socket = nextPendingConnection()) {
@@ -40,7 +40,7 @@ public:
     });
   }
 
-private:
+ private:
   void Send(QTcpSocket* socket, std::shared_ptr<qint64> left) {
     const QByteArray piece(kPieceBytes, 'x');
     const auto next = [socket, left, piece] {

@@ -14,7 +14,7 @@
 #include <memory>
 
 class TEnergyReport {
-public:
+ public:
   explicit TEnergyReport(TEnergyReportWizard& Wizard);
 
   // Report-run variables of ArrayDS.
@@ -42,9 +42,12 @@ public:
   TEnergyReportValues& Values() { return m_values; }
   // The selection in force for the current run (taken from the wizard when a run starts).
   const TEnergyReportSections& Sections() const { return m_sections; }
-  void SetSections(const TEnergyReportSections& Sections) { m_sections = Sections; m_sectionsFixed = true; }
+  void SetSections(const TEnergyReportSections& Sections) {
+    m_sections = Sections;
+    m_sectionsFixed = true;
+  }
 
-private:
+ private:
   void EnsureSystemLoaded();
   void FillTextView(TReportView& View);
   void FillPictureView(TReportView& View);

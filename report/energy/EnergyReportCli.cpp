@@ -1,8 +1,8 @@
 // The report command of the command-line program.
 #include "report/energy/EnergyReportCli.h"
 
-#include "report/energy/EnergyReportOutput.h"
 #include "data/ProjectGlobals.h"
+#include "report/energy/EnergyReportOutput.h"
 #include "report/engine/ReportExport.h"
 
 #include <cstdio>
@@ -11,7 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void PrintError(const QString& Text) { std::fprintf(stderr, "%s\n", qPrintable(Text)); }
+void PrintError(const QString& Text) {
+  std::fprintf(stderr, "%s\n", qPrintable(Text));
+}
 
 bool ParseCharts(const QString& List, std::array<bool, 7>& Charts) {
   Charts.fill(false);
@@ -27,7 +29,8 @@ bool ParseCharts(const QString& List, std::array<bool, 7>& Charts) {
 }  // namespace
 
 QString ReportCliUsage() {
-  return u"usage: wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts LIST]\n"
+  return u"usage: wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts "
+         u"LIST]\n"
          u"  OUT ends with .pdf .rtf .html .gif .bmp .jpg or .tif; LIST holds chart choices from 1,3,4,5,6\n"_s;
 }
 

@@ -12,7 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-QString ReportTempFolder() { return TempFolder.isEmpty() ? PrivateTemporaryFolder() : TempFolder; }
+QString ReportTempFolder() {
+  return TempFolder.isEmpty() ? PrivateTemporaryFolder() : TempFolder;
+}
 
 QString ChartPictureFolder() {
   // One folder per running program, so that two programs making reports at the same time

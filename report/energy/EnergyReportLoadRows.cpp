@@ -1,8 +1,8 @@
 #include "report/energy/EnergyReportLoadRows.h"
 
-#include "report/engine/ReportTemplate.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
+#include "report/engine/ReportTemplate.h"
 #include "report/results/ResultFormat.h"
 
 using namespace Qt::StringLiterals;
@@ -31,11 +31,11 @@ QString BasisText(const TEnergySystem& System, TEfficiencyBasis Basis) {
 constexpr TEnergyReportLoadRow Rows[] = {
     {"MotrLoad", "Load:", [](const TEnergySystem& S) { return S.Motor_LoadPercent() != DefaultLoadPercent; },
      [](const TEnergySystem& S) { return FormatN(S.Motor_LoadPercent(), {}, u"%"_s); }},
-    {"MotrEffcBase", "Old Motor Basis:",
-     [](const TEnergySystem& S) { return S.Motor_EfficiencyBasis() != ebNameplate; },
+    {"MotrEffcBase",
+     "Old Motor Basis:", [](const TEnergySystem& S) { return S.Motor_EfficiencyBasis() != ebNameplate; },
      [](const TEnergySystem& S) { return BasisText(S, S.Motor_EfficiencyBasis()); }},
-    {"DrivMotrEffcBase", "New Motor Basis:",
-     [](const TEnergySystem& S) { return S.Drive_MotorEfficiencyBasis() != ebNameplate; },
+    {"DrivMotrEffcBase",
+     "New Motor Basis:", [](const TEnergySystem& S) { return S.Drive_MotorEfficiencyBasis() != ebNameplate; },
      [](const TEnergySystem& S) { return BasisText(S, S.Drive_MotorEfficiencyBasis()); }},
 };
 
@@ -43,13 +43,16 @@ bool AnySystemShows(const TEnergyReportLoadRow& Row) {
   const TProjectAnalysis* Project = ProjectAnalysis();
   if (Project == nullptr) return false;
   for (std::int32_t Index = 1; Index <= Project->SystemCount(); ++Index)
-    if (const TEnergySystem* System = Project->SystemAnalysis(Index); System && Row.Shown(*System)) return true;
+    if (const TEnergySystem* System = Project->SystemAnalysis(Index); System && Row.Shown(*System))
+      return true;
   return false;
 }
 
 }  // namespace
 
-std::span<const TEnergyReportLoadRow> EnergyReportLoadRows() { return Rows; }
+std::span<const TEnergyReportLoadRow> EnergyReportLoadRows() {
+  return Rows;
+}
 
 void ShowEnergyReportLoadRows(TReportTemplate& Run) {
   for (const TEnergyReportLoadRow& Row : Rows) {

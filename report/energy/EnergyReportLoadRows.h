@@ -12,8 +12,8 @@ class TReportView;
 class TEnergySystem;
 
 struct TEnergyReportLoadRow {
-  const char* Item;                        // "MotrLoad", "MotrEffcBase", "DrivMotrEffcBase"
-  const char* Caption;                     // "Load:", ...
+  const char* Item;                     // "MotrLoad", "MotrEffcBase", "DrivMotrEffcBase"
+  const char* Caption;                  // "Load:", ...
   bool (*Shown)(const TEnergySystem&);  // the value differs from its default
   QString (*Value)(const TEnergySystem&);
 };

@@ -52,7 +52,7 @@ struct TEnergyReportSections {
 };
 
 class TEnergyReportWizard {
-public:
+ public:
   virtual ~TEnergyReportWizard() = default;
 
   // Loads system `SystemIndex` (1-based) into the form (Transfer_Record_To_System),

@@ -22,6 +22,6 @@ struct TReportImageOptions {
 QStringList ReportImageFileNames(const QString& fileName, int pageCount);
 
 // `written` (when given) receives the files written.
-TReportResult ExportReportToImages(const TPreparedReport& report, const QString& fileName, TReportImageFormat format,
-                                   const TReportImageOptions& options = {}, const TReportProgress& progress = {},
-                                   QStringList* written = nullptr);
+TReportResult ExportReportToImages(const TPreparedReport& report, const QString& fileName,
+                                   TReportImageFormat format, const TReportImageOptions& options = {},
+                                   const TReportProgress& progress = {}, QStringList* written = nullptr);

@@ -14,7 +14,7 @@
 #include <vector>
 
 class TReportOutputFiles {
-public:
+ public:
   TReportOutputFiles() = default;
   TReportOutputFiles(const TReportOutputFiles&) = delete;
   TReportOutputFiles& operator=(const TReportOutputFiles&) = delete;
@@ -30,6 +30,6 @@ public:
   void Discard();
   QStringList Targets() const;
 
-private:
+ private:
   std::vector<std::unique_ptr<TSafeFileWrite>> m_files;
 };

@@ -9,7 +9,8 @@
 
 class QPrinter;
 
-TReportResult PrintReport(const TPreparedReport& report, QPrinter& printer, const TReportProgress& progress = {});
+TReportResult PrintReport(const TPreparedReport& report, QPrinter& printer,
+                          const TReportProgress& progress = {});
 // Shows the printer dialog of the dialog seam first; Cancelled when it is refused.
 TReportResult PrintReportWithDialog(const TPreparedReport& report, QPrinter& printer,
                                     const TReportProgress& progress = {});

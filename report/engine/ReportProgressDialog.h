@@ -11,7 +11,7 @@ class QProgressDialog;
 class QWidget;
 
 class TReportProgressDialog {
-public:
+ public:
   explicit TReportProgressDialog(QWidget* parent, const QString& caption = {});
   TReportProgressDialog(const TReportProgressDialog&) = delete;
   TReportProgressDialog& operator=(const TReportProgressDialog&) = delete;
@@ -21,7 +21,7 @@ public:
   TReportProgress Progress();
   bool WasCancelled() const;
 
-private:
+ private:
   bool Step(const QString& stage, int done, int total);
   QPointer<QProgressDialog> m_dialog;
 };

@@ -128,5 +128,6 @@ bool SaveChartSvg(QChart& Chart, const QString& FileName, const QSize& Size) {
     Svg = WithoutEmptyGroups(Svg);
   }
   QFile File(FileName);
-  return File.open(QIODevice::WriteOnly | QIODevice::Truncate) && File.write(Svg) == Svg.size() && File.flush();
+  return File.open(QIODevice::WriteOnly | QIODevice::Truncate) && File.write(Svg) == Svg.size() &&
+         File.flush();
 }

@@ -25,7 +25,7 @@ bool SaveChartSvg(QChart& Chart, const QString& FileName, const QSize& Size);
 // since the chart no longer goes back to its on-screen size in between. Their geometry is
 // put back when the hold ends.
 class TChartGeometryHold {
-public:
+ public:
   TChartGeometryHold() = default;
   TChartGeometryHold(const TChartGeometryHold&) = delete;
   TChartGeometryHold& operator=(const TChartGeometryHold&) = delete;
@@ -33,6 +33,6 @@ public:
   // Lays the chart out at LogicalSize until the hold ends (the first size held counts).
   void Hold(QChart& Chart, const QSizeF& LogicalSize);
 
-private:
+ private:
   std::vector<std::pair<QPointer<QChart>, QRectF>> m_saved;
 };

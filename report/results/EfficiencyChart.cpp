@@ -58,7 +58,8 @@ TEfficiencyChart::TEfficiencyChart(const QString& Name) : TMarkedChart(Name) {
   m_axsBottom->setLabelFormat(u"%.0f"_s);
   m_axsBottom->setTitleText(u"Load (% of rated power)"_s);
   addAxis(m_axsBottom, Qt::AlignBottom);
-  for (QXYSeries* Series : std::initializer_list<QXYSeries*>{m_serOldCurve, m_serNewCurve, m_serOldPoints, m_serNewPoints}) {
+  for (QXYSeries* Series :
+       std::initializer_list<QXYSeries*>{m_serOldCurve, m_serNewCurve, m_serOldPoints, m_serNewPoints}) {
     addSeries(Series);
     Series->attachAxis(m_axsBottom);
     Series->attachAxis(m_axsLeft);
@@ -70,8 +71,8 @@ TEfficiencyChart::TEfficiencyChart(const QString& Name) : TMarkedChart(Name) {
     legend()->markers(Points).constFirst()->setVisible(false);
 }
 
-void FillEfficiencyChart(TEfficiencyChart& Chart, const TSystemAnalysis& System,
-                         const QString& OldName, const QString& Title) {
+void FillEfficiencyChart(TEfficiencyChart& Chart, const TSystemAnalysis& System, const QString& OldName,
+                         const QString& Title) {
   double Low = std::numeric_limits<double>::max();
   double High = 0;
   QList<QPointF> OldCurve;
@@ -89,14 +90,16 @@ void FillEfficiencyChart(TEfficiencyChart& Chart, const TSystemAnalysis& System,
   Chart.NewCurve()->replace(NewCurve);
   Chart.OldCurve()->setName(OldName.trimmed().isEmpty() ? u"Old Motor"_s : OldName.trimmed());
 
-  const auto MarkPoints = [&System](std::int32_t Alternative, QScatterSeries* Series, TEfficiencyChart& Target) {
+  const auto MarkPoints = [&System](std::int32_t Alternative, QScatterSeries* Series,
+                                    TEfficiencyChart& Target) {
     QList<QPointF> Points;
     QStringList Texts;
     for (TFlowPercentRange Point = FlowPercentLow; Point <= FlowPercentHigh; ++Point) {
       if (System.FlowPercent_FlowTime(Alternative, Point) <= 0) continue;
       const double Load = System.FlowPercent_LoadPercent(Alternative, Point);
       if (Load <= 0) continue;
-      Points.append({std::min(Load, double(HighestLoad)), System.FlowPercent_MotorEfficiency(Alternative, Point)});
+      Points.append(
+          {std::min(Load, double(HighestLoad)), System.FlowPercent_MotorEfficiency(Alternative, Point)});
       Texts.append(FormatNumber(Points.constLast().y(), 1) + u" %"_s);
     }
     Series->replace(Points);

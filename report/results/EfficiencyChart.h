@@ -29,5 +29,5 @@ class TEfficiencyChart : public TMarkedChart {
 // Draws both curves of a system in 1 % steps of load and marks the points of its duty cycle
 // that have operating time (old motor: the present system, new motor: the drive alternative),
 // each mark labelled with its efficiency.
-void FillEfficiencyChart(TEfficiencyChart& Chart, const TSystemAnalysis& System,
-                         const QString& OldName, const QString& Title);
+void FillEfficiencyChart(TEfficiencyChart& Chart, const TSystemAnalysis& System, const QString& OldName,
+                         const QString& Title);

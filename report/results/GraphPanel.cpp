@@ -7,8 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,8 +18,12 @@
 
 using namespace Qt::StringLiterals;
 
-QColor PresentColour() { return {0xD9, 0x6C, 0x2B}; }
-QColor NewMotorColour() { return {0x2E, 0x8B, 0x57}; }
+QColor PresentColour() {
+  return {0xD9, 0x6C, 0x2B};
+}
+QColor NewMotorColour() {
+  return {0x2E, 0x8B, 0x57};
+}
 
 namespace {
 constexpr int LastYearItem = 4;  // "5 Years"
@@ -45,7 +49,7 @@ TGraphPanel::TGraphPanel(const QString& Name, const QString& PageControlName, QW
 }
 
 QWidget* TGraphPanel::AddTab(const QString& TabName, const QString& Caption, TMarkedChart* Chart,
-                                 QComboBox*& ShowValues) {
+                             QComboBox*& ShowValues) {
   const QString ChartName = Chart->objectName();
   auto* Tab = new QWidget;
   Tab->setObjectName(TabName);
@@ -84,7 +88,8 @@ void TGraphPanel::AddPaybackTab(const QString& TabName, const QString& Caption, 
   XAxisMax->setObjectName(QString::fromLatin1(GraphNames::XAxisMaxPrefix) + Chart->objectName());
   XAxisMax->addItems({u"1 Year"_s, u"2 Years"_s, u"3 Years"_s, u"4 Years"_s, u"5 Years"_s});
   XAxisMax->setCurrentIndex(LastYearItem);
-  connect(XAxisMax, &QComboBox::currentIndexChanged, this, [Chart](int Item) { Chart->SetLastYear(Item + 1); });
+  connect(XAxisMax, &QComboBox::currentIndexChanged, this,
+          [Chart](int Item) { Chart->SetLastYear(Item + 1); });
   auto* Controls = qobject_cast<QHBoxLayout*>(Tab->layout()->itemAt(0)->layout());
   Controls->insertWidget(Controls->count() - 1, new QLabel(u"X-axis Max:"_s, Tab));
   Controls->insertWidget(Controls->count() - 1, XAxisMax);
@@ -130,22 +135,24 @@ void TGraphPanel::ResetXAxisMaxLists() {
 
 namespace {
 TFlowBarChart* CompareChart(const char* Name) {
-  return new TFlowBarChart(QString::fromLatin1(Name), {{u"Old Motor "_s, PresentColour()},
-                                                           {u"New Motor"_s, NewMotorColour()}});
+  return new TFlowBarChart(QString::fromLatin1(Name),
+                           {{u"Old Motor "_s, PresentColour()}, {u"New Motor"_s, NewMotorColour()}});
 }
 }  // namespace
 
 TGraphPanel* CreateSystemGraphPanel(QWidget* Parent) {
   using namespace GraphNames;
-  auto* Panel = new TGraphPanel(QString::fromLatin1(SystemPanel), QString::fromLatin1(SystemPageControl), Parent);
+  auto* Panel =
+      new TGraphPanel(QString::fromLatin1(SystemPanel), QString::fromLatin1(SystemPageControl), Parent);
   Panel->AddPaybackTab(QString::fromLatin1(PaybackTab), u"Payback"_s,
                        new TPaybackChart(QString::fromLatin1(ResultChartNames::PaybackChart1)));
   Panel->AddBarTab(QString::fromLatin1(PowerRequiredTab), u"Power Required"_s,
                    CompareChart(ResultChartNames::PowerChart1));
-  Panel->AddBarTab(QString::fromLatin1(EnergyUsageTab), u"Energy Usage"_s, CompareChart(ResultChartNames::PowerChart2));
+  Panel->AddBarTab(QString::fromLatin1(EnergyUsageTab), u"Energy Usage"_s,
+                   CompareChart(ResultChartNames::PowerChart2));
   Panel->AddBarTab(QString::fromLatin1(EnergySavingsTab), u"Energy Savings"_s,
                    new TFlowBarChart(QString::fromLatin1(ResultChartNames::SaveChart),
-                                         {{u"Energy Savings"_s, QColor(0x3A, 0x7D, 0xC9)}}));
+                                     {{u"Energy Savings"_s, QColor(0x3A, 0x7D, 0xC9)}}));
   Panel->AddBarTab(QString::fromLatin1(Co2Tab), u"CO2 Emissions"_s, CompareChart(ResultChartNames::Co2Chart));
   Panel->AddEfficiencyTab(QString::fromLatin1(EfficiencyTab), u"Efficiency vs Load"_s,
                           new TEfficiencyChart(QString::fromLatin1(ResultChartNames::EfficiencyChart)));

@@ -21,12 +21,12 @@ class TPaybackChart;
 
 // Chart names (objectNames of the charts and of their views).
 namespace ResultChartNames {
-inline constexpr const char* PaybackChart1 = "PaybackChart1";  // system payback
-inline constexpr const char* PowerChart1 = "PowerChart1";      // power required
-inline constexpr const char* PowerChart2 = "PowerChart2";      // annual energy usage
-inline constexpr const char* SaveChart = "SaveChart";          // annual energy savings
-inline constexpr const char* Co2Chart = "Co2Chart";            // CO2 emissions
-inline constexpr const char* PaybackChart2 = "PaybackChart2";  // project payback
+inline constexpr const char* PaybackChart1 = "PaybackChart1";      // system payback
+inline constexpr const char* PowerChart1 = "PowerChart1";          // power required
+inline constexpr const char* PowerChart2 = "PowerChart2";          // annual energy usage
+inline constexpr const char* SaveChart = "SaveChart";              // annual energy savings
+inline constexpr const char* Co2Chart = "Co2Chart";                // CO2 emissions
+inline constexpr const char* PaybackChart2 = "PaybackChart2";      // project payback
 inline constexpr const char* EfficiencyChart = "EfficiencyChart";  // efficiency vs load
 }  // namespace ResultChartNames
 
@@ -80,7 +80,8 @@ class TGraphPanel : public QWidget {
   void AddEfficiencyTab(const QString& TabName, const QString& Caption, TEfficiencyChart* Chart);
 
  private:
-  QWidget* AddTab(const QString& TabName, const QString& Caption, TMarkedChart* Chart, QComboBox*& ShowValues);
+  QWidget* AddTab(const QString& TabName, const QString& Caption, TMarkedChart* Chart,
+                  QComboBox*& ShowValues);
 
   QTabWidget* m_tpcPages = nullptr;
   QPushButton* m_bibPrint = nullptr;

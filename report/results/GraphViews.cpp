@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "ui/seam/DialogSeam.h"
 #include "report/results/ChartRender.h"
-#include "report/results/ResultPresenter.h"
 #include "report/results/GraphPanel.h"
 #include "report/results/MarkedChart.h"
+#include "report/results/ResultPresenter.h"
 #include "report/results/ResultSlots.h"
+#include "ui/seam/DialogSeam.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +32,8 @@ void TResultPresenter::Bind(QWidget* Root) {
   TGraphPanel* Project = FindPanel(GraphNames::ProjectPanel);
   for (TGraphPanel* Panel : {System, Project}) {
     if (Panel == nullptr || Panel == m_pnlSystemGraph || Panel == m_pnlProjectGraph) continue;
-    QObject::connect(Panel->GoBackButton(), &QPushButton::clicked, &m_objConnections, [this] { SetGraphView(StepPagesView); });
+    QObject::connect(Panel->GoBackButton(), &QPushButton::clicked, &m_objConnections,
+                     [this] { SetGraphView(StepPagesView); });
     QObject::connect(Panel->PrintButton(), &QPushButton::clicked, &m_objConnections, [this] { PrintPage(); });
   }
   m_pnlSystemGraph = System;
@@ -64,7 +65,8 @@ void TResultPresenter::SetGraphView(int View) {
 }
 
 void TResultPresenter::ShowGraphPage(QWidget* Tab) {
-  if (m_pnlSystemGraph == nullptr || Tab == nullptr || m_pnlSystemGraph->PageControl()->indexOf(Tab) < 0) return;
+  if (m_pnlSystemGraph == nullptr || Tab == nullptr || m_pnlSystemGraph->PageControl()->indexOf(Tab) < 0)
+    return;
   m_pnlSystemGraph->PageControl()->setCurrentWidget(Tab);
   SetGraphView(SystemGraphView);
 }
@@ -82,8 +84,8 @@ void TResultPresenter::ResetXAxisMaxLists() {
 
 void TResultPresenter::PrintPage() {
   TGraphPanel* Panel = m_intGraphView == ProjectGraphView  ? m_pnlProjectGraph.data()
-                           : m_intGraphView == SystemGraphView ? m_pnlSystemGraph.data()
-                                                               : nullptr;
+                       : m_intGraphView == SystemGraphView ? m_pnlSystemGraph.data()
+                                                           : nullptr;
   if (Panel == nullptr || Panel->isHidden()) return;
   TMarkedChart* Chart = Panel->CurrentChart();
   if (Chart == nullptr) return;
@@ -96,7 +98,8 @@ void TResultPresenter::PrintPage() {
   const QRectF Target(QPointF(0, 0), Page.size());
   // Laid out at a screen-like width so that fonts keep their proportion to the chart.
   const double LogicalWidth = 1000;
-  ::RenderChart(*Chart, Painter, Target, QSizeF(LogicalWidth, LogicalWidth * Target.height() / Target.width()));
+  ::RenderChart(*Chart, Painter, Target,
+                QSizeF(LogicalWidth, LogicalWidth * Target.height() / Target.width()));
   Painter.end();
 }
 
@@ -108,7 +111,7 @@ TMarkedChart* TResultPresenter::Chart(const QString& Name) const {
 }
 
 bool TResultPresenter::RenderChart(const QString& Name, QPainter& Painter, const QRectF& Target,
-                                      const QSizeF& LogicalSize) {
+                                   const QSizeF& LogicalSize) {
   TMarkedChart* Found = Chart(Name);
   if (Found == nullptr) return false;
   ::RenderChart(*Found, Painter, Target, LogicalSize);

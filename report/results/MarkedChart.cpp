@@ -3,8 +3,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGraphicsLayout>
 #include <QGraphicsItem>
+#include <QGraphicsLayout>
 #include <QLocale>
 #include <QPainter>
 #include <QValueAxis>
@@ -64,7 +64,9 @@ void OpenSpan(double& Low, double& High) {
   }
 }
 
-QFont MarkFont() { return ChartFont(8); }
+QFont MarkFont() {
+  return ChartFont(8);
+}
 
 }  // namespace
 
@@ -107,7 +109,7 @@ TMarkedChart::TMarkedChart(const QString& Name) {
 TMarkedChart::~TMarkedChart() = default;
 
 void TMarkedChart::SetMarks(QObject* Key, QAbstractSeries* Series, const QList<QPointF>& Positions,
-                                const QStringList& Texts) {
+                            const QStringList& Texts) {
   TMarkSet& Set = m_lstMarks[Key];
   Set.Series = Series;
   Set.Positions = Positions;
@@ -120,9 +122,13 @@ void TMarkedChart::SetMarksVisible(QObject* Key, bool Visible) {
   m_itmMarkLayer->update();
 }
 
-bool TMarkedChart::MarksVisible(QObject* Key) const { return m_lstMarks.value(Key).Visible; }
+bool TMarkedChart::MarksVisible(QObject* Key) const {
+  return m_lstMarks.value(Key).Visible;
+}
 
-QStringList TMarkedChart::MarkTexts(QObject* Key) const { return m_lstMarks.value(Key).Texts; }
+QStringList TMarkedChart::MarkTexts(QObject* Key) const {
+  return m_lstMarks.value(Key).Texts;
+}
 
 QList<QRectF> TMarkedChart::MarkBoxes(QObject* Key) {
   const TMarkSet Set = m_lstMarks.value(Key);
@@ -166,7 +172,9 @@ void TMarkedChart::SetLeftAxisMinimumAutoMaximum(double Minimum, double High) {
   m_axsLeft->setRange(Minimum, std::ceil(High / Step) * Step);
 }
 
-void TMarkedChart::SetLeftAxisTitle(const QString& Title) { m_axsLeft->setTitleText(Title); }
+void TMarkedChart::SetLeftAxisTitle(const QString& Title) {
+  m_axsLeft->setTitleText(Title);
+}
 
 QFont ChartFont(qreal PointSize, bool Bold) {
   QFont Font(u"Arial"_s);

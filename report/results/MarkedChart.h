@@ -22,7 +22,8 @@ class TMarkedChart : public QChart {
 
   // The marks of one series: Key identifies it (a line series or a bar set), Series is the
   // chart series the positions are given in.
-  void SetMarks(QObject* Key, QAbstractSeries* Series, const QList<QPointF>& Positions, const QStringList& Texts);
+  void SetMarks(QObject* Key, QAbstractSeries* Series, const QList<QPointF>& Positions,
+                const QStringList& Texts);
   void SetMarksVisible(QObject* Key, bool Visible);
   bool MarksVisible(QObject* Key) const;
   // The texts of a series' marks (visible or not).

@@ -15,8 +15,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "report/results/ResultFormat.h"
 #include "model/Shared.h"
+#include "report/results/ResultFormat.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +30,8 @@ bool IsDrawn(const TFlowPercentArray_Single& FlowPercent, const TFlowPercentArra
 }
 
 // Indexes of the drawn points, ordered by flow percentage (left to right on the chart).
-QList<std::size_t> DrawnPoints(const TFlowPercentArray_Single& FlowPercent, const TFlowPercentArray_Single& FlowTime) {
+QList<std::size_t> DrawnPoints(const TFlowPercentArray_Single& FlowPercent,
+                               const TFlowPercentArray_Single& FlowTime) {
   QList<std::size_t> Points;
   for (std::size_t Index = 0; Index < FlowPercent.size(); ++Index)
     if (IsDrawn(FlowPercent, FlowTime, Index)) Points << Index;
@@ -141,17 +142,20 @@ TPaybackChart::TPaybackChart(const QString& Name) : TMarkedChart(Name) {
   legend()->setVisible(false);
 }
 
-void TPaybackChart::SetLastYear(int Year) { m_axsBottom->setMax(Year); }
+void TPaybackChart::SetLastYear(int Year) {
+  m_axsBottom->setMax(Year);
+}
 
 void SetChartTitle(QChart& Chart, const QString& Title, const QString& Subtitle) {
   QString Html = u"<div align=\"center\"><b>"_s + Title.toHtmlEscaped() + u"</b>"_s;
   if (!Subtitle.isEmpty())
-    Html += u"<br><span style=\"font-size:9pt; font-weight:normal; color:#404040\">"_s + Subtitle.toHtmlEscaped() +
-            u"</span>"_s;
+    Html += u"<br><span style=\"font-size:9pt; font-weight:normal; color:#404040\">"_s +
+            Subtitle.toHtmlEscaped() + u"</span>"_s;
   Chart.setTitle(Html + u"</div>"_s);
 }
 
-bool ExceedsAtDrawnPoints(const TFlowPercentArray_Single& FlowPercent, const TFlowPercentArray_Single& FlowTime,
+bool ExceedsAtDrawnPoints(const TFlowPercentArray_Single& FlowPercent,
+                          const TFlowPercentArray_Single& FlowTime,
                           std::initializer_list<const TFlowPercentArray_Single*> Arrays, double Threshold) {
   for (const TFlowPercentArray_Single* Values : Arrays)
     for (std::size_t Index = 0; Index < FlowPercent.size(); ++Index)
@@ -159,7 +163,8 @@ bool ExceedsAtDrawnPoints(const TFlowPercentArray_Single& FlowPercent, const TFl
   return false;
 }
 
-TFlowBarLayout FlowBarLayout(const TFlowPercentArray_Single& FlowPercent, const TFlowPercentArray_Single& FlowTime) {
+TFlowBarLayout FlowBarLayout(const TFlowPercentArray_Single& FlowPercent,
+                             const TFlowPercentArray_Single& FlowTime) {
   TFlowBarLayout Layout;
   float Smallest = 100;
   float Largest = 1;
@@ -251,7 +256,8 @@ void ShowSeriesMarks(const QComboBox* Combo, TMarkedChart* Chart, QObject* Serie
   Chart->SetMarksVisible(Series, Combo->currentIndex() == 1);
 }
 
-void ShowCompareMarks(const QComboBox* Combo, TMarkedChart* Chart, QObject* NewSeries, QObject* PresentSeries) {
+void ShowCompareMarks(const QComboBox* Combo, TMarkedChart* Chart, QObject* NewSeries,
+                      QObject* PresentSeries) {
   if (Combo == nullptr || Chart == nullptr || NewSeries == nullptr || PresentSeries == nullptr) return;
   Chart->SetMarksVisible(NewSeries, Combo->currentIndex() == 1);
   Chart->SetMarksVisible(PresentSeries, Combo->currentIndex() == 2);

@@ -75,7 +75,8 @@ void SetChartTitle(QChart& Chart, const QString& Title, const QString& Subtitle 
 
 // True when any of the arrays holds a value above Threshold at a point whose flow percentage
 // and flow time are both above 0 (the points that are drawn).
-bool ExceedsAtDrawnPoints(const TFlowPercentArray_Single& FlowPercent, const TFlowPercentArray_Single& FlowTime,
+bool ExceedsAtDrawnPoints(const TFlowPercentArray_Single& FlowPercent,
+                          const TFlowPercentArray_Single& FlowTime,
                           std::initializer_list<const TFlowPercentArray_Single*> Arrays, double Threshold);
 
 // Fills one bar set over the flow points that have flow and time, each value divided by
@@ -85,7 +86,8 @@ bool FillFlowBarSeries(TFlowBarChart* Chart, QBarSet* Series, const TFlowPercent
                        double Divisor, const TFlowPercentArray_Single& Values,
                        const TFlowPercentArray_Single& FlowTime);
 // The layout rule alone (bars counted, axis range, bar width).
-TFlowBarLayout FlowBarLayout(const TFlowPercentArray_Single& FlowPercent, const TFlowPercentArray_Single& FlowTime);
+TFlowBarLayout FlowBarLayout(const TFlowPercentArray_Single& FlowPercent,
+                             const TFlowPercentArray_Single& FlowTime);
 
 // Fills the payback line with years 0..5 (values 1..6 of the seven columns) and the zero line
 // with six zeros; the left axis scales automatically unless year 0 is negative, then its minimum
@@ -100,4 +102,5 @@ void FillSingleShowValuesCombo(QComboBox* Combo, const QString& SeriesName);
 // Marks of Series visible exactly when item 1 is selected.
 void ShowSeriesMarks(const QComboBox* Combo, TMarkedChart* Chart, QObject* Series);
 // Marks of NewSeries visible when item 1, of PresentSeries when item 2 is selected.
-void ShowCompareMarks(const QComboBox* Combo, TMarkedChart* Chart, QObject* NewSeries, QObject* PresentSeries);
+void ShowCompareMarks(const QComboBox* Combo, TMarkedChart* Chart, QObject* NewSeries,
+                      QObject* PresentSeries);

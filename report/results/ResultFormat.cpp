@@ -19,13 +19,17 @@ QString FormatN(double Value, const QString& Prefix, const QString& Unit) {
   return Text;
 }
 
-QString FormatMoney(double Value, const QString& Currency) { return Currency + u' ' + FormatNumber(Value, 0); }
+QString FormatMoney(double Value, const QString& Currency) {
+  return Currency + u' ' + FormatNumber(Value, 0);
+}
 
 QString FormatMoney2(double Value, const QString& Currency) {
   return Currency + u' ' + FormatNumber(Value, Value > 0 && Value < 1 ? 2 : 0);
 }
 
-QString FormatHours(double Value) { return FormatNumber(Value, 0) + u" Hours"_s; }
+QString FormatHours(double Value) {
+  return FormatNumber(Value, 0) + u" Hours"_s;
+}
 
 QString FormatMark(double Value) {
   const double Magnitude = std::fabs(Value);
@@ -46,14 +50,16 @@ TUnitChoice EnergyUnit(double PresentValue, bool AutoPowerUnit) {
 }
 
 TUnitChoice WeightUnit(double PresentValue, double TonThreshold, const QString& WeightWord,
-                           const QString& TonWord) {
+                       const QString& TonWord) {
   if (PresentValue > TonThreshold) return {TonThreshold, TonWord};
   return {1, WeightWord};
 }
 
 namespace {
 // The divided value; no division when the divisor is exactly 1.
-double Divided(double Value, double Divisor) { return Divisor == 1 ? Value : Value / Divisor; }
+double Divided(double Value, double Divisor) {
+  return Divisor == 1 ? Value : Value / Divisor;
+}
 }  // namespace
 
 QString FormatEnergy(double Value, const TUnitChoice& Unit) {
@@ -72,14 +78,16 @@ TPaybackText PaybackText(double Years) {
   return {FormatNumber(Years, 3) + u" Years"_s, Blue};
 }
 
-QString RebateIntervalWord(std::uint16_t Interval) { return Interval == 1 ? u"One-time"_s : u"Yearly"_s; }
+QString RebateIntervalWord(std::uint16_t Interval) {
+  return Interval == 1 ? u"One-time"_s : u"Yearly"_s;
+}
 
 QString UtilityRebateText(const QString& Currency, double Value, std::uint16_t Interval) {
   return FormatN(Value, Currency, RebateIntervalWord(Interval));
 }
 
-QString MotorPowerRebateText(const QString& Currency, double Value, std::int32_t Per, const QString& PowerWord,
-                             std::uint16_t Interval) {
+QString MotorPowerRebateText(const QString& Currency, double Value, std::int32_t Per,
+                             const QString& PowerWord, std::uint16_t Interval) {
   const QString PerWhat = Per == 0 ? PowerWord : u"system"_s;
   return FormatN(Value, Currency, u"per "_s + PerWhat + u"; "_s + RebateIntervalWord(Interval));
 }

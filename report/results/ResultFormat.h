@@ -34,7 +34,7 @@ TUnitChoice EnergyUnit(double PresentValue, bool AutoPowerUnit);
 // Weight group: the weight word, or the ton word with the threshold as divisor when the present
 // value exceeds the threshold (independent of the automatic power unit option).
 TUnitChoice WeightUnit(double PresentValue, double TonThreshold, const QString& WeightWord,
-                           const QString& TonWord);
+                       const QString& TonWord);
 // Format E / EP: whole number of the divided value followed by the unit (" kWh").
 QString FormatEnergy(double Value, const TUnitChoice& Unit);
 // Format W / WP: two decimals of the divided value, one blank, the unit word.
@@ -54,7 +54,7 @@ QString RebateIntervalWord(std::uint16_t Interval);
 // Slot 96: "$ 0 One-time".
 QString UtilityRebateText(const QString& Currency, double Value, std::uint16_t Interval);
 // Slot 97: "$ 12.5 per HP; Yearly" (per 0: the power word; otherwise "system").
-QString MotorPowerRebateText(const QString& Currency, double Value, std::int32_t Per, const QString& PowerWord,
-                             std::uint16_t Interval);
+QString MotorPowerRebateText(const QString& Currency, double Value, std::int32_t Per,
+                             const QString& PowerWord, std::uint16_t Interval);
 // Slot 3.
 QString Co2Sentence(const QString& SourceName, double Co2PerKwh, const QString& WeightWord);

@@ -19,18 +19,25 @@ constexpr std::int32_t NewMotor = 1;
 constexpr TPaybackYearRange Year1 = 2;
 constexpr TPaybackYearRange FiveYearTotal = 7;
 
-QString FromModel(const std::string& Text) { return QString::fromStdString(Text); }
+QString FromModel(const std::string& Text) {
+  return QString::fromStdString(Text);
+}
 
 QString ApplicationTypeName(std::int32_t ApplicationType) {
   switch (ApplicationType) {
-    case 0: return u"System"_s;
-    case 1: return u"Pump System"_s;
-    case 2: return u"Cooling Tower System"_s;
-    default: return u"N/A"_s;
+    case 0:
+      return u"System"_s;
+    case 1:
+      return u"Pump System"_s;
+    case 2:
+      return u"Cooling Tower System"_s;
+    default:
+      return u"N/A"_s;
   }
 }
 
-QString FlowControlName(const TResultSettings& Settings, std::int32_t ApplicationType, std::int32_t FlowControl) {
+QString FlowControlName(const TResultSettings& Settings, std::int32_t ApplicationType,
+                        std::int32_t FlowControl) {
   if (ApplicationType != 0 && ApplicationType != 1) return u"Bypass"_s;
   const auto& Items = ApplicationType == 0 ? Settings.FanFlowControls : Settings.PumpFlowControls;
   for (const TFlowControlItem& Item : Items)
@@ -40,10 +47,14 @@ QString FlowControlName(const TResultSettings& Settings, std::int32_t Applicatio
 
 QString Co2SourceName(const TResultSettings& Settings, std::int32_t Selection) {
   switch (Selection) {
-    case 1: return Settings.Co2SourceNames[1];
-    case 2: return Settings.Co2SourceNames[2];
-    case 3: return Settings.Co2UserDescription.isEmpty() ? Settings.Co2SourceNames[3] : Settings.Co2UserDescription;
-    default: return Settings.Co2SourceNames[0];
+    case 1:
+      return Settings.Co2SourceNames[1];
+    case 2:
+      return Settings.Co2SourceNames[2];
+    case 3:
+      return Settings.Co2UserDescription.isEmpty() ? Settings.Co2SourceNames[3] : Settings.Co2UserDescription;
+    default:
+      return Settings.Co2SourceNames[0];
   }
 }
 
@@ -70,7 +81,7 @@ QString TResultPresenter::PowerWord(const TProjectAnalysis& Project) const {
 }
 
 void TResultPresenter::DisplaySystemResults(bool& Success, const TProjectAnalysisSettings& Settings,
-                                               std::int32_t FlowControlIndex) {
+                                            std::int32_t FlowControlIndex) {
   Success = false;
   TProjectAnalysis* Project = ProjectAnalysis();
   if (Project == nullptr || !Project->IsValidSystemIndex(Settings.SystemIndex)) return;
@@ -89,8 +100,10 @@ void TResultPresenter::DisplaySystemResults(bool& Success, const TProjectAnalysi
 
   WriteIdentification(*System, Settings.SystemIndex);
 
-  SetResultLabel(52, Project->CumulativePayback() ? u"Cumulative (Zero-crossing indicates break-even point)"_s
-                                    : u"Non-Cumulative (Break-even point is total cost divided by the savings per year)"_s);
+  SetResultLabel(52,
+                 Project->CumulativePayback()
+                     ? u"Cumulative (Zero-crossing indicates break-even point)"_s
+                     : u"Non-Cumulative (Break-even point is total cost divided by the savings per year)"_s);
   const TPaybackText SystemPayback = PaybackText(System->FlowControl_PaybackTime(Present));
   SetResultLabel(20, SystemPayback.Text, SystemPayback.Colour);
   const TPaybackText ProjectPayback = PaybackText(Project->FlowControl_PaybackTime(Present));
@@ -121,8 +134,7 @@ void TResultPresenter::WriteIdentification(const TSystemAnalysis& System, std::i
   SetResultLabel(35, FlowName.isEmpty() ? QString() : m_setSettings.FlowControlCaption);
 }
 
-void TResultPresenter::WriteSystemInputs(const TSystemAnalysis& System,
-                                            const TProjectAnalysis& Project) {
+void TResultPresenter::WriteSystemInputs(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
   const QString Percent = u"%"_s;
   const QString& Currency = m_setSettings.CurrencySymbol;
   SetResultLabel(7, FormatN(System.Head(), {}, m_setSettings.PressureWord()));
@@ -141,11 +153,13 @@ void TResultPresenter::WriteSystemInputs(const TSystemAnalysis& System,
   if (m_lblOldMotorClass)
     m_lblOldMotorClass->setText(QString::fromStdString(EfficiencyClassText(System.Mtr_Eff(), Kilowatts)));
   if (m_lblNewMotorClass)
-    m_lblNewMotorClass->setText(QString::fromStdString(EfficiencyClassText(System.Drive_MotorEfficiency(), Kilowatts)));
+    m_lblNewMotorClass->setText(
+        QString::fromStdString(EfficiencyClassText(System.Drive_MotorEfficiency(), Kilowatts)));
   SetResultLabel(45, FormatN(System.Systems()));
   const QString Catalog = FromModel(System.Catalog_Number());
   SetResultLabel(2, Catalog.isEmpty() ? u"N/A"_s : Catalog);
-  SetResultLabel(96, UtilityRebateText(Currency, Project.Utility_Rebate(), Project.Utility_IncentiveRebateInterval()));
+  SetResultLabel(
+      96, UtilityRebateText(Currency, Project.Utility_Rebate(), Project.Utility_IncentiveRebateInterval()));
   SetResultLabel(97, MotorPowerRebateText(Currency, System.Utility_MotorPowerRebate(),
                                           System.Utility_MotorPowerRebatePer(), PowerWord(Project),
                                           System.Utility_MotorPowerRebateInterval()));
@@ -169,12 +183,11 @@ void TResultPresenter::WriteDutyCycle(const TSystemAnalysis& System) {
 }
 
 void TResultPresenter::WriteUnitGroup(TUnitFormat Format, const TUnitChoice& Unit,
-                                         std::initializer_list<std::pair<int, double>> Values) {
+                                      std::initializer_list<std::pair<int, double>> Values) {
   for (const auto& [Slot, Value] : Values) SetResultLabel(Slot, Format(Value, Unit));
 }
 
-void TResultPresenter::WriteEnergy(const TSystemAnalysis& System,
-                                      const TProjectAnalysis& Project) {
+void TResultPresenter::WriteEnergy(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
   const bool Auto = m_setSettings.AutoPowerUnit;
   const double SystemPresent = System.FlowControl_OperatingPowerPerYear(Present);
   WriteUnitGroup(FormatEnergy, EnergyUnit(SystemPresent, Auto),
@@ -191,8 +204,7 @@ void TResultPresenter::WriteEnergy(const TSystemAnalysis& System,
                   {32, Project.FlowControl_SavedOperatingPowerPerYearTotal(Present)}});
 }
 
-void TResultPresenter::WriteWeight(const TSystemAnalysis& System,
-                                      const TProjectAnalysis& Project) {
+void TResultPresenter::WriteWeight(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
   const double Threshold = m_setSettings.TonThreshold();
   const QString& Weight = m_setSettings.WeightWord();
   const QString& Ton = m_setSettings.TonWord;
@@ -211,8 +223,7 @@ void TResultPresenter::WriteWeight(const TSystemAnalysis& System,
                   {24, Project.FlowControl_SavedCo2WeightPerYearTotal(Present)}});
 }
 
-void TResultPresenter::WriteMoney(const TSystemAnalysis& System,
-                                     const TProjectAnalysis& Project) {
+void TResultPresenter::WriteMoney(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
   const QString& Currency = m_setSettings.CurrencySymbol;
   const auto Money = [&](int Slot, double Value) { SetResultLabel(Slot, FormatMoney(Value, Currency)); };
   const auto Money2 = [&](int Slot, double Value) { SetResultLabel(Slot, FormatMoney2(Value, Currency)); };

@@ -2,11 +2,11 @@
 #include <QBarSet>
 #include <QComboBox>
 
-#include "report/results/EfficiencyChart.h"
 #include "model/EnergyGlobals.h"
-#include "report/results/ResultPresenter.h"
+#include "report/results/EfficiencyChart.h"
 #include "report/results/GraphPanel.h"
 #include "report/results/ResultCharts.h"
+#include "report/results/ResultPresenter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +32,7 @@ TFlowPercentArray_Single ReadArray(const TSystemAnalysis& System, TArrayRead Rea
 }  // namespace
 
 void TResultPresenter::DisplayCharts(const TProjectAnalysisSettings& Settings,
-                                        std::int32_t FlowControlIndex) {
+                                     std::int32_t FlowControlIndex) {
   (void)FlowControlIndex;  // the charts compare the old motor (3) with the new motor (1)
   const TProjectAnalysis* Project = ProjectAnalysis();
   if (Project == nullptr) return;
@@ -50,7 +50,8 @@ void TResultPresenter::FillSystemCharts(const TSystemAnalysis& System) {
   System.Flow_Percent_AsArray(Duty.FlowPercent);
   System.Flow_Time_AsArray(Duty.FlowTime);
 
-  if (auto* Payback = dynamic_cast<TPaybackChart*>(Panel->Chart(QString::fromLatin1(ResultChartNames::PaybackChart1)))) {
+  if (auto* Payback =
+          dynamic_cast<TPaybackChart*>(Panel->Chart(QString::fromLatin1(ResultChartNames::PaybackChart1)))) {
     TPaybackYearArray_Single Values{};
     System.PaybackPerYear_PaybackTotal_AsArray(Present, Values);
     FillPaybackSeries(Payback, Payback->Line(), Payback->ZeroLine(), Values, m_setSettings.CurrencySymbol);
@@ -83,8 +84,8 @@ void TResultPresenter::FillSystemCharts(const TSystemAnalysis& System) {
 
   const TArrayRead PowerRead = &TSystemAnalysis::FlowPercent_OperatingPowerRequiredTotal_AsArray;
   const bool LargePower = Auto && Exceeds(PowerRead, LargeUnitThreshold);
-  FillCompare(ResultChartNames::PowerChart1, PowerRead, LargePower ? 1000 : 1,
-              LargePower ? u"MW"_s : u"kW"_s, u"Power Required: "_s, u"Power ("_s);
+  FillCompare(ResultChartNames::PowerChart1, PowerRead, LargePower ? 1000 : 1, LargePower ? u"MW"_s : u"kW"_s,
+              u"Power Required: "_s, u"Power ("_s);
 
   const TArrayRead EnergyRead = &TSystemAnalysis::FlowPercent_OperatingPowerPerYearTotal_AsArray;
   const bool LargeEnergy = Auto && Exceeds(EnergyRead, LargeUnitThreshold);
@@ -94,30 +95,32 @@ void TResultPresenter::FillSystemCharts(const TSystemAnalysis& System) {
   const TArrayRead Co2Read = &TSystemAnalysis::FlowPercent_Co2WeightPerYearTotal_AsArray;
   const double Threshold = m_setSettings.TonThreshold();
   const bool Tons = Exceeds(Co2Read, Threshold);
-  const QString Co2Unit =
-      Tons ? QString(u" "_s + m_setSettings.TonWord + u'/' + (m_setSettings.MetricUnits ? u"Metric"_s : u"US"_s))
-           : QString(u" "_s + m_setSettings.WeightWord());
+  const QString Co2Unit = Tons ? QString(u" "_s + m_setSettings.TonWord + u'/' +
+                                         (m_setSettings.MetricUnits ? u"Metric"_s : u"US"_s))
+                               : QString(u" "_s + m_setSettings.WeightWord());
   FillCompare(ResultChartNames::Co2Chart, Co2Read, Tons ? Threshold : 1, Co2Unit, u"CO2 Emissions: "_s,
               u"CO2 Emissions ("_s);
 
-  if (auto* Savings = dynamic_cast<TFlowBarChart*>(Panel->Chart(QString::fromLatin1(ResultChartNames::SaveChart)))) {
+  if (auto* Savings =
+          dynamic_cast<TFlowBarChart*>(Panel->Chart(QString::fromLatin1(ResultChartNames::SaveChart)))) {
     const TFlowPercentArray_Single Values =
         ReadArray(System, &TSystemAnalysis::FlowPercent_SavedOperatingPowerPerYearTotal_AsArray, Present);
-    const bool Large = Auto && ExceedsAtDrawnPoints(Duty.FlowPercent, Duty.FlowTime, {&Values}, LargeUnitThreshold);
+    const bool Large =
+        Auto && ExceedsAtDrawnPoints(Duty.FlowPercent, Duty.FlowTime, {&Values}, LargeUnitThreshold);
     FillFlowBarSeries(Savings, Savings->Set(0), Duty.FlowPercent, Large ? 1000 : 1, Values, Duty.FlowTime);
     SetChartTitle(*Savings, u"Annual Energy Savings: "_s + Title);
     Savings->SetLeftAxisTitle(u"Power ("_s + (Large ? u"MWh"_s : u"kWh"_s) + u')');
   }
 
-  if (auto* Efficiency =
-          dynamic_cast<TEfficiencyChart*>(Panel->Chart(QString::fromLatin1(ResultChartNames::EfficiencyChart))))
+  if (auto* Efficiency = dynamic_cast<TEfficiencyChart*>(
+          Panel->Chart(QString::fromLatin1(ResultChartNames::EfficiencyChart))))
     FillEfficiencyChart(*Efficiency, System, PresentName, Title);
 }
 
 void TResultPresenter::FillProjectChart(const TProjectAnalysis& Project) {
   if (m_pnlProjectGraph == nullptr) return;
-  auto* Payback =
-      dynamic_cast<TPaybackChart*>(m_pnlProjectGraph->Chart(QString::fromLatin1(ResultChartNames::PaybackChart2)));
+  auto* Payback = dynamic_cast<TPaybackChart*>(
+      m_pnlProjectGraph->Chart(QString::fromLatin1(ResultChartNames::PaybackChart2)));
   if (Payback == nullptr) return;
   TPaybackYearArray_Single Values{};
   Project.PaybackPerYear_PaybackTotal_AsArray(Present, Values);

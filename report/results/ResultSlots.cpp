@@ -115,11 +115,15 @@ constexpr bool SlotsAreInOrder() {
 }
 static_assert(SlotsAreInOrder(), "element i of the slot table must be slot i");
 
-bool IsSlot(int Slot) { return Slot >= 0 && Slot < ResultSlotCount; }
+bool IsSlot(int Slot) {
+  return Slot >= 0 && Slot < ResultSlotCount;
+}
 
 }  // namespace
 
-const std::array<TResultSlot, ResultSlotCount>& ResultSlots() { return Slots; }
+const std::array<TResultSlot, ResultSlotCount>& ResultSlots() {
+  return Slots;
+}
 
 QStringList ResultSlotLabelNames(int Slot) {
   QStringList Names;

@@ -39,7 +39,7 @@ enum TDutyCycleRow : std::uint8_t {
   dcrUtilRateType,  // "Normal" or "Off-Peak/Alternate"
   dcrFlowPercent,   // flow percentage, whole number
   dcrFlowPercentLabel,
-  dcrFlowTime,      // time percentage, whole number
+  dcrFlowTime,  // time percentage, whole number
 };
 inline constexpr int DutyCycleRowCount = 4;
 // objectName of a duty-cycle label, for example "lblStp3_ProjMgmt_FlowPerc3_Valu" (point 1..10).

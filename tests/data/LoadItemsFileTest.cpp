@@ -1,12 +1,12 @@
 // The load and efficiency items of a system block: written only when not default, read back,
 // and checked with line-numbered messages.
-#include "tests/data/DataTestSupport.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectWizardFields.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
+#include "tests/data/DataTestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +15,7 @@ namespace {
 const QString kExample = QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj");
 
 class LoadItemsFileTest : public DataTest {
-protected:
+ protected:
   void SetUp() override {
     DataTest::SetUp();
     ProgramSettings().Load_Opt2();
@@ -37,8 +37,9 @@ TEST_F(LoadItemsFileTest, ValuesThatDifferFromTheDefaultsComeBack) {
   s.SetMotor_ConstantLossShare(30);
   TCustomerInfoWizardFields fields;
   const QByteArray content = Project_File_Content(fields);
-  EXPECT_TRUE(content.contains("URT=0.100\r\nLDF=62.5\r\nOEB=1\r\nNEB=2\r\nOEP=78,84,86,86\r\n"
-                               "NEP=90,94.25,95.5,95.4\r\nLSK=30\r\n[SYSTEM ITEM END]"))
+  EXPECT_TRUE(
+      content.contains("URT=0.100\r\nLDF=62.5\r\nOEB=1\r\nNEB=2\r\nOEP=78,84,86,86\r\n"
+                       "NEP=90,94.25,95.5,95.4\r\nLSK=30\r\n[SYSTEM ITEM END]"))
       << content.constData();
 
   ASSERT_TRUE(InitializeProjectData());
@@ -57,7 +58,8 @@ TEST_F(LoadItemsFileTest, ValuesThatDifferFromTheDefaultsComeBack) {
   ASSERT_TRUE(OpenContent(ReadBytes(kExample)));
   EXPECT_TRUE(System(1).HasDefaultLoadAndEfficiency()) << "a system read from an older file has the defaults";
   const QByteArray again = Project_File_Content(fields);
-  for (const char* key : {"LDF=", "OEB=", "NEB=", "OEP=", "NEP=", "LSK="}) EXPECT_FALSE(again.contains(key)) << key;
+  for (const char* key : {"LDF=", "OEB=", "NEB=", "OEP=", "NEP=", "LSK="})
+    EXPECT_FALSE(again.contains(key)) << key;
 }
 
 TEST_F(LoadItemsFileTest, BadValuesAreReportedWithTheirLine) {
@@ -92,7 +94,8 @@ TEST_F(LoadItemsFileTest, BadValuesAreReportedWithTheirLine) {
     content.replace("\r\nURT=0.100\r\n", QByteArray("\r\nURT=0.100\r\n" + c.line + "\r\n"));
     Messages.Texts.clear();
     EXPECT_EQ(Read_Project_Content(content, ProjectReadCheck), c.message.isEmpty()) << c.line.constData();
-    EXPECT_EQ(Messages.Texts, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.line.constData();
+    EXPECT_EQ(Messages.Texts, c.message.isEmpty() ? QStringList() : QStringList{c.message})
+        << c.line.constData();
   }
 }
 

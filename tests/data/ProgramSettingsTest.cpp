@@ -1,16 +1,16 @@
-#include "tests/data/DataTestSupport.h"
 #include "data/ProgramSettings.h"
-#include "data/SlotTable.h"
 #include "data/SettingsStore.h"
+#include "data/SlotTable.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
+#include "tests/data/DataTestSupport.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 class ProgramSettingsTest : public DataTest {
-protected:
+ protected:
   TProgramSettings& Settings() { return ProgramSettings(); }
   TReg& Store() { return ProgramSettings().Regist; }
   TProjectAnalysis& Project() { return *ProjectAnalysis(); }
@@ -39,7 +39,7 @@ TEST_F(ProgramSettingsTest, AnEmptyStoreGivesTheDefaults) {
   EXPECT_TRUE(Project().CumulativePayback());
   EXPECT_DOUBLE_EQ(Project().Cfp_Lbs1(), 0.705);
   EXPECT_DOUBLE_EQ(Project().Cfp_Lbs(), 1.0);
-  EXPECT_DOUBLE_EQ(Project().Efficiency(1, 4, 2), 0.7683);  // outlet damper, fan, 90 %
+  EXPECT_DOUBLE_EQ(Project().Efficiency(1, 4, 2), 0.7683);   // outlet damper, fan, 90 %
   EXPECT_DOUBLE_EQ(Project().Efficiency(2, 3, 10), 0.0033);  // throttling valve, pump, 10 %
   EXPECT_DOUBLE_EQ(Project().Efficiency(3, 1, 5), 100);      // new motor on every application
   EXPECT_FALSE(QFile::exists(SetupIni())) << "reading the defaults writes nothing";

@@ -122,7 +122,9 @@ std::string FirstDifferentLine(const QByteArray& a, const QByteArray& b) {
   for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
     const QByteArray left = x.value(i);
     const QByteArray right = y.value(i);
-    if (left != right) return "line " + std::to_string(i + 1) + ": " + left.trimmed().toStdString() + " / " + right.trimmed().toStdString();
+    if (left != right)
+      return "line " + std::to_string(i + 1) + ": " + left.trimmed().toStdString() + " / " +
+             right.trimmed().toStdString();
   }
   return {};
 }
@@ -168,10 +170,12 @@ TEST_P(ProjectRoundTrip, EveryAcceptedFileSavesIntoOneThatOpensWithTheSameResult
     ASSERT_TRUE(second.Opened) << "the saved file does not open:\n" << ReadAll(saved).toStdString();
     EXPECT_EQ(second.FieldTexts(), shown);
     const QString difference = FirstDifference(results, second.Results(), u"results"_s);
-    EXPECT_TRUE(difference.isEmpty()) << difference.toStdString() << "\nsaved file:\n" << ReadAll(saved).toStdString();
+    EXPECT_TRUE(difference.isEmpty()) << difference.toStdString() << "\nsaved file:\n"
+                                      << ReadAll(saved).toStdString();
     ASSERT_TRUE(Write_Project_File(savedAgain, *second.Wizard));
     EXPECT_TRUE(ReadAll(savedAgain) == ReadAll(saved))
-        << "saving the reopened project gives another file, " << FirstDifferentLine(ReadAll(saved), ReadAll(savedAgain));
+        << "saving the reopened project gives another file, "
+        << FirstDifferentLine(ReadAll(saved), ReadAll(savedAgain));
     if (::testing::Test::HasFailure()) break;  // one file's failures at a time
   }
 }

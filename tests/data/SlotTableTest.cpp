@@ -1,7 +1,7 @@
-#include "tests/data/DataTestSupport.h"
 #include "data/ProgramSettings.h"
 #include "data/SlotBinding.h"
 #include "data/SlotTable.h"
+#include "tests/data/DataTestSupport.h"
 
 #include <map>
 
@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class TFakeEdit final : public TSlotEditField {
-public:
+ public:
   QString Text() const override { return text; }
   void SetText(const QString& t) override { text = t; }
   bool Enabled() const override { return enabled; }
@@ -24,7 +24,7 @@ public:
 
 // A wizard form that has every edit asked for, except the names it is told to miss.
 class TFakeForm final : public TSlotEditForm {
-public:
+ public:
   TFindResult FindSlotEdit(const QString& name, TSlotEditField*& edit) override {
     asked << name;
     if (missing.contains(name)) return TFindResult::Missing;
@@ -62,7 +62,8 @@ TEST_F(SlotTableTest, StartupOverridesAndSharedCurveLimits) {
 }
 
 TEST_F(SlotTableTest, DecimalsAndFormats) {
-  const std::pair<float, int> steps[] = {{1000, 3}, {1001, 4}, {10, 1}, {0.5f, 0}, {1, 0}, {100, 2}, {101, 3}};
+  const std::pair<float, int> steps[] = {{1000, 3}, {1001, 4}, {10, 1}, {0.5f, 0},
+                                         {1, 0},    {100, 2},  {101, 3}};
   for (const auto& [step, decimals] : steps) EXPECT_EQ(Slot_Decimals_For_Step(step), decimals) << step;
 
   EXPECT_EQ(Format_Slot_Value(12, true, 5000), u"5000"_s);
@@ -106,9 +107,15 @@ TEST_F(SlotTableTest, BindingFaultsAreReportedWithTheSlotNumber) {
     QString message;
   };
   const Case cases[] = {
-      {[](TFakeForm& f) { f.missing << u"A112"_s; Bind_Slot_Edits(&f, &ProgramSettings()); },
+      {[](TFakeForm& f) {
+         f.missing << u"A112"_s;
+         Bind_Slot_Edits(&f, &ProgramSettings());
+       },
        u"Default.New_Prm(): FindComponent() Failed; Num = 12"_s},
-      {[](TFakeForm& f) { f.notEdits << u"A104"_s; Bind_Slot_Edits(&f, &ProgramSettings()); },
+      {[](TFakeForm& f) {
+         f.notEdits << u"A104"_s;
+         Bind_Slot_Edits(&f, &ProgramSettings());
+       },
        u"Default.New_Prm(): cmpEdit Type Cast Failed; Num = 4"_s},
       {[](TFakeForm&) { New_Slot_Efficiency(vetInletVane, {}, 100, -10); },
        u"Default.New_Prm_Efficiency(): Invalid Parameter"_s},

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/model/ModelTestSupport.h"
 #include "model/DebugDump.h"
 #include "model/DebugLog.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
@@ -244,23 +244,24 @@ TEST_F(DebugDumpTest, SystemAndProjectDumpsAppendFramedByMarkers) {
   const auto ProjectStart = Lines.begin() + 627;
   EXPECT_EQ(ProjectStart[-1], "---stp---");
   const std::vector<std::string> ProjectHead(ProjectStart, ProjectStart + 6);
-  EXPECT_EQ(ProjectHead, (std::vector<std::string>{
-                             "---sta---",
-                             "Utility_IncentiveRebateInterval: 1",
-                             "Utility_Rebate: 250.0000000000",
-                             "FlowControl_OperatingPowerPerYearTotal[1]: 342365.4033290551",
-                             "FlowControl_OperatingPowerPerYearTotal[2]: " +
-                                 NumberToText(Project->FlowControl_OperatingPowerPerYearTotal(2), 10, 10,
-                                              NumberTextInvariant),
-                             "FlowControl_OperatingPowerPerYearTotal[3]: 388829.2857142857",
-                         }));
-  ExpectInOrder(std::vector<std::string>(ProjectStart, ProjectStart + 214),
-                {"PaybackPerYear_SavedOperatingCostTotal[1, 1]: 0.0000000000",
-                 "PaybackPerYear_CumulativePaybackTotal[3, 7]: " +
-                     NumberToText(Project->PaybackPerYear_CumulativePaybackTotal(3, 7), 10, 10, NumberTextInvariant),
-                 "FlowControl_SavedOperatingCostPerYearTotal[1]: 0.0000000000",
-                 "FlowControl_PaybackTime[1]: INF", "FlowControl_SavedCo2WeightPerYearTotal[3]: 0.0000000000",
-                 "---stp---"});
+  EXPECT_EQ(
+      ProjectHead,
+      (std::vector<std::string>{
+          "---sta---",
+          "Utility_IncentiveRebateInterval: 1",
+          "Utility_Rebate: 250.0000000000",
+          "FlowControl_OperatingPowerPerYearTotal[1]: 342365.4033290551",
+          "FlowControl_OperatingPowerPerYearTotal[2]: " +
+              NumberToText(Project->FlowControl_OperatingPowerPerYearTotal(2), 10, 10, NumberTextInvariant),
+          "FlowControl_OperatingPowerPerYearTotal[3]: 388829.2857142857",
+      }));
+  ExpectInOrder(
+      std::vector<std::string>(ProjectStart, ProjectStart + 214),
+      {"PaybackPerYear_SavedOperatingCostTotal[1, 1]: 0.0000000000",
+       "PaybackPerYear_CumulativePaybackTotal[3, 7]: " +
+           NumberToText(Project->PaybackPerYear_CumulativePaybackTotal(3, 7), 10, 10, NumberTextInvariant),
+       "FlowControl_SavedOperatingCostPerYearTotal[1]: 0.0000000000", "FlowControl_PaybackTime[1]: INF",
+       "FlowControl_SavedCo2WeightPerYearTotal[3]: 0.0000000000", "---stp---"});
   EXPECT_EQ(std::count(Lines.begin(), Lines.end(), "---sta---"), 4);
   EXPECT_EQ(std::count(Lines.begin(), Lines.end(), "---stp---"), 4);
   EXPECT_EQ(Lines[627 + 214], "---sta---");

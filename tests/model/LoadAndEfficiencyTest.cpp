@@ -114,7 +114,9 @@ TEST_F(LoadAndEfficiencyTest, InputsAreRecordValuesWithDefaults) {
   for (auto Change : {+[](TEnergySystem& S) { S.SetMotor_LoadPercent(71); },
                       +[](TEnergySystem& S) { S.SetMotor_EfficiencyBasis(ebNameplate); },
                       +[](TEnergySystem& S) { S.SetDrive_MotorEfficiencyBasis(ebNameplate); },
-                      +[](TEnergySystem& S) { S.SetMotor_EfficiencyPoints({70, 80, 85, 87}); },
+                      +[](TEnergySystem& S) {
+                        S.SetMotor_EfficiencyPoints({70, 80, 85, 87});
+                      },
                       +[](TEnergySystem& S) { S.SetDrive_MotorEfficiencyPoints({}); },
                       +[](TEnergySystem& S) { S.SetMotor_ConstantLossShare(36); }}) {
     Scratch.Clone(Success, &System);

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/model/ExampleSystem.h"
 #include "model/Energy.h"
 #include "model/EnergyHelper.h"
 #include "model/Shared.h"
+#include "tests/model/ExampleSystem.h"
 
 class ModelTest : public ::testing::Test {
  protected:

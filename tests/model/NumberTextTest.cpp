@@ -33,8 +33,8 @@ TEST_F(NumberTextTest, FormatsRealsRoundingHalfAwayFromZero) {
       {1234567.891, 0, 2, NumberTextLocale, ".", ",", "1,234,567.89"},
       {1234567.891, 0, 2, NumberTextInvariant, ".", ",", "1234567.89"},
       {1234567.891, 0, 2, NumberTextLocale, ",", ".", "1.234.567,89"},
-      {0.125, 0, 2, NumberTextInvariant, ".", ",", "0.13"},   // an exact binary tie goes up
-      {2.675, 0, 2, NumberTextInvariant, ".", ",", "2.67"},   // stored just below the tie
+      {0.125, 0, 2, NumberTextInvariant, ".", ",", "0.13"},  // an exact binary tie goes up
+      {2.675, 0, 2, NumberTextInvariant, ".", ",", "2.67"},  // stored just below the tie
       {0.5, 0, 0, NumberTextInvariant, ".", ",", "1"},
       {-2.5, 0, 0, NumberTextInvariant, ".", ",", "-3"},
       {-0.004, 0, 2, NumberTextInvariant, ".", ",", "0.00"},  // never "-0.00"

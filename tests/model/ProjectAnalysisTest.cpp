@@ -24,7 +24,8 @@ TEST_F(ProjectAnalysisTest, StartUpSetUp) {
   EXPECT_FALSE(Project->Power_Kw_Selected());
   EXPECT_EQ(Project->Utility_IncentiveRebateInterval(), 1);
   for (std::int32_t Application = 1; Application <= 3; ++Application)
-    for (std::int32_t Point = 1; Point <= 10; ++Point) EXPECT_EQ(Project->Efficiency(Application, 7, Point), 1.0);
+    for (std::int32_t Point = 1; Point <= 10; ++Point)
+      EXPECT_EQ(Project->Efficiency(Application, 7, Point), 1.0);
   for (std::int32_t Index : {1, 250}) {
     const TSystemAnalysis* System = Project->SystemAnalysis(Index);
     ASSERT_NE(System, nullptr);
@@ -84,7 +85,8 @@ TEST_F(ProjectAnalysisTest, TotalsAddTheSystemsInUse) {
   EXPECT_TRUE(IsNearRelative(Project->FlowControl_OperatingPowerPerYearTotal(1),
                              3 * First.FlowControl_OperatingPowerPerYear(1)));
   EXPECT_TRUE(IsNearRelative(Project->PaybackPerYear_ExpensesTotal(3, 7), 3 * 4700));
-  EXPECT_TRUE(IsNearRelative(Project->PaybackPerYear_SavedOperatingCostTotal(3, 7), 5 * (Saved1 + 2 * Saved2)));
+  EXPECT_TRUE(
+      IsNearRelative(Project->PaybackPerYear_SavedOperatingCostTotal(3, 7), 5 * (Saved1 + 2 * Saved2)));
   // The third system waits outside the project.
   Project->SystemAnalysis(3)->SetMtr_Hp(500);
   EXPECT_TRUE(IsNearRelative(Project->FlowControl_SavedCostPerYearTotal(3), Saved1 + 2 * Saved2));
@@ -177,7 +179,8 @@ TEST_F(ProjectAnalysisTest, CloneEfficiencyCopiesOneCurve) {
   bool Success = false;
   Project->CloneEfficiency(Success, 2, 1, 3);
   EXPECT_TRUE(Success);
-  for (std::int32_t Point = 1; Point <= 10; ++Point) EXPECT_EQ(Project->Efficiency(2, 3, Point), Point / 10.0);
+  for (std::int32_t Point = 1; Point <= 10; ++Point)
+    EXPECT_EQ(Project->Efficiency(2, 3, Point), Point / 10.0);
   Project->CloneEfficiency(Success, 1, 1, 3);
   EXPECT_TRUE(Success);
   Project->CloneEfficiency(Success, 4, 1, 3);

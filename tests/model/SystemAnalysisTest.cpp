@@ -20,10 +20,8 @@ struct THoursCase {
 TEST_F(SystemAnalysisTest, OperatingTimePerYear) {
   const THoursCase Cases[] = {
       {0, 24, 7, 52, 100, 8760},  // 52 full weeks count as a full year
-      {0, 24, 7, 51, 100, 8568},
-      {0, 12, 5, 52, 100, 3120},
-      {1, 24, 7, 52, 4000, 4000},
-      {2, 24, 7, 52, 4000, 8760},
+      {0, 24, 7, 51, 100, 8568},  {0, 12, 5, 52, 100, 3120},
+      {1, 24, 7, 52, 4000, 4000}, {2, 24, 7, 52, 4000, 8760},
   };
   TSystemAnalysis& System = AddExampleSystem();
   for (const THoursCase& Case : Cases) {
@@ -32,8 +30,8 @@ TEST_F(SystemAnalysisTest, OperatingTimePerYear) {
     System.SetDays_PerWeek(Case.DaysPerWeek);
     System.SetWeeks_PerYear(Case.WeeksPerYear);
     System.SetHours_PerYear(Case.PerYear);
-    EXPECT_EQ(System.OperatingTimePerYear(), Case.Expected) << Case.PerDay << "x" << Case.DaysPerWeek << "x"
-                                                            << Case.WeeksPerYear << " select " << Case.Select;
+    EXPECT_EQ(System.OperatingTimePerYear(), Case.Expected)
+        << Case.PerDay << "x" << Case.DaysPerWeek << "x" << Case.WeeksPerYear << " select " << Case.Select;
   }
 }
 
@@ -48,15 +46,13 @@ constexpr std::array<double, 10> CustomCurve = {1.0, 0.85, 0.7, 0.6, 0.5, 0.45, 
 
 TEST_F(SystemAnalysisTest, CurveLookupInBothModes) {
   const TLookupCase Cases[] = {
-      {0, 0.2, 0.1},      // below 10 %: Veltrak extends the line through the 10 % and 20 % values
-      {5, 0.2, 0.15},
-      {10, 0.2, 0.2},
-      {15, 0.3, 0.25},
+      {0, 0.2, 0.1},  // below 10 %: Veltrak extends the line through the 10 % and 20 % values
+      {5, 0.2, 0.15},    {10, 0.2, 0.2},  {15, 0.3, 0.25},
       {85, 0.85, 0.775},  // Corvane takes the next step up, Veltrak the mean of 80 % and 90 %
-      {100, 1.0, 1.0},
-      {105, 1.0, 1.0},
+      {100, 1.0, 1.0},   {105, 1.0, 1.0},
   };
-  for (std::int32_t Point = 1; Point <= 10; ++Point) Project->SetEfficiency(1, 5, Point, CustomCurve[Point - 1]);
+  for (std::int32_t Point = 1; Point <= 10; ++Point)
+    Project->SetEfficiency(1, 5, Point, CustomCurve[Point - 1]);
   TSystemAnalysis& System = AddExampleSystem();
   System.SetFlow_IsAcrossTheLine(false);
   System.SetFlow_Control(2);  // custom curve 1: the project initialises the system with it
@@ -66,8 +62,8 @@ TEST_F(SystemAnalysisTest, CurveLookupInBothModes) {
     Project->SetCompatibilityMode(Mode);
     for (std::size_t Index = 0; Index < std::size(Cases); ++Index) {
       const double Expected = Mode == bcmCorvane ? Cases[Index].Corvane : Cases[Index].Veltrak;
-      EXPECT_TRUE(IsNearRelative(System.FlowPercent_Efficiency(3, static_cast<std::int32_t>(Index) + 1), Expected,
-                                 1e-12))
+      EXPECT_TRUE(IsNearRelative(System.FlowPercent_Efficiency(3, static_cast<std::int32_t>(Index) + 1),
+                                 Expected, 1e-12))
           << "flow " << Cases[Index].FlowPercent << " mode " << Mode;
     }
   }
@@ -92,7 +88,8 @@ struct TModeCase {
 TEST_F(SystemAnalysisTest, ExampleSystemInBothModes) {
   const double Infinite = std::numeric_limits<double>::infinity();
   const TModeCase Cases[] = {
-      {bcmCorvane, 50, 50 * 0.7457 / 0.95400001525878906, 50 * 0.7457 / 0.84, 4646.38830775964, 1.0115383581158781},
+      {bcmCorvane, 50, 50 * 0.7457 / 0.95400001525878906, 50 * 0.7457 / 0.84, 4646.38830775964,
+       1.0115383581158781},
       {bcmVeltrak, 5000, 5000 * 0.746 / 0.84, 50 * 0.746 / 0.84, -3.5e5, Infinite},
   };
   TSystemAnalysis& System = AddExampleSystem();
@@ -100,9 +97,12 @@ TEST_F(SystemAnalysisTest, ExampleSystemInBothModes) {
     Project->SetCompatibilityMode(Case.Mode);
     EXPECT_TRUE(IsNearRelative(System.FlowPercent_ShaftPower(1, 1), Case.DriveShaftPower)) << Case.Mode;
     EXPECT_TRUE(IsNearRelative(System.FlowPercent_ShaftPower(3, 1), 50)) << Case.Mode;
-    EXPECT_TRUE(IsNearRelative(System.FlowPercent_OperatingPowerRequired(1, 1), Case.DrivePower)) << Case.Mode;
-    EXPECT_TRUE(IsNearRelative(System.FlowPercent_OperatingPowerRequired(3, 1), Case.PresentPower)) << Case.Mode;
-    EXPECT_TRUE(IsNearRelative(System.FlowControl_OperatingPowerPerYear(3), Case.PresentPower * 8760)) << Case.Mode;
+    EXPECT_TRUE(IsNearRelative(System.FlowPercent_OperatingPowerRequired(1, 1), Case.DrivePower))
+        << Case.Mode;
+    EXPECT_TRUE(IsNearRelative(System.FlowPercent_OperatingPowerRequired(3, 1), Case.PresentPower))
+        << Case.Mode;
+    EXPECT_TRUE(IsNearRelative(System.FlowControl_OperatingPowerPerYear(3), Case.PresentPower * 8760))
+        << Case.Mode;
     if (Case.Mode == bcmCorvane)
       EXPECT_TRUE(IsNearRelative(System.FlowControl_SavedCostPerYear(3), Case.SavedCostPerYear)) << Case.Mode;
     else
@@ -199,7 +199,8 @@ TEST_F(SystemAnalysisTest, DemandReductionHoldsAtEveryOperatingPoint) {
                              System.FlowControl_SavedOperatingCostPerYear(3) + Reduction * 120));
 
   System.SetKw_Kva(1);
-  EXPECT_TRUE(IsNearRelative(System.FlowControl_SavedUtilityDemandChargePerYear(3), Reduction / 0.98 * 12 * 10));
+  EXPECT_TRUE(
+      IsNearRelative(System.FlowControl_SavedUtilityDemandChargePerYear(3), Reduction / 0.98 * 12 * 10));
 
   // A point with less than 1 % of the time does not count; where the present system needs less
   // than the drive there is no candidate, and without any the reduction is 0.
@@ -274,8 +275,7 @@ TEST_F(SystemAnalysisTest, OnlyInputsOfTheCalculationDiscardResults) {
       {"Utility_Rate", [](TSystemAnalysis& S) { S.SetUtility_Rate(0.12f); }, true},
       {"Bypass_Required", [](TSystemAnalysis& S) { S.SetBypass_Required(1); }, true},
       {"Systems", [](TSystemAnalysis& S) { S.SetSystems(2); }, true},
-      {"Utility_MotorPowerRebatePer", [](TSystemAnalysis& S) { S.SetUtility_MotorPowerRebatePer(1); },
-       true},
+      {"Utility_MotorPowerRebatePer", [](TSystemAnalysis& S) { S.SetUtility_MotorPowerRebatePer(1); }, true},
   };
   TSystemAnalysis& System = AddExampleSystem();
   int Resets = 0;
@@ -324,7 +324,8 @@ TEST_F(SystemAnalysisTest, FullFlowCurvesAreOneAfterTheNextInitialize) {
   InitializeSystem(1);
   TFlowPercentDoubles Ones;
   Ones.fill(1.0);
-  for (std::size_t Index = 1; Index < 7; ++Index) EXPECT_EQ(System.Settings().Efficiency[Index], Ones) << Index;
+  for (std::size_t Index = 1; Index < 7; ++Index)
+    EXPECT_EQ(System.Settings().Efficiency[Index], Ones) << Index;
 }
 
 }  // namespace

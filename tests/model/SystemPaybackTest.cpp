@@ -32,7 +32,8 @@ class SystemPaybackTest : public ModelTest {
 
   static void ExpectRow(const Row& Actual, const Row& Expected, const char* Name) {
     for (std::size_t Column = 0; Column < 7; ++Column)
-      EXPECT_TRUE(IsNearRelative(Actual[Column], Expected[Column], 1e-12)) << Name << " column " << Column + 1;
+      EXPECT_TRUE(IsNearRelative(Actual[Column], Expected[Column], 1e-12))
+          << Name << " column " << Column + 1;
   }
 };
 
@@ -57,8 +58,8 @@ TEST_F(SystemPaybackTest, PaybackTableColumnsWithOneTimeAndYearlyRebates) {
     const double Earned = System.FlowControl_EarnedUtilityDemandChargeRebate(3);
     ASSERT_GT(Earned, 100) << Case.Name;
 
-    ExpectRow(Read(System, &TSystemAnalysis::PaybackPerYear_EquipmentCost),
-              {3500, 3500, 0, 0, 0, 0, 3500}, "equipment");
+    ExpectRow(Read(System, &TSystemAnalysis::PaybackPerYear_EquipmentCost), {3500, 3500, 0, 0, 0, 0, 3500},
+              "equipment");
     ExpectRow(Read(System, &TSystemAnalysis::PaybackPerYear_Expenses), {4700, 4700, 0, 0, 0, 0, 4700},
               "expenses");
     ExpectRow(Read(System, &TSystemAnalysis::PaybackPerYear_SavedCost),
@@ -101,11 +102,11 @@ TEST(PaybackTimeTest, YearsUntilTheInvestmentIsPaidBack) {
       {5000, -10000, 15000, 2},  // the start deficit over the average yearly gain
       {100, 0, 500, 0},          // paid back at once
       {100, -1000, -1, 6},       // not within five years
-      {0, -1000, 500, Infinite},
-      {-5, -1000, 500, Infinite},
+      {0, -1000, 500, Infinite}, {-5, -1000, 500, Infinite},
   };
   for (const TPaybackTimeCase& Case : Cases)
-    EXPECT_EQ(PaybackYears(Case.SavedCostPerYear, Case.StartCumulative, Case.FifthYearCumulative), Case.Expected);
+    EXPECT_EQ(PaybackYears(Case.SavedCostPerYear, Case.StartCumulative, Case.FifthYearCumulative),
+              Case.Expected);
 }
 
 TEST_F(SystemPaybackTest, PaybackTimeOfTheSystem) {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "tests/model/ModelTestSupport.h"
 #include "model/UnitConversion.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 

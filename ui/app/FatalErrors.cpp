@@ -37,7 +37,7 @@ TMsgKind ToMsgKind(TDataMessageKind kind) {
 }
 
 class TDialogDataMessageSink final : public TDataMessageSink {
-public:
+ public:
   void ShowDataMessage(const QString& text, TDataMessageKind kind) override {
     Dialogs().ShowMessage(text, ToMsgKind(kind), mbOK);
   }

@@ -2,8 +2,8 @@
 
 #include "ui/cli/CliCommands.h"
 
-#include "ui/wizard/ProjectWizard.h"
 #include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizard.h"
 
 #include "data/CustomerInfo.h"
 #include "data/DataMessages.h"
@@ -19,7 +19,7 @@ namespace {
 
 // Prints the reader's messages on stderr, each as "<file>: <message>".
 class TStderrMessages final : public TDataMessageSink {
-public:
+ public:
   explicit TStderrMessages(QString fileName) : m_fileName(std::move(fileName)) {}
   void ShowDataMessage(const QString& text, TDataMessageKind) override {
     PrintCliError(m_fileName, text);
@@ -27,7 +27,7 @@ public:
   }
   int Count() const { return m_count; }
 
-private:
+ private:
   QString m_fileName;
   int m_count = 0;
 };

@@ -4,9 +4,9 @@
 #include "ui/wizard/ProjectWizard.h"
 #include "ui/wizard/ProjectWizardReport.h"
 
-#include "report/energy/EnergyReportCli.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectGlobals.h"
+#include "report/energy/EnergyReportCli.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 
 class TSlotLineEdit final : public QLineEdit, public TSlotEditField {
   Q_OBJECT
-public:
+ public:
   explicit TSlotLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
 
   QString Text() const override { return text(); }
@@ -18,6 +18,6 @@ public:
   int Tag() const override { return m_intTag; }
   void SetTag(int tag) override { m_intTag = tag; }
 
-private:
+ private:
   int m_intTag = 0;
 };

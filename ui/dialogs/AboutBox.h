@@ -7,11 +7,11 @@ class TLinkLabel;
 
 class TAboutBox final : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit TAboutBox(QWidget* parent = nullptr);
   void SetWebAddress(const QString& address);
   TLinkLabel* WebLink() const { return m_lnkWeb; }
 
-private:
+ private:
   TLinkLabel* m_lnkWeb;
 };

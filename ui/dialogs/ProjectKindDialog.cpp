@@ -16,13 +16,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One of the two side-by-side choices: a card with a heading, a text and its button.
-QFrame* ProjectKindPanel(QWidget* parent, const QString& name, const QString& icon,
-                         const QString& heading, const QString& text, QPushButton* start) {
+QFrame* ProjectKindPanel(QWidget* parent, const QString& name, const QString& icon, const QString& heading,
+                         const QString& text, QPushButton* start) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
   panel->setFrameShape(QFrame::StyledPanel);
-  panel->setStyleSheet(u"QFrame#%1 { background: palette(base); border: 1px solid #c9d3d8;"
-                       " border-radius: 8px; }"_s.arg(name));
+  panel->setStyleSheet(
+      u"QFrame#%1 { background: palette(base); border: 1px solid #c9d3d8;"
+      " border-radius: 8px; }"_s.arg(name));
   auto* title = new QLabel(heading, panel);
   QFont bold = title->font();
   bold.setBold(true);
@@ -56,7 +57,8 @@ QFrame* ProjectKindPanel(QWidget* parent, const QString& name, const QString& ic
 
 }  // namespace
 
-TProjectKindDialog::TProjectKindDialog(QWidget* parent) : QDialog(parent), m_cboApplicationType(new QComboBox(this)) {
+TProjectKindDialog::TProjectKindDialog(QWidget* parent)
+    : QDialog(parent), m_cboApplicationType(new QComboBox(this)) {
   setObjectName(u"AppSel2"_s);
   setWindowTitle(u"Wattlore"_s);
   setWindowIcon(ProgramIcon());
@@ -71,17 +73,17 @@ TProjectKindDialog::TProjectKindDialog(QWidget* parent) : QDialog(parent), m_cbo
   single->setObjectName(u"btnSingleStart"_s);
   auto* multi = new QPushButton(u"S&tart"_s);
   multi->setObjectName(u"btnMultiStart"_s);
-  auto* singlePanel = ProjectKindPanel(
-      this, u"pnlSingle"_s, u"single_system.svg"_s, u"Single System Project"_s,
-      u"Define your system and estimate the energy savings and payback time achieved when "
-      "using a new premium efficiency motor versus a standard efficiency motor."_s,
-      single);
-  auto* multiPanel = ProjectKindPanel(
-      this, u"pnlMulti"_s, u"multi_system.svg"_s, u"Multi System Project"_s,
-      u"Define up to 250 systems of a plant and estimate the energy savings and payback "
-      "time of the whole project when replacing standard efficiency motors by new premium "
-      "efficiency motors."_s,
-      multi);
+  auto* singlePanel =
+      ProjectKindPanel(this, u"pnlSingle"_s, u"single_system.svg"_s, u"Single System Project"_s,
+                       u"Define your system and estimate the energy savings and payback time achieved when "
+                       "using a new premium efficiency motor versus a standard efficiency motor."_s,
+                       single);
+  auto* multiPanel =
+      ProjectKindPanel(this, u"pnlMulti"_s, u"multi_system.svg"_s, u"Multi System Project"_s,
+                       u"Define up to 250 systems of a plant and estimate the energy savings and payback "
+                       "time of the whole project when replacing standard efficiency motors by new premium "
+                       "efficiency motors."_s,
+                       multi);
   singlePanel->layout()->addWidget(m_cboApplicationType);
 
   auto* help = new QPushButton(u"&Help"_s, this);

@@ -9,7 +9,7 @@ class QPushButton;
 
 class TProjectKindDialog final : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit TProjectKindDialog(QWidget* parent = nullptr);
 
   // Reset the choice and select the first application type; call before showing.
@@ -26,10 +26,10 @@ public:
   // The application type of a single-system project; -1 for a multi-system project.
   int NewApplicationType() const { return m_intApplicationType; }
 
-signals:
+ signals:
   void helpRequested(const QString& topic);
 
-private:
+ private:
   QComboBox* m_cboApplicationType;
   bool m_blnChoice = false;
   int m_intProjectType = -1;

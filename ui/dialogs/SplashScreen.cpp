@@ -32,8 +32,7 @@ void TSplashScreen::ShowNow() {
 void TSplashScreen::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const int bannerHeight = height() - 44;
-  painter.drawPixmap(0, 0, BrandBanner(QSize(width(), bannerHeight),
-                                       u"Motor energy savings estimates"_s));
+  painter.drawPixmap(0, 0, BrandBanner(QSize(width(), bannerHeight), u"Motor energy savings estimates"_s));
   painter.fillRect(QRect(0, bannerHeight, width(), height() - bannerHeight), Qt::white);
   painter.setPen(QColor(0x5b, 0x6a, 0x71));
   painter.drawText(QRect(16, bannerHeight, width() - 32, height() - bannerHeight),
@@ -42,4 +41,6 @@ void TSplashScreen::paintEvent(QPaintEvent*) {
                    Qt::AlignVCenter | Qt::AlignRight, u"Version "_s + ProgramVersion());
 }
 
-void TSplashScreen::mousePressEvent(QMouseEvent*) { hide(); }
+void TSplashScreen::mousePressEvent(QMouseEvent*) {
+  hide();
+}

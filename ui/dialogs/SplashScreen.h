@@ -8,7 +8,7 @@
 
 class TSplashScreen final : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit TSplashScreen(const QStringList& arguments);
 
   // The arguments after the program name, joined with single blanks.
@@ -18,10 +18,10 @@ public:
   // Shows the window and paints it at once, before the event loop runs.
   void ShowNow();
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
-private:
+ private:
   QString m_strStartupFileName;
 };

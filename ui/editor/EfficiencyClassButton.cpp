@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString LimitText(const QString& name, const QString& frequency, double percent) {
-  return name + u" ("_s + frequency + u"): "_s + QString::fromStdString(NumberToText(percent, 0, 1, NumberTextLocale)) +
-         u" %"_s;
+  return name + u" ("_s + frequency + u"): "_s +
+         QString::fromStdString(NumberToText(percent, 0, 1, NumberTextLocale)) + u" %"_s;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "ui/editor/LoadEfficiencyGroup.h"
 
-#include "ui/editor/FieldFilters.h"
 #include "data/SlotTable.h"
 #include "model/Shared.h"
+#include "ui/editor/FieldFilters.h"
 #include "ui/wizard/FormParts.h"
 
 #include <QComboBox>

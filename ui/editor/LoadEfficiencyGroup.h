@@ -17,7 +17,7 @@ class QWidget;
 
 class TLoadEfficiencyGroup final : public QObject {
   Q_OBJECT
-public:
+ public:
   // Builds the group at the end of `stack`, its widgets children of `page`.
   TLoadEfficiencyGroup(QVBoxLayout* stack, QWidget* page);
 
@@ -30,7 +30,7 @@ public:
   QToolButton* Header() const { return m_btnHeader; }
   QWidget* Body() const { return m_pnlBody; }
 
-private:
+ private:
   struct TMotorControls {
     QComboBox* Basis = nullptr;
     QWidget* PointsPanel = nullptr;

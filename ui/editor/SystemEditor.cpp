@@ -4,11 +4,11 @@
 #include "ui/editor/WizardSlotEdit.h"
 
 #include "data/DataMessages.h"
-#include "ui/seam/DialogSeam.h"
 #include "data/ProjectGlobals.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -34,7 +34,9 @@ TSystemAnalysis* SystemOf(int SystemIndex) {
 }
 
 // Rounded to the nearest whole number, halves to the even neighbour.
-float RoundedEven(int slot) { return std::nearbyint(Slot_Value(slot)); }
+float RoundedEven(int slot) {
+  return std::nearbyint(Slot_Value(slot));
+}
 std::uint16_t RoundedWord(int slot) {
   const float value = RoundedEven(slot);
   return value <= 0 ? 0 : static_cast<std::uint16_t>(std::min(value, 65535.0f));
@@ -95,7 +97,9 @@ void TSystemEditor::Set_Application_Type(int Application_Type_Setting) {
   // The flow-control controls of the type are not offered in this edition.
 }
 
-bool TSystemEditor::HoursPerYearSelected() const { return rdoHoursPerYear->isChecked(); }
+bool TSystemEditor::HoursPerYearSelected() const {
+  return rdoHoursPerYear->isChecked();
+}
 
 void TSystemEditor::SelectHoursPerYear(bool perYear) {
   (perYear ? rdoHoursPerYear : rdoHoursPerDay)->setChecked(true);
@@ -120,7 +124,8 @@ bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
   float maximum = Slot_Maximum(slot);
   if (slot == SlotMotorPower && ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected())
     maximum = static_cast<float>(HorsepowerToKilowatts(maximum));
-  if (slot == SlotMotorPowerRebate && SelectedNumber(cboRebateUnit, 0) == 0) maximum = MaximumRebatePerPowerUnit;
+  if (slot == SlotMotorPowerRebate && SelectedNumber(cboRebateUnit, 0) == 0)
+    maximum = MaximumRebatePerPowerUnit;
   float value = static_cast<float>(Display_Text_To_Number(Sender->text(), 0));
   bool corrected = false;
   if (value > maximum) {
@@ -140,9 +145,13 @@ void TSystemEditor::LeaveFocusedField() {
   if (edit != nullptr && IsWizardEdit(edit)) emit edit->left();
 }
 
-void TSystemEditor::WatchField(TWizardSlotEdit* edit, bool setsFlag) { m_WatchedFields[edit] = setsFlag; }
+void TSystemEditor::WatchField(TWizardSlotEdit* edit, bool setsFlag) {
+  m_WatchedFields[edit] = setsFlag;
+}
 
-void TSystemEditor::FieldEntered(TWizardSlotEdit* edit) { m_EnteredText[edit] = edit->text(); }
+void TSystemEditor::FieldEntered(TWizardSlotEdit* edit) {
+  m_EnteredText[edit] = edit->text();
+}
 
 void TSystemEditor::FieldLeft(TWizardSlotEdit* edit) {
   CheckRange(edit);
@@ -175,7 +184,8 @@ void TSystemEditor::Transfer_Record_To_System(int RecNum) {
   }
   for (int point = 1; point <= 10; ++point) {
     const auto i = static_cast<std::size_t>(point - 1);
-    m_ccbStp3_EditSyst_FlowPercLabl[i]->setCurrentText(QString::fromStdString(system->Flow_PercentLabel(point)));
+    m_ccbStp3_EditSyst_FlowPercLabl[i]->setCurrentText(
+        QString::fromStdString(system->Flow_PercentLabel(point)));
     m_chkPeakSelect[i]->setChecked(system->Flow_IsPeak(point));
   }
 
@@ -290,13 +300,16 @@ QStringList TSystemEditor::FieldState() const {
   for (const QLineEdit* edit : m_pnlPage->findChildren<QLineEdit*>()) state << edit->text();
   // The texts of fixed lists follow the unit captions; only a typed text is an input.
   for (const QComboBox* list : m_pnlPage->findChildren<QComboBox*>())
-    state << QString::number(list->currentIndex()) + u':' + (list->isEditable() ? list->currentText() : QString());
+    state << QString::number(list->currentIndex()) + u':' +
+                 (list->isEditable() ? list->currentText() : QString());
   for (const QAbstractButton* check : m_pnlPage->findChildren<QAbstractButton*>())
     if (check->isCheckable()) state << (check->isChecked() ? u"1"_s : u"0"_s);
   return state;
 }
 
-void TSystemEditor::RememberShownPower(float hp, float kw) { m_ShownPower = {hp, kw, ProjectPowerKwSelected()}; }
+void TSystemEditor::RememberShownPower(float hp, float kw) {
+  m_ShownPower = {hp, kw, ProjectPowerKwSelected()};
+}
 
 void TSystemEditor::RememberShownPower(float inUnitInForce) {
   const bool inKw = ProjectPowerKwSelected();
@@ -307,7 +320,8 @@ void TSystemEditor::RememberShownPower(float inUnitInForce) {
 bool TSystemEditor::PowerFieldShowsRemembered() const {
   const float remembered = m_ShownPower.InKw ? m_ShownPower.Kw : m_ShownPower.Hp;
   const auto shown = static_cast<float>(Display_Text_To_Number(m_edtPower->text(), -1));
-  return Format_Slot_Value(SlotMotorPower, false, shown) == Format_Slot_Value(SlotMotorPower, false, remembered);
+  return Format_Slot_Value(SlotMotorPower, false, shown) ==
+         Format_Slot_Value(SlotMotorPower, false, remembered);
 }
 
 void TSystemEditor::StorePower(TEnergySystem* edit) {
@@ -328,7 +342,8 @@ void TSystemEditor::ShowPowerInUnitInForce() {
   if (m_ShownPower.InKw == inKw) return;
   const bool pending = HasPendingEdit();
   if (!PowerFieldShowsRemembered()) {
-    const auto typed = static_cast<float>(Display_Text_To_Number(m_edtPower->text(), Slot_Value(SlotMotorPower)));
+    const auto typed =
+        static_cast<float>(Display_Text_To_Number(m_edtPower->text(), Slot_Value(SlotMotorPower)));
     m_ShownPower.Hp = m_ShownPower.InKw ? static_cast<float>(KilowattsToHorsepower(typed)) : typed;
     m_ShownPower.Kw = m_ShownPower.InKw ? typed : static_cast<float>(HorsepowerToKilowatts(typed));
   }
@@ -343,7 +358,8 @@ void TSystemEditor::ResetToDefaults() {
   edtCatalogNumber->setText(QString());
   chkAutoSearch->setChecked(false);
   chkBypass->setChecked(false);
-  for (QComboBox* list : {cboApplicationType, cboFlowControl, cboVoltage}) list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+  for (QComboBox* list : {cboApplicationType, cboFlowControl, cboVoltage})
+    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
   {
     const QSignalBlocker blocker(cboRebateUnit);
     cboRebateUnit->setCurrentIndex(0);
@@ -352,7 +368,8 @@ void TSystemEditor::ResetToDefaults() {
   SelectHoursPerYear(false);
   for (std::size_t i = 0; i < m_chkPeakSelect.size(); ++i) {
     m_chkPeakSelect[i]->setChecked(false);
-    m_ccbStp3_EditSyst_FlowPercLabl[i]->setCurrentIndex(m_ccbStp3_EditSyst_FlowPercLabl[i]->count() > 0 ? 0 : -1);
+    m_ccbStp3_EditSyst_FlowPercLabl[i]->setCurrentIndex(m_ccbStp3_EditSyst_FlowPercLabl[i]->count() > 0 ? 0
+                                                                                                        : -1);
   }
   for (int slot = SlotFirst; slot <= SlotLast; ++slot) {
     if (IsWizardEdit(SlotEdit[static_cast<std::size_t>(slot)]))

@@ -34,7 +34,7 @@ struct TProjectWideControls {
 
 class TSystemEditor final : public QObject {
   Q_OBJECT
-public:
+ public:
   // Builds the page as a child of `page`. `form` is the wizard whose slot-bound edits
   // Set_Fields moves.
   TSystemEditor(QWidget* form, QWidget* page, const TProjectWideControls& projectControls);
@@ -94,7 +94,7 @@ public:
   std::array<QWidget*, 10> m_pnlStp3_EditSyst_FlowPercAndFlowTime{};
   std::array<QLabel*, 10> m_lblStp3_EditSyst_WetBulbTemp{};
 
-private:
+ private:
   void BuildPage(const TProjectWideControls& projectControls);
   void BuildHiddenInputs(class QVBoxLayout* stack);
   TWizardSlotEdit* AddSlotEdit(int slot, int maxLength);

@@ -9,7 +9,7 @@
 
 class TWizardSlotEdit final : public QLineEdit, public TSlotEditField {
   Q_OBJECT
-public:
+ public:
   // `slot`: the number of the slot the field shows; its component name is "A1" followed
   // by the slot number with at least two digits.
   TWizardSlotEdit(int slot, QWidget* parent);
@@ -23,14 +23,14 @@ public:
 
   static QString ComponentName(int slot);
 
-signals:
+ signals:
   void entered();
   void left();
 
-protected:
+ protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
-private:
+ private:
   int m_intTag = 0;
 };

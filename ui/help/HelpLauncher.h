@@ -14,7 +14,7 @@ class THelpViewer;
 
 class THelpLauncher : public QObject {
   Q_OBJECT
-public:
+ public:
   explicit THelpLauncher(QObject* parent = nullptr);
   ~THelpLauncher() override;
 
@@ -34,7 +34,7 @@ public:
   // The extension of the help file on this platform, with its dot.
   static QString HelpFileExtension();
 
-private:
+ private:
   std::unique_ptr<QHelpEngine> m_hhsHelp;
   QPointer<THelpViewer> m_viewer;
   QString m_strFile;

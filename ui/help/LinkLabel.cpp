@@ -20,7 +20,9 @@ void TLinkLabel::SetURL(const QString& url) {
   m_strURL = url;
 }
 
-QColor TLinkLabel::FontColor() const { return palette().color(QPalette::WindowText); }
+QColor TLinkLabel::FontColor() const {
+  return palette().color(QPalette::WindowText);
+}
 
 void TLinkLabel::SetFontColor(const QColor& color) {
   QPalette colours = palette();
@@ -62,8 +64,7 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TLinkLabel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-      event->key() == Qt::Key_Space) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
     Click();
     return;
   }

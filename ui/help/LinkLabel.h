@@ -9,7 +9,7 @@
 
 class TLinkLabel : public QLabel {
   Q_OBJECT
-public:
+ public:
   explicit TLinkLabel(QWidget* parent = nullptr);
   TLinkLabel(const QString& text, QWidget* parent);
 
@@ -24,16 +24,16 @@ public:
   // Opens URL() when it is set; otherwise emits clicked().
   void Click();
 
-signals:
+ signals:
   void clicked();
 
-protected:
+ protected:
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
-private:
+ private:
   QString m_strURL;
   QColor m_HoverColor = QColor(Qt::red);
   QColor m_PrevColor;

@@ -12,7 +12,9 @@ TProjectWizardFactory& Factory() {
 
 }  // namespace
 
-void RegisterProjectWizard(TProjectWizardFactory factory) { Factory() = std::move(factory); }
+void RegisterProjectWizard(TProjectWizardFactory factory) {
+  Factory() = std::move(factory);
+}
 
 std::unique_ptr<TAbstractProjectWizard> CreateProjectWizard(TMainWindow& mainWindow) {
   if (Factory()) {
@@ -23,13 +25,17 @@ std::unique_ptr<TAbstractProjectWizard> CreateProjectWizard(TMainWindow& mainWin
 
 void TCustomerRecordWizard::ClearInfoClick() {
   TCustomerInfo& info = CustomerInfo_Rec;
-  for (QString* field : {&info.Project, &info.Contact, &info.Title, &info.Company, &info.Address,
-                         &info.City, &info.State, &info.Zip, &info.Country, &info.Tel_Area,
-                         &info.Tel_Num, &info.Fax_Num, &info.E_Mail}) {
+  for (QString* field :
+       {&info.Project, &info.Contact, &info.Title, &info.Company, &info.Address, &info.City, &info.State,
+        &info.Zip, &info.Country, &info.Tel_Area, &info.Tel_Num, &info.Fax_Num, &info.E_Mail}) {
     field->clear();
   }
 }
 
-void TCustomerRecordWizard::LoadCustomerInfoToForm() { ProjectModified = false; }
+void TCustomerRecordWizard::LoadCustomerInfoToForm() {
+  ProjectModified = false;
+}
 
-QString TCustomerRecordWizard::ProjectName() const { return CustomerInfo_Rec.Project; }
+QString TCustomerRecordWizard::ProjectName() const {
+  return CustomerInfo_Rec.Project;
+}

@@ -17,7 +17,7 @@
 class TMainWindow;
 
 class TAbstractProjectWizard {
-public:
+ public:
   virtual ~TAbstractProjectWizard() = default;
   // Shows the wizard modally (through ExecModal) for the project in memory.
   virtual void ShowWizard() = 0;
@@ -46,7 +46,7 @@ std::unique_ptr<TAbstractProjectWizard> CreateProjectWizard(TMainWindow& mainWin
 
 // The stand-in used while no wizard is registered.
 class TCustomerRecordWizard final : public TAbstractProjectWizard {
-public:
+ public:
   void ShowWizard() override {}
   void ClearInfoClick() override;
   void ForgetProject() override { ClearInfoClick(); }
@@ -56,6 +56,6 @@ public:
   QString ProjectName() const override;
   TProjectWizardFields& WizardFields() override { return m_Fields; }
 
-private:
+ private:
   TCustomerInfoWizardFields m_Fields;
 };

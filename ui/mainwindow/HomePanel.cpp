@@ -50,10 +50,9 @@ THomePanel::THomePanel(QWidget* parent)
   guide->addWidget(GuideLine(this, u"New Project"_s,
                              u"Estimate the savings of one motor, or of up to 250 motors of a "
                              "plant."_s));
-  guide->addWidget(GuideLine(this, u"Open Project"_s,
-                             u"Continue with a project saved earlier (*.KTRVProj)."_s));
-  guide->addWidget(GuideLine(this, u"Active Project"_s,
-                             u"Return to the project that is open now."_s));
+  guide->addWidget(
+      GuideLine(this, u"Open Project"_s, u"Continue with a project saved earlier (*.KTRVProj)."_s));
+  guide->addWidget(GuideLine(this, u"Active Project"_s, u"Return to the project that is open now."_s));
   guide->addStretch(1);
 
   auto* recent = new QVBoxLayout;

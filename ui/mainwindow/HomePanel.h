@@ -12,20 +12,20 @@ class TLinkLabel;
 
 class THomePanel final : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit THomePanel(QWidget* parent = nullptr);
 
   TLinkLabel* WebLink() const { return m_lnkWeb; }
   // Entry i (1..4) shows `fileName`; an empty name hides it.
   void SetRecentProject(int entry, const QString& fileName);
 
-signals:
+ signals:
   void recentProjectClicked(int entry);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   TLinkLabel* m_lnkWeb;
   QLabel* m_lblRecentHeading;
   QPixmap m_banner;

@@ -1,10 +1,5 @@
 #include "ui/mainwindow/MainWindow.h"
 
-#include "ui/mainwindow/HomePanel.h"
-#include "ui/mainwindow/FileDialogs.h"
-#include "ui/mainwindow/ProjectStart.h"
-#include "ui/mainwindow/AbstractProjectWizard.h"
-#include "ui/mainwindow/WindowPlaceSettings.h"
 #include "ui/common/AppIdentity.h"
 #include "ui/common/Branding.h"
 #include "ui/common/ModalForms.h"
@@ -13,18 +8,23 @@
 #include "ui/dialogs/SplashScreen.h"
 #include "ui/help/Launch.h"
 #include "ui/help/LinkLabel.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/mainwindow/FileDialogs.h"
+#include "ui/mainwindow/HomePanel.h"
+#include "ui/mainwindow/ProjectStart.h"
+#include "ui/mainwindow/WindowPlaceSettings.h"
 #include "ui/setup/ProgramSetupDialog.h"
 #include "ui/update/UpdateController.h"
 
-#include "data/CustomerInfo.h"
-#include "ui/seam/DialogSeam.h"
 #include "calc/FormulaDialogs.h"
+#include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectBaseline.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectGlobals.h"
 #include "model/EnergyHelper.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -57,7 +57,9 @@ QString ProgramFolderPath() {
   return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
-QString FolderOf(const QString& fileName) { return QFileInfo(fileName).absolutePath(); }
+QString FolderOf(const QString& fileName) {
+  return QFileInfo(fileName).absolutePath();
+}
 
 QList<QKeySequence> WithStandardKeys(const QKeySequence& own, QKeySequence::StandardKey standard) {
   QList<QKeySequence> keys;
@@ -69,7 +71,9 @@ QList<QKeySequence> WithStandardKeys(const QKeySequence& own, QKeySequence::Stan
 
 }  // namespace
 
-TMainWindow* Form1() { return g_MainWindow; }
+TMainWindow* Form1() {
+  return g_MainWindow;
+}
 
 TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   g_MainWindow = this;
@@ -118,7 +122,8 @@ void TMainWindow::CreateMenus() {
   // The program's own keys come first (the menu shows them); the platform's standard
   // keys for the same command follow.
   auto add = [this](QMenu* menu, const QString& text, const QKeySequence& shortcut,
-                    void (TMainWindow::*handler)(), QKeySequence::StandardKey standard = QKeySequence::UnknownKey) {
+                    void (TMainWindow::*handler)(),
+                    QKeySequence::StandardKey standard = QKeySequence::UnknownKey) {
     QAction* action = menu->addAction(text);
     action->setShortcuts(WithStandardKeys(shortcut, standard));
     connect(action, &QAction::triggered, this, handler);
@@ -130,7 +135,8 @@ void TMainWindow::CreateMenus() {
       ->setIcon(ResourceIcon(u"new_project.svg"_s));
   add(file, u"&Active Project"_s, QKeySequence(u"Ctrl+A"_s), &TMainWindow::ActiveProjectClick)
       ->setIcon(ResourceIcon(u"active_project.svg"_s));
-  add(file, u"&Open Project"_s, QKeySequence(u"Ctrl+O"_s), &TMainWindow::OpenfilebuttonClick, QKeySequence::Open)
+  add(file, u"&Open Project"_s, QKeySequence(u"Ctrl+O"_s), &TMainWindow::OpenfilebuttonClick,
+      QKeySequence::Open)
       ->setIcon(ResourceIcon(u"open_project.svg"_s));
   file->addSeparator();
   add(file, u"Save Project &As..."_s, QKeySequence(u"F3"_s), &TMainWindow::SaveAsClick, QKeySequence::SaveAs);
@@ -157,9 +163,8 @@ void TMainWindow::CreateMenus() {
   const TFormulaHelpHandler formulasHelp = [this](const QString& topic) { GetHelp(topic); };
   connect(english, &QAction::triggered, this,
           [this, formulasHelp] { ShowEnglishFormulas(this, formulasHelp); });
-  connect(metric, &QAction::triggered, this, [this, formulasHelp] {
-    ShowMetricFormulas(this, formulasHelp, HorsepowerToKilowatts(1.0));
-  });
+  connect(metric, &QAction::triggered, this,
+          [this, formulasHelp] { ShowMetricFormulas(this, formulasHelp, HorsepowerToKilowatts(1.0)); });
 
   QMenu* help = menuBar()->addMenu(u"&Help"_s);
   QAction* contents = help->addAction(u"&Contents and Index"_s);
@@ -181,21 +186,20 @@ void TMainWindow::CreateToolBar() {
   bar->setFloatable(false);
   bar->setIconSize(QSize(40, 40));
   bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  auto add = [this, bar](const QString& name, const QString& text, const QString& icon,
-                         const QString& hint, void (TMainWindow::*handler)()) {
+  auto add = [this, bar](const QString& name, const QString& text, const QString& icon, const QString& hint,
+                         void (TMainWindow::*handler)()) {
     QAction* action = bar->addAction(ResourceIcon(icon), text);
     action->setObjectName(name);
     action->setToolTip(hint);
     connect(action, &QAction::triggered, this, handler);
-    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
-      button->setMinimumWidth(104);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) button->setMinimumWidth(104);
   };
-  add(u"btnNewProject"_s, u"New Project"_s, u"new_project.svg"_s,
-      u"Start a new project"_s, &TMainWindow::NewProjectClick);
-  add(u"btnOpenProject"_s, u"Open Project"_s, u"open_project.svg"_s,
-      u"Open a saved project"_s, &TMainWindow::OpenfilebuttonClick);
-  add(u"btnActiveProject"_s, u"Active Project"_s, u"active_project.svg"_s,
-      u"Return to the active project"_s, &TMainWindow::ActiveProjectClick);
+  add(u"btnNewProject"_s, u"New Project"_s, u"new_project.svg"_s, u"Start a new project"_s,
+      &TMainWindow::NewProjectClick);
+  add(u"btnOpenProject"_s, u"Open Project"_s, u"open_project.svg"_s, u"Open a saved project"_s,
+      &TMainWindow::OpenfilebuttonClick);
+  add(u"btnActiveProject"_s, u"Active Project"_s, u"active_project.svg"_s, u"Return to the active project"_s,
+      &TMainWindow::ActiveProjectClick);
 }
 
 void TMainWindow::CreateStatusBar() {
@@ -241,7 +245,9 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainWindow::SetSplash(TSplashScreen* splash) { m_Splash = splash; }
+void TMainWindow::SetSplash(TSplashScreen* splash) {
+  m_Splash = splash;
+}
 
 void TMainWindow::SplashTimerTimer() {
   SplashTimer.stop();
@@ -266,8 +272,7 @@ void TMainWindow::FormShow() {
   m_strProjectFolder = REGIST.ReadString(kProgram, u"PROJECTPATH"_s, ProgramFolderPath());
   if (!QFileInfo(m_strProjectFolder).isDir()) m_strProjectFolder = ProgramFolderPath();
 
-  for (int i = 0; i < 4; ++i)
-    FileHistory.at(i) = REGIST.ReadString(kHistory, u"H%1"_s.arg(i + 1), QString());
+  for (int i = 0; i < 4; ++i) FileHistory.at(i) = REGIST.ReadString(kHistory, u"H%1"_s.arg(i + 1), QString());
 
   ProgramSettings().Load_Opt2();
   m_ProgramSetup->ShowSettings();
@@ -380,8 +385,7 @@ bool TMainWindow::CanSaveProject() {
     return false;
   }
   if (CustomerInfo_Rec.Project_Type == 1 && SystemCount() == 0) {
-    Dialogs().ShowMessage(u"This project does not contain any systems."_s,
-                          TMsgKind::Confirmation, mbOK);
+    Dialogs().ShowMessage(u"This project does not contain any systems."_s, TMsgKind::Confirmation, mbOK);
     return false;
   }
   return true;
@@ -439,14 +443,16 @@ void TMainWindow::SaveAsClick() {
   Update_Status();
 }
 
-void TMainWindow::CloseProjectClick() { CloseActiveProject(); }
+void TMainWindow::CloseProjectClick() {
+  CloseActiveProject();
+}
 
 void TMainWindow::ActiveProjectClick() {
   if (ProjectActive) {
     ResumingProject = true;
     m_Wizard->ShowWizard();
-  } else if (Dialogs().ShowMessage(NoProjectActiveText(), TMsgKind::Confirmation,
-                                   mbYes | mbCancel) == TMsgResult::mrYes) {
+  } else if (Dialogs().ShowMessage(NoProjectActiveText(), TMsgKind::Confirmation, mbYes | mbCancel) ==
+             TMsgResult::mrYes) {
     NewProjectClick();
   }
   Update_Status();
@@ -469,7 +475,9 @@ void TMainWindow::ShowProgramSetup(int page) {
   ExecModal(*m_ProgramSetup);
 }
 
-void TMainWindow::QuitClick() { close(); }
+void TMainWindow::QuitClick() {
+  close();
+}
 
 bool TMainWindow::FormCloseQuery() {
   if (!QuerySaveProject()) return false;
@@ -502,8 +510,7 @@ void TMainWindow::RebuildHistoryMenu() {
   // The newest occurrence of a file stays in its place; later copies become gaps.
   for (int i = 0; i < 4; ++i) {
     for (int j = i + 1; j < 4; ++j) {
-      if (!FileHistory.at(i).isEmpty() && FileHistory.at(j) == FileHistory.at(i))
-        FileHistory.at(j).clear();
+      if (!FileHistory.at(i).isEmpty() && FileHistory.at(j) == FileHistory.at(i)) FileHistory.at(j).clear();
     }
   }
   for (int i = 0; i < 4; ++i) {
@@ -522,7 +529,8 @@ void TMainWindow::RememberProjectBaseline() {
 }
 
 void TMainWindow::RefreshProjectModified() {
-  ProjectModified = ProjectActive && DiffersFromProjectBaseline(Project_File_Content(m_Wizard->WizardFields()));
+  ProjectModified =
+      ProjectActive && DiffersFromProjectBaseline(Project_File_Content(m_Wizard->WizardFields()));
 }
 
 void TMainWindow::Update_Status() {
@@ -535,15 +543,17 @@ void TMainWindow::Update_Status() {
     name = name.left(32) + u"..."_s;
   }
   m_StatusPanels[0]->setText(u"Project Name: %1"_s.arg(name));
-  const QString kind = !ProjectActive ? u"<Not Defined>"_s
+  const QString kind = !ProjectActive                       ? u"<Not Defined>"_s
                        : CustomerInfo_Rec.Project_Type == 1 ? u"Multi System Project"_s
-                                                             : u"Single System Project"_s;
+                                                            : u"Single System Project"_s;
   m_StatusPanels[1]->setText(u"Project Type: %1"_s.arg(kind));
   m_StatusPanels[2]->setText(ProjectActive ? u"Active"_s : u"Not Active"_s);
   m_StatusPanels[2]->setStyleSheet(ProjectActive ? u"color: red;"_s : u"color: black;"_s);
 }
 
-void TMainWindow::GetHelp(const QString& HelpStr) { hlpHelp.HelpTopic(HelpStr); }
+void TMainWindow::GetHelp(const QString& HelpStr) {
+  hlpHelp.HelpTopic(HelpStr);
+}
 
 void TMainWindow::UpdateCaption() {
   QString caption = AppTitle();

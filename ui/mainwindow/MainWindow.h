@@ -27,7 +27,7 @@ class TUpdateController;
 
 class TMainWindow final : public QMainWindow {
   Q_OBJECT
-public:
+ public:
   // Creates the main window and, in this order, the About box, Program Setup, the
   // project wizard and the project-kind dialog.
   explicit TMainWindow(QWidget* parent = nullptr);
@@ -80,11 +80,11 @@ public:
   QString WebAddress() const { return m_strWebAddress; }
   TUpdateController& Update() const { return *m_Update; }
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   void CreateMenus();
   void CreateToolBar();
   void CreateStatusBar();

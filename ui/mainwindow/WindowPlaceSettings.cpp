@@ -2,7 +2,9 @@
 
 using namespace Qt::StringLiterals;
 
-QString TSettingsWindowPlaceStore::Section() { return u"WINDOWS"_s; }
+QString TSettingsWindowPlaceStore::Section() {
+  return u"WINDOWS"_s;
+}
 
 QString TSettingsWindowPlaceStore::ReadPlace(const QString& name) {
   return m_store.ReadString(Section(), name, QString());

@@ -6,13 +6,13 @@
 #include "ui/seam/WindowPlacement.h"
 
 class TSettingsWindowPlaceStore final : public TWindowPlaceStore {
-public:
+ public:
   explicit TSettingsWindowPlaceStore(TSettingsStore& store) : m_store(store) {}
   QString ReadPlace(const QString& name) override;
   void WritePlace(const QString& name, const QString& text) override;
 
   static QString Section();
 
-private:
+ private:
   TSettingsStore& m_store;
 };

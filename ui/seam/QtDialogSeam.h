@@ -6,7 +6,7 @@
 #include <QPointer>
 
 class TQtDialogSeam final : public TDialogSeam {
-public:
+ public:
   TMsgResult ShowMessage(const QString& text, TMsgKind kind, TMsgButtons buttons,
                          const QString& caption = {}) override;
   TFileDialogAnswer GetOpenFileName(const TFileDialogRequest& request) override;
@@ -15,7 +15,7 @@ public:
   void Beep() override;
   void SetParentWindow(QWidget* window) override;
 
-private:
+ private:
   TFileDialogAnswer RunFileDialog(const TFileDialogRequest& request, bool save);
   QPointer<QWidget> m_parent;
 };

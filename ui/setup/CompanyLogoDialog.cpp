@@ -3,8 +3,8 @@
 #include "ui/common/ModalForms.h"
 
 #include "data/BoundedFileRead.h"
-#include "ui/seam/DialogSeam.h"
 #include "data/ProjectGlobals.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -79,7 +79,9 @@ void TCompanyLogoDialog::showEvent(QShowEvent* event) {
     move(screen->availableGeometry().center() - rect().center());
 }
 
-int TCompanyLogoDialog::PictureHeight() const { return m_imgLogo->height(); }
+int TCompanyLogoDialog::PictureHeight() const {
+  return m_imgLogo->height();
+}
 
 void TCompanyLogoDialog::LoadLogo() {
   m_blnValid = false;
@@ -96,13 +98,11 @@ void TCompanyLogoDialog::LoadLogo() {
   QImage picture;
   if (content && buffer.open(QIODevice::ReadOnly)) picture = QImageReader(&buffer).read();
   if (picture.isNull()) {
-    Dialogs().ShowMessage(u"Invalid graphic format, company logo not loaded."_s,
-                          TMsgKind::Warning, mbOK);
+    Dialogs().ShowMessage(u"Invalid graphic format, company logo not loaded."_s, TMsgKind::Warning, mbOK);
     return;
   }
-  m_imgLogo->setPixmap(QPixmap::fromImage(picture.scaled(kLogoWidth, kLogoHeight,
-                                                         Qt::KeepAspectRatio,
-                                                         Qt::SmoothTransformation)));
+  m_imgLogo->setPixmap(QPixmap::fromImage(
+      picture.scaled(kLogoWidth, kLogoHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   m_blnValid = true;
 }
 

@@ -8,7 +8,7 @@ class QLabel;
 
 class TCompanyLogoDialog final : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit TCompanyLogoDialog(QWidget* parent = nullptr);
 
   // Shows the dialog modally for the current LogoFileName; true when the user accepted
@@ -25,10 +25,10 @@ public:
   static QString PictureFilter();
   void reject() override;
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;
 
-private:
+ private:
   void LoadLogo();
   void OkClick();
 

@@ -1,15 +1,15 @@
 #include "ui/setup/ProgramSetupDialog.h"
 
-#include "ui/setup/CompanyLogoDialog.h"
-#include "ui/setup/ReportLayoutPicture.h"
 #include "ui/common/Branding.h"
 #include "ui/common/InputFilters.h"
 #include "ui/help/LinkLabel.h"
+#include "ui/setup/CompanyLogoDialog.h"
+#include "ui/setup/ReportLayoutPicture.h"
 #include "ui/update/UpdateController.h"
 
-#include "ui/seam/DialogSeam.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectGlobals.h"
+#include "ui/seam/DialogSeam.h"
 #include "ui/seam/WindowPlacement.h"
 
 #include <QButtonGroup>
@@ -127,8 +127,7 @@ QWidget* TProgramSetupDialog::CreatePreferencesPage() {
   connect(proxy, &TLinkLabel::clicked, this, [this] {
     if (m_Update) m_Update->ShowProxySettings();
   });
-  connect(m_chkIntroScreen, &QCheckBox::toggled, this,
-          [&model](bool on) { model.IntroScreenCheck = on; });
+  connect(m_chkIntroScreen, &QCheckBox::toggled, this, [&model](bool on) { model.IntroScreenCheck = on; });
   connect(m_chkAutoPowerUnit, &QCheckBox::toggled, this,
           [&model](bool on) { model.AutoPowerUnitCheck = on; });
   connect(m_chkPaybackCumulative, &QCheckBox::toggled, this,
@@ -210,15 +209,15 @@ QWidget* TProgramSetupDialog::CreatePreferencesPage() {
   return page;
 }
 
-QLineEdit* TProgramSetupDialog::CreateFactorField(QWidget* parent, const QString& name, int slot, bool keyFilter) {
+QLineEdit* TProgramSetupDialog::CreateFactorField(QWidget* parent, const QString& name, int slot,
+                                                  bool keyFilter) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setFixedWidth(90);
   edit->setAlignment(Qt::AlignRight);
   if (keyFilter) {
-    InstallKeyFilter(edit, [](QChar c) {
-      return c.isDigit() || c == ListDecimalSeparator || c == ListThousandSeparator;
-    });
+    InstallKeyFilter(
+        edit, [](QChar c) { return c.isDigit() || c == ListDecimalSeparator || c == ListThousandSeparator; });
   }
   connect(edit, &QLineEdit::textEdited, this, [slot](const QString& text) {
     if (TSettingsTextField* field = ProgramSettings().FactorField(slot)) field->SetText(text);
@@ -256,9 +255,9 @@ QWidget* TProgramSetupDialog::CreateCarbonFootprintPage() {
     button->setObjectName(u"rdoCo2Source%1"_s.arg(i));
     m_grpCo2Source->addButton(button, i);
     grid->addWidget(button, i, 0);
-    grid->addWidget(CreateFactorField(emissions, QString::fromUtf16(source.FieldName), source.Slot,
-                                      source.KeyFilter),
-                    i, 1);
+    grid->addWidget(
+        CreateFactorField(emissions, QString::fromUtf16(source.FieldName), source.Slot, source.KeyFilter), i,
+        1);
   }
   m_edtCfpTitle = new QLineEdit(emissions);
   m_edtCfpTitle->setObjectName(u"edtCfpTitle"_s);
@@ -349,13 +348,17 @@ QWidget* TProgramSetupDialog::CreateReportLayoutPage() {
 
 void TProgramSetupDialog::ShowSettings() {
   const TProgramSettings& model = ProgramSettings();
-  const QSignalBlocker blockers[] = {
-      QSignalBlocker(m_chkIntroScreen),   QSignalBlocker(m_chkAutoPowerUnit),
-      QSignalBlocker(m_chkPaybackCumulative), QSignalBlocker(m_rdoKw),
-      QSignalBlocker(m_rdoHp),            QSignalBlocker(m_grpCurrency),
-      QSignalBlocker(m_edtCustomCurrency), QSignalBlocker(m_grpCo2Source),
-      QSignalBlocker(m_edtCfpTitle),      QSignalBlocker(m_memCompanyInfo),
-      QSignalBlocker(m_memPreparedBy)};
+  const QSignalBlocker blockers[] = {QSignalBlocker(m_chkIntroScreen),
+                                     QSignalBlocker(m_chkAutoPowerUnit),
+                                     QSignalBlocker(m_chkPaybackCumulative),
+                                     QSignalBlocker(m_rdoKw),
+                                     QSignalBlocker(m_rdoHp),
+                                     QSignalBlocker(m_grpCurrency),
+                                     QSignalBlocker(m_edtCustomCurrency),
+                                     QSignalBlocker(m_grpCo2Source),
+                                     QSignalBlocker(m_edtCfpTitle),
+                                     QSignalBlocker(m_memCompanyInfo),
+                                     QSignalBlocker(m_memPreparedBy)};
   (void)blockers;
   m_chkIntroScreen->setChecked(model.IntroScreenCheck);
   m_chkAutoPowerUnit->setChecked(model.AutoPowerUnitCheck);
@@ -423,9 +426,15 @@ void TProgramSetupDialog::ClearLogoClick() {
   ShowLogoField();
 }
 
-void TProgramSetupDialog::SelectPreferencesPage() { m_tpcPages->setCurrentIndex(0); }
-void TProgramSetupDialog::SelectCarbonFootprintPage() { m_tpcPages->setCurrentIndex(1); }
-void TProgramSetupDialog::SelectReportLayoutPage() { m_tpcPages->setCurrentIndex(2); }
+void TProgramSetupDialog::SelectPreferencesPage() {
+  m_tpcPages->setCurrentIndex(0);
+}
+void TProgramSetupDialog::SelectCarbonFootprintPage() {
+  m_tpcPages->setCurrentIndex(1);
+}
+void TProgramSetupDialog::SelectReportLayoutPage() {
+  m_tpcPages->setCurrentIndex(2);
+}
 
 void TProgramSetupDialog::NextPageClick() {
   for (int i = m_tpcPages->currentIndex() + 1; i < m_tpcPages->count(); ++i) {

@@ -22,7 +22,7 @@ class TUpdateController;
 
 class TProgramSetupDialog final : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit TProgramSetupDialog(QWidget* parent = nullptr);
 
   // The model's state into the controls (after Load_Opt, Load_Opt2 or a project read).
@@ -42,11 +42,11 @@ public:
   QTabWidget* Pages() const { return m_tpcPages; }
   TCompanyLogoDialog* LogoDialog() const { return m_CLg; }
 
-protected:
+ protected:
   bool event(QEvent* event) override;
   void done(int result) override;
 
-private:
+ private:
   QWidget* CreatePreferencesPage();
   QWidget* CreateCarbonFootprintPage();
   QWidget* CreateReportLayoutPage();

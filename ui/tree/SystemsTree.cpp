@@ -3,12 +3,12 @@
 #include "ui/tree/SystemsTreeHost.h"
 
 #include "data/CustomerInfo.h"
-#include "ui/seam/DialogSeam.h"
 #include "data/ProjectGlobals.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QComboBox>
 #include <QTreeWidget>
@@ -32,7 +32,9 @@ constexpr std::array<TCategoryLayout, 3> CategoryLayout{{
     {u"Cooling Tower Systems", TreeImageCoolingTowerSystems},
 }};
 
-bool IsMultiSystemProject() { return CustomerInfo_Rec.Project_Type == 1; }
+bool IsMultiSystemProject() {
+  return CustomerInfo_Rec.Project_Type == 1;
+}
 
 TSystemAnalysis* SystemOf(int SystemIndex) {
   TProjectAnalysis* project = ProjectAnalysis();
@@ -221,7 +223,8 @@ void TSystemsTree::UpdateSystemsAggregates(int Category) {
     ++count;
     power += system->Motor_Power();
   }
-  const QString caption = type >= 0 ? QString::fromUtf16(CategoryLayout[static_cast<std::size_t>(type)].Title) : QString();
+  const QString caption =
+      type >= 0 ? QString::fromUtf16(CategoryLayout[static_cast<std::size_t>(type)].Title) : QString();
   m_Host.UpdateSystemsTabs_SystemCategory(caption, WholeOrOneDecimal(count),
                                           WholeOrOneDecimal(power) + u' ' + m_Host.PowerUnitText());
 }
@@ -359,7 +362,8 @@ void TSystemsTree::DeleteSystem() {
   if (!ok) return;
   CheckSystemSelected(ok, true);
   if (!ok) return;
-  if (Dialogs().ShowMessage(u"Delete system?"_s, TMsgKind::Confirmation, mbYesNo) != TMsgResult::mrYes) return;
+  if (Dialogs().ShowMessage(u"Delete system?"_s, TMsgKind::Confirmation, mbYesNo) != TMsgResult::mrYes)
+    return;
 
   DeleteSystemNode(CurrentSystem);
   for (int c = CurrentSystem + 1; c <= SystemCount(); ++c) {

@@ -28,7 +28,7 @@ inline constexpr int CheckWithMessage = 1;
 inline constexpr int CheckOfferingToAdd = 2;
 
 class TSystemsTree {
-public:
+ public:
   TSystemsTree(TSystemsTreeHost& Host, QTreeWidget* Tree);
   ~TSystemsTree();
 
@@ -67,7 +67,7 @@ public:
   TSystemsTreeView* TreeView() const { return m_btvSystems.get(); }
   QTreeWidget* Tree() const { return m_tvwSystems; }
 
-private:
+ private:
   void InitializeSystemsUi_Systems(TSystemsTreeViewSettings& Settings);
   static void InitializeSystemsUi_NoSystems(TSystemsTreeViewSettings& Settings);
 

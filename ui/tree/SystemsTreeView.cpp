@@ -144,7 +144,8 @@ QTreeWidgetItem* TSystemsTreeView::AddChild(bool& Success, const TSystemsTreeNod
   return AddChild(Success, Child, m_nodCategories[static_cast<std::size_t>(Child.Category)]);
 }
 
-QTreeWidgetItem* TSystemsTreeView::AddChild(bool& Success, const TSystemsTreeNode& Child, QTreeWidgetItem* Parent) {
+QTreeWidgetItem* TSystemsTreeView::AddChild(bool& Success, const TSystemsTreeNode& Child,
+                                            QTreeWidgetItem* Parent) {
   Success = false;
   if (m_bcsClassState == Uninitialized || Child.Title.isEmpty() || Parent == nullptr) return nullptr;
   auto* item = new QTreeWidgetItem(Parent);
@@ -201,7 +202,8 @@ void TSystemsTreeView::Clone(bool& Success, QTreeWidgetItem* Destination, const 
   Success = true;
 }
 
-void TSystemsTreeView::Clone(bool& Success, QTreeWidgetItem* Destination, const TSystemsTreeViewSettings& Source) {
+void TSystemsTreeView::Clone(bool& Success, QTreeWidgetItem* Destination,
+                             const TSystemsTreeViewSettings& Source) {
   Success = false;
   if (Destination == nullptr) return;
   WriteImages(Destination, Source.ImageIndex, Source.SelectedIndex);
@@ -243,7 +245,7 @@ bool TSystemsTreeView::Dragging() const {
 }
 
 void TSystemsTreeView::DragOver(bool& Success, const QTreeWidget* Source, const QPoint& Position,
-                             bool& Accept) const {
+                                bool& Accept) const {
   Accept = false;
   Success = false;
   if (m_bcsClassState != Initialized) return;

@@ -23,8 +23,8 @@ struct TTreeCategory {
 };
 
 struct TSystemsTreeNode {
-  int Category = -1;        // index of the category node; -1 for none
-  void* Data = nullptr;     // the object the node stands for
+  int Category = -1;     // index of the category node; -1 for none
+  void* Data = nullptr;  // the object the node stands for
   int ImageIndex = -1;
   bool Selected = false;
   int SelectedIndex = -1;
@@ -44,7 +44,7 @@ using TVisibleTabs = std::vector<int>;
 void SetTreeImages(QTreeWidget* Tree, const QList<QIcon>& Images);
 
 class TSystemsTreeView {
-public:
+ public:
   TSystemsTreeView() = default;
   TSystemsTreeView(const TSystemsTreeView&) = delete;
   TSystemsTreeView& operator=(const TSystemsTreeView&) = delete;
@@ -96,7 +96,7 @@ public:
   static int AbsoluteIndex(const QTreeWidgetItem* Node);
   static QTreeWidgetItem* NodeAtAbsoluteIndex(QTreeWidget* Tree, int Index);
 
-private:
+ private:
   bool IsCategoryNode(const QTreeWidgetItem* Node) const;
   QTreeWidgetItem* NextNode(QTreeWidgetItem* Node) const;
   TSystemsTreeNode RecordOf(const QTreeWidgetItem* Node, int Category) const;

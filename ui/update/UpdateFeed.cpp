@@ -25,8 +25,7 @@ bool IsDownloadScheme(const QUrl& url) {
 
 }  // namespace
 
-std::optional<TUpdateFeed> ParseUpdateFeed(const QByteArray& document, const QUrl& feedUrl,
-                                           QString& error) {
+std::optional<TUpdateFeed> ParseUpdateFeed(const QByteArray& document, const QUrl& feedUrl, QString& error) {
   if (document.size() > kMaxUpdateFeedBytes) {
     error = u"the document is too large"_s;
     return std::nullopt;

@@ -1,24 +1,24 @@
 #include "ui/wizard/ProjectWizard.h"
 
-#include "ui/wizard/ProjectWizardReport.h"
-#include "ui/editor/WizardSlotEdit.h"
 #include "ui/editor/SystemEditor.h"
+#include "ui/editor/WizardSlotEdit.h"
 #include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizardReport.h"
 
 #include "data/CustomerInfo.h"
 #include "data/DataMessages.h"
-#include "ui/seam/DialogSeam.h"
-#include "report/energy/EmailReport.h"
-#include "report/energy/EnergyReportOutput.h"
 #include "data/ProgramSettings.h"
-#include "data/SlotBinding.h"
 #include "data/ProjectGlobals.h"
+#include "data/SlotBinding.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
+#include "report/energy/EmailReport.h"
+#include "report/energy/EnergyReportOutput.h"
 #include "report/results/GraphPanel.h"
 #include "report/results/MarkedChart.h"
-#include "ui/seam/WindowPlacement.h"
 #include "ui/common/ModalForms.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/seam/WindowPlacement.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -55,7 +55,8 @@ void ClearCharts(TGraphPanel* panel) {
         for (QBarSet* set : bars->barSets()) set->remove(0, set->count());
     }
     const auto marks = chart->MarkSets();
-    for (auto mark = marks.cbegin(); mark != marks.cend(); ++mark) chart->SetMarks(mark.key(), mark->Series, {}, {});
+    for (auto mark = marks.cbegin(); mark != marks.cend(); ++mark)
+      chart->SetMarks(mark.key(), mark->Series, {}, {});
   }
 }
 
@@ -180,7 +181,9 @@ void TProjectWizard::ForgetProject() {
   Update_System_Counter();
 }
 
-void TProjectWizard::ShowStatusMessage(const QString& text) { stbWizard->showMessage(text); }
+void TProjectWizard::ShowStatusMessage(const QString& text) {
+  stbWizard->showMessage(text);
+}
 
 void TProjectWizard::AddStepPage(QWidget* page, const QString& caption) {
   auto* scroll = new QScrollArea;
@@ -197,7 +200,8 @@ void TProjectWizard::InitializeControlArrays() {
     using TControl = std::remove_pointer_t<decltype(typeTag)>;
     if (findChild<TControl*>(name) == nullptr) ok = false;
   };
-  for (int flow = 100; flow >= 10; flow -= 10) require(static_cast<QCheckBox*>(nullptr), u"Peak%1"_s.arg(flow));
+  for (int flow = 100; flow >= 10; flow -= 10)
+    require(static_cast<QCheckBox*>(nullptr), u"Peak%1"_s.arg(flow));
   for (int i = 1; i <= 6; ++i) require(static_cast<QCheckBox*>(nullptr), u"G%1"_s.arg(i));
   for (int i = 1; i <= 10; ++i) {
     const QString n = QString::number(i);
@@ -214,9 +218,13 @@ void TProjectWizard::InitializeControlArrays() {
   if (!ok) ReportProgramError(u"FanForm.FormCreate(): InitializeControlArrays() Failed"_s);
 }
 
-bool TProjectWizard::IsMultiSystemProject() const { return CustomerInfo_Rec.Project_Type == 1; }
+bool TProjectWizard::IsMultiSystemProject() const {
+  return CustomerInfo_Rec.Project_Type == 1;
+}
 
-QPushButton* TProjectWizard::RightButton() const { return m_intRightButton == rbClose ? bibClose : bibContinue; }
+QPushButton* TProjectWizard::RightButton() const {
+  return m_intRightButton == rbClose ? bibClose : bibContinue;
+}
 
 // The right button belongs to the standard bar: it shows only while that bar does.
 void TProjectWizard::SetRightButton(int mode) {
@@ -241,7 +249,9 @@ void TProjectWizard::SetStep3DefaultView() {
   SetRightButton(PageControl1->currentIndex() == PageControl1->count() - 1 ? rbClose : rbContinue);
 }
 
-void TProjectWizard::SetGraphView(int View) { m_Results.SetGraphView(View); }
+void TProjectWizard::SetGraphView(int View) {
+  m_Results.SetGraphView(View);
+}
 
 void TProjectWizard::ShowWizard() {
   FormShow();
@@ -249,7 +259,9 @@ void TProjectWizard::ShowWizard() {
   FormClose();
 }
 
-void TProjectWizard::closeEvent(QCloseEvent* event) { QDialog::closeEvent(event); }
+void TProjectWizard::closeEvent(QCloseEvent* event) {
+  QDialog::closeEvent(event);
+}
 
 void TProjectWizard::keyPressEvent(QKeyEvent* event) {
   // Esc on a chart panel closes that panel only.
@@ -268,9 +280,9 @@ bool TProjectWizard::HasPendingSystemEdit() const {
 
 bool TProjectWizard::SettlePendingSystemEdit() {
   if (!HasPendingSystemEdit()) return true;
-  const TMsgResult answer = Dialogs().ShowMessage(
-      u"The system has changes that were not applied. Apply them before closing?"_s, TMsgKind::Confirmation,
-      mbYesNoCancel);
+  const TMsgResult answer =
+      Dialogs().ShowMessage(u"The system has changes that were not applied. Apply them before closing?"_s,
+                            TMsgKind::Confirmation, mbYesNoCancel);
   if (answer == TMsgResult::mrYes) {
     if (!IsMultiSystemProject()) {
       PrepareCalculation();
@@ -297,7 +309,8 @@ void TProjectWizard::reject() {
 
 void TProjectWizard::changeEvent(QEvent* event) {
   // A dialog opened over the wizard: what is typed so far goes into the slots.
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) Set_Fields(iemEditToSlot);
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+    Set_Fields(iemEditToSlot);
   QDialog::changeEvent(event);
 }
 
@@ -310,29 +323,73 @@ TSlotEditForm::TFindResult TProjectWizard::FindSlotEdit(const QString& name, TSl
   return TFindResult::Found;
 }
 
-QString TProjectWizard::ProjectName() const { return edtProject->text(); }
-QString TProjectWizard::ContactFor() const { return edtContact->text(); }
-QString TProjectWizard::CompanyFor() const { return edtCompany->text(); }
-QString TProjectWizard::TitleFor() const { return edtTitle->text(); }
-QString TProjectWizard::AddressFor() const { return edtAddress->text(); }
-QString TProjectWizard::CityFor() const { return edtCity->text(); }
-QString TProjectWizard::StateFor() const { return edtState->text(); }
-QString TProjectWizard::ZipFor() const { return edtZip->text(); }
-QString TProjectWizard::CountryFor() const { return edtCountry->text(); }
-QString TProjectWizard::AreaCodeFor() const { return edtTelArea->text(); }
-QString TProjectWizard::TelFor() const { return edtTelNum->text(); }
-QString TProjectWizard::FaxFor() const { return edtFax->text(); }
-QString TProjectWizard::EmailFor() const { return edtEmail->text(); }
-QString TProjectWizard::UtilityName() const { return edtUtilityName->text(); }
-QString TProjectWizard::UtilityRateText() const { return Read_Slot_Edit_Text(4, Format_Slot_Current(4)); }
-QString TProjectWizard::AlternateRateText() const { return Read_Slot_Edit_Text(5, Format_Slot_Current(5)); }
-QString TProjectWizard::DemandChargeText() const { return Read_Slot_Edit_Text(6, Format_Slot_Current(6)); }
-QString TProjectWizard::UtilityRebateText() const { return Read_Slot_Edit_Text(7, Format_Slot_Current(7)); }
-std::int32_t TProjectWizard::KvaKwIndex() const { return std::max(0, cboDemandUnit->currentIndex()); }
-bool TProjectWizard::IncentiveYearly() const { return rdoIncentiveYearly->isChecked(); }
-void TProjectWizard::RebuildSystemOrder() { m_Tree->CollectSystemOrder(); }
+QString TProjectWizard::ProjectName() const {
+  return edtProject->text();
+}
+QString TProjectWizard::ContactFor() const {
+  return edtContact->text();
+}
+QString TProjectWizard::CompanyFor() const {
+  return edtCompany->text();
+}
+QString TProjectWizard::TitleFor() const {
+  return edtTitle->text();
+}
+QString TProjectWizard::AddressFor() const {
+  return edtAddress->text();
+}
+QString TProjectWizard::CityFor() const {
+  return edtCity->text();
+}
+QString TProjectWizard::StateFor() const {
+  return edtState->text();
+}
+QString TProjectWizard::ZipFor() const {
+  return edtZip->text();
+}
+QString TProjectWizard::CountryFor() const {
+  return edtCountry->text();
+}
+QString TProjectWizard::AreaCodeFor() const {
+  return edtTelArea->text();
+}
+QString TProjectWizard::TelFor() const {
+  return edtTelNum->text();
+}
+QString TProjectWizard::FaxFor() const {
+  return edtFax->text();
+}
+QString TProjectWizard::EmailFor() const {
+  return edtEmail->text();
+}
+QString TProjectWizard::UtilityName() const {
+  return edtUtilityName->text();
+}
+QString TProjectWizard::UtilityRateText() const {
+  return Read_Slot_Edit_Text(4, Format_Slot_Current(4));
+}
+QString TProjectWizard::AlternateRateText() const {
+  return Read_Slot_Edit_Text(5, Format_Slot_Current(5));
+}
+QString TProjectWizard::DemandChargeText() const {
+  return Read_Slot_Edit_Text(6, Format_Slot_Current(6));
+}
+QString TProjectWizard::UtilityRebateText() const {
+  return Read_Slot_Edit_Text(7, Format_Slot_Current(7));
+}
+std::int32_t TProjectWizard::KvaKwIndex() const {
+  return std::max(0, cboDemandUnit->currentIndex());
+}
+bool TProjectWizard::IncentiveYearly() const {
+  return rdoIncentiveYearly->isChecked();
+}
+void TProjectWizard::RebuildSystemOrder() {
+  m_Tree->CollectSystemOrder();
+}
 
-QString TProjectWizard::ProjectNameText() const { return edtProject->text(); }
+QString TProjectWizard::ProjectNameText() const {
+  return edtProject->text();
+}
 
 QString TProjectWizard::PowerUnitText() const {
   return ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected() ? u"kW"_s : u"HP"_s;
@@ -345,11 +402,17 @@ void TProjectWizard::UpdateUnitCaptions() {
   m_Editor->SetRebateUnitCaptions(CurrencySymbol, PowerUnitText());
 }
 
-void TProjectWizard::Set_Fields(TInitializeEditMode Mode) { m_Editor->Set_Fields(Mode); }
+void TProjectWizard::Set_Fields(TInitializeEditMode Mode) {
+  m_Editor->Set_Fields(Mode);
+}
 
-void TProjectWizard::Transfer_Record_To_System(int RecNum) { m_Editor->Transfer_Record_To_System(RecNum); }
+void TProjectWizard::Transfer_Record_To_System(int RecNum) {
+  m_Editor->Transfer_Record_To_System(RecNum);
+}
 
-void TProjectWizard::Set_Application_Type(int ApplicationType) { m_Editor->Set_Application_Type(ApplicationType); }
+void TProjectWizard::Set_Application_Type(int ApplicationType) {
+  m_Editor->Set_Application_Type(ApplicationType);
+}
 
 void TProjectWizard::LoadSystemIntoEditor(int SystemIndex) {
   m_Editor->Transfer_Record_To_System(SystemIndex);
@@ -357,10 +420,18 @@ void TProjectWizard::LoadSystemIntoEditor(int SystemIndex) {
   m_Editor->MarkStored();
 }
 
-void TProjectWizard::Update_Record_System(int SystemIndex) { m_Editor->Update_Record_System(SystemIndex); }
+void TProjectWizard::Update_Record_System(int SystemIndex) {
+  m_Editor->Update_Record_System(SystemIndex);
+}
 
-void TProjectWizard::Update_System_Counter() { lblSystemCounter->setText(QString::number(SystemCount())); }
+void TProjectWizard::Update_System_Counter() {
+  lblSystemCounter->setText(QString::number(SystemCount()));
+}
 
-QComboBox* TProjectWizard::DefinedSystemsList() { return cboDefinedSystems; }
+QComboBox* TProjectWizard::DefinedSystemsList() {
+  return cboDefinedSystems;
+}
 
-void TProjectWizard::SetDefinedSystemsListVisible(bool Visible) { cboDefinedSystems->setVisible(Visible); }
+void TProjectWizard::SetDefinedSystemsListVisible(bool Visible) {
+  cboDefinedSystems->setVisible(Visible);
+}

@@ -4,12 +4,12 @@
 // customer information, utility information, the system(s), the energy estimation and
 // the final report, with a bottom bar whose buttons follow the step.
 
+#include "data/ProjectWizardFields.h"
 #include "data/SlotEditField.h"
 #include "data/SlotTable.h"
-#include "data/ProjectWizardFields.h"
+#include "report/results/ResultPresenter.h"
 #include "ui/tree/SystemsTreeHost.h"
 #include "ui/wizard/ViewMode.h"
-#include "report/results/ResultPresenter.h"
 
 #include <QDialog>
 
@@ -61,11 +61,11 @@ enum TBottomBar { bbAdd = 1, bbStandard = 2, bbUpdate = 3 };
 enum TRightButton { rbClose = 1, rbContinue = 2 };
 
 class TProjectWizard final : public QDialog,
-                       public TSlotEditForm,
-                       public TSystemsTreeHost,
-                       public TProjectWizardFields {
+                             public TSlotEditForm,
+                             public TSystemsTreeHost,
+                             public TProjectWizardFields {
   Q_OBJECT
-public:
+ public:
   explicit TProjectWizard(QWidget* parent = nullptr);
   ~TProjectWizard() override;
 
@@ -113,15 +113,15 @@ public:
   void bibAddSystemClick();
   void AddSystemGoBackClick();
   void bibUpdateSystemClick();
-  void BitBtn11Click();  // "&Go Back" of the update bar
-  void BitBtn13Click();  // Step 4 "&Edit/View System"
-  void BitBtn12Click();  // Step 4 "&System Calculation"
-  void BitBtn14Click();  // "&Payback Graph Total Project"
+  void BitBtn11Click();           // "&Go Back" of the update bar
+  void BitBtn13Click();           // Step 4 "&Edit/View System"
+  void BitBtn12Click();           // Step 4 "&System Calculation"
+  void BitBtn14Click();           // "&Payback Graph Total Project"
   void ShowSystemChart(int tab);  // the Step 4 chart buttons
-  void BitBtn5Click();   // "&Go Back" of the chart panels
+  void BitBtn5Click();            // "&Go Back" of the chart panels
   void CfpButtonClick();
   void cboDefinedSystemsChange(int item);
-  void BitBtn15Click();  // "Save"
+  void BitBtn15Click();    // "Save"
   void SaveButtonClick();  // "Save as..."
   void EditReportButtonClick();
   void Page_R1Click();
@@ -208,17 +208,17 @@ public:
   TEnergyReportOutput& ReportOutput() const { return *m_ReportOutput; }
   TEmailReport& EmailReport() const { return *m_EmailReport; }
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
-public:
+ public:
   // Esc and the window's close button: a pending edit of the system editor is applied,
   // dropped or kept open as the person answers.
   void reject() override;
 
-private:
+ private:
   // Construction (FanForm*.cpp).
   void BuildIntroduction();
   void BuildBottomArea();

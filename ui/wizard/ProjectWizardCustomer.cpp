@@ -2,10 +2,10 @@
 #include "ui/wizard/ProjectWizard.h"
 
 #include "ui/editor/FieldFilters.h"
-#include "ui/wizard/FormParts.h"
-#include "ui/editor/WizardSlotEdit.h"
 #include "ui/editor/SystemEditor.h"
+#include "ui/editor/WizardSlotEdit.h"
 #include "ui/tree/SystemsTree.h"
+#include "ui/wizard/FormParts.h"
 
 #include "data/CustomerInfo.h"
 #include "data/ProjectGlobals.h"
@@ -34,9 +34,15 @@ constexpr int TextLength = 45;
 
 void InstallFilter(QLineEdit* edit, int filter, int maxLength) {
   switch (filter) {
-    case ffText: InstallProjectTextFilter(edit, maxLength); break;
-    case ffDigits: InstallDigitsFilter(edit, maxLength); break;
-    default: InstallLengthFilter(edit, maxLength); break;
+    case ffText:
+      InstallProjectTextFilter(edit, maxLength);
+      break;
+    case ffDigits:
+      InstallDigitsFilter(edit, maxLength);
+      break;
+    default:
+      InstallLengthFilter(edit, maxLength);
+      break;
   }
 }
 
@@ -58,8 +64,8 @@ QWidget* Explanation(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-QLineEdit* TProjectWizard::AddCustomerField(QGridLayout* grid, int row, const QString& caption, const QString& name,
-                                      int maxLength, int filter) {
+QLineEdit* TProjectWizard::AddCustomerField(QGridLayout* grid, int row, const QString& caption,
+                                            const QString& name, int maxLength, int filter) {
   QLineEdit* edit = MakeField(grid->parentWidget(), name, maxLength, filter);
   grid->addWidget(MakeLabel(grid->parentWidget(), caption), row, 0);
   grid->addWidget(edit, row, 1, 1, 5);
@@ -114,9 +120,10 @@ void TProjectWizard::BuildStep1() {
   grid->addLayout(buttons, 11, 0, 1, 6);
   grid->setRowStretch(12, 1);
   columns->addWidget(box, 3);
-  columns->addWidget(Explanation(page, u"Please enter customer information on the left hand side of this screen. "
-                                       u"This information will be displayed together with the estimation results "
-                                       u"on the final report."_s),
+  columns->addWidget(Explanation(page,
+                                 u"Please enter customer information on the left hand side of this screen. "
+                                 u"This information will be displayed together with the estimation results "
+                                 u"on the final report."_s),
                      2);
   AddStepPage(page, QString());
 
@@ -132,8 +139,8 @@ void TProjectWizard::BuildStep1() {
   });
   connect(clear, &QPushButton::clicked, this, [this] {
     // Emptying the customer is an edit like typing.
-    for (const QLineEdit* edit : {edtProject, edtContact, edtTitle, edtCompany, edtAddress, edtCity, edtState, edtZip,
-                                  edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail}) {
+    for (const QLineEdit* edit : {edtProject, edtContact, edtTitle, edtCompany, edtAddress, edtCity, edtState,
+                                  edtZip, edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail}) {
       if (!edit->text().isEmpty()) ProjectModified = true;
     }
     ClearInfoClick();
@@ -193,8 +200,9 @@ void TProjectWizard::BuildStep2() {
   buttons->addWidget(restore);
   left->addLayout(buttons);
   left->addStretch(1);
-  columns->addWidget(Explanation(page, u"Enter the name of the utility company and the rate it charges for "
-                                       u"electricity. The rate applies to every system of the project."_s),
+  columns->addWidget(Explanation(page,
+                                 u"Enter the name of the utility company and the rate it charges for "
+                                 u"electricity. The rate applies to every system of the project."_s),
                      2);
   AddStepPage(page, u"Step 2. Utility Information"_s);
   connect(edtUtilityName, &QLineEdit::textEdited, this, [] { ProjectModified = true; });

@@ -2,8 +2,8 @@
 // chart panels that take the place of the step pages.
 #include "ui/wizard/ProjectWizard.h"
 
-#include "ui/wizard/FormParts.h"
 #include "report/results/GraphPanel.h"
+#include "ui/wizard/FormParts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,27 +58,28 @@ void TProjectWizard::BuildBottomArea() {
   line->setContentsMargins(0, 6, 0, 0);
   bibHelp = MakeButton(pnlButtons, u"&Help"_s, u"HelpButton"_s);
   bibCalculator = MakeButton(pnlButtons, u"Ca&lculator"_s, u"CalculatorButton"_s);
-  bibAddSystem = MakeButton(pnlButtons, u"&Add System"_s, u"bibAddSystem"_s, u"Add this system to the active project"_s);
+  bibAddSystem =
+      MakeButton(pnlButtons, u"&Add System"_s, u"bibAddSystem"_s, u"Add this system to the active project"_s);
   bibAddSystemGoBack =
       MakeButton(pnlButtons, u"&Go Back"_s, u"AddSystemGoBack"_s, u"Go back to the previous screen"_s);
   bibGoBack = MakeButton(pnlButtons, u"&Go Back"_s, u"GoBack"_s);
   bibContinue = MakeButton(pnlButtons, u"&Continue"_s, u"Continue"_s);
   bibClose = MakeButton(pnlButtons, u"&Close"_s, u"CloseButton"_s);
-  bibUpdateSystem = MakeButton(pnlButtons, u"&Update System"_s, u"bibUpdateSystem"_s, u"Apply changes to system"_s);
+  bibUpdateSystem =
+      MakeButton(pnlButtons, u"&Update System"_s, u"bibUpdateSystem"_s, u"Apply changes to system"_s);
   bibUpdateGoBack = MakeButton(pnlButtons, u"&Go Back"_s, u"BitBtn11"_s,
                                u"Go back to the previous screen / Cancel changes"_s);
   line->addWidget(bibHelp);
   line->addWidget(bibCalculator);
   line->addStretch(1);
-  for (QPushButton* button :
-       {bibAddSystem, bibAddSystemGoBack, bibGoBack, bibContinue, bibClose, bibUpdateSystem, bibUpdateGoBack}) {
+  for (QPushButton* button : {bibAddSystem, bibAddSystemGoBack, bibGoBack, bibContinue, bibClose,
+                              bibUpdateSystem, bibUpdateGoBack}) {
     button->setMinimumWidth(110);
     line->addWidget(button);
   }
   connect(bibHelp, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
-  connect(bibCalculator, &QPushButton::clicked, this, [this] {
-    CalculatorButtonClick(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
-  });
+  connect(bibCalculator, &QPushButton::clicked, this,
+          [this] { CalculatorButtonClick(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)); });
   connect(bibAddSystem, &QPushButton::clicked, this, [this] { bibAddSystemClick(); });
   connect(bibAddSystemGoBack, &QPushButton::clicked, this, [this] { AddSystemGoBackClick(); });
   connect(bibGoBack, &QPushButton::clicked, this, [this] { GoBackClick(); });

@@ -2,9 +2,9 @@
 // calculation that every step change runs.
 #include "ui/wizard/ProjectWizard.h"
 
-#include "ui/wizard/FormParts.h"
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
+#include "ui/wizard/FormParts.h"
 
 #include "data/CustomerInfo.h"
 #include "data/ProjectGlobals.h"
@@ -41,7 +41,8 @@ void TProjectWizard::SetStepCaptions() {
 }
 
 void TProjectWizard::ApplyFixedCaptions() {
-  findChild<QLabel*>(u"lblStp4_Over_Head"_s)->setText(u"Payback Estimation for Selected %1"_s.arg(u"New Motor"_s));
+  findChild<QLabel*>(u"lblStp4_Over_Head"_s)
+      ->setText(u"Payback Estimation for Selected %1"_s.arg(u"New Motor"_s));
   m_Editor->NoteLabel()->clear();
   m_Editor->NoteLabel()->hide();
 }
@@ -84,7 +85,8 @@ void TProjectWizard::ApplyNewProjectChoices() {
   m_Editor->RebateUnitList()->setCurrentIndex(0);
   m_Editor->VoltageList()->setCurrentIndex(0);
   m_Editor->Set_Application_Type(std::max(0, NewApplicationType));
-  for (int slot = 16; slot <= 35; ++slot) Set_Slot_Value(slot, true, SlotTable[static_cast<std::size_t>(slot)].Default_Value);
+  for (int slot = 16; slot <= 35; ++slot)
+    Set_Slot_Value(slot, true, SlotTable[static_cast<std::size_t>(slot)].Default_Value);
   const int flowControl = m_Editor->FlowControlList()->findData(4);
   if (flowControl >= 0) m_Editor->FlowControlList()->setCurrentIndex(flowControl);
 }
@@ -109,7 +111,8 @@ void TProjectWizard::PrepareCalculation() {
   addLine(edtTitle->text());
   addLine(edtCompany->text());
   addLine(edtAddress->text());
-  if (!edtCity->text().isEmpty()) addLine(edtCity->text() + u", "_s + edtState->text() + u' ' + edtZip->text());
+  if (!edtCity->text().isEmpty())
+    addLine(edtCity->text() + u", "_s + edtState->text() + u' ' + edtZip->text());
 
   if (IsMultiSystemProject()) {
     for (int i = 1; i <= SystemCount(); ++i) Calculate_Single_System(i, 0);
@@ -182,7 +185,9 @@ void TProjectWizard::PageControl1Change() {
   AfterStepChange();
 }
 
-void TProjectWizard::CloseButtonClick() { done(QDialog::Accepted); }
+void TProjectWizard::CloseButtonClick() {
+  done(QDialog::Accepted);
+}
 
 void TProjectWizard::BitBtn22Click() {
   m_vmForm.Set(fmMainPage);
@@ -193,7 +198,9 @@ void TProjectWizard::BitBtn4Click() {
   if (m_Hooks.GetHelp) m_Hooks.GetHelp(u"NEW_PROJECT"_s);
 }
 
-void TProjectWizard::BitBtn23Click() { done(QDialog::Rejected); }
+void TProjectWizard::BitBtn23Click() {
+  done(QDialog::Rejected);
+}
 
 void TProjectWizard::HelpButtonClick() {
   const int page = PageControl1->currentIndex();
@@ -217,7 +224,9 @@ void TProjectWizard::BitBtn10Click() {
   PageControl1Change();
 }
 
-void TProjectWizard::EditReportButtonClick() { BitBtn10Click(); }
+void TProjectWizard::EditReportButtonClick() {
+  BitBtn10Click();
+}
 
 void TProjectWizard::CfpButtonClick() {
   if (m_Hooks.ShowProgramSetup) m_Hooks.ShowProgramSetup(SetupPageCarbonFootprint);
@@ -244,9 +253,13 @@ void TProjectWizard::SaveButtonClick() {
   if (m_Hooks.SaveProjectAs) m_Hooks.SaveProjectAs();
 }
 
-void TProjectWizard::BitBtn5Click() { SetGraphView(mpSteps); }
+void TProjectWizard::BitBtn5Click() {
+  SetGraphView(mpSteps);
+}
 
-void TProjectWizard::ShowSystemChart(int tab) { m_Results.ShowGraphPage(tpcGraphSystem->widget(tab)); }
+void TProjectWizard::ShowSystemChart(int tab) {
+  m_Results.ShowGraphPage(tpcGraphSystem->widget(tab));
+}
 
 void TProjectWizard::BitBtn14Click() {
   if (IsMultiSystemProject()) {

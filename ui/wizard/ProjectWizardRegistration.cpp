@@ -3,8 +3,8 @@
 #include "ui/wizard/ProjectWizard.h"
 
 #include "ui/help/Launch.h"
-#include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/setup/ProgramSetupDialog.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int MultipReportLayoutPage = 2;
 
 // The main window's view of the wizard.
 class TProjectWizardWizard final : public TAbstractProjectWizard {
-public:
+ public:
   explicit TProjectWizardWizard(TMainWindow& mainWindow) : m_Form(&mainWindow) {
     TProjectWizardHooks hooks;
     hooks.GetHelp = [&mainWindow](const QString& topic) { mainWindow.GetHelp(topic); };
@@ -40,12 +40,13 @@ public:
   QString ProjectName() const override { return m_Form.ProjectName(); }
   TProjectWizardFields& WizardFields() override { return m_Form; }
 
-private:
+ private:
   TProjectWizard m_Form;
 };
 
 }  // namespace
 
 void RegisterProjectWizardWizard() {
-  RegisterProjectWizard([](TMainWindow& mainWindow) { return std::make_unique<TProjectWizardWizard>(mainWindow); });
+  RegisterProjectWizard(
+      [](TMainWindow& mainWindow) { return std::make_unique<TProjectWizardWizard>(mainWindow); });
 }

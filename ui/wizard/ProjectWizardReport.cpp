@@ -3,8 +3,8 @@
 #include "ui/wizard/ProjectWizard.h"
 
 #include "data/ProgramSettings.h"
-#include "report/engine/ReportExport.h"
 #include "data/ProjectGlobals.h"
+#include "report/engine/ReportExport.h"
 
 bool TProjectWizardReport::LoadReportSystem(std::int32_t SystemIndex) {
   if (SystemIndex < 1 || SystemIndex > SystemCount()) return false;
@@ -14,19 +14,33 @@ bool TProjectWizardReport::LoadReportSystem(std::int32_t SystemIndex) {
   return true;
 }
 
-QWidget* TProjectWizardReport::ReportWidgetRoot() { return &m_Form; }
+QWidget* TProjectWizardReport::ReportWidgetRoot() {
+  return &m_Form;
+}
 
-TResultPresenter& TProjectWizardReport::ResultPresenter() { return m_Form.Results(); }
+TResultPresenter& TProjectWizardReport::ResultPresenter() {
+  return m_Form.Results();
+}
 
-const TProjectWizardFields& TProjectWizardReport::WizardFields() const { return m_Form; }
+const TProjectWizardFields& TProjectWizardReport::WizardFields() const {
+  return m_Form;
+}
 
-const TProgramSettings& TProjectWizardReport::SetupSettings() const { return ProgramSettings(); }
+const TProgramSettings& TProjectWizardReport::SetupSettings() const {
+  return ProgramSettings();
+}
 
-void TProjectWizardReport::CollectSystemOrder() { m_Form.RebuildSystemOrder(); }
+void TProjectWizardReport::CollectSystemOrder() {
+  m_Form.RebuildSystemOrder();
+}
 
-TEnergyReportSections TProjectWizardReport::ReportSections() const { return m_Form.ReportSections(); }
+TEnergyReportSections TProjectWizardReport::ReportSections() const {
+  return m_Form.ReportSections();
+}
 
-QWidget* TProjectWizardReport::ReportWindow() { return &m_Form; }
+QWidget* TProjectWizardReport::ReportWindow() {
+  return &m_Form;
+}
 
 void TProjectWizardReport::ShowOutputFile(const QString& FileName) {
   m_Form.ShowStatusMessage(ReportWrittenText(FileName));

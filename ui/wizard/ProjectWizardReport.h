@@ -8,7 +8,7 @@
 class TProjectWizard;
 
 class TProjectWizardReport final : public TEnergyReportWizard {
-public:
+ public:
   explicit TProjectWizardReport(TProjectWizard& Form) : m_Form(Form) {}
 
   bool LoadReportSystem(std::int32_t SystemIndex) override;
@@ -21,6 +21,6 @@ public:
   QWidget* ReportWindow() override;
   void ShowOutputFile(const QString& FileName) override;
 
-private:
+ private:
   TProjectWizard& m_Form;
 };

@@ -3,11 +3,11 @@
 // the buttons.
 #include "ui/wizard/ProjectWizard.h"
 
-#include "ui/wizard/FormParts.h"
+#include "report/results/ResultSlots.h"
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/tree/SystemsTreeWidget.h"
-#include "report/results/ResultSlots.h"
+#include "ui/wizard/FormParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,11 +15,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include <utility>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +27,7 @@ namespace {
 
 // One caption and one value label per row; returns the caption.
 QLabel* AddValueRow(QGridLayout* grid, int row, const QString& caption, const QString& valueName,
-                     const QString& captionName = {}) {
+                    const QString& captionName = {}) {
   QWidget* parent = grid->parentWidget();
   QLabel* label = MakeLabel(parent, caption, captionName);
   QLabel* value = MakeValueLabel(parent, valueName);
@@ -74,12 +74,13 @@ void TProjectWizard::BuildStep3() {
   tabNavigation = new QWidget;
   tabNavigation->setObjectName(u"tabNavigation"_s);
   auto* navigation = new QVBoxLayout(tabNavigation);
-  QLabel* help = MakeLabel(tabNavigation,
-                           u"To add a system, click \"Add System\" and enter the system's data.\n\n"
-                           u"To edit a system, select it in the tree and click \"Edit System\", or double-click it.\n\n"
-                           u"To remove a system, select it and click \"Remove System\".\n\n"
-                           u"To rename a system, edit it and change its name.\n\n"
-                           u"Drag a system onto another one to change the order of the report."_s);
+  QLabel* help =
+      MakeLabel(tabNavigation,
+                u"To add a system, click \"Add System\" and enter the system's data.\n\n"
+                u"To edit a system, select it in the tree and click \"Edit System\", or double-click it.\n\n"
+                u"To remove a system, select it and click \"Remove System\".\n\n"
+                u"To rename a system, edit it and change its name.\n\n"
+                u"Drag a system onto another one to change the order of the report."_s);
   help->setWordWrap(true);
   navigation->addWidget(help);
   QPushButton* customer = MakeButton(tabNavigation, u"Customer Information"_s, u"BitBtn25"_s);
@@ -107,29 +108,36 @@ void TProjectWizard::BuildStep3() {
   add(u"Motor Power:"_s, u"lblStp3_ProjMgmt_MotrPowr_Valu"_s, u"lblStp3_ProjMgmt_MotrPowr"_s);
   QLabel* oldEff = add(QString(), u"lblStp3_ProjMgmt_MotrEffc_Valu"_s, u"lblStp3_ProjMgmt_MotrEffc"_s);
   data->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(OldMotorClassLabel)), row - 1, 2);
-  add(u"Times Rewound:"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd"_s);
+  add(u"Times Rewound:"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"_s,
+      u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd"_s);
   add(u"Eff. Lost/Rewind:"_s, u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd_Valu"_s,
       u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd"_s);
-  QLabel* newEff = add(QString(), u"lblStp3_ProjMgmt_DrivMotrEffc_Valu"_s, u"lblStp3_ProjMgmt_DrivMotrEffc"_s);
+  QLabel* newEff =
+      add(QString(), u"lblStp3_ProjMgmt_DrivMotrEffc_Valu"_s, u"lblStp3_ProjMgmt_DrivMotrEffc"_s);
   data->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(NewMotorClassLabel)), row - 1, 2);
   QLabel* newPrice = add(QString(), u"lblStp3_ProjMgmt_DrivPric_Valu"_s, u"lblStp3_ProjMgmt_DrivPric"_s);
   add(u"Install Cost:"_s, u"lblStp3_ProjMgmt_DrivInstCost_Valu"_s, u"lblStp3_ProjMgmt_DrivInstCost"_s);
   QLabel* rewind = add(QString(), u"lblStp3_ProjMgmt_MotrPric_Valu"_s, u"lblStp3_ProjMgmt_MotrPric"_s);
   add(u"# Systems:"_s, u"lblStp3_ProjMgmt_NumbOfSyst_Valu"_s, u"lblStp3_ProjMgmt_NumbOfSyst"_s);
-  QLabel* rebate = add(QString(), u"lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu"_s, u"lblStp3_ProjMgmt_UtilMotrPowrRebt"_s);
+  QLabel* rebate =
+      add(QString(), u"lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu"_s, u"lblStp3_ProjMgmt_UtilMotrPowrRebt"_s);
   QLabel* rate = add(QString(), u"lblStp3_ProjMgmt_UtilRate_Valu"_s, u"lblStp3_ProjMgmt_UtilRate"_s);
   // Slot 49 writes the caption of the hours row itself.
-  data->addWidget(MakeLabel(tabMainSystemData, u"Hours per Day:"_s, u"lblStp3_ProjMgmt_HorsPerDayOrYear"_s), row, 0);
+  data->addWidget(MakeLabel(tabMainSystemData, u"Hours per Day:"_s, u"lblStp3_ProjMgmt_HorsPerDayOrYear"_s),
+                  row, 0);
   data->addWidget(MakeValueLabel(tabMainSystemData, u"lblStp3_ProjMgmt_HorsPerDayOrYear_Valu"_s), row++, 1);
-  pnlDaysPerWeek = add(u"Days per Week:"_s, u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s, u"lblStp3_ProjMgmt_DaysPerWeek"_s);
-  pnlWeeksPerYear = add(u"Weeks per Year:"_s, u"lblStp3_ProjMgmt_WeekPerYear_Valu"_s, u"lblStp3_ProjMgmt_WeekPerYear"_s);
+  pnlDaysPerWeek =
+      add(u"Days per Week:"_s, u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s, u"lblStp3_ProjMgmt_DaysPerWeek"_s);
+  pnlWeeksPerYear =
+      add(u"Weeks per Year:"_s, u"lblStp3_ProjMgmt_WeekPerYear_Valu"_s, u"lblStp3_ProjMgmt_WeekPerYear"_s);
   for (QLabel* value : tabMainSystemData->findChildren<QLabel*>()) {
     if (value->objectName().endsWith(u"_Valu"_s)) value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
   data->setRowStretch(row, 1);
   data->setColumnStretch(1, 1);
   // The slot titles of the captions that name a slot.
-  for (auto [label, slot] : {std::pair{oldEff, 10}, {newEff, 93}, {newPrice, 12}, {rewind, 95}, {rebate, 92}, {rate, 4}})
+  for (auto [label, slot] :
+       {std::pair{oldEff, 10}, {newEff, 93}, {newPrice, 12}, {rewind, 95}, {rebate, 92}, {rate, 4}})
     label->setText(TitleCaption(Slot_Title(slot)));
 
   // Result labels of inputs this edition does not offer; the report reads them too.
@@ -139,10 +147,11 @@ void TProjectWizard::BuildStep3() {
   auto* hiddenGrid = new QGridLayout(notOffered);
   int hiddenRow = 0;
   for (const char16_t* name :
-       {u"lblStp3_ProjMgmt_CataNumb_Valu", u"lblStp3_ProjMgmt_FlowMiniHead_Valu", u"lblStp3_ProjMgmt_FlowType_Valu",
-        u"lblStp3_ProjMgmt_MotrFla_Valu", u"lblStp3_ProjMgmt_MotrRpm_Valu", u"lblStp3_ProjMgmt_MotrVltg_Valu",
-        u"lblStp3_ProjMgmt_UtilAltrRate_Valu", u"lblStp3_ProjMgmt_UtilDmndChrg_Valu",
-        u"lblStp3_ProjMgmt_UtilDmndChrgRebt_Valu", u"lblStp3_ProjMgmt_UtilInctRebt_Valu"}) {
+       {u"lblStp3_ProjMgmt_CataNumb_Valu", u"lblStp3_ProjMgmt_FlowMiniHead_Valu",
+        u"lblStp3_ProjMgmt_FlowType_Valu", u"lblStp3_ProjMgmt_MotrFla_Valu", u"lblStp3_ProjMgmt_MotrRpm_Valu",
+        u"lblStp3_ProjMgmt_MotrVltg_Valu", u"lblStp3_ProjMgmt_UtilAltrRate_Valu",
+        u"lblStp3_ProjMgmt_UtilDmndChrg_Valu", u"lblStp3_ProjMgmt_UtilDmndChrgRebt_Valu",
+        u"lblStp3_ProjMgmt_UtilInctRebt_Valu"}) {
     hiddenGrid->addWidget(MakeValueLabel(notOffered, QString::fromUtf16(name)), hiddenRow++, 0);
   }
   // Captions the report prints beside values of inputs this edition does not offer, and
@@ -172,12 +181,11 @@ void TProjectWizard::BuildStep3() {
     auto* rowPanel = new QWidget(dutyCycle);
     rowPanel->setObjectName(u"pnlStp3_ProjMgmt_FlowPercAndFlowTime"_s + n);
     auto* line = new QHBoxLayout(rowPanel);
-    const QStringList names{u"lblStp3_ProjMgmt_DutyCycl"_s + n, u"lblStp3_ProjMgmt_FlowPerc"_s + n + u"_Valu"_s,
-                            u"lblStp3_ProjMgmt_FlowPercLabl"_s + n + u"_Valu"_s,
-                            u"lblStp3_ProjMgmt_FlowTime"_s + n + u"_Valu"_s,
-                            u"lblStp3_ProjMgmt_UtilRateType"_s + n + u"_Valu"_s};
-    for (const QString& name : names)
-      line->addWidget(MakeLabel(rowPanel, {}, name));
+    const QStringList names{
+        u"lblStp3_ProjMgmt_DutyCycl"_s + n, u"lblStp3_ProjMgmt_FlowPerc"_s + n + u"_Valu"_s,
+        u"lblStp3_ProjMgmt_FlowPercLabl"_s + n + u"_Valu"_s, u"lblStp3_ProjMgmt_FlowTime"_s + n + u"_Valu"_s,
+        u"lblStp3_ProjMgmt_UtilRateType"_s + n + u"_Valu"_s};
+    for (const QString& name : names) line->addWidget(MakeLabel(rowPanel, {}, name));
     dutyRows->addWidget(rowPanel);
   }
   hiddenGrid->addWidget(dutyCycle, hiddenRow, 0);
@@ -242,10 +250,12 @@ void TProjectWizard::UpdateSystemsTabs_Project() {
   tpcSystems->setTabVisible(2, false);
 }
 
-void TProjectWizard::UpdateSystemsTabs_NoSystems() { UpdateSystemsTabs_Project(); }
+void TProjectWizard::UpdateSystemsTabs_NoSystems() {
+  UpdateSystemsTabs_Project();
+}
 
 void TProjectWizard::UpdateSystemsTabs_SystemCategory(const QString& Caption, const QString& NumberOfSystems,
-                                                const QString& TotalPower) {
+                                                      const QString& TotalPower) {
   tpcSystems->setTabVisible(1, true);
   tpcSystems->setTabText(1, Caption);
   tpcSystems->setCurrentIndex(1);

@@ -35,7 +35,8 @@ QGridLayout* AddResultTable(QVBoxLayout* stack, QWidget* parent, std::initialize
   grid->setVerticalSpacing(4);
   int column = 1;
   for (const QString& header : headers) {
-    QLabel* label = MakeLabel(holder, header, headerName.isEmpty() ? QString() : headerName + QString::number(column));
+    QLabel* label =
+        MakeLabel(holder, header, headerName.isEmpty() ? QString() : headerName + QString::number(column));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font = label->font();
     font.setBold(true);
@@ -121,20 +122,21 @@ void TProjectWizard::BuildStep4() {
   overview->addLayout(ident);
 
   QVBoxLayout* energy = AddGroup(overview, u"grpStp4_Over_Enrg"_s, u"Annual Energy and CO2 Emissions"_s);
-  AddResultTable(energy, pnlStep4Overview, {u"Old Motor:"_s, u"New Motor:"_s, u"Savings:"_s},
-                 {{u"Energy usage per system:", {u"Present_Kw", u"Kw_System", u"Kw_Saved"}},
-                  {u"Energy usage, all identical systems:", {u"Tot_Present_Kw", u"Tot_Kw_System", u"Tot_Kw_Saved"}},
-                  {u"CO2 emissions per system:", {u"Present_Co2", u"Co2_System", u"Co2_Saved"}},
-                  {u"CO2 emissions, all identical systems:", {u"Tot_Present_Co2", u"Tot_Co2_System", u"Tot_Co2_Saved"}}},
-                 u"lblStp4_Over_EnrgColm"_s);
+  AddResultTable(
+      energy, pnlStep4Overview, {u"Old Motor:"_s, u"New Motor:"_s, u"Savings:"_s},
+      {{u"Energy usage per system:", {u"Present_Kw", u"Kw_System", u"Kw_Saved"}},
+       {u"Energy usage, all identical systems:", {u"Tot_Present_Kw", u"Tot_Kw_System", u"Tot_Kw_Saved"}},
+       {u"CO2 emissions per system:", {u"Present_Co2", u"Co2_System", u"Co2_Saved"}},
+       {u"CO2 emissions, all identical systems:", {u"Tot_Present_Co2", u"Tot_Co2_System", u"Tot_Co2_Saved"}}},
+      u"lblStp4_Over_EnrgColm"_s);
   QVBoxLayout* money = AddGroup(overview, u"grpStp4_Over_Cost"_s, u"Savings and Payback"_s);
-  QGridLayout* savings = AddResultTable(
-      money, pnlStep4Overview, {u"Per System"_s, u"All Systems"_s},
-      {{u"Operating hours per year:", {u"Opr_Hours", u"Tot_Opr_Hours"}},
-       {u"Energy cost savings per year:", {u"Energy_Saved", u"Tot_Energy_Saved"}},
-       {u"Demand charge savings per year:", {u"Demand_Saved", u"Tot_Demand_Saved"}},
-       {u"Total savings per year:", {u"Tot_Single", u"Tot_Multi"}},
-       {u"Simple payback:", {u"PaybackLabel02", u""}}});
+  QGridLayout* savings =
+      AddResultTable(money, pnlStep4Overview, {u"Per System"_s, u"All Systems"_s},
+                     {{u"Operating hours per year:", {u"Opr_Hours", u"Tot_Opr_Hours"}},
+                      {u"Energy cost savings per year:", {u"Energy_Saved", u"Tot_Energy_Saved"}},
+                      {u"Demand charge savings per year:", {u"Demand_Saved", u"Tot_Demand_Saved"}},
+                      {u"Total savings per year:", {u"Tot_Single", u"Tot_Multi"}},
+                      {u"Simple payback:", {u"PaybackLabel02", u""}}});
   // Demand charges are not offered in this edition: their row stays hidden.
   for (int column = 0; column < 3; ++column) {
     if (QLayoutItem* item = savings->itemAtPosition(3, column)) item->widget()->hide();
@@ -160,7 +162,8 @@ void TProjectWizard::BuildStep4() {
   auto* projectDemand = new QWidget(pnlStep4ProjectTotals);
   projectDemand->hide();
   auto* demandLine = new QHBoxLayout(projectDemand);
-  demandLine->addWidget(MakeValueLabel(projectDemand, u"lblStp4_Over_ProjCostAndRebt_SavdUtilDmndChrgTotl_Valu"_s));
+  demandLine->addWidget(
+      MakeValueLabel(projectDemand, u"lblStp4_Over_ProjCostAndRebt_SavdUtilDmndChrgTotl_Valu"_s));
   demandLine->addWidget(MakeValueLabel(projectDemand, u"Tot_Demand_Saved3"_s));
   totalsLayout->addWidget(projectDemand);
   overview->addWidget(pnlStep4ProjectTotals);
@@ -186,7 +189,8 @@ void TProjectWizard::BuildStep4() {
                                     TChartButton{u"Energy &Usage", u"bibStp4_Over_EnrgUsge", 2},
                                     TChartButton{u"Energy Sa&vings", u"bibStp4_Over_EnrgSvng", 3},
                                     TChartButton{u"C&O2 Emissions", u"bibStp4_Over_Co2Emis", 4}}) {
-    QPushButton* button = MakeButton(pnlStep4Overview, QString::fromUtf16(chart.Caption), QString::fromUtf16(chart.Name));
+    QPushButton* button =
+        MakeButton(pnlStep4Overview, QString::fromUtf16(chart.Caption), QString::fromUtf16(chart.Name));
     charts->addWidget(button);
     if (chart.Tab < 0) {
       button->hide();
@@ -195,7 +199,8 @@ void TProjectWizard::BuildStep4() {
     }
   }
   charts->addStretch(1);
-  QPushButton* cfp = MakeButton(pnlStep4Overview, u"CO2"_s, u"CfpButton"_s, u"View/Edit Carbon Footprint Settings"_s);
+  QPushButton* cfp =
+      MakeButton(pnlStep4Overview, u"CO2"_s, u"CfpButton"_s, u"View/Edit Carbon Footprint Settings"_s);
   charts->addWidget(cfp);
   overview->addLayout(charts);
   layout->addWidget(pnlStep4Overview, 1);
@@ -206,26 +211,27 @@ void TProjectWizard::BuildStep4() {
   auto* calc = new QVBoxLayout(pnlStep4SystemCalculation);
   calc->setContentsMargins(0, 0, 0, 0);
   QVBoxLayout* analysis = AddGroup(calc, u"grpStp4_SystCalc_PaybAnly"_s, u"Payback Analysis"_s);
-  const std::initializer_list<QString> years{u"Year 1"_s, u"Year 2"_s, u"Year 3"_s, u"Year 4"_s, u"Year 5"_s,
-                                             u"5 Years"_s};
-  AddResultTable(analysis, pnlStep4SystemCalculation, years,
-                 {{u"Equipment cost:", {u"Tot_Equipment_Cost", u"", u"", u"", u"", u"Tot_Equipment_Cost_5Years"}},
-                  {u"Installation cost:", {u"Tot_Install_Cost", u"", u"", u"", u"", u"Tot_Install_Cost_5Years"}},
-                  {u"Expenses (all systems):",
-                   {u"lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_Year1", u"", u"", u"", u"",
-                    u"lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum"}},
-                  {u"Expenses per system:", {u"lblStp5_PaybPerYear_Expn_FlowCtrl_Year1"}},
-                  {u"Energy cost savings:",
-                   {u"Tot_Energy_Saved_Year1", u"Tot_Energy_Saved_Year2", u"Tot_Energy_Saved_Year3",
-                    u"Tot_Energy_Saved_Year4", u"Tot_Energy_Saved_Year5", u"Tot_Energy_Saved_After_5Years"}}});
+  const std::initializer_list<QString> years{u"Year 1"_s, u"Year 2"_s, u"Year 3"_s,
+                                             u"Year 4"_s, u"Year 5"_s, u"5 Years"_s};
+  AddResultTable(
+      analysis, pnlStep4SystemCalculation, years,
+      {{u"Equipment cost:", {u"Tot_Equipment_Cost", u"", u"", u"", u"", u"Tot_Equipment_Cost_5Years"}},
+       {u"Installation cost:", {u"Tot_Install_Cost", u"", u"", u"", u"", u"Tot_Install_Cost_5Years"}},
+       {u"Expenses (all systems):",
+        {u"lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_Year1", u"", u"", u"", u"",
+         u"lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum"}},
+       {u"Expenses per system:", {u"lblStp5_PaybPerYear_Expn_FlowCtrl_Year1"}},
+       {u"Energy cost savings:",
+        {u"Tot_Energy_Saved_Year1", u"Tot_Energy_Saved_Year2", u"Tot_Energy_Saved_Year3",
+         u"Tot_Energy_Saved_Year4", u"Tot_Energy_Saved_Year5", u"Tot_Energy_Saved_After_5Years"}}});
   auto* rebatePanel = new QWidget(pnlStep4SystemCalculation);
   rebatePanel->setObjectName(u"pnlStp4_SystCalc_UtilRebt"_s);
   auto* rebateLayout = new QVBoxLayout(rebatePanel);
   rebateLayout->setContentsMargins(0, 0, 0, 0);
   AddResultTable(rebateLayout, rebatePanel, {},
                  {{u"Utility rebate:",
-                   {u"Tot_Util_Rebate", u"Tot_Util_Rebate_Year2", u"Tot_Util_Rebate_Year3", u"Tot_Util_Rebate_Year4",
-                    u"Tot_Util_Rebate_Year5", u"Tot_Util_Rebate_5Years"}}});
+                   {u"Tot_Util_Rebate", u"Tot_Util_Rebate_Year2", u"Tot_Util_Rebate_Year3",
+                    u"Tot_Util_Rebate_Year4", u"Tot_Util_Rebate_Year5", u"Tot_Util_Rebate_5Years"}}});
   analysis->addWidget(rebatePanel);
   auto* demandPanel = new QWidget(pnlStep4SystemCalculation);
   demandPanel->setObjectName(u"pnlStp4_SystCalc_SavdUtilDmndChrg"_s);
@@ -233,15 +239,18 @@ void TProjectWizard::BuildStep4() {
   demandLayout->setContentsMargins(0, 0, 0, 0);
   AddResultTable(demandLayout, demandPanel, {},
                  {{u"Demand charge savings:",
-                   {u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer1", u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer2",
-                    u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer3", u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer4",
-                    u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer5", u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Totl"}}});
+                   {u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer1",
+                    u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer2",
+                    u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer3",
+                    u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer4",
+                    u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer5",
+                    u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Totl"}}});
   demandPanel->hide();
   analysis->addWidget(demandPanel);
   AddResultTable(analysis, pnlStep4SystemCalculation, {},
                  {{u"Net cash flow:",
-                   {u"Net_Cash_Flow_Year1", u"Net_Cash_Flow_Year2", u"Net_Cash_Flow_Year3", u"Net_Cash_Flow_Year4",
-                    u"Net_Cash_Flow_Year5", u"Net_Cash_Flow_Total_5Year"}}});
+                   {u"Net_Cash_Flow_Year1", u"Net_Cash_Flow_Year2", u"Net_Cash_Flow_Year3",
+                    u"Net_Cash_Flow_Year4", u"Net_Cash_Flow_Year5", u"Net_Cash_Flow_Total_5Year"}}});
   QLabel* mode = MakeLabel(pnlStep4SystemCalculation, u"N/A"_s, u"CmLabel2"_s);
   mode->setWordWrap(true);
   calc->addWidget(mode);
@@ -249,7 +258,8 @@ void TProjectWizard::BuildStep4() {
   layout->addWidget(pnlStep4SystemCalculation, 1);
   AddStepPage(page, u"Step 4. Energy Estimation"_s);
 
-  connect(cboDefinedSystems, &QComboBox::currentIndexChanged, this, [this](int item) { cboDefinedSystemsChange(item); });
+  connect(cboDefinedSystems, &QComboBox::currentIndexChanged, this,
+          [this](int item) { cboDefinedSystemsChange(item); });
   connect(editSystem, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
   connect(systemCalc, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
   connect(projectGraph, &QPushButton::clicked, this, [this] { BitBtn14Click(); });

@@ -4,10 +4,10 @@
 
 #include "ui/wizard/FormParts.h"
 
-#include "ui/seam/DialogSeam.h"
-#include "report/energy/EnergyReportWizard.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectGlobals.h"
+#include "report/energy/EnergyReportWizard.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,9 +28,12 @@ struct TChartChoice {
   const char16_t* Caption;
 };
 // G1 .. G6; G2 (the duty cycle) is not offered in this edition.
-constexpr std::array<TChartChoice, 6> ChartChoices{{
-    {u"Payback"}, {u"Duty Cycle"}, {u"Power Required"}, {u"Annual Energy Usage"}, {u"CO2 Emissions"},
-    {u"Annual Energy Savings"}}};
+constexpr std::array<TChartChoice, 6> ChartChoices{{{u"Payback"},
+                                                    {u"Duty Cycle"},
+                                                    {u"Power Required"},
+                                                    {u"Annual Energy Usage"},
+                                                    {u"CO2 Emissions"},
+                                                    {u"Annual Energy Savings"}}};
 
 }  // namespace
 
@@ -84,9 +87,11 @@ void TProjectWizard::BuildStep5() {
   left->addStretch(1);
 
   auto* right = new QVBoxLayout;
-  QVBoxLayout* output = AddGroup(right, u"pnlStp5_Outp"_s, u"View, Print or E-mail Energy Savings Estimation Report"_s);
-  QLabel* explanation = MakeLabel(page, u"Choose the sections of the report on the left, then preview, print, "
-                                        u"export or e-mail the report."_s,
+  QVBoxLayout* output =
+      AddGroup(right, u"pnlStp5_Outp"_s, u"View, Print or E-mail Energy Savings Estimation Report"_s);
+  QLabel* explanation = MakeLabel(page,
+                                  u"Choose the sections of the report on the left, then preview, print, "
+                                  u"export or e-mail the report."_s,
                                   u"lblStp5_Outp"_s);
   explanation->setWordWrap(true);
   output->addWidget(explanation);
@@ -122,10 +127,18 @@ void TProjectWizard::CheckReportSections(QCheckBox* clicked) {
   Dialogs().ShowMessage(u"At least one report section has to be selected."_s, TMsgKind::Information, mbOK);
 }
 
-void TProjectWizard::Page_R1Click() { UpdateReportSectionControls(); }
-void TProjectWizard::Page_R2Click() { UpdateReportSectionControls(); }
-void TProjectWizard::Page_R2bClick() { CheckReportSections(Page_R2b); }
-void TProjectWizard::Page_R2cClick() { CheckReportSections(Page_R2c); }
+void TProjectWizard::Page_R1Click() {
+  UpdateReportSectionControls();
+}
+void TProjectWizard::Page_R2Click() {
+  UpdateReportSectionControls();
+}
+void TProjectWizard::Page_R2bClick() {
+  CheckReportSections(Page_R2b);
+}
+void TProjectWizard::Page_R2cClick() {
+  CheckReportSections(Page_R2c);
+}
 
 TEnergyReportSections TProjectWizard::ReportSections() const {
   TEnergyReportSections sections;

@@ -18,8 +18,8 @@ namespace {
 const QString WaitText = u"Please wait preparing report...."_s;
 
 // One way: the link, its explanation and, when `waitName` is given, the hidden wait text.
-TLinkLabel* AddReportWay(QWidget* parent, const QString& linkName, const QString& caption, const QString& explanation,
-                    const QString& waitName) {
+TLinkLabel* AddReportWay(QWidget* parent, const QString& linkName, const QString& caption,
+                         const QString& explanation, const QString& waitName) {
   auto* stack = qobject_cast<QVBoxLayout*>(parent->layout());
   auto* link = new TLinkLabel(caption, parent);
   link->setObjectName(linkName);
@@ -38,12 +38,12 @@ TLinkLabel* AddReportWay(QWidget* parent, const QString& linkName, const QString
 }  // namespace
 
 void TProjectWizard::BuildReportLinks(QWidget* links) {
-  TLinkLabel* preview = AddReportWay(links, u"Image3"_s, u"View Energy Savings Estimation Report"_s,
-                                u"This option will show a preview of the final Energy Savings Estimation Report."_s,
-                                u"WaitLabel01"_s);
-  TLinkLabel* print = AddReportWay(links, u"Image6"_s, u"Print Energy Savings Estimation Report"_s,
-                              u"This option will directly print the final Energy Savings Estimation Report."_s,
-                              u"WaitLabel02"_s);
+  TLinkLabel* preview = AddReportWay(
+      links, u"Image3"_s, u"View Energy Savings Estimation Report"_s,
+      u"This option will show a preview of the final Energy Savings Estimation Report."_s, u"WaitLabel01"_s);
+  TLinkLabel* print = AddReportWay(
+      links, u"Image6"_s, u"Print Energy Savings Estimation Report"_s,
+      u"This option will directly print the final Energy Savings Estimation Report."_s, u"WaitLabel02"_s);
   TLinkLabel* exportLink = AddReportWay(
       links, u"ExportButton"_s, u"Export Energy Savings Estimation Report"_s,
       u"This option will export the final Energy Savings Estimation Report in the selected format."_s, {});
@@ -62,13 +62,19 @@ void TProjectWizard::BuildReportLinks(QWidget* links) {
   connect(email, &TLinkLabel::clicked, this, [this] { EmailButtonClick(); });
 }
 
-void TProjectWizard::PreviewReport() { m_ReportOutput->OutputReport(romPreview); }
+void TProjectWizard::PreviewReport() {
+  m_ReportOutput->OutputReport(romPreview);
+}
 
-void TProjectWizard::PrintReport() { m_ReportOutput->OutputReport(romPrint); }
+void TProjectWizard::PrintReport() {
+  m_ReportOutput->OutputReport(romPrint);
+}
 
 void TProjectWizard::ExportButtonClick() {
   m_ReportOutput->ExportSelection = ExportSelection->currentIndex();
   m_ReportOutput->OutputReport(romExport);
 }
 
-void TProjectWizard::EmailButtonClick() { m_ReportOutput->OutputReport(romEmail); }
+void TProjectWizard::EmailButtonClick() {
+  m_ReportOutput->OutputReport(romEmail);
+}

@@ -3,9 +3,9 @@
 // system with its result labels.
 #include "ui/wizard/ProjectWizard.h"
 
-#include "ui/wizard/FormParts.h"
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
+#include "ui/wizard/FormParts.h"
 
 #include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
@@ -77,7 +77,9 @@ void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
   m_Results.DisplaySystemResults(ok, settings, PresentFlowControl);
 }
 
-void TProjectWizard::ResetResultLabels() { m_Results.ResetResultLabels(); }
+void TProjectWizard::ResetResultLabels() {
+  m_Results.ResetResultLabels();
+}
 
 void TProjectWizard::UpdateMainSystemData(int SystemIndex) {
   const TSystemAnalysis* system =
@@ -124,15 +126,25 @@ void TProjectWizard::AddSystemClick() {
   Show_Add_System_Page();
 }
 
-void TProjectWizard::mnuEditSystemClick() { m_Tree->EditSelectedSystem(false); }
+void TProjectWizard::mnuEditSystemClick() {
+  m_Tree->EditSelectedSystem(false);
+}
 
-void TProjectWizard::tvwSystemsDblClick() { m_Tree->EditSelectedSystem(true); }
+void TProjectWizard::tvwSystemsDblClick() {
+  m_Tree->EditSelectedSystem(true);
+}
 
-void TProjectWizard::mnuRemoveSystemClick() { m_Tree->DeleteSystem(); }
+void TProjectWizard::mnuRemoveSystemClick() {
+  m_Tree->DeleteSystem();
+}
 
-void TProjectWizard::bibAddSystemClick() { m_Tree->AddSystem(); }
+void TProjectWizard::bibAddSystemClick() {
+  m_Tree->AddSystem();
+}
 
-void TProjectWizard::AddSystemGoBackClick() { ShowProjectOverview(); }
+void TProjectWizard::AddSystemGoBackClick() {
+  ShowProjectOverview();
+}
 
 void TProjectWizard::bibUpdateSystemClick() {
   m_Tree->UpdateSystem();
@@ -185,4 +197,6 @@ void TProjectWizard::BitBtn12Click() {
   ReturnToEstimation = true;
 }
 
-void TProjectWizard::cboDefinedSystemsChange(int item) { m_Tree->DefinedSystemsListChanged(item); }
+void TProjectWizard::cboDefinedSystemsChange(int item) {
+  m_Tree->DefinedSystemsListChanged(item);
+}

@@ -1,12 +1,12 @@
 // The system data rows of the load and efficiency bases: printed for the systems whose values
 // differ from the defaults, absent from projects that keep them.
-#include "report/energy/EnergyReport.h"
-#include "testsupport/FakeReportWizard.h"
-#include "report/engine/PreparedReport.h"
 #include "data/ProjectGlobals.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
+#include "report/energy/EnergyReport.h"
+#include "report/engine/PreparedReport.h"
 #include "report/results/ResultFormat.h"
+#include "testsupport/FakeReportWizard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 bool HasText(const TPreparedPage& Page, const QString& Text) {
-  return std::any_of(Page.Ops.begin(), Page.Ops.end(), [&](const TPreparedOp& Op) { return Op.Text == Text; });
+  return std::any_of(Page.Ops.begin(), Page.Ops.end(),
+                     [&](const TPreparedOp& Op) { return Op.Text == Text; });
 }
 
 // The texts of the system data page of each system, in report order.

@@ -2,13 +2,13 @@
 // the energy report: names typed up to the fields' maximum length in wide letters, and
 // names of 10,000 characters read from a project file.
 #include "data/CustomerInfo.h"
-#include "report/energy/EnergyReport.h"
-#include "testsupport/FakeReportWizard.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectGlobals.h"
-#include "tests/report/engine/TextFrameCheck.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
+#include "report/energy/EnergyReport.h"
+#include "tests/report/engine/TextFrameCheck.h"
+#include "testsupport/FakeReportWizard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,7 +76,8 @@ struct TLongTextCase {
 };
 
 TEST(EnergyReportLongTexts, EveryTextStaysInItsFrame) {
-  const TLongTextCase Cases[] = {{"typed maximum", TypedMaximum}, {"10,000 characters from a file", LongNamesFromAFile}};
+  const TLongTextCase Cases[] = {{"typed maximum", TypedMaximum},
+                                 {"10,000 characters from a file", LongNamesFromAFile}};
   for (const TLongTextCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     ASSERT_TRUE(Case.Define());
@@ -96,8 +97,9 @@ TEST(EnergyReportLongTexts, EveryTextStaysInItsFrame) {
       }
       if (!Summary) continue;
       // The customer block shows its first lines and says that there was more.
-      const auto Customer = std::find_if(Prepared.Pages[0].Ops.begin(), Prepared.Pages[0].Ops.end(),
-                                         [](const TPreparedOp& Op) { return Op.Rect.left() == 24 && Op.Rect.top() == 53; });
+      const auto Customer =
+          std::find_if(Prepared.Pages[0].Ops.begin(), Prepared.Pages[0].Ops.end(),
+                       [](const TPreparedOp& Op) { return Op.Rect.left() == 24 && Op.Rect.top() == 53; });
       ASSERT_NE(Customer, Prepared.Pages[0].Ops.end());
       EXPECT_GE(Customer->Text.count(u'\n'), 2) << Customer->Text.toStdString();
       EXPECT_TRUE(Customer->Text.endsWith(Ellipsis)) << Customer->Text.toStdString();

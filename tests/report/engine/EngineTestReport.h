@@ -11,7 +11,7 @@
 extern const QString EngineTestCustomer;  // contains "Café & Söhne <Ltd>"
 
 class TEngineTestReport {
-public:
+ public:
   TEngineTestReport();
   // Prepares the report; fails the calling test when preparation does not succeed.
   TPreparedReport Prepare();

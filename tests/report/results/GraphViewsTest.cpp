@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 
+#include "report/results/ResultCharts.h"
 #include "tests/report/results/ResultFixture.h"
 #include "ui/seam/ScriptedDialogSeam.h"
-#include "report/results/ResultCharts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +26,9 @@ namespace {
 class TPdfPrinterSeam final : public TDialogSeam {
  public:
   explicit TPdfPrinterSeam(QString FileName) : m_fileName(std::move(FileName)) {}
-  TMsgResult ShowMessage(const QString&, TMsgKind, TMsgButtons, const QString&) override { return TMsgResult::mrOk; }
+  TMsgResult ShowMessage(const QString&, TMsgKind, TMsgButtons, const QString&) override {
+    return TMsgResult::mrOk;
+  }
   TFileDialogAnswer GetOpenFileName(const TFileDialogRequest&) override { return {}; }
   TFileDialogAnswer GetSaveFileName(const TFileDialogRequest&) override { return {}; }
   bool ExecPrintDialog(QPrinter& Printer) override {
@@ -136,7 +138,8 @@ TEST_F(GraphViews, ChartsDrawAtFullSizeOffscreen) {
   ASSERT_TRUE(Display());
   QTemporaryDir Folder;
   const QString OutputFolder = qEnvironmentVariable("WATTLORE_CHART_PNG_DIR");
-  for (const char* Name : {"PaybackChart1", "PowerChart1", "PowerChart2", "SaveChart", "Co2Chart", "PaybackChart2"}) {
+  for (const char* Name :
+       {"PaybackChart1", "PowerChart1", "PowerChart2", "SaveChart", "Co2Chart", "PaybackChart2"}) {
     const QString ChartName = QString::fromLatin1(Name);
     QImage Image(800, 480, QImage::Format_RGB32);
     Image.fill(Qt::white);

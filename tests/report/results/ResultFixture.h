@@ -15,8 +15,8 @@
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
-#include "report/results/ResultPresenter.h"
 #include "report/results/GraphPanel.h"
+#include "report/results/ResultPresenter.h"
 #include "report/results/ResultSlots.h"
 
 class TResultFixture : public ::testing::Test {
@@ -36,7 +36,8 @@ class TResultFixture : public ::testing::Test {
     for (const TResultSlot& Slot : ResultSlots())
       for (const QString& Name : ResultSlotLabelNames(Slot.Slot)) AddLabel(Name);
     for (int Row = 0; Row < DutyCycleRowCount; ++Row)
-      for (int Point = 1; Point <= 10; ++Point) AddLabel(DutyCycleLabelName(static_cast<TDutyCycleRow>(Row), Point));
+      for (int Point = 1; Point <= 10; ++Point)
+        AddLabel(DutyCycleLabelName(static_cast<TDutyCycleRow>(Row), Point));
     RebatePanel = new QWidget(Form.get());
     RebatePanel->setObjectName(QString::fromLatin1(UtilityRebatePanelName));
     StepPages = new QWidget(Form.get());
@@ -47,7 +48,9 @@ class TResultFixture : public ::testing::Test {
     Helper.SetStepViewWidgets({StepPages});
     TResultSettings Settings;
     Settings.ProjectName = QStringLiteral("Plant A");
-    Settings.SystemTitle = [](std::int32_t Index) { return QStringLiteral("<No Name>: %1").arg(Index, 3, 10, QChar(u'0')); };
+    Settings.SystemTitle = [](std::int32_t Index) {
+      return QStringLiteral("<No Name>: %1").arg(Index, 3, 10, QChar(u'0'));
+    };
     Helper.SetSettings(Settings);
   }
   void TearDown() override { ReleaseEnergyModel(); }
@@ -79,7 +82,9 @@ class TResultFixture : public ::testing::Test {
   }
 
   QLabel* Label(const QString& Name) const { return Form->findChild<QLabel*>(Name); }
-  QString LabelText(int Slot, int Which = 0) const { return Label(ResultSlotLabelNames(Slot).at(Which))->text(); }
+  QString LabelText(int Slot, int Which = 0) const {
+    return Label(ResultSlotLabelNames(Slot).at(Which))->text();
+  }
 
   TProjectAnalysis* Project = nullptr;
   std::unique_ptr<QWidget> Form;

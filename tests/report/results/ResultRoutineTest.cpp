@@ -9,8 +9,8 @@
 #include <QComboBox>
 #include <QValueAxis>
 
-#include "tests/report/results/ResultFixture.h"
 #include "report/results/ResultCharts.h"
+#include "tests/report/results/ResultFixture.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +25,8 @@ TEST_F(ResultRoutine, ExampleSystemLabels) {
     QString Text;
   };
   const QList<TCase> Cases{
-      {3, u"Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 lbs of CO2 per kWh"_s},
+      {3,
+       u"Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 lbs of CO2 per kWh"_s},
       {99, u"Weight Units: English"_s},
       {91, u"<No Name>: 001"_s},
       {92, u"System"_s},
@@ -102,9 +103,12 @@ TEST_F(ResultRoutine, UnitOptionsAndSettings) {
   EXPECT_EQ(LabelText(30), u"46 MWh"_s);
   // 388,829 kWh x 0.3 kg = 116,649 kg: tons of 1000 kg.
   EXPECT_EQ(LabelText(8), u"116.65 Ton(s)"_s);
-  EXPECT_EQ(LabelText(3), u"Carbon Dioxide (CO2) savings estimation based on electricity produced from User Defined at 0.300 kg of CO2 per kWh"_s);
+  EXPECT_EQ(
+      LabelText(3),
+      u"Carbon Dioxide (CO2) savings estimation based on electricity produced from User Defined at 0.300 kg of CO2 per kWh"_s);
   EXPECT_EQ(LabelText(99), u"Weight Units: Metric"_s);
-  EXPECT_EQ(LabelText(52), u"Non-Cumulative (Break-even point is total cost divided by the savings per year)"_s);
+  EXPECT_EQ(LabelText(52),
+            u"Non-Cumulative (Break-even point is total cost divided by the savings per year)"_s);
   EXPECT_EQ(LabelText(97), u"\u20AC 12.5 per HP; Yearly"_s);
   EXPECT_FALSE(RebatePanel->isHidden());
 }
@@ -119,14 +123,15 @@ TEST_F(ResultRoutine, NoSavingMeansNeverInRed) {
 
 TEST_F(ResultRoutine, InvalidCallsChangeNothing) {
   Helper.ResetResultLabels();
-  EXPECT_FALSE(Display(2));     // beyond SystemCount
+  EXPECT_FALSE(Display(2));  // beyond SystemCount
   EXPECT_FALSE(Display(0));
   EXPECT_FALSE(Display(1, 1));  // flow-control index outside 2..6
   EXPECT_FALSE(Display(1, 7));
   Project->SystemAnalysis(1)->SetApplication_Type(5);  // no curves for it: preparing the system fails
   EXPECT_FALSE(Display(1));
   for (const TResultSlot& Slot : ResultSlots())
-    for (const QString& Name : ResultSlotLabelNames(Slot.Slot)) EXPECT_EQ(Label(Name)->text(), u"N/A"_s) << Name.toStdString();
+    for (const QString& Name : ResultSlotLabelNames(Slot.Slot))
+      EXPECT_EQ(Label(Name)->text(), u"N/A"_s) << Name.toStdString();
 }
 
 TEST_F(ResultRoutine, ResetKeepsColours) {

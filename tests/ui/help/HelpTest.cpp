@@ -37,9 +37,8 @@ TEST(HelpTest, EveryTopicTheProgramOpensIsAPageOfTheCollection) {
   help.SetChmFile(name);
   ASSERT_TRUE(help.ChmFile().endsWith(u"KTRV32M_US.qhc"_s));
 
-  const QStringList topics = {u"HLP_CONTENTS"_s, u"contents"_s, u"NEW_PROJECT"_s, u"Step_1"_s,
-                              u"Step_2"_s,       u"Step_3"_s,   u"Step_4"_s,      u"Step_5"_s,
-                              u"FORMULAS"_s};
+  const QStringList topics = {u"HLP_CONTENTS"_s, u"contents"_s, u"NEW_PROJECT"_s, u"Step_1"_s,  u"Step_2"_s,
+                              u"Step_3"_s,       u"Step_4"_s,   u"Step_5"_s,      u"FORMULAS"_s};
   for (const QString& topic : topics) {
     EXPECT_EQ(help.HelpTopic(topic), 1) << topic.toStdString();
     ASSERT_NE(help.Viewer(), nullptr);

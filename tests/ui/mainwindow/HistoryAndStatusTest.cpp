@@ -113,8 +113,8 @@ TEST_F(MainWindowTest, CommandLineFileIsOpenedAtStartWithoutEnteringTheHistory) 
   const QString before = StoredValue(u"FHIS"_s, u"H1"_s);
 
   // The arguments are joined with single blanks, so an unquoted path with a blank survives.
-  StartupFileName = TSplashScreen::JoinArguments(
-      {u"wattlore"_s, file.section(u' ', 0, 0), file.section(u' ', 1)});
+  StartupFileName =
+      TSplashScreen::JoinArguments({u"wattlore"_s, file.section(u' ', 0, 0), file.section(u' ', 1)});
   ASSERT_EQ(StartupFileName, file);
   Window().FormShow();
   EXPECT_TRUE(ProjectActive);

@@ -9,8 +9,8 @@
 
 #include "data/CustomerInfo.h"
 #include "data/ProjectGlobals.h"
-#include "ui/seam/ScriptedDialogSeam.h"
 #include "data/SettingsStore.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@
 enum class TKind { Single, Multi, Cancel };
 
 class MainWindowTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     // No automatic update check: these tests never touch the network.
@@ -78,7 +78,7 @@ protected:
 
   QString StatusText(int panel) const { return m_window->StatusPanel(panel)->text(); }
 
-private:
+ private:
   QTemporaryDir m_config;
   QTemporaryDir m_files;
   TScriptedDialogSeam m_dialogs;

@@ -72,9 +72,8 @@ TEST_F(MainWindowTest, CurrencyChangeBelongsToTheOpenProjectNotTheStore) {
   EXPECT_EQ(storedCurrency, u"1"_s);
 
   NewProject(TKind::Single);
-  RunProgramSetup(Window(), [](TProgramSetupDialog& setup) {
-    Control<QRadioButton>(setup, u"rdoCurrency2"_s)->click();
-  });
+  RunProgramSetup(
+      Window(), [](TProgramSetupDialog& setup) { Control<QRadioButton>(setup, u"rdoCurrency2"_s)->click(); });
   EXPECT_EQ(CurrencyMode, 2);
   EXPECT_EQ(CurrencySymbol, u"£"_s);
   EXPECT_TRUE(ProjectModified);
@@ -150,8 +149,7 @@ TEST_F(MainWindowTest, LogoDialogCancelRestoresAndInvalidPictureIsNotTaken) {
 
   Shown().Clear();
   pickLogo(notPicture, true);
-  EXPECT_EQ(Shown().MessageTexts(),
-            QStringList{u"Invalid graphic format, company logo not loaded."_s});
+  EXPECT_EQ(Shown().MessageTexts(), QStringList{u"Invalid graphic format, company logo not loaded."_s});
   EXPECT_EQ(LogoFileName, notPicture) << "OK keeps the new name";
   EXPECT_EQ(field->text(), picture) << "but the field is not updated";
 }

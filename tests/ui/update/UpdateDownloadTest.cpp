@@ -2,8 +2,8 @@
 // the proxy settings dialog.
 #include "tests/ui/update/DownloadRig.h"
 #include "tests/ui/update/LocalHttpServer.h"
-#include "ui/seam/ScriptedDialogSeam.h"
 #include "tests/ui/update/UpdateTestSupport.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 #include "ui/update/ProxySettingsDialog.h"
 #include "ui/update/UpdateController.h"
 #include "ui/update/UpdateDialog.h"

@@ -52,7 +52,8 @@ QString LabelText(TProjectWizard& wizard, const QString& name) {
 QStringList EditorState(TProjectWizard& wizard) {
   QStringList state;
   const QWidget* page = wizard.Editor().Page();
-  for (const QLineEdit* edit : page->findChildren<QLineEdit*>()) state << edit->objectName() + u'=' + edit->text();
+  for (const QLineEdit* edit : page->findChildren<QLineEdit*>())
+    state << edit->objectName() + u'=' + edit->text();
   for (const QComboBox* list : page->findChildren<QComboBox*>())
     state << list->objectName() + u'=' + QString::number(list->currentIndex());
   for (const QAbstractButton* check : page->findChildren<QAbstractButton*>())
@@ -69,7 +70,10 @@ TEST_F(KeptWorkTest, EnterInAFieldPressesNoButtonAndClearIsAnEdit) {
     int Step;
     const char16_t* Field;
   };
-  const TCase cases[] = {{0, u"edtStp1_Cont"}, {0, u"edtStp1_Proj"}, {1, u"edtStp2_UtilName"}, {2, u"edtStp3_EditSyst_SystName"}};
+  const TCase cases[] = {{0, u"edtStp1_Cont"},
+                         {0, u"edtStp1_Proj"},
+                         {1, u"edtStp2_UtilName"},
+                         {2, u"edtStp3_EditSyst_SystName"}};
   bool stayedOpen = true;
   QStringList defaultButtons;
   QString contactAfterEnter;
@@ -106,36 +110,36 @@ TEST_F(KeptWorkTest, EnterInAFieldPressesNoButtonAndClearIsAnEdit) {
 
 TEST_F(KeptWorkTest, PowerUnitSwitchConvertsTheShownPowerAndKeepsTheResults) {
   QString chosenUnit;
-  const TScript script{
-      [&](TProjectWizard& wizard) {
-        wizard.PageControl()->setCurrentIndex(Step3);
-        Type(SlotField(wizard, SlotMotorPower), u"60"_s);
-        wizard.PageControl()->setCurrentIndex(Step4);
-        const QString savings = LabelText(wizard, u"Kw_Saved"_s);
-        const QString cost = LabelText(wizard, u"Energy_Saved"_s);
-        ASSERT_NE(savings, u"N/A"_s);
-        struct TSwitch {
-          const char16_t* Unit;
-          const char16_t* Field;
-        };
-        for (const TSwitch& to : {TSwitch{u"rdoKw", u"44.7"}, TSwitch{u"rdoHp", u"60.0"}, TSwitch{u"rdoKw", u"44.7"},
-                                  TSwitch{u"rdoHp", u"60.0"}}) {
-          chosenUnit = QString::fromUtf16(to.Unit);
-          wizard.CfpButtonClick();
-          EXPECT_EQ(SlotField(wizard, SlotMotorPower)->text(), QString::fromUtf16(to.Field)) << chosenUnit.toStdString();
-          wizard.PageControl()->setCurrentIndex(Step3);
-          wizard.PageControl()->setCurrentIndex(Step4);
-          EXPECT_EQ(LabelText(wizard, u"Kw_Saved"_s), savings) << chosenUnit.toStdString();
-          EXPECT_EQ(LabelText(wizard, u"Energy_Saved"_s), cost) << chosenUnit.toStdString();
-        }
-        EXPECT_EQ(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Hp(), 60.0f);
-      },
-      [&](QDialog& setup) {
-        setup.findChild<QRadioButton*>(chosenUnit)->click();
-        setup.findChild<QPushButton*>(u"btnOK"_s)->click();
-        return setup.result();
-      },
-      false};
+  const TScript script{[&](TProjectWizard& wizard) {
+                         wizard.PageControl()->setCurrentIndex(Step3);
+                         Type(SlotField(wizard, SlotMotorPower), u"60"_s);
+                         wizard.PageControl()->setCurrentIndex(Step4);
+                         const QString savings = LabelText(wizard, u"Kw_Saved"_s);
+                         const QString cost = LabelText(wizard, u"Energy_Saved"_s);
+                         ASSERT_NE(savings, u"N/A"_s);
+                         struct TSwitch {
+                           const char16_t* Unit;
+                           const char16_t* Field;
+                         };
+                         for (const TSwitch& to : {TSwitch{u"rdoKw", u"44.7"}, TSwitch{u"rdoHp", u"60.0"},
+                                                   TSwitch{u"rdoKw", u"44.7"}, TSwitch{u"rdoHp", u"60.0"}}) {
+                           chosenUnit = QString::fromUtf16(to.Unit);
+                           wizard.CfpButtonClick();
+                           EXPECT_EQ(SlotField(wizard, SlotMotorPower)->text(), QString::fromUtf16(to.Field))
+                               << chosenUnit.toStdString();
+                           wizard.PageControl()->setCurrentIndex(Step3);
+                           wizard.PageControl()->setCurrentIndex(Step4);
+                           EXPECT_EQ(LabelText(wizard, u"Kw_Saved"_s), savings) << chosenUnit.toStdString();
+                           EXPECT_EQ(LabelText(wizard, u"Energy_Saved"_s), cost) << chosenUnit.toStdString();
+                         }
+                         EXPECT_EQ(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Hp(), 60.0f);
+                       },
+                       [&](QDialog& setup) {
+                         setup.findChild<QRadioButton*>(chosenUnit)->click();
+                         setup.findChild<QPushButton*>(u"btnOK"_s)->click();
+                         return setup.result();
+                       },
+                       false};
   TModalRunnerScope runner(Runner(script));
   Window().NewProjectClick();
 }
@@ -154,7 +158,9 @@ TEST_F(KeptWorkTest, StepFourAndTheDetailPanelShowTheSystemLastChosen) {
   copy.close();
 
   TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
-    auto daysShown = [&wizard] { return wizard.findChild<QLabel*>(u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s)->isVisibleTo(&wizard); };
+    auto daysShown = [&wizard] {
+      return wizard.findChild<QLabel*>(u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s)->isVisibleTo(&wizard);
+    };
     wizard.PageControl()->setCurrentIndex(Step4);
     QComboBox* selector = wizard.DefinedSystemsList();
     selector->setCurrentIndex(selector->findText(u"Filter backwash pump"_s));

@@ -3,17 +3,17 @@
 // cursor in the first field of each step.
 #include "tests/ui/wizard/WizardInMainWindowFixture.h"
 
-#include "report/energy/EmailReport.h"
 #include "calc/EnglishFormulaDialog.h"
-#include "ui/wizard/ProjectWizard.h"
-#include "ui/wizard/ProjectWizardRegistration.h"
 #include "calc/MetricFormulaDialog.h"
 #include "data/ProjectGlobals.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
+#include "report/energy/EmailReport.h"
 #include "ui/dialogs/AboutBox.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/setup/ProgramSetupDialog.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -58,8 +58,7 @@ QStringList MnemonicClashes(QWidget& window) {
 }
 
 class KeyboardTest : public WizardInMainWindowTest {
-protected:
-
+ protected:
   // New Project of `kind` with the wizard left open on Step 1 (shown, not modal).
   TProjectWizard& OpenWizard(TKind kind) {
     NewProject(kind);
@@ -125,8 +124,8 @@ TEST_F(KeyboardTest, MnemonicsAreUniqueInTheOtherWindows) {
   TFormulaMemory memory;
   TEnglishFormulaDialog english(memory);
   TMetricFormulaDialog metric(memory);
-  for (QDialog* dialog : std::initializer_list<QDialog*>{&english, &metric, Window().AboutBox(),
-                                                         &Wizard().EmailReport()}) {
+  for (QDialog* dialog :
+       std::initializer_list<QDialog*>{&english, &metric, Window().AboutBox(), &Wizard().EmailReport()}) {
     dialog->show();
     auto* pages = dialog->findChild<QTabWidget*>();
     for (int page = 0; page < (pages != nullptr ? pages->count() : 1); ++page) {
@@ -225,7 +224,8 @@ TEST_F(KeyboardTest, EachStepStartsInItsFirstField) {
     for (const QString& expected : c.FirstFields) {
       wizard.ContinueClick();
       ASSERT_NE(wizard.focusWidget(), nullptr);
-      EXPECT_EQ(wizard.focusWidget()->objectName(), expected) << "step " << wizard.PageControl()->currentIndex() + 1;
+      EXPECT_EQ(wizard.focusWidget()->objectName(), expected)
+          << "step " << wizard.PageControl()->currentIndex() + 1;
     }
     if (c.Kind == TKind::Multi) {
       wizard.PageControl()->setCurrentIndex(2);

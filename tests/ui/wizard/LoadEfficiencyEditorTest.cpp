@@ -2,13 +2,13 @@
 // the overview's class names and the "Efficiency vs Load" chart.
 #include "tests/ui/wizard/WizardTestSupport.h"
 
+#include "report/results/EfficiencyChart.h"
+#include "report/results/GraphPanel.h"
 #include "ui/clicmd/CliResultsJson.h"
 #include "ui/clicmd/CliWizardCommands.h"
 #include "ui/editor/EfficiencyClassButton.h"
 #include "ui/editor/LoadEfficiencyGroup.h"
 #include "ui/editor/SystemEditor.h"
-#include "report/results/EfficiencyChart.h"
-#include "report/results/GraphPanel.h"
 
 #include "data/ProjectFileWriter.h"
 
@@ -75,7 +75,8 @@ TEST_F(WizardTest, EditingTheGroupReachesTheSystem) {
   Wizard->LoadSystemIntoEditor(1);
   Find<QLineEdit>(u"edtStp3_EditSyst_MotrLoad"_s)->setText(u"175"_s);  // limited to 150
   Find<QComboBox>(u"cboStp3_EditSyst_DrivMotrEffcBase"_s)->setCurrentIndex(ebMeasuredPoints);
-  EXPECT_FALSE(Find<QWidget>(u"pnlStp3_EditSyst_DrivMotrEffcPnts"_s)->isHidden()) << "shown for measured points";
+  EXPECT_FALSE(Find<QWidget>(u"pnlStp3_EditSyst_DrivMotrEffcPnts"_s)->isHidden())
+      << "shown for measured points";
   int index = 0;
   for (const char16_t* load : {u"25", u"50", u"75", u"100"})
     Find<QLineEdit>(u"edtStp3_EditSyst_DrivMotrEffcPnt"_s + QString::fromUtf16(load))
@@ -114,9 +115,9 @@ TEST_F(WizardTest, OverviewNamesTheClassAndTheChartDrawsBothMotors) {
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_MotrEffcClas_Valu"_s), u"below IE1"_s);
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_DrivMotrEffcClas_Valu"_s), u"meets IE4"_s);
 
-  auto* chart = dynamic_cast<TEfficiencyChart*>(
-      Find<TGraphPanel>(QString::fromLatin1(GraphNames::SystemPanel))
-          ->Chart(QString::fromLatin1(ResultChartNames::EfficiencyChart)));
+  auto* chart =
+      dynamic_cast<TEfficiencyChart*>(Find<TGraphPanel>(QString::fromLatin1(GraphNames::SystemPanel))
+                                          ->Chart(QString::fromLatin1(ResultChartNames::EfficiencyChart)));
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->OldCurve()->count(), 126);  // 0 .. 125 % load
   // The old motor's one operating point: 60 % load, the part-load model less two rewinds.

@@ -2,18 +2,15 @@
 // Save As writes, and Open Project shows the file's system in the wizard.
 #include "tests/ui/wizard/WizardInMainWindowFixture.h"
 
+#include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/wizard/ProjectWizard.h"
 #include "ui/wizard/ProjectWizardRegistration.h"
-#include "ui/mainwindow/AbstractProjectWizard.h"
 
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(WizardInMainWindowTest, NewProjectEditedInTheWizardIsSavedAndOpenedAgain) {
   QString shownName;

@@ -8,12 +8,12 @@
 // and WATTLORE_WALK_STEPS (actions per seed, default 200) make the walk longer.
 #include "tests/ui/wizard/ShownWizard.h"
 
+#include "ui/app/FatalErrors.h"
 #include "ui/editor/SystemEditor.h"
+#include "ui/editor/WizardSlotEdit.h"
+#include "ui/setup/ProgramSetupDialog.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/tree/SystemsTreeWidget.h"
-#include "ui/editor/WizardSlotEdit.h"
-#include "ui/app/FatalErrors.h"
-#include "ui/setup/ProgramSetupDialog.h"
 
 #include "data/ProjectBaseline.h"
 #include "data/ProjectFileWriter.h"
@@ -65,7 +65,9 @@ QString FirstDifference(const QByteArray& expected, const QByteArray& actual) {
   for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
     const QByteArray left = i < a.size() ? a[i].trimmed() : QByteArray("<end>");
     const QByteArray right = i < b.size() ? b[i].trimmed() : QByteArray("<end>");
-    if (left != right) return u" (line %1: '%2' became '%3')"_s.arg(i + 1).arg(QString::fromLatin1(left), QString::fromLatin1(right));
+    if (left != right)
+      return u" (line %1: '%2' became '%3')"_s.arg(i + 1).arg(QString::fromLatin1(left),
+                                                              QString::fromLatin1(right));
   }
   return {};
 }
@@ -88,19 +90,35 @@ struct TButton {
   TKind Kind;
 };
 constexpr TButton WizardButtons[] = {
-    {u"Continue", TKind::View},        {u"GoBack", TKind::View},          {u"CloseButton", TKind::View},
-    {u"AddSystem", TKind::View},       {u"bibAddSystem", TKind::Edit},    {u"AddSystemGoBack", TKind::View},
-    {u"EditSystem", TKind::View},      {u"RemoveSystem", TKind::Edit},    {u"SystemCalc", TKind::View},
-    {u"bibUpdateSystem", TKind::View}, {u"BitBtn11", TKind::View},        {u"ClearInfo", TKind::Edit},
-    {u"bibStp2_Rstr", TKind::Edit},    {u"BitBtn13", TKind::View},        {u"BitBtn12", TKind::View},
-    {u"BitBtn14", TKind::View},        {u"bibStp4_Over_Payb", TKind::View}, {u"bibStp4_Over_Co2Emis", TKind::View},
-    {u"bibStp4_Over_EnrgUsge", TKind::View}, {u"CfpButton", TKind::Convert}, {u"BitBtn10", TKind::Convert},
-    {u"BitBtn15", TKind::View},        {u"SaveButton", TKind::View},      {u"BitBtn22", TKind::View},
+    {u"Continue", TKind::View},
+    {u"GoBack", TKind::View},
+    {u"CloseButton", TKind::View},
+    {u"AddSystem", TKind::View},
+    {u"bibAddSystem", TKind::Edit},
+    {u"AddSystemGoBack", TKind::View},
+    {u"EditSystem", TKind::View},
+    {u"RemoveSystem", TKind::Edit},
+    {u"SystemCalc", TKind::View},
+    {u"bibUpdateSystem", TKind::View},
+    {u"BitBtn11", TKind::View},
+    {u"ClearInfo", TKind::Edit},
+    {u"bibStp2_Rstr", TKind::Edit},
+    {u"BitBtn13", TKind::View},
+    {u"BitBtn12", TKind::View},
+    {u"BitBtn14", TKind::View},
+    {u"bibStp4_Over_Payb", TKind::View},
+    {u"bibStp4_Over_Co2Emis", TKind::View},
+    {u"bibStp4_Over_EnrgUsge", TKind::View},
+    {u"CfpButton", TKind::Convert},
+    {u"BitBtn10", TKind::Convert},
+    {u"BitBtn15", TKind::View},
+    {u"SaveButton", TKind::View},
+    {u"BitBtn22", TKind::View},
     {u"BitBtn23", TKind::View},
 };
 
 class TRandomWalk {
-public:
+ public:
   TRandomWalk(TMainWindow& window, TScriptedDialogSeam& seam, const QString& folder, unsigned seed, int steps)
       : m_Window(window), m_Seam(seam), m_Folder(folder), m_Random(seed), m_Seed(seed), m_Steps(steps) {}
 
@@ -110,7 +128,7 @@ public:
   }
   QString Fault() const { return m_Fault; }
 
-private:
+ private:
   int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
   bool Chance(int percent) { return Pick(100) < percent; }
 
@@ -214,12 +232,14 @@ private:
   void CheckMainWindow() {
     const bool differs = ProjectActive && DiffersFromProjectBaseline(Content());
     if (ProjectModified != differs)
-      Fail(u"the project is %1marked modified but its file text %2"_s.arg(ProjectModified ? u""_s : u"not "_s,
-                                                                           differs ? u"differs"_s : u"is unchanged"_s));
+      Fail(u"the project is %1marked modified but its file text %2"_s.arg(
+          ProjectModified ? u""_s : u"not "_s, differs ? u"differs"_s : u"is unchanged"_s));
     QString caption = u"Corvane Wattlore"_s;
-    if (ProjectActive && !ProjectFileName.isEmpty()) caption += u": "_s + QFileInfo(ProjectFileName).fileName();
+    if (ProjectActive && !ProjectFileName.isEmpty())
+      caption += u": "_s + QFileInfo(ProjectFileName).fileName();
     if (ProjectActive && ProjectModified) caption += u" *"_s;
-    if (m_Window.windowTitle() != caption) Fail(u"caption '%1', expected '%2'"_s.arg(m_Window.windowTitle(), caption));
+    if (m_Window.windowTitle() != caption)
+      Fail(u"caption '%1', expected '%2'"_s.arg(m_Window.windowTitle(), caption));
     QString name = m_Window.Wizard().ProjectName();
     if (name.isEmpty()) name = u"<No Name>"_s;
     if (name.size() > 32) name = name.left(32) + u"..."_s;
@@ -278,7 +298,9 @@ private:
     const bool kw = Chance(50);
     const int currency = Pick(3);
     const bool ok = Chance(80);
-    Log(u"  setup: %1, currency %2, %3"_s.arg(kw ? u"kW"_s : u"HP"_s).arg(currency).arg(ok ? u"OK"_s : u"Cancel"_s));
+    Log(u"  setup: %1, currency %2, %3"_s.arg(kw ? u"kW"_s : u"HP"_s)
+            .arg(currency)
+            .arg(ok ? u"OK"_s : u"Cancel"_s));
     // Program Setup is not shown on screen here: its buttons are clicked as the keyboard would.
     setup.findChild<QRadioButton*>(kw ? u"rdoKw"_s : u"rdoHp"_s)->click();
     setup.findChild<QRadioButton*>(u"rdoCurrency%1"_s.arg(currency))->click();
@@ -368,7 +390,8 @@ private:
         const int chosen = Pick(static_cast<int>(buttons.size()));
         Log(u"  button %1"_s.arg(buttons[chosen]->objectName()));
         kind = kinds[chosen];
-        saving = buttons[chosen]->objectName() == u"BitBtn15"_s || buttons[chosen]->objectName() == u"SaveButton"_s;
+        saving = buttons[chosen]->objectName() == u"BitBtn15"_s ||
+                 buttons[chosen]->objectName() == u"SaveButton"_s;
         QTest::mouseClick(buttons[chosen], Qt::LeftButton);
         break;
       }
@@ -376,7 +399,8 @@ private:
       case 4: {
         const QList<QWidget*> fields = VisibleWidgets(wizard, [](QWidget* widget) {
           auto* edit = qobject_cast<QLineEdit*>(widget);
-          return edit != nullptr && !edit->isReadOnly() && qobject_cast<QComboBox*>(edit->parentWidget()) == nullptr;
+          return edit != nullptr && !edit->isReadOnly() &&
+                 qobject_cast<QComboBox*>(edit->parentWidget()) == nullptr;
         });
         if (fields.isEmpty()) return;
         auto* field = static_cast<QLineEdit*>(fields[Pick(static_cast<int>(fields.size()))]);
@@ -434,7 +458,9 @@ private:
       case 8: {
         QTreeWidget* tree = wizard.SystemsTreeControl();
         const QTreeWidgetItem* root = tree->topLevelItem(0);
-        if (!tree->isVisible() || root == nullptr || root->childCount() == 0 || root->child(0)->childCount() < 2) return;
+        if (!tree->isVisible() || root == nullptr || root->childCount() == 0 ||
+            root->child(0)->childCount() < 2)
+          return;
         QTreeWidgetItem* category = root->child(0);
         const int from = Pick(category->childCount());
         const int onto = Pick(category->childCount());
@@ -456,7 +482,8 @@ private:
         Log(down ? u"  key Tab"_s : u"  key Shift+Tab"_s);
         QWidget* target = QApplication::focusWidget();
         if (target == nullptr || target->window() != &wizard) target = &wizard;
-        QTest::keyClick(target, down ? Qt::Key_Tab : Qt::Key_Backtab, down ? Qt::NoModifier : Qt::ShiftModifier);
+        QTest::keyClick(target, down ? Qt::Key_Tab : Qt::Key_Backtab,
+                        down ? Qt::NoModifier : Qt::ShiftModifier);
         break;
       }
     }
@@ -464,8 +491,8 @@ private:
     CheckWizard(wizard, before, pendingBefore, editorPending, kind, escape, chartShown, saving);
   }
 
-  void CheckWizard(TProjectWizard& wizard, const QByteArray& before, bool pendingBefore, bool editorPending, TKind kind,
-                   bool escape, bool chartShown, bool saving) {
+  void CheckWizard(TProjectWizard& wizard, const QByteArray& before, bool pendingBefore, bool editorPending,
+                   TKind kind, bool escape, bool chartShown, bool saving) {
     const QByteArray after = Content();
     // A single-system project gets its one system from the editor at its first step change.
     const bool firstSystem = CustomerInfo_Rec.Project_Type != 1 && !before.contains("[SYSTEM ITEM START]");
@@ -475,12 +502,14 @@ private:
     if (kind == TKind::Convert && !pendingBefore) CheckConverted(before);
     // Saving from the wizard is a lifecycle command: the mark is exact afterwards.
     if (saving && ProjectModified != (ProjectActive && DiffersFromProjectBaseline(after)))
-      Fail(u"after saving from the wizard the modified mark is %1"_s.arg(ProjectModified ? u"set"_s : u"clear"_s));
+      Fail(u"after saving from the wizard the modified mark is %1"_s.arg(ProjectModified ? u"set"_s
+                                                                                         : u"clear"_s));
     if (saving) CheckSavedFile();
     if (escape && chartShown && !wizard.isVisible()) Fail(u"Esc on a chart closed the wizard"_s);
     if (escape && editorPending && !chartShown && !wizard.isVisible()) {
       bool asked = false;
-      for (const TShownMessage& message : m_Seam.Messages()) asked = asked || message.Buttons == mbYesNoCancel;
+      for (const TShownMessage& message : m_Seam.Messages())
+        asked = asked || message.Buttons == mbYesNoCancel;
       if (!asked) Fail(u"Esc dropped a pending edit without asking"_s);
     }
     if (wizard.isVisible()) {
@@ -516,7 +545,8 @@ TEST_F(RandomWalkTest, RandomWalkThroughTheWindowsKeepsTheProjectTrue) {
     // Every seed starts from a program without a project.
     Shown().QueueAnswer(TMsgResult::mrNo);
     Window().CloseActiveProject();
-    TRandomWalk walk(Window(), Shown(), QFileInfo(FilePath(u"x"_s)).absolutePath(), static_cast<unsigned>(seed), steps);
+    TRandomWalk walk(Window(), Shown(), QFileInfo(FilePath(u"x"_s)).absolutePath(),
+                     static_cast<unsigned>(seed), steps);
     walk.Run();
     ASSERT_EQ(walk.Fault(), QString()) << walk.Fault().toStdString();
   }

@@ -32,8 +32,10 @@ void OnNextModal(std::function<void(TWindow&)> check, int attemptsLeft = 3000) {
   QTimer::singleShot(10, [check, attemptsLeft] {
     auto* window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
     if (window == nullptr) {
-      if (attemptsLeft > 0) OnNextModal<TWindow>(check, attemptsLeft - 1);
-      else ADD_FAILURE() << "no modal window of the expected kind";
+      if (attemptsLeft > 0)
+        OnNextModal<TWindow>(check, attemptsLeft - 1);
+      else
+        ADD_FAILURE() << "no modal window of the expected kind";
       return;
     }
     check(*window);
@@ -85,7 +87,8 @@ TEST_F(WizardTest, Step5PreviewPrintAndEmailShowTheWholeReport) {
   const QRectF onScreen(0, 0, 500, 300);
   payback->setGeometry(onScreen);
   int previewPages = 0;
-  OnNextModal<TReportPreviewWindow>([&](TReportPreviewWindow& preview) { previewPages = preview.PageCount(); });
+  OnNextModal<TReportPreviewWindow>(
+      [&](TReportPreviewWindow& preview) { previewPages = preview.PageCount(); });
   Find<TLinkLabel>(u"Image3"_s)->Click();
   EXPECT_EQ(previewPages, 4);
   EXPECT_FALSE(Find<QLabel>(u"WaitLabel01"_s)->isVisibleTo(Wizard.get()));

@@ -4,9 +4,9 @@
 
 #include "tests/ui/mainwindow/MainWindowFixture.h"
 
+#include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/wizard/ProjectWizard.h"
 #include "ui/wizard/ProjectWizardRegistration.h"
-#include "ui/mainwindow/AbstractProjectWizard.h"
 
 #include "report/results/MarkedChart.h"
 
@@ -19,7 +19,9 @@
 #include <ostream>
 
 // Failure messages show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 // The names under which the wizard shows "the" system: the Step 4 selector, the system
 // node selected in the tree, the Step 3 detail panel, the Step 4 heading and the charts.
@@ -48,7 +50,9 @@ struct TShownSystem {
 };
 
 // A project file of the examples folder.
-inline QString ExampleProjectFile(const QString& name) { return QStringLiteral(WATTLORE_EXAMPLES "/") + name; }
+inline QString ExampleProjectFile(const QString& name) {
+  return QStringLiteral(WATTLORE_EXAMPLES "/") + name;
+}
 
 // Only the places a person sees count: a page or tab that is not shown names nothing.
 inline TShownSystem ShownSystem(TProjectWizard& wizard) {
@@ -63,21 +67,24 @@ inline TShownSystem ShownSystem(TProjectWizard& wizard) {
   const QTreeWidget* tree = wizard.SystemsTreeControl();
   const QTreeWidgetItem* node = tree->currentItem();
   // System nodes are the third level: project, category, system.
-  if (tree->isVisibleTo(&wizard) && node != nullptr && node->parent() != nullptr && node->parent()->parent() != nullptr)
+  if (tree->isVisibleTo(&wizard) && node != nullptr && node->parent() != nullptr &&
+      node->parent()->parent() != nullptr)
     shown.TreeNode = node->text(0);
   if (SystemCount() > 0) {
     shown.Detail = label(u"lblStp3_ProjMgmt_SystIden_Valu");
     shown.Heading = label(u"SystemIdLabel");
-    const bool chartShown = !shown.Heading.isEmpty() || wizard.Results().SystemGraphPanel()->isVisibleTo(&wizard);
+    const bool chartShown =
+        !shown.Heading.isEmpty() || wizard.Results().SystemGraphPanel()->isVisibleTo(&wizard);
     const TMarkedChart* chart = wizard.Results().Chart(QStringLiteral("PaybackChart1"));
     const QString prefix = QStringLiteral("Simple Payback: ");
-    if (chartShown && chart != nullptr && chart->title().startsWith(prefix)) shown.Chart = chart->title().mid(prefix.size());
+    if (chartShown && chart != nullptr && chart->title().startsWith(prefix))
+      shown.Chart = chart->title().mid(prefix.size());
   }
   return shown;
 }
 
 class ShownWizardTest : public MainWindowTest {
-protected:
+ protected:
   void SetUp() override {
     RegisterProjectWizardWizard();
     MainWindowTest::SetUp();
@@ -116,7 +123,9 @@ protected:
     };
   }
 
-  TModalRunner InWizard(std::function<void(TProjectWizard&)> act) { return Runner(TScript{std::move(act), {}, true}); }
+  TModalRunner InWizard(std::function<void(TProjectWizard&)> act) {
+    return Runner(TScript{std::move(act), {}, true});
+  }
 
   static QString Example(const QString& name) { return ExampleProjectFile(name); }
 };

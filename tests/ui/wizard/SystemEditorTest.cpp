@@ -22,8 +22,7 @@ TEST_F(WizardTest, LeavingAFieldCorrectsItsValueToTheSlotRange) {
       {1, u"abc"_s, u"1"_s, 1},         // not a number counts 0
       {10, u"120"_s, u"100.0"_s, 1},    // old-motor efficiency
       {12, u"1,250"_s, u"1,250"_s, 0},  // grouped thousands
-      {93, u"95.4"_s, u"95.4"_s, 0},
-      {8, u"6000"_s, u"5,000.0"_s, 1},
+      {93, u"95.4"_s, u"95.4"_s, 0},   {8, u"6000"_s, u"5,000.0"_s, 1},
   };
   for (const TCase& c : cases) {
     Seam.Clear();

@@ -3,14 +3,14 @@
 // be started.
 #include "tests/ui/wizard/WizardInMainWindowFixture.h"
 
-#include "ui/wizard/ProjectWizard.h"
-#include "ui/wizard/ProjectWizardRegistration.h"
-#include "data/SlotTable.h"
 #include "data/ProjectGlobals.h"
+#include "data/SlotTable.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "ui/editor/WizardSlotEdit.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,8 +29,7 @@ namespace {
 constexpr int SlotOldEfficiency = 10;
 
 class UserFeedbackTest : public WizardInMainWindowTest {
-protected:
-
+ protected:
   // A single-system project with the wizard shown, active, on Step 3.
   TProjectWizard& WizardOnStep3() {
     NewProject(TKind::Single);
@@ -88,7 +87,9 @@ TEST_P(CorrectedNumberTest, BeepsBeforeTheNumberIsUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, CorrectedNumberTest, ::testing::ValuesIn(kLeavings),
-                         [](const ::testing::TestParamInfo<TLeaving>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TLeaving>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 TEST_F(UserFeedbackTest, MissingCalculatorIsSaid) {
   const QString expected =

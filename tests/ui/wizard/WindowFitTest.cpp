@@ -2,16 +2,16 @@
 // buttons reachable, and opens again where the person left it.
 #include "tests/ui/wizard/WizardInMainWindowFixture.h"
 
-#include "ui/wizard/ProjectWizard.h"
-#include "ui/wizard/ProjectWizardRegistration.h"
-#include "report/energy/EmailReport.h"
 #include "calc/EnglishFormulaDialog.h"
 #include "calc/MetricFormulaDialog.h"
+#include "report/energy/EmailReport.h"
 #include "report/engine/PreparedReport.h"
 #include "report/engine/ReportPreviewWindow.h"
-#include "ui/seam/WindowPlacement.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/seam/WindowPlacement.h"
 #include "ui/setup/ProgramSetupDialog.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -37,7 +37,7 @@ const TArea kAreas[] = {
 };
 
 class TMemoryPlaceStore final : public TWindowPlaceStore {
-public:
+ public:
   QString ReadPlace(const QString& name) override { return Places[name]; }
   void WritePlace(const QString& name, const QString& text) override { Places[name] = text; }
   std::map<QString, QString> Places;
@@ -180,7 +180,8 @@ TEST_F(WindowFitTest, DialogsFit) {
   report.Pages.resize(2);
   TReportPreviewWindow preview(report);
   for (const TArea& area : kAreas) {
-    for (QWidget* window : std::initializer_list<QWidget*>{&english, &metric, &preview, &Wizard().EmailReport()}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&english, &metric, &preview, &Wizard().EmailReport()}) {
       ExpectFits(*window, area, u"open"_s);
       window->hide();
     }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "tests/ui/mainwindow/MainWindowFixture.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/wizard/ProjectWizard.h"
 #include "ui/wizard/ProjectWizardRegistration.h"
-#include "ui/mainwindow/AbstractProjectWizard.h"
 
 class WizardInMainWindowTest : public MainWindowTest {
-protected:
+ protected:
   void SetUp() override {
     RegisterProjectWizardWizard();
     MainWindowTest::SetUp();

@@ -2,11 +2,11 @@
 // A fresh project model, stored settings and wizard per test, driven offscreen through
 // the dialog seam as a person would: typing into fields, leaving them, pressing buttons.
 
-#include "ui/wizard/ProjectWizard.h"
 #include "ui/editor/WizardSlotEdit.h"
-#include "ui/seam/ScriptedDialogSeam.h"
 #include "ui/mainwindow/ProjectStart.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 #include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizard.h"
 
 #include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
@@ -24,7 +24,7 @@
 #include <memory>
 
 class WizardTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(InitializeProjectData());
     ProgramSettings().Load_Opt2();
