@@ -2,6 +2,7 @@
 
 #include "CustomerInfo.h"
 #include "ProjectGlobals.h"
+#include "ProjectLifeCycleInputs.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyHelper.h"
 #include "VornEnergyProjectAnalysis.h"
@@ -35,4 +36,5 @@ void ForgetProjectData() {
   CustomerInfo_Rec.Clear();
   CurrentSystem = -1;
   SystemOrder.clear();
+  ResetProjectLifeCycleInputs();
 }

@@ -7,6 +7,7 @@
 #include "ProjectFileReaderState.h"
 #include "ProjectGlobals.h"
 #include "PrmTable.h"
+#include "ProjectLifeCycleInputs.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyHelper.h"
 #include "VornEnergyProjectAnalysis.h"
@@ -69,6 +70,7 @@ const QHash<QString, TProjectSection>& SectionNames() {
       {u"[APPLICATION]"_s, S::Application},
       {u"[INFO]"_s, S::Info},
       {u"[DATA ENERGY SAVER]"_s, S::DataEnergySaver},
+      {u'[' + LifeCycleSectionName.toString() + u']', S::LifeCycleEconomics},
   };
   return names;
 }
@@ -396,6 +398,9 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw,
       break;
     case S::DataEnergySaver:
       return HandleDataEnergySaver(upper, lineNumber);
+    case S::LifeCycleEconomics:
+      if (!ReadLifeCycleSectionLine(trimmed, m_pending.LifeCycle)) return Error(u"Life-Cycle Economics"_s, lineNumber);
+      break;
     default:
       break;
   }
@@ -473,6 +478,7 @@ bool TProjectFileReader::Finish() {
   setup.CustomCurrencyText = CustomCurrency;
   ProjectSettingsInForce = true;
   setup.Save_Opt();
+  ProjectLifeCycleInputs() = m_pending.LifeCycle;
 
   SetSystemCount(m_itemCount);
   bool success = false;

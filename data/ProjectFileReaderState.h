@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "LifeCycleEconomics.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,7 +21,7 @@ enum class TProjectSection {
   Custom1EfficiencySelected, Custom2EfficiencySelected, Custom1Title, Custom2Title,
   OutletDamperEfficiency, InletVaneEfficiency, ThrottlingValveEfficiency, Custom1Efficiency, Custom2Efficiency,
   FileInfo, SystemItemStart, SystemItemEnd, Incentive, CarbonFootprintWeight,
-  Application, Info, DataEnergySaver,
+  Application, Info, DataEnergySaver, LifeCycleEconomics,
 };
 
 // Project-wide values of the file that Program Setup puts into force at the end of a load.
@@ -33,6 +35,7 @@ struct TPendingProjectValues {
   // Slots 38 (user-defined), 39 (coal), 40 (natural gas), 41 (oil) at index slot - 38.
   std::array<std::optional<double>, 4> Factors;
   std::optional<double> DriveEfficiency;  // read, not applied in this edition
+  LifeCycleInputs LifeCycle;              // the defaults unless the file holds the section
 };
 
 class TProjectFileReader {

@@ -6,6 +6,7 @@
 #include "ProjectGlobals.h"
 #include "ProjectWizardFields.h"
 #include "PrmTable.h"
+#include "ProjectLifeCycleInputs.h"
 #include "SafeFileWrite.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyHelper.h"
@@ -200,6 +201,10 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   out.Section(u"FILE INFO", {});
   out.Line(u"FILE TYPE  : WATTLORE FILE 2.1.0.2"_s);
   out.Line(u"DATE       : "_s + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  if (const QStringList lifeCycle = LifeCycleSectionLines(ProjectLifeCycleInputs()); !lifeCycle.isEmpty()) {
+    out.Line(u'[' + LifeCycleSectionName.toString() + u']');
+    for (const QString& line : lifeCycle) out.Line(line);
+  }
   out.Section(u"PROJECT", Fields.ProjectName());
   out.Section(u"POWER", project && project->Power_Kw_Selected() ? u"KW"_s : u"HP"_s);
   out.Section(u"CURRENCY MODE", Integer(CurrencyMode));

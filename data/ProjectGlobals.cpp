@@ -5,6 +5,7 @@
 #include "DataMessages.h"
 #include "MultipSettings.h"
 #include "PrmBinding.h"
+#include "ProjectLifeCycleInputs.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyHelper.h"
 #include "VornEnergyProjectAnalysis.h"
@@ -79,6 +80,7 @@ void ResetProjectGlobals() {
   WelcomeMessage = IntroScreenShown = AutoPowerUnit = false;
   LogoFileName.clear();
   CustomerInfo_Rec.Clear();
+  ResetProjectLifeCycleInputs();
 }
 
 bool InitializeProjectData() {
