@@ -28,6 +28,7 @@ bool ParseCharts(const QString& List, std::array<bool, 7>& Charts) {
 
 QString ReportCliUsage() {
   return u"usage: wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts LIST]\n"
+         u"                  [--life-cycle] [--summary-first]\n"
          u"  OUT ends with .pdf .rtf .html .gif .bmp .jpg or .tif; LIST holds chart choices from 1,3,4,5,6\n"_s;
 }
 
@@ -44,6 +45,10 @@ bool ParseReportCliOptions(const QStringList& Args, TReportCliOptions& Options, 
       Options.NoSystemData = true;
     } else if (Arg == u"--no-charts") {
       Options.NoCharts = true;
+    } else if (Arg == u"--life-cycle") {
+      Options.LifeCycle = true;
+    } else if (Arg == u"--summary-first") {
+      Options.SummaryFirst = true;
     } else if (Arg == u"--charts" && HasValue) {
       std::array<bool, 7> Charts{};
       if (!ParseCharts(Args.at(++I), Charts)) {
@@ -73,6 +78,9 @@ bool ParseReportCliOptions(const QStringList& Args, TReportCliOptions& Options, 
 
 TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const TCustomRegistry& Store) {
   TEnergyReportSections Sections = TEnergyReportSections::Load(Store);
+  // The optional pages add to any selection.
+  Sections.LifeCyclePages = Options.LifeCycle;
+  Sections.SummaryFirst = Options.SummaryFirst;
   if (!Options.HasSectionOptions()) return Sections;
   Sections.SummaryOnly = Options.Summary;
   Sections.SystemData = !Options.NoSystemData;

@@ -18,6 +18,8 @@ struct TReportCliOptions {
   bool NoSystemData = false;
   bool NoCharts = false;
   std::optional<std::array<bool, 7>> Charts;  // --charts: choices 1, 3..6 at their index
+  bool LifeCycle = false;     // --life-cycle: the life-cycle pages
+  bool SummaryFirst = false;  // --summary-first: the summary page before the full report
   bool HasSectionOptions() const { return Summary || NoSystemData || NoCharts || Charts.has_value(); }
 };
 

@@ -4,8 +4,10 @@
 #include "SystemsTree.h"
 #include "VornResultSlots.h"
 
+#include "CliLifeCycleJson.h"
 #include "CustomerInfo.h"
 #include "ProjectGlobals.h"
+#include "ProjectLifeCycleInputs.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyProjectAnalysis.h"
 
@@ -209,6 +211,7 @@ QJsonObject ProjectResultsJson(TFanForm& wizard) {
       {u"systemOrder"_s, order},
   };
   result.insert(u"totals"_s, ProjectTotals(project));
+  result.insert(u"lifeCycle"_s, ProjectLifeCycleJson(ProjectLifeCycleInputs()));
   return result;
 }
 
@@ -221,5 +224,6 @@ QJsonObject SystemResultsJson(TFanForm& wizard, int systemIndex) {
       {u"inputs"_s, SystemInputs(system)},
       {u"values"_s, SystemValues(system)},
       {u"labels"_s, ResultLabels(wizard)},
+      {u"lifeCycle"_s, SystemLifeCycleJson(systemIndex, ProjectLifeCycleInputs())},
   };
 }

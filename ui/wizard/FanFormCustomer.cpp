@@ -3,6 +3,7 @@
 
 #include "FieldFilters.h"
 #include "FormParts.h"
+#include "LifeCycleInputsGroup.h"
 #include "WizardSlotEdit.h"
 #include "SystemEditor.h"
 #include "SystemsTree.h"
@@ -187,6 +188,8 @@ void TFanForm::BuildStep2() {
   rdoIncentiveOneTime->setChecked(true);
   hidden->addWidget(incentive);
 
+  m_LifeCycleInputs = new LifeCycleInputsGroup(page, left);
+
   auto* buttons = new QHBoxLayout;
   QPushButton* restore = MakeButton(page, u"Restore"_s, u"bibStp2_Rstr"_s);
   buttons->addStretch(1);
@@ -231,6 +234,7 @@ void TFanForm::LoadCustomerInfoToForm() {
   edtTitle->setText(info.Title);
   edtUtilityName->setText(info.Utility_Name);
   edtZip->setText(info.Zip);
+  m_LifeCycleInputs->Load();
   cboDemandUnit->setCurrentIndex(info.Kw_Kva == 0 ? 0 : 1);
   (info.Utility_IncentiveRebateInterval != 0 ? rdoIncentiveOneTime : rdoIncentiveYearly)->setChecked(true);
   Editor().RebateOneTime()->setChecked(info.Utility_MotorPowerRebateInterval != 0);

@@ -1,6 +1,7 @@
 // Showing and closing the wizard, the step navigation with its view modes, and the
 // calculation that every step change runs.
 #include "FanForm.h"
+#include "LifeCycleInputsGroup.h"
 
 #include "FormParts.h"
 #include "SystemEditor.h"
@@ -66,6 +67,7 @@ void TFanForm::FormShow() {
     m_vmForm.Set(fmIntroduction);
   }
   Set_Fields(iemPrmToEdit);
+  m_LifeCycleInputs->Load();
   m_Editor->AdoptPowerUnitInForce();
   const bool newProject = NewProjectChoice;
   if (newProject) ApplyNewProjectChoices();

@@ -4,6 +4,8 @@
 #include "FanForm.h"
 
 #include "FormParts.h"
+#include "LifeCycleVerdictMarks.h"
+#include "ProjectGlobals.h"
 #include "SystemEditor.h"
 #include "SystemsTree.h"
 #include "SystemsTreeWidget.h"
@@ -84,6 +86,9 @@ void TFanForm::BuildStep3() {
   navigation->addWidget(help);
   QPushButton* customer = MakeButton(tabNavigation, u"Customer Information"_s, u"BitBtn25"_s);
   navigation->addWidget(customer, 0, Qt::AlignLeft);
+  QLabel* verdicts = MakeLabel(tabNavigation, {}, u"lblStp3_ProjMgmt_LifeCyclVerdCnts"_s);
+  verdicts->setWordWrap(true);
+  navigation->addWidget(verdicts);
   navigation->addStretch(1);
 
   tabCategory = new QWidget;
@@ -123,6 +128,7 @@ void TFanForm::BuildStep3() {
   data->addWidget(MakeValueLabel(tabMainSystemData, u"lblStp3_ProjMgmt_HorsPerDayOrYear_Valu"_s), row++, 1);
   pnlDaysPerWeek = add(u"Days per Week:"_s, u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s, u"lblStp3_ProjMgmt_DaysPerWeek"_s);
   pnlWeeksPerYear = add(u"Weeks per Year:"_s, u"lblStp3_ProjMgmt_WeekPerYear_Valu"_s, u"lblStp3_ProjMgmt_WeekPerYear"_s);
+  add(u"Life-cycle verdict:"_s, u"lblStp3_ProjMgmt_LifeCyclVerd_Valu"_s, u"lblStp3_ProjMgmt_LifeCyclVerd"_s);
   for (QLabel* value : tabMainSystemData->findChildren<QLabel*>()) {
     if (value->objectName().endsWith(u"_Valu"_s)) value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
@@ -240,6 +246,10 @@ void TFanForm::UpdateSystemsTabs_Project() {
   tpcSystems->setCurrentIndex(0);
   tpcSystems->setTabVisible(1, false);
   tpcSystems->setTabVisible(2, false);
+  QString counts;
+  if (SystemCount() > 0) counts = u"Life-cycle verdicts: "_s + ProjectVerdictCountsText();
+  findChild<QLabel*>(u"lblStp3_ProjMgmt_LifeCyclVerdCnts"_s)->setText(counts);
+  MarkVerdictsInTree(*tvwSystems);
 }
 
 void TFanForm::UpdateSystemsTabs_NoSystems() { UpdateSystemsTabs_Project(); }

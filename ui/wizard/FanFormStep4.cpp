@@ -5,6 +5,7 @@
 #include "FanForm.h"
 
 #include "FormParts.h"
+#include "LifeCyclePanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -198,6 +199,8 @@ void TFanForm::BuildStep4() {
   QPushButton* cfp = MakeButton(pnlStep4Overview, u"CO2"_s, u"CfpButton"_s, u"View/Edit Carbon Footprint Settings"_s);
   charts->addWidget(cfp);
   overview->addLayout(charts);
+  m_LifeCyclePanel = new LifeCyclePanel(pnlStep4Overview);
+  overview->addWidget(m_LifeCyclePanel);
   layout->addWidget(pnlStep4Overview, 1);
 
   // The system calculation: the payback analysis year by year.

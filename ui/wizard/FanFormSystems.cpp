@@ -2,6 +2,8 @@
 // through the systems tree, the system calculation views, and the recalculation of one
 // system with its result labels.
 #include "FanForm.h"
+#include "LifeCyclePanel.h"
+#include "LifeCycleVerdictMarks.h"
 
 #include "FormParts.h"
 #include "SystemEditor.h"
@@ -75,6 +77,7 @@ void TFanForm::Calculate_Single_System(int NumSys, int Mode) {
   settings.SystemIndex = NumSys;
   m_Results.SetSettings(CurrentResultSettings());
   m_Results.DisplaySystemResults(ok, settings, PresentFlowControl);
+  m_LifeCyclePanel->ShowSystem(NumSys, SystemCount() > 1, CurrencySymbol);
 }
 
 void TFanForm::ResetResultLabels() { m_Results.ResetResultLabels(); }
@@ -88,6 +91,8 @@ void TFanForm::UpdateMainSystemData(int SystemIndex) {
     if (auto* label = findChild<QLabel*>(QString::fromUtf16(name))) label->setVisible(perDay);
   }
   Calculate_Single_System(SystemIndex, 0);
+  findChild<QLabel*>(u"lblStp3_ProjMgmt_LifeCyclVerd_Valu"_s)->setText(SystemVerdictText(SystemIndex));
+  MarkVerdictsInTree(*tvwSystems);
 }
 
 void TFanForm::Show_Add_System_Page() {
