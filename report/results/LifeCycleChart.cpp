@@ -88,7 +88,7 @@ void FillLifeCycleChart(LifeCycleChart& Chart, const LifeCycleFigures& Figures, 
   Chart.SetMarks(Chart.Line(), Chart.Line(), Points, Texts);
   Chart.BottomAxis()->setRange(0, Years);
   Chart.BottomAxis()->setTickInterval(YearStep(Years));
-  Chart.SetLeftAxisTitle(u"Cumulative discounted cash flow ("_s + Currency + u')');
+  Chart.SetLeftAxisTitle(u"Cash flow ("_s + Currency + u')');
   Chart.SetLeftAxisAutoRange(Low, High);
   SetChartTitle(Chart, Title);
 }

@@ -52,8 +52,15 @@ LifeCyclePanel::LifeCyclePanel(QWidget* parent) : QGroupBox(u"Life-cycle economi
     QLabel* system = MakeValueLabel(table, u"lblStp4_LifeCycl_Syst%1"_s.arg(row));
     QLabel* project = MakeValueLabel(table, u"lblStp4_LifeCycl_Proj%1"_s.arg(row));
     grid->addWidget(caption, row, 0);
-    grid->addWidget(system, row, 1);
-    grid->addWidget(project, row, 2);
+    if (row < RowCount) {
+      grid->addWidget(system, row, 1);
+      grid->addWidget(project, row, 2);
+    } else {
+      // The counts per verdict take both value columns.
+      system->hide();
+      project->setWordWrap(true);
+      grid->addWidget(project, row, 1, 1, 2);
+    }
     m_lstCaptions << caption;
     m_lstSystemValues << system;
     m_lstProjectValues << project;

@@ -67,10 +67,9 @@ TEST_F(LifeCycleWizardTest, InputsAreRangeCheckedAndTravelWithTheProject) {
   EXPECT_EQ(inputs.discountPercent, 5.5);
   EXPECT_EQ(inputs.escalationPercent, -20);
   EXPECT_EQ(inputs.thresholdYears, 3);
-  EXPECT_TRUE(
-      Project_File_Content(*Wizard)
-          .contains("[LIFE-CYCLE "
-                    "ECONOMICS]\r\nPERIOD=15\r\nDISCOUNT=5.50\r\nESCALATION=-20.00\r\nTHRESHOLD=3.00\r\n"));
+  EXPECT_TRUE(Project_File_Content(*Wizard).contains(
+      "[LIFE-CYCLE "
+      "ECONOMICS]\r\nPERIOD=15\r\nDISCOUNT=5.50\r\nESCALATION=-20.00\r\nTHRESHOLD=3.00\r\n"));
 
   // Opening a project without the section shows the defaults again.
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, ExampleFile));
