@@ -41,9 +41,9 @@ struct TEnergyReportSections {
   bool SummaryOnly = false;  // "Energy Savings Estimation Page" (PR1); else the full report (PR2)
   bool SystemData = true;    // "System Data" (PR2B)
   bool ChartPages = true;    // "Chart Page(s)" (PR2C)
+  std::array<bool, 7> Charts{false, true, false, true, true, true, true};  // G1..G6 at index 1..6; G2 unused
   bool LifeCyclePages = false;  // "Life-cycle economics": a page per system and one for the project
   bool SummaryFirst = false;    // "Summary page first": the summary page before the full report
-  std::array<bool, 7> Charts{false, true, false, true, true, true, true};  // G1..G6 at index 1..6; G2 unused
 
   // Reads G1, G3..G6, PR1, PR2, PR2B, PR2C of section "PRG" with their defaults.
   static TEnergyReportSections Load(const TCustomRegistry& store);
