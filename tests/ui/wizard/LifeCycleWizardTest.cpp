@@ -4,6 +4,7 @@
 #include "WizardTestSupport.h"
 
 #include "CliWizardCommands.h"
+#include "EnergyReportWizard.h"
 #include "LifeCycleChart.h"
 #include "LifeCyclePanel.h"
 #include "LifeCycleTexts.h"
@@ -14,7 +15,9 @@
 #include "SystemLifeCycle.h"
 #include "VornResultFormat.h"
 
+#include <QCheckBox>
 #include <QLineSeries>
+#include <QRadioButton>
 #include <QValueAxis>
 
 using namespace Qt::StringLiterals;
@@ -145,6 +148,25 @@ TEST_F(LifeCycleWizardTest, VerdictsMarkTheOverviewAndTheTree) {
   tree->setCurrentItem(root->child(0)->child(0));
   Wizard->SystemsTree().RefreshSystemsTabs();
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_LifeCyclVerd_Valu"_s), root->child(0)->child(0)->text(1));
+}
+
+TEST_F(LifeCycleWizardTest, ReportOptionsAreOffUnlessChosen) {
+  ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, PlantFile));
+  Wizard->FormShow();
+  auto* lifeCycle = Find<QCheckBox>(u"chkStp5_LifeCycl"_s);
+  auto* summaryFirst = Find<QCheckBox>(u"chkStp5_SummFrst"_s);
+  EXPECT_FALSE(lifeCycle->isChecked());
+  EXPECT_FALSE(summaryFirst->isChecked());
+  EXPECT_FALSE(Wizard->ReportSections().LifeCyclePages);
+  EXPECT_FALSE(Wizard->ReportSections().SummaryFirst);
+  lifeCycle->setChecked(true);
+  summaryFirst->setChecked(true);
+  EXPECT_TRUE(Wizard->ReportSections().LifeCyclePages);
+  EXPECT_TRUE(Wizard->ReportSections().SummaryFirst);
+  // They belong to the full report: the summary page alone disables them.
+  Find<QRadioButton>(u"Page_R1"_s)->click();
+  EXPECT_FALSE(lifeCycle->isEnabled());
+  EXPECT_FALSE(summaryFirst->isEnabled());
 }
 
 }  // namespace
