@@ -1,6 +1,6 @@
-#include "ProjectLifeCycleInputs.h"
+#include "data/ProjectLifeCycleInputs.h"
 
-#include "VornShared.h"
+#include "model/Shared.h"
 
 #include <QStringList>
 
@@ -19,8 +19,8 @@ constexpr QStringView ThresholdKey = u"THRESHOLD";
 // The value when the text is a finite number inside Minimum..Maximum, rounded to the kept
 // decimals.
 std::optional<double> RangedNumber(QStringView Text, double Minimum, double Maximum) {
-  const double Value =
-      TextToReal(Text.toString().toStdString(), VornInvariant, std::numeric_limits<double>::quiet_NaN());
+  const double Value = TextToReal(Text.toString().toStdString(), NumberTextInvariant,
+                                  std::numeric_limits<double>::quiet_NaN());
   if (!std::isfinite(Value) || Value < Minimum || Value > Maximum) return std::nullopt;
   const double Scale = std::pow(10.0, LifeCycleDecimals);
   return std::round(Value * Scale) / Scale;
@@ -39,7 +39,7 @@ void ResetProjectLifeCycleInputs() {
 
 QString LifeCycleValueText(double Value, bool Invariant) {
   return QString::fromStdString(
-      NumberToText(Value, 0, LifeCycleDecimals, Invariant ? VornInvariant : VornLocale));
+      NumberToText(Value, 0, LifeCycleDecimals, Invariant ? NumberTextInvariant : NumberTextLocale));
 }
 
 QStringList LifeCycleSectionLines(const LifeCycleInputs& Inputs) {

@@ -5,7 +5,7 @@
 // files of projects that keep the defaults do not change; a reader that does not know the
 // section takes its lines for file information and ignores them.
 
-#include "LifeCycleEconomics.h"
+#include "model/LifeCycleEconomics.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The cash flows and the figures derived from them. Rates enter as percent at the inputs and as
 // fractions everywhere else.
-#include "LifeCycleEconomics.h"
+#include "model/LifeCycleEconomics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "SystemLifeCycle.h"
+#include "model/SystemLifeCycle.h"
 
 #include <algorithm>
 
-#include "VornEnergyProjectAnalysis.h"
-#include "VornEnergySystemAnalysis.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemAnalysis.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr double YearsInTable = 5;
 // The demand charge the old motor pays: its highest power (or kVA) at the points it runs at
 // least 1 % of the time, billed every month. The new motor pays this less the specified
 // saved demand charge, so that the two costs differ by exactly the specified saving.
-double oldMotorDemandCostPerYear(const TVornEnergySystemAnalysis& System) {
+double oldMotorDemandCostPerYear(const TSystemAnalysis& System) {
   double Highest = 0;
   for (std::int32_t Point = 1; Point <= FlowPercentCount; ++Point)
     if (System.FlowPercent_FlowTime(OldMotor, Point) >= 1)
@@ -29,19 +29,19 @@ double oldMotorDemandCostPerYear(const TVornEnergySystemAnalysis& System) {
   return Highest * MonthsPerYear * System.Demand_Charge();
 }
 
-double oneTimeRebates(const TVornEnergySystemAnalysis& System) {
+double oneTimeRebates(const TSystemAnalysis& System) {
   const double MotorPower =
       System.Utility_MotorPowerRebateInterval() == OneTimeInterval ? System.UtilityMotorPowerRebate() : 0;
   return MotorPower + System.FlowControl_EarnedUtilityDemandChargeRebate(OldMotor);
 }
 
-double yearlyRebates(const TVornEnergySystemAnalysis& System) {
+double yearlyRebates(const TSystemAnalysis& System) {
   return System.Utility_MotorPowerRebateInterval() == YearlyInterval ? System.UtilityMotorPowerRebate() : 0;
 }
 
 }  // namespace
 
-LifeCycleAmounts systemLifeCycleAmounts(const TVornEnergySystemAnalysis& System) {
+LifeCycleAmounts systemLifeCycleAmounts(const TSystemAnalysis& System) {
   const double Count = System.Systems();
   const double DemandCost = oldMotorDemandCostPerYear(System);
   LifeCycleAmounts Amounts;
@@ -57,8 +57,7 @@ LifeCycleAmounts systemLifeCycleAmounts(const TVornEnergySystemAnalysis& System)
 
 // The specified payback divides the start deficit by the average yearly gain of the five-year
 // table: the saved cost, the yearly rebate and a fifth of the demand-charge rebate of year 1.
-LifeCycleVerdictResult systemLifeCycleVerdict(const TVornEnergySystemAnalysis& System,
-                                              double ThresholdYears) {
+LifeCycleVerdictResult systemLifeCycleVerdict(const TSystemAnalysis& System, double ThresholdYears) {
   const double Count = System.Systems();
   const double OneTimeMotorPower =
       System.Utility_MotorPowerRebateInterval() == OneTimeInterval ? System.UtilityMotorPowerRebate() : 0;
@@ -79,7 +78,7 @@ LifeCycleVerdictResult systemLifeCycleVerdict(const TVornEnergySystemAnalysis& S
   return Result;
 }
 
-SystemLifeCycle systemLifeCycle(const TVornEnergySystemAnalysis& System, const LifeCycleInputs& Inputs) {
+SystemLifeCycle systemLifeCycle(const TSystemAnalysis& System, const LifeCycleInputs& Inputs) {
   SystemLifeCycle Result;
   Result.amounts = systemLifeCycleAmounts(System);
   Result.streams = lifeCycleStreams(Result.amounts, Inputs);
@@ -110,10 +109,10 @@ ProjectLifeCycle projectLifeCycle(const std::vector<SystemLifeCycle>& Systems,
   return Result;
 }
 
-ProjectLifeCycle projectLifeCycle(const TVornEnergyProjectAnalysis& Project, const LifeCycleInputs& Inputs) {
+ProjectLifeCycle projectLifeCycle(const TProjectAnalysis& Project, const LifeCycleInputs& Inputs) {
   std::vector<SystemLifeCycle> Systems;
   for (std::int32_t Index = 1; Index <= Project.SystemCount(); ++Index)
-    if (const TVornEnergySystemAnalysis* System = Project.SystemAnalysis(Index))
+    if (const TSystemAnalysis* System = Project.SystemAnalysis(Index))
       Systems.push_back(systemLifeCycle(*System, Inputs));
   return projectLifeCycle(Systems, Inputs);
 }

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "LifeCycleEconomics.h"
+#include "model/LifeCycleEconomics.h"
 
-class TVornEnergySystemAnalysis;
-class TVornEnergyProjectAnalysis;
+class TSystemAnalysis;
+class TProjectAnalysis;
 
 struct SystemLifeCycle {
   LifeCycleAmounts amounts;
@@ -28,14 +28,14 @@ struct ProjectLifeCycle {
 
 // What the system brings into the cash flows: the specified payback table's amounts of the old
 // motor's alternative, over all identical systems.
-LifeCycleAmounts systemLifeCycleAmounts(const TVornEnergySystemAnalysis& System);
+LifeCycleAmounts systemLifeCycleAmounts(const TSystemAnalysis& System);
 // The verdict of one system: replacing the running motor (new motor and installation, no
 // avoided rewind) against replacing it when it fails (new motor less the avoided rewind). Both
 // paybacks use the specified payback's rule without its five-year limit.
-LifeCycleVerdictResult systemLifeCycleVerdict(const TVornEnergySystemAnalysis& System, double ThresholdYears);
+LifeCycleVerdictResult systemLifeCycleVerdict(const TSystemAnalysis& System, double ThresholdYears);
 // Figures and verdict of one system; what another part of the program calls for a system.
-SystemLifeCycle systemLifeCycle(const TVornEnergySystemAnalysis& System, const LifeCycleInputs& Inputs);
+SystemLifeCycle systemLifeCycle(const TSystemAnalysis& System, const LifeCycleInputs& Inputs);
 // Systems 1..SystemCount of the project.
-ProjectLifeCycle projectLifeCycle(const TVornEnergyProjectAnalysis& Project, const LifeCycleInputs& Inputs);
+ProjectLifeCycle projectLifeCycle(const TProjectAnalysis& Project, const LifeCycleInputs& Inputs);
 // The same from systems already calculated.
 ProjectLifeCycle projectLifeCycle(const std::vector<SystemLifeCycle>& Systems, const LifeCycleInputs& Inputs);

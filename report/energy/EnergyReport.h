@@ -5,17 +5,17 @@
 // its fields (EnergyReportGetValue) and fills named views with fixed texts and pictures
 // just before they print (EnergyReportBeforePrint), hiding pages by the section selection.
 
-#include "EnergyReportLifeCycle.h"
-#include "EnergyReportValues.h"
-#include "EnergyReportWizard.h"
-#include "Report.h"
+#include "report/energy/EnergyReportLifeCycle.h"
+#include "report/energy/EnergyReportValues.h"
+#include "report/energy/EnergyReportWizard.h"
+#include "report/engine/Report.h"
 
 #include <QString>
 
 #include <memory>
 
 class TEnergyReport {
-public:
+ public:
   explicit TEnergyReport(TEnergyReportWizard& Wizard);
 
   // Report-run variables of ArrayDS.
@@ -46,9 +46,12 @@ public:
   TEnergyReportValues& Values() { return m_values; }
   // The selection in force for the current run (taken from the wizard when a run starts).
   const TEnergyReportSections& Sections() const { return m_sections; }
-  void SetSections(const TEnergyReportSections& Sections) { m_sections = Sections; m_sectionsFixed = true; }
+  void SetSections(const TEnergyReportSections& Sections) {
+    m_sections = Sections;
+    m_sectionsFixed = true;
+  }
 
-private:
+ private:
   void EnsureSystemLoaded();
   void FillTextView(TReportView& View);
   void FillPictureView(TReportView& View);

@@ -1,15 +1,15 @@
-#include "EnergyReportLifeCycle.h"
+#include "report/energy/EnergyReportLifeCycle.h"
 
-#include "EnergyReportFiles.h"
-#include "LifeCycleChart.h"
-#include "LifeCycleTexts.h"
-#include "ProjectGlobals.h"
-#include "ProjectLifeCycleInputs.h"
-#include "ReportTemplate.h"
-#include "SystemLifeCycle.h"
-#include "VornChartRender.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/ProjectGlobals.h"
+#include "data/ProjectLifeCycleInputs.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemLifeCycle.h"
+#include "report/energy/EnergyReportFiles.h"
+#include "report/engine/ReportTemplate.h"
+#include "report/results/ChartRender.h"
+#include "report/results/LifeCycleChart.h"
+#include "report/results/LifeCycleTexts.h"
 
 #include <QSize>
 
@@ -27,7 +27,7 @@ constexpr int ProjectChartPicture = 9;
 // The proportions of the pages' chart views (192 x 114 mm), as the other chart pages.
 const QSize ChartSize(960, 570);
 
-const TVornEnergySystemAnalysis* SystemOf(std::int32_t System) {
+const TSystemAnalysis* SystemOf(std::int32_t System) {
   return ProjectAnalysis() ? ProjectAnalysis()->SystemAnalysis(System) : nullptr;
 }
 
@@ -77,7 +77,7 @@ bool TEnergyReportLifeCycle::FillText(TReportView& View, std::int32_t System, co
     return true;
   }
   if (!Name.startsWith(SystemPrefix, Qt::CaseInsensitive)) return false;
-  const TVornEnergySystemAnalysis* Analysis = SystemOf(System);
+  const TSystemAnalysis* Analysis = SystemOf(System);
   if (Analysis == nullptr) {
     View.SetText({});
     return true;
@@ -91,7 +91,7 @@ bool TEnergyReportLifeCycle::FillText(TReportView& View, std::int32_t System, co
 
 bool TEnergyReportLifeCycle::FillPicture(TReportView& View, std::int32_t System) {
   if (View.IsNamed(SystemChartView)) {
-    const TVornEnergySystemAnalysis* Analysis = SystemOf(System);
+    const TSystemAnalysis* Analysis = SystemOf(System);
     if (Analysis == nullptr) {
       View.SetVisible(false);
       return true;

@@ -1,4 +1,4 @@
-#include "LifeCycleChart.h"
+#include "report/results/LifeCycleChart.h"
 
 #include <QLineSeries>
 #include <QPen>
@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "LifeCycleTexts.h"
-#include "VornResultCharts.h"
-#include "VornResultFormat.h"
+#include "report/results/LifeCycleTexts.h"
+#include "report/results/ResultCharts.h"
+#include "report/results/ResultFormat.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +22,7 @@ double YearStep(int Years) {
 
 }  // namespace
 
-LifeCycleChart::LifeCycleChart(const QString& Name) : TVornMarkedChart(Name) {
+LifeCycleChart::LifeCycleChart(const QString& Name) : TMarkedChart(Name) {
   m_serZero = new QLineSeries(this);
   m_serZero->setName(u"Zero"_s);
   QPen ZeroPen(QColor(0x70, 0x70, 0x70));

@@ -2,14 +2,14 @@
 // where the line crosses zero. The left axis always holds every point.
 #pragma once
 
-#include "LifeCycleEconomics.h"
-#include "VornMarkedChart.h"
+#include "model/LifeCycleEconomics.h"
+#include "report/results/MarkedChart.h"
 
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
-class LifeCycleChart : public TVornMarkedChart {
+class LifeCycleChart : public TMarkedChart {
  public:
   explicit LifeCycleChart(const QString& Name);
   QLineSeries* Line() const { return m_serLine; }

@@ -1,8 +1,8 @@
-#include "LifeCycleTexts.h"
+#include "report/results/LifeCycleTexts.h"
 
 #include <cmath>
 
-#include "VornResultFormat.h"
+#include "report/results/ResultFormat.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 #include <QList>
 #include <QString>
 
-#include "LifeCycleEconomics.h"
-#include "SystemLifeCycle.h"
+#include "model/LifeCycleEconomics.h"
+#include "model/SystemLifeCycle.h"
 
 struct LifeCycleTextRow {
   QString Caption;

@@ -1,11 +1,11 @@
 // The project file's life-cycle section: written only for values that differ from their
 // defaults, read back, range-checked with the line named, and reset by files without it.
-#include "DataTestSupport.h"
-#include "MultipSettings.h"
-#include "ProjectFileReader.h"
-#include "ProjectFileWriter.h"
-#include "ProjectLifeCycleInputs.h"
-#include "ProjectWizardFields.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectLifeCycleInputs.h"
+#include "data/ProjectWizardFields.h"
+#include "tests/data/DataTestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +17,7 @@ class LifeCycleSectionTest : public DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    MultipSettings().Load_Opt2();
+    ProgramSettings().Load_Opt2();
   }
   bool OpenContent(const QByteArray& content) {
     return Read_Project_Content(content, ProjectReadCheck) && Read_Project_Content(content, ProjectReadLoad);

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "LifeCycleEconomics.h"
-#include "ModelTestSupport.h"
-#include "SystemLifeCycle.h"
+#include "model/LifeCycleEconomics.h"
+#include "model/SystemLifeCycle.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
@@ -164,9 +164,9 @@ class SystemLifeCycleTest : public ModelTest {
   // The example system with prices set in multiples of its yearly saving S, so that the two
   // paybacks are known: replacing now costs new motor + installation, at failure the rewind
   // price is avoided.
-  TVornEnergySystemAnalysis& AddPricedSystem(double NewMotor, double Rewind, double Installation,
-                                             std::uint16_t Count = 1) {
-    TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& AddPricedSystem(double NewMotor, double Rewind, double Installation,
+                                   std::uint16_t Count = 1) {
+    TSystemAnalysis& System = AddExampleSystem();
     System.SetSystems(Count);
     const double S = System.FlowControl_SavedCostPerYear(3);
     System.SetDrive_Sell_Price(static_cast<float>(NewMotor * S));
@@ -189,7 +189,7 @@ TEST_F(SystemLifeCycleTest, VerdictFallsInEachClass) {
       {3.0, 0.5, 0.5, LifeCycleVerdict::RewindAtFailure, 3.5, 3.0},
   };
   for (const TCase& Case : Cases) {
-    TVornEnergySystemAnalysis& System = AddPricedSystem(Case.NewMotor, Case.Rewind, Case.Installation);
+    TSystemAnalysis& System = AddPricedSystem(Case.NewMotor, Case.Rewind, Case.Installation);
     const SystemLifeCycle Life = systemLifeCycle(System, LifeCycleInputs{});
     EXPECT_EQ(Life.verdict.verdict, Case.Expected) << Case.Now;
     EXPECT_NEAR(Life.verdict.replaceNowPaybackYears, Case.Now, 1e-6);
@@ -203,7 +203,7 @@ TEST_F(SystemLifeCycleTest, VerdictFallsInEachClass) {
 }
 
 TEST_F(SystemLifeCycleTest, RebatesEnterTheCashFlowsAndTheVerdictAsInThePaybackTable) {
-  TVornEnergySystemAnalysis& System = AddPricedSystem(2.0, 0.5, 0.5, 2);
+  TSystemAnalysis& System = AddPricedSystem(2.0, 0.5, 0.5, 2);
   System.SetDemand_Charge(8);
   System.SetDemand_Rebate(20);
   System.SetUtility_MotorPowerRebate(10);

@@ -1,9 +1,9 @@
-#include "CliLifeCycleJson.h"
+#include "ui/clicmd/CliLifeCycleJson.h"
 
-#include "LifeCycleEconomics.h"
-#include "SystemLifeCycle.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "model/EnergyGlobals.h"
+#include "model/LifeCycleEconomics.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemLifeCycle.h"
 
 #include <QJsonArray>
 
@@ -49,7 +49,7 @@ QJsonObject Figures(const LifeCycleFigures& figures) {
 }  // namespace
 
 QJsonObject SystemLifeCycleJson(int systemIndex, const LifeCycleInputs& inputs) {
-  const TVornEnergySystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(systemIndex);
+  const TSystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(systemIndex);
   if (!system) return {};
   const SystemLifeCycle life = systemLifeCycle(*system, inputs);
   QJsonObject result = Figures(life.figures);

@@ -1,20 +1,20 @@
-#include "CliResultsJson.h"
-#include "CliWizardCommands.h"
+#include "ui/clicmd/CliResultsJson.h"
+#include "ui/clicmd/CliWizardCommands.h"
 
-#include "CliCommands.h"
-#include "FanForm.h"
+#include "ui/cli/CliCommands.h"
+#include "ui/wizard/ProjectWizard.h"
 
-#include "ProjectGlobals.h"
-#include "ProjectLifeCycleInputs.h"
+#include "data/ProjectGlobals.h"
+#include "data/ProjectLifeCycleInputs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cerrno>
 #include <cmath>
-#include <optional>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -72,7 +72,7 @@ int RunResultsCommand(const QStringList& args) {
   const std::optional<TResultsArguments> parsed = ParseResultsArguments(args);
   if (!parsed) return CliUsageError();
   if (!InitializeProjectData()) return CliSetupError(parsed->file);
-  TFanForm wizard;
+  TProjectWizard wizard;
   if (!OpenProjectIntoWizard(wizard, parsed->file)) return 1;
   LifeCycleInputs& lifeCycle = ProjectLifeCycleInputs();
   if (parsed->period) lifeCycle.periodYears = *parsed->period;
@@ -84,7 +84,8 @@ int RunResultsCommand(const QStringList& args) {
   const QJsonObject document{{u"file"_s, parsed->file}, {u"project"_s, project}, {u"systems"_s, systems}};
   const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
   // A full disk or a closed pipe behind stdout is a failure too, not a silent success.
-  if (std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) == std::size_t(text.size()) &&
+  if (std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
+          std::size_t(text.size()) &&
       std::fflush(stdout) == 0)
     return 0;
   PrintCliError(u"stdout"_s, QString::fromLocal8Bit(std::strerror(errno)));

@@ -1,12 +1,12 @@
-#include "LifeCycleInputsGroup.h"
+#include "ui/wizard/LifeCycleInputsGroup.h"
 
-#include "FieldFilters.h"
-#include "FormParts.h"
+#include "ui/editor/FieldFilters.h"
+#include "ui/wizard/FormParts.h"
 
-#include "DialogSeam.h"
-#include "PrmTable.h"
-#include "ProjectGlobals.h"
-#include "ProjectLifeCycleInputs.h"
+#include "data/ProjectGlobals.h"
+#include "data/ProjectLifeCycleInputs.h"
+#include "data/SlotTable.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QLabel>
 #include <QLineEdit>

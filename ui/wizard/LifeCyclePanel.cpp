@@ -1,13 +1,13 @@
-#include "LifeCyclePanel.h"
+#include "ui/wizard/LifeCyclePanel.h"
 
-#include "FormParts.h"
+#include "ui/wizard/FormParts.h"
 
-#include "LifeCycleChart.h"
-#include "LifeCycleTexts.h"
-#include "ProjectLifeCycleInputs.h"
-#include "SystemLifeCycle.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/ProjectLifeCycleInputs.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemLifeCycle.h"
+#include "report/results/LifeCycleChart.h"
+#include "report/results/LifeCycleTexts.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -101,8 +101,8 @@ void LifeCyclePanel::showEvent(QShowEvent* event) {
 
 void LifeCyclePanel::Refresh() {
   m_blnStale = false;
-  const TVornEnergyProjectAnalysis* project = ProjectAnalysis();
-  const TVornEnergySystemAnalysis* system = project ? project->SystemAnalysis(m_intSystem) : nullptr;
+  const TProjectAnalysis* project = ProjectAnalysis();
+  const TSystemAnalysis* system = project ? project->SystemAnalysis(m_intSystem) : nullptr;
   for (QList<QLabel*>* labels : {&m_lstCaptions, &m_lstSystemValues, &m_lstProjectValues})
     for (QLabel* label : *labels) label->clear();
   m_lblProjectHeader->setVisible(m_blnMultiSystem);

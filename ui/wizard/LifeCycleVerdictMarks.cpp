@@ -1,10 +1,10 @@
-#include "LifeCycleVerdictMarks.h"
+#include "ui/wizard/LifeCycleVerdictMarks.h"
 
-#include "LifeCycleTexts.h"
-#include "ProjectLifeCycleInputs.h"
-#include "SystemLifeCycle.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/ProjectLifeCycleInputs.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemLifeCycle.h"
+#include "report/results/LifeCycleTexts.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -33,20 +33,20 @@ QColor VerdictColour(LifeCycleVerdict verdict) {
 }  // namespace
 
 QString SystemVerdictText(int systemIndex) {
-  const TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  const TProjectAnalysis* project = ProjectAnalysis();
   if (project == nullptr || !project->IsValidSystemIndex(systemIndex)) return {};
-  const TVornEnergySystemAnalysis* system = project->SystemAnalysis(systemIndex);
+  const TSystemAnalysis* system = project->SystemAnalysis(systemIndex);
   if (system == nullptr) return {};
   return LifeCycleVerdictName(
       systemLifeCycleVerdict(*system, ProjectLifeCycleInputs().clamped().thresholdYears).verdict);
 }
 
 QString ProjectVerdictCountsText() {
-  const TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  const TProjectAnalysis* project = ProjectAnalysis();
   if (project == nullptr) return {};
   ProjectLifeCycle counts;
   for (int index = 1; index <= project->SystemCount(); ++index) {
-    const TVornEnergySystemAnalysis* system = project->SystemAnalysis(index);
+    const TSystemAnalysis* system = project->SystemAnalysis(index);
     if (system == nullptr) continue;
     switch (systemLifeCycleVerdict(*system, ProjectLifeCycleInputs().clamped().thresholdYears).verdict) {
       case LifeCycleVerdict::ReplaceNow:
@@ -64,7 +64,7 @@ QString ProjectVerdictCountsText() {
 }
 
 void MarkVerdictsInTree(QTreeWidget& tree) {
-  const TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  const TProjectAnalysis* project = ProjectAnalysis();
   if (project == nullptr) return;
   if (tree.columnCount() <= VerdictColumn) {
     tree.setColumnCount(VerdictColumn + 1);
@@ -83,7 +83,7 @@ void MarkVerdictsInTree(QTreeWidget& tree) {
     QString text;
     QColor colour;
     for (int index = 1; data != 0 && index <= project->SystemCount(); ++index) {
-      const TVornEnergySystemAnalysis* system = project->SystemAnalysis(index);
+      const TSystemAnalysis* system = project->SystemAnalysis(index);
       if (reinterpret_cast<quintptr>(system) != data) continue;
       const LifeCycleVerdict verdict = systemLifeCycleVerdict(*system, threshold).verdict;
       text = LifeCycleVerdictName(verdict);

@@ -10,8 +10,8 @@
 
 #include <limits>
 
-#include "LifeCycleChart.h"
-#include "LifeCycleTexts.h"
+#include "report/results/LifeCycleChart.h"
+#include "report/results/LifeCycleTexts.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,19 +1,19 @@
 // The life-cycle economics in the wizard: Step 2's inputs range-checked and carried by the
 // project file, Step 4's panel for the system and the project, and the verdicts in Step 3's
 // overview and systems tree.
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "CliWizardCommands.h"
-#include "EnergyReportWizard.h"
-#include "LifeCycleChart.h"
-#include "LifeCyclePanel.h"
-#include "LifeCycleTexts.h"
-#include "LifeCycleVerdictMarks.h"
+#include "report/energy/EnergyReportWizard.h"
+#include "report/results/LifeCycleChart.h"
+#include "report/results/LifeCycleTexts.h"
+#include "ui/clicmd/CliWizardCommands.h"
+#include "ui/wizard/LifeCyclePanel.h"
+#include "ui/wizard/LifeCycleVerdictMarks.h"
 
-#include "ProjectFileWriter.h"
-#include "ProjectLifeCycleInputs.h"
-#include "SystemLifeCycle.h"
-#include "VornResultFormat.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectLifeCycleInputs.h"
+#include "model/SystemLifeCycle.h"
+#include "report/results/ResultFormat.h"
 
 #include <QCheckBox>
 #include <QLineSeries>
