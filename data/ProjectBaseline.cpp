@@ -2,6 +2,7 @@
 
 #include "data/CustomerInfo.h"
 #include "data/ProjectGlobals.h"
+#include "data/ProjectLifeCycleInputs.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
@@ -39,4 +40,5 @@ void ForgetProjectData() {
   CustomerInfo_Rec.Clear();
   CurrentSystem = -1;
   SystemOrder.clear();
+  ResetProjectLifeCycleInputs();
 }

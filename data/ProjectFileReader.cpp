@@ -6,6 +6,7 @@
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReaderState.h"
 #include "data/ProjectGlobals.h"
+#include "data/ProjectLifeCycleInputs.h"
 #include "data/SlotTable.h"
 #include "data/Windows1252.h"
 #include "model/EnergyGlobals.h"
@@ -69,6 +70,7 @@ const QHash<QString, TProjectSection>& SectionNames() {
       {u"[APPLICATION]"_s, S::Application},
       {u"[INFO]"_s, S::Info},
       {u"[DATA ENERGY SAVER]"_s, S::DataEnergySaver},
+      {u'[' + LifeCycleSectionName.toString() + u']', S::LifeCycleEconomics},
   };
   return names;
 }
@@ -418,6 +420,10 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw,
       break;
     case S::DataEnergySaver:
       return HandleDataEnergySaver(upper, lineNumber);
+    case S::LifeCycleEconomics:
+      if (!ReadLifeCycleSectionLine(trimmed, m_pending.LifeCycle))
+        return Error(u"Life-Cycle Economics"_s, lineNumber);
+      break;
     default:
       break;
   }
@@ -496,6 +502,7 @@ bool TProjectFileReader::Finish() {
   setup.CustomCurrencyText = CustomCurrency;
   ProjectSettingsInForce = true;
   setup.Save_Opt();
+  ProjectLifeCycleInputs() = m_pending.LifeCycle;
 
   SetSystemCount(m_itemCount);
   bool success = false;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "model/LifeCycleEconomics.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -55,6 +57,7 @@ enum class TProjectSection {
   Application,
   Info,
   DataEnergySaver,
+  LifeCycleEconomics,
 };
 
 // Project-wide values of the file that Program Setup puts into force at the end of a load.
@@ -68,6 +71,7 @@ struct TPendingProjectValues {
   // Slots 38 (user-defined), 39 (coal), 40 (natural gas), 41 (oil) at index slot - 38.
   std::array<std::optional<double>, 4> Factors;
   std::optional<double> DriveEfficiency;  // read, not applied in this edition
+  LifeCycleInputs LifeCycle;              // the defaults unless the file holds the section
 };
 
 class TProjectFileReader {

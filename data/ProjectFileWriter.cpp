@@ -4,6 +4,7 @@
 #include "data/ProjectFileLoadItems.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectGlobals.h"
+#include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectWizardFields.h"
 #include "data/SafeFileWrite.h"
 #include "data/SlotTable.h"
@@ -206,6 +207,10 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   out.Section(u"FILE INFO", {});
   out.Line(u"FILE TYPE  : WATTLORE FILE 2.1.0.2"_s);
   out.Line(u"DATE       : "_s + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  if (const QStringList lifeCycle = LifeCycleSectionLines(ProjectLifeCycleInputs()); !lifeCycle.isEmpty()) {
+    out.Line(u'[' + LifeCycleSectionName.toString() + u']');
+    for (const QString& line : lifeCycle) out.Line(line);
+  }
   out.Section(u"PROJECT", Fields.ProjectName());
   out.Section(u"POWER", project && project->Power_Kw_Selected() ? u"KW"_s : u"HP"_s);
   out.Section(u"CURRENCY MODE", Integer(CurrencyMode));

@@ -4,6 +4,7 @@
 #include "data/CustomerInfo.h"
 #include "data/DataMessages.h"
 #include "data/ProgramSettings.h"
+#include "data/ProjectLifeCycleInputs.h"
 #include "data/SlotBinding.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
@@ -81,6 +82,7 @@ void ResetProjectGlobals() {
   WelcomeMessage = IntroScreenShown = AutoPowerUnit = false;
   LogoFileName.clear();
   CustomerInfo_Rec.Clear();
+  ResetProjectLifeCycleInputs();
 }
 
 bool InitializeProjectData() {

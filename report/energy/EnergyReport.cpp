@@ -69,7 +69,9 @@ TEnergyReport::TEnergyReport(TEnergyReportWizard& Wizard)
   m_arrayDS.SetOnFirst([this] { ResetRun(); });
   m_arrayDS.SetOnCheckEof([this] { return ReportSystemsLoaded >= SystemCount(); });
   m_report.SetDataset(&m_arrayDS);
-  m_report.SetMaxPages(5 * MaxSystemCount + 1);
+  // Up to six pages per system (five and the life-cycle page), the summary and the project's
+  // life-cycle page.
+  m_report.SetMaxPages(6 * MaxSystemCount + 2);
   m_report.SetOnGetValue([this](const QString& Name) { return EnergyReportGetValue(Name); });
   m_report.SetOnBeforePrint(
       [this](TReportView& View, TReportRunContext& Run) { EnergyReportBeforePrint(View, Run); });
@@ -148,6 +150,7 @@ QString TEnergyReport::CustomerBlock() const {
 
 void TEnergyReport::FillTextView(TReportView& View) {
   const TProjectWizardFields& F = m_wizard.WizardFields();
+  if (m_lifeCycle.FillText(View, m_values.System(), F.ProjectName())) return;
   const bool ShowCustomer = m_wizard.SetupSettings().WelcomeMessageCheck;
   const auto Label = [this](const char* Name) { return m_values.WidgetText(QString::fromLatin1(Name)); };
   const auto Edit = [this](int Slot) { return m_values.WidgetText(u"A1%1"_s.arg(Slot, 2, 10, QChar(u'0'))); };
@@ -208,6 +211,7 @@ void TEnergyReport::FillTextView(TReportView& View) {
 }
 
 void TEnergyReport::FillPictureView(TReportView& View) {
+  if (m_lifeCycle.FillPicture(View, m_values.System())) return;
   if (View.IsNamed(u"Company_Logo_Field"_s)) {
     LoadPicture(View, m_wizard.SetupSettings().LogoFileNameText);
   } else if (View.IsNamed(u"Summary_Page_Total_Payback_Chart"_s)) {
@@ -250,10 +254,12 @@ void TEnergyReport::ApplyReportPageSelection(TReportTemplate& Run) {
   };
   if (m_sections.SummaryOnly) {
     ReportSystemsLoaded = SystemCount();
-    for (const char* Name : {"Page2", "Page3", "Page4", "Page5"}) Hide(Name);
+    for (const char* Name : {"Page2", "Page3", "Page4", "Page5", "Page6", "Page7"}) Hide(Name);
     return;
   }
-  Hide("Page1");
+  ApplyLifeCyclePageSelection(Run);
+  // "Summary page first": the summary page before the first system's pages only.
+  if (!m_sections.SummaryFirst || m_arrayDS.RecNo() > 0) Hide("Page1");
   if (!m_sections.SystemData && m_sections.ChartPages) Hide("Page2");
   int Count = 0;
   m_sections.CheckedCharts(Count);
@@ -263,4 +269,14 @@ void TEnergyReport::ApplyReportPageSelection(TReportTemplate& Run) {
   } else {
     for (const char* Name : {"Page3", "Page4", "Page5"}) Hide(Name);
   }
+}
+
+void TEnergyReport::ApplyLifeCyclePageSelection(TReportTemplate& Run) {
+  TReportPageTemplate* SystemPage = Run.FindPage(u"Page6"_s);
+  TReportPageTemplate* ProjectPage = Run.FindPage(u"Page7"_s);
+  if (SystemPage) SystemPage->SetVisible(m_sections.LifeCyclePages);
+  // The project's page follows the last system of a project of more than one system.
+  if (ProjectPage)
+    ProjectPage->SetVisible(m_sections.LifeCyclePages && SystemCount() > 1 &&
+                            m_arrayDS.RecNo() == SystemCount() - 1);
 }

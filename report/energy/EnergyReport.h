@@ -5,6 +5,7 @@
 // its fields (EnergyReportGetValue) and fills named views with fixed texts and pictures
 // just before they print (EnergyReportBeforePrint), hiding pages by the section selection.
 
+#include "report/energy/EnergyReportLifeCycle.h"
 #include "report/energy/EnergyReportValues.h"
 #include "report/energy/EnergyReportWizard.h"
 #include "report/engine/Report.h"
@@ -35,6 +36,9 @@ class TEnergyReport {
   void EnergyReportBeforePrint(TReportView& View, TReportRunContext& Run);
   // Hides pages by the section selection (last step of every view preparation).
   void ApplyReportPageSelection(TReportTemplate& Run);
+  // Shows the optional life-cycle pages when chosen: the system's page with every system, the
+  // project's page after the last system.
+  void ApplyLifeCyclePageSelection(TReportTemplate& Run);
   // Saves the five system charts as pictures 5, 1, 3, 4, 6, and the efficiency chart as
   // picture 8 when it is chosen; stops silently at a failure.
   bool SaveChartPictures();
@@ -58,6 +62,7 @@ class TEnergyReport {
 
   TEnergyReportWizard& m_wizard;
   TEnergyReportValues m_values;
+  TEnergyReportLifeCycle m_lifeCycle;
   TReport m_report;
   TReportUserDataset m_arrayDS;
   TEnergyReportSections m_sections;

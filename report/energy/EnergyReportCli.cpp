@@ -31,6 +31,7 @@ bool ParseCharts(const QString& List, std::array<bool, 8>& Charts) {
 QString ReportCliUsage() {
   return u"usage: wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts "
          u"LIST]\n"
+         u"                  [--life-cycle] [--summary-first]\n"
          u"  OUT ends with .pdf .rtf .html .gif .bmp .jpg or .tif; LIST holds chart choices from 1,3,4,5,6,7\n"_s;
 }
 
@@ -47,6 +48,10 @@ bool ParseReportCliOptions(const QStringList& Args, TReportCliOptions& Options, 
       Options.NoSystemData = true;
     } else if (Arg == u"--no-charts") {
       Options.NoCharts = true;
+    } else if (Arg == u"--life-cycle") {
+      Options.LifeCycle = true;
+    } else if (Arg == u"--summary-first") {
+      Options.SummaryFirst = true;
     } else if (Arg == u"--charts" && HasValue) {
       std::array<bool, 8> Charts{};
       if (!ParseCharts(Args.at(++I), Charts)) {
@@ -76,6 +81,9 @@ bool ParseReportCliOptions(const QStringList& Args, TReportCliOptions& Options, 
 
 TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const TSettingsStore& Store) {
   TEnergyReportSections Sections = TEnergyReportSections::Load(Store);
+  // The optional pages add to any selection.
+  Sections.LifeCyclePages = Options.LifeCycle;
+  Sections.SummaryFirst = Options.SummaryFirst;
   if (!Options.HasSectionOptions()) return Sections;
   Sections.SummaryOnly = Options.Summary;
   Sections.SystemData = !Options.NoSystemData;

@@ -18,6 +18,8 @@ struct TReportCliOptions {
   bool NoSystemData = false;
   bool NoCharts = false;
   std::optional<std::array<bool, 8>> Charts;  // --charts: choices 1, 3..7 at their index (7: efficiency)
+  bool LifeCycle = false;                     // --life-cycle: the life-cycle pages
+  bool SummaryFirst = false;                  // --summary-first: the summary page before the full report
   bool HasSectionOptions() const { return Summary || NoSystemData || NoCharts || Charts.has_value(); }
 };
 

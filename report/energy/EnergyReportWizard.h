@@ -46,6 +46,8 @@ struct TEnergyReportSections {
   bool ChartPages = true;    // "Chart Page(s)" (PR2C)
   // G1..G7 at index 1..7; G2 unused; G7, "Efficiency vs load", is off unless chosen.
   std::array<bool, 8> Charts{false, true, false, true, true, true, true, false};
+  bool LifeCyclePages = false;  // "Life-cycle economics": a page per system and one for the project
+  bool SummaryFirst = false;    // "Summary page first": the summary page before the full report
 
   // Reads G1, G3..G7, PR1, PR2, PR2B, PR2C of section "PRG" with their defaults.
   static TEnergyReportSections Load(const TSettingsStore& store);

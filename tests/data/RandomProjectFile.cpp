@@ -119,6 +119,14 @@ class TGenerator {
                      : u"FILE TYPE  : WATTLORE FILE 2.1.0.2"_s);
       Line(u"DATE       : 3/14/2024"_s);
     }
+    // The life-cycle inputs, each value now and then.
+    if (!olderType && Chance(0.3)) {
+      Header(u"LIFE-CYCLE ECONOMICS"_s);
+      if (Chance(0.7)) Line(u"PERIOD="_s + IntText(1, 30));
+      if (Chance(0.7)) Line(u"DISCOUNT="_s + Number(0, 50, 2));
+      if (Chance(0.7)) Line(u"ESCALATION="_s + Number(-20, 50, 2));
+      if (Chance(0.7)) Line(u"THRESHOLD="_s + Number(0, 30, 2));
+    }
     // Power, currency and dimension together; or the first two alone (an older
     // single-system file); or none of them.
     const int units = Int(0, 19);

@@ -11,8 +11,9 @@ using namespace Qt::StringLiterals;
 const char* CliUsage() {
   return "Usage:\n"
          "  wattlore-cli check FILE\n"
-         "  wattlore-cli results FILE\n"
+         "  wattlore-cli results FILE [--period YEARS] [--discount PERCENT] [--escalation PERCENT]\n"
          "  wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts LIST]\n"
+         "                                  [--life-cycle] [--summary-first]\n"
          "  wattlore-cli save FILE OUT\n"
          "  wattlore-cli --help | --version\n";
 }

@@ -6,8 +6,10 @@
 
 #include "data/CustomerInfo.h"
 #include "data/ProjectGlobals.h"
+#include "data/ProjectLifeCycleInputs.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
+#include "ui/clicmd/CliLifeCycleJson.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -294,6 +296,7 @@ QJsonObject ProjectResultsJson(TProjectWizard& wizard) {
       {u"systemOrder"_s, order},
   };
   result.insert(u"totals"_s, ProjectTotals(project));
+  result.insert(u"lifeCycle"_s, ProjectLifeCycleJson(ProjectLifeCycleInputs()));
   return result;
 }
 
@@ -301,8 +304,11 @@ QJsonObject SystemResultsJson(TProjectWizard& wizard, int systemIndex) {
   wizard.Calculate_Single_System(systemIndex, 0);
   const TSystem& system = *ProjectAnalysis()->SystemAnalysis(systemIndex);
   return QJsonObject{
-      {u"index"_s, systemIndex},           {u"title"_s, TSystemsTree::GetSystemTitle(systemIndex)},
-      {u"inputs"_s, SystemInputs(system)}, {u"values"_s, SystemValues(system)},
+      {u"index"_s, systemIndex},
+      {u"title"_s, TSystemsTree::GetSystemTitle(systemIndex)},
+      {u"inputs"_s, SystemInputs(system)},
+      {u"values"_s, SystemValues(system)},
       {u"labels"_s, ResultLabels(wizard)},
+      {u"lifeCycle"_s, SystemLifeCycleJson(systemIndex, ProjectLifeCycleInputs())},
   };
 }

@@ -34,6 +34,8 @@ class TWizardSlotEdit;
 class TEmailReport;
 class TEnergyReportOutput;
 class TProjectWizardReport;
+class LifeCycleInputsGroup;
+class LifeCyclePanel;
 struct TEnergyReportSections;
 
 // What the wizard asks of the main window and of the other forms. Unset hooks do nothing.
@@ -313,6 +315,7 @@ class TProjectWizard final : public QDialog,
   QRadioButton* rdoIncentiveYearly = nullptr;
   QComboBox* cboDemandUnit = nullptr;
   QLabel* lblUtilityRateUnit = nullptr;
+  LifeCycleInputsGroup* m_LifeCycleInputs = nullptr;
 
   // Step 3 overview.
   QWidget* pnlStep3Editor = nullptr;
@@ -333,6 +336,7 @@ class TProjectWizard final : public QDialog,
   QWidget* pnlStep4SystemCalculation = nullptr;
   QComboBox* cboDefinedSystems = nullptr;
   QLabel* lblStep4ProjectName = nullptr;
+  LifeCyclePanel* m_LifeCyclePanel = nullptr;
 
   // Step 5.
   QRadioButton* Page_R1 = nullptr;

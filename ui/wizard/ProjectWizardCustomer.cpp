@@ -6,6 +6,7 @@
 #include "ui/editor/WizardSlotEdit.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/FormParts.h"
+#include "ui/wizard/LifeCycleInputsGroup.h"
 
 #include "data/CustomerInfo.h"
 #include "data/ProjectGlobals.h"
@@ -194,6 +195,8 @@ void TProjectWizard::BuildStep2() {
   rdoIncentiveOneTime->setChecked(true);
   hidden->addWidget(incentive);
 
+  m_LifeCycleInputs = new LifeCycleInputsGroup(page, left);
+
   auto* buttons = new QHBoxLayout;
   QPushButton* restore = MakeButton(page, u"Restore"_s, u"bibStp2_Rstr"_s);
   buttons->addStretch(1);
@@ -239,6 +242,7 @@ void TProjectWizard::LoadCustomerInfoToForm() {
   edtTitle->setText(info.Title);
   edtUtilityName->setText(info.Utility_Name);
   edtZip->setText(info.Zip);
+  m_LifeCycleInputs->Load();
   cboDemandUnit->setCurrentIndex(info.Kw_Kva == 0 ? 0 : 1);
   (info.Utility_IncentiveRebateInterval != 0 ? rdoIncentiveOneTime : rdoIncentiveYearly)->setChecked(true);
   Editor().RebateOneTime()->setChecked(info.Utility_MotorPowerRebateInterval != 0);

@@ -1,5 +1,6 @@
 // Showing and closing the wizard, the step navigation with its view modes, and the
 // calculation that every step change runs.
+#include "ui/wizard/LifeCycleInputsGroup.h"
 #include "ui/wizard/ProjectWizard.h"
 
 #include "ui/editor/SystemEditor.h"
@@ -67,6 +68,7 @@ void TProjectWizard::FormShow() {
     m_vmForm.Set(fmIntroduction);
   }
   Set_Fields(iemSlotToEdit);
+  m_LifeCycleInputs->Load();
   m_Editor->AdoptPowerUnitInForce();
   const bool newProject = NewProjectChoice;
   if (newProject) ApplyNewProjectChoices();

@@ -3,11 +3,13 @@
 // the buttons.
 #include "ui/wizard/ProjectWizard.h"
 
+#include "data/ProjectGlobals.h"
 #include "report/results/ResultSlots.h"
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/tree/SystemsTreeWidget.h"
 #include "ui/wizard/FormParts.h"
+#include "ui/wizard/LifeCycleVerdictMarks.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -85,6 +87,9 @@ void TProjectWizard::BuildStep3() {
   navigation->addWidget(help);
   QPushButton* customer = MakeButton(tabNavigation, u"Customer Information"_s, u"BitBtn25"_s);
   navigation->addWidget(customer, 0, Qt::AlignLeft);
+  QLabel* verdicts = MakeLabel(tabNavigation, {}, u"lblStp3_ProjMgmt_LifeCyclVerdCnts"_s);
+  verdicts->setWordWrap(true);
+  navigation->addWidget(verdicts);
   navigation->addStretch(1);
 
   tabCategory = new QWidget;
@@ -133,6 +138,7 @@ void TProjectWizard::BuildStep3() {
       add(u"Days per Week:"_s, u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s, u"lblStp3_ProjMgmt_DaysPerWeek"_s);
   pnlWeeksPerYear =
       add(u"Weeks per Year:"_s, u"lblStp3_ProjMgmt_WeekPerYear_Valu"_s, u"lblStp3_ProjMgmt_WeekPerYear"_s);
+  add(u"Life-cycle verdict:"_s, u"lblStp3_ProjMgmt_LifeCyclVerd_Valu"_s, u"lblStp3_ProjMgmt_LifeCyclVerd"_s);
   for (QLabel* value : tabMainSystemData->findChildren<QLabel*>()) {
     if (value->objectName().endsWith(u"_Valu"_s)) value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
@@ -251,6 +257,10 @@ void TProjectWizard::UpdateSystemsTabs_Project() {
   tpcSystems->setCurrentIndex(0);
   tpcSystems->setTabVisible(1, false);
   tpcSystems->setTabVisible(2, false);
+  QString counts;
+  if (SystemCount() > 0) counts = u"Life-cycle verdicts: "_s + ProjectVerdictCountsText();
+  findChild<QLabel*>(u"lblStp3_ProjMgmt_LifeCyclVerdCnts"_s)->setText(counts);
+  MarkVerdictsInTree(*tvwSystems);
 }
 
 void TProjectWizard::UpdateSystemsTabs_NoSystems() {

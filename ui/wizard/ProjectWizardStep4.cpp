@@ -5,6 +5,7 @@
 #include "ui/wizard/ProjectWizard.h"
 
 #include "ui/wizard/FormParts.h"
+#include "ui/wizard/LifeCyclePanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -203,6 +204,8 @@ void TProjectWizard::BuildStep4() {
       MakeButton(pnlStep4Overview, u"CO2"_s, u"CfpButton"_s, u"View/Edit Carbon Footprint Settings"_s);
   charts->addWidget(cfp);
   overview->addLayout(charts);
+  m_LifeCyclePanel = new LifeCyclePanel(pnlStep4Overview);
+  overview->addWidget(m_LifeCyclePanel);
   layout->addWidget(pnlStep4Overview, 1);
 
   // The system calculation: the payback analysis year by year.

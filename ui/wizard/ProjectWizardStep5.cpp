@@ -74,6 +74,13 @@ void TProjectWizard::BuildStep5() {
   m_chkShowReportChart[1]->setChecked(false);
   m_chkShowReportChart[1]->hide();
   sectionStack->addWidget(charts);
+  // Optional additions, off unless chosen, so the report is the usual one by default.
+  auto* lifeCycle = new QCheckBox(u"Life-cycle economics"_s, sections);
+  lifeCycle->setObjectName(u"chkStp5_LifeCycl"_s);
+  auto* summaryFirst = new QCheckBox(u"Summary page first"_s, sections);
+  summaryFirst->setObjectName(u"chkStp5_SummFrst"_s);
+  sectionStack->addWidget(lifeCycle);
+  sectionStack->addWidget(summaryFirst);
   layoutGroup->addWidget(sections);
 
   auto* buttons = new QHBoxLayout;
@@ -120,6 +127,8 @@ void TProjectWizard::UpdateReportSectionControls() {
   Page_R2b->setEnabled(full);
   Page_R2c->setEnabled(full);
   for (QCheckBox* box : m_chkShowReportChart) box->setEnabled(full);
+  for (const char16_t* name : {u"chkStp5_LifeCycl", u"chkStp5_SummFrst"})
+    findChild<QCheckBox*>(QString::fromUtf16(name))->setEnabled(full);
 }
 
 void TProjectWizard::CheckReportSections(QCheckBox* clicked) {
@@ -146,6 +155,8 @@ TEnergyReportSections TProjectWizard::ReportSections() const {
   sections.SummaryOnly = Page_R1->isChecked();
   sections.SystemData = Page_R2b->isChecked();
   sections.ChartPages = Page_R2c->isChecked();
+  sections.LifeCyclePages = findChild<QCheckBox*>(u"chkStp5_LifeCycl"_s)->isChecked();
+  sections.SummaryFirst = findChild<QCheckBox*>(u"chkStp5_SummFrst"_s)->isChecked();
   for (std::size_t i = 0; i < m_chkShowReportChart.size(); ++i)
     sections.Charts[i + 1] = m_chkShowReportChart[i]->isChecked();
   return sections;

@@ -1,6 +1,8 @@
 // The systems of the project on the wizard: adding, editing, updating and removing them
 // through the systems tree, the system calculation views, and the recalculation of one
 // system with its result labels.
+#include "ui/wizard/LifeCyclePanel.h"
+#include "ui/wizard/LifeCycleVerdictMarks.h"
 #include "ui/wizard/ProjectWizard.h"
 
 #include "ui/editor/SystemEditor.h"
@@ -75,6 +77,7 @@ void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
   settings.SystemIndex = NumSys;
   m_Results.SetSettings(CurrentResultSettings());
   m_Results.DisplaySystemResults(ok, settings, PresentFlowControl);
+  m_LifeCyclePanel->ShowSystem(NumSys, SystemCount() > 1, CurrencySymbol);
 }
 
 void TProjectWizard::ResetResultLabels() {
@@ -90,6 +93,8 @@ void TProjectWizard::UpdateMainSystemData(int SystemIndex) {
     if (auto* label = findChild<QLabel*>(QString::fromUtf16(name))) label->setVisible(perDay);
   }
   Calculate_Single_System(SystemIndex, 0);
+  findChild<QLabel*>(u"lblStp3_ProjMgmt_LifeCyclVerd_Valu"_s)->setText(SystemVerdictText(SystemIndex));
+  MarkVerdictsInTree(*tvwSystems);
 }
 
 void TProjectWizard::Show_Add_System_Page() {

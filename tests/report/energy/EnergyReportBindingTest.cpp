@@ -40,9 +40,10 @@ class EnergyReportTest : public ::testing::Test {
   TFakeReportWizard Wizard;
 };
 
-TEST_F(EnergyReportTest, TemplateHasFivePagesOfLetterPaper) {
+// Five pages of the report and the two optional life-cycle pages.
+TEST_F(EnergyReportTest, TemplateHasSevenPagesOfLetterPaper) {
   const TReportTemplate& Template = EnergyReportTemplate();
-  ASSERT_EQ(Template.Pages().size(), 5u);
+  ASSERT_EQ(Template.Pages().size(), 7u);
   for (const TReportPageTemplate& Page : Template.Pages()) {
     EXPECT_DOUBLE_EQ(Page.PaperWidth(), 215.9);
     EXPECT_DOUBLE_EQ(Page.PaperHeight(), 279.4);

@@ -1,0 +1,118 @@
+#include "model/SystemLifeCycle.h"
+
+#include <algorithm>
+
+#include "model/ProjectAnalysis.h"
+#include "model/SystemAnalysis.h"
+
+namespace {
+
+constexpr std::int32_t NewMotor = 1;
+constexpr std::int32_t OldMotor = 3;
+constexpr std::uint16_t OneTimeInterval = 1;
+constexpr std::uint16_t YearlyInterval = 0;
+constexpr double MonthsPerYear = 12;
+constexpr double YearsInTable = 5;
+
+// The demand charge the old motor pays: its highest power (or kVA) at the points it runs at
+// least 1 % of the time, billed every month. The new motor pays this less the specified
+// saved demand charge, so that the two costs differ by exactly the specified saving.
+double oldMotorDemandCostPerYear(const TSystemAnalysis& System) {
+  double Highest = 0;
+  for (std::int32_t Point = 1; Point <= FlowPercentCount; ++Point)
+    if (System.FlowPercent_FlowTime(OldMotor, Point) >= 1)
+      Highest = std::max(Highest, System.FlowPercent_OperatingPowerRequired(OldMotor, Point));
+  if (System.Kw_Kva() > 0) {
+    const double Conversion = System.Settings().Kva_Conversion;
+    Highest = Conversion != 0 ? Highest / Conversion : 0;
+  }
+  return Highest * MonthsPerYear * System.Demand_Charge();
+}
+
+double oneTimeRebates(const TSystemAnalysis& System) {
+  const double MotorPower =
+      System.Utility_MotorPowerRebateInterval() == OneTimeInterval ? System.UtilityMotorPowerRebate() : 0;
+  return MotorPower + System.FlowControl_EarnedUtilityDemandChargeRebate(OldMotor);
+}
+
+double yearlyRebates(const TSystemAnalysis& System) {
+  return System.Utility_MotorPowerRebateInterval() == YearlyInterval ? System.UtilityMotorPowerRebate() : 0;
+}
+
+}  // namespace
+
+LifeCycleAmounts systemLifeCycleAmounts(const TSystemAnalysis& System) {
+  const double Count = System.Systems();
+  const double DemandCost = oldMotorDemandCostPerYear(System);
+  LifeCycleAmounts Amounts;
+  Amounts.investment = (System.EquipmentCost() + System.InstallationCost() - oneTimeRebates(System)) * Count;
+  Amounts.yearlySavings = System.FlowControl_SavedCostPerYear(OldMotor) * Count;
+  Amounts.yearlyRebates = yearlyRebates(System) * Count;
+  Amounts.keepCostPerYear = (System.FlowControl_OperatingCostPerYear(OldMotor) + DemandCost) * Count;
+  Amounts.replaceCostPerYear = (System.FlowControl_OperatingCostPerYear(NewMotor) + DemandCost -
+                                System.FlowControl_SavedUtilityDemandChargePerYear(OldMotor)) *
+                               Count;
+  return Amounts;
+}
+
+// The specified payback divides the start deficit by the average yearly gain of the five-year
+// table: the saved cost, the yearly rebate and a fifth of the demand-charge rebate of year 1.
+LifeCycleVerdictResult systemLifeCycleVerdict(const TSystemAnalysis& System, double ThresholdYears) {
+  const double Count = System.Systems();
+  const double OneTimeMotorPower =
+      System.Utility_MotorPowerRebateInterval() == OneTimeInterval ? System.UtilityMotorPowerRebate() : 0;
+  const double AtFailureDeficit =
+      (System.EquipmentCost() + System.InstallationCost() - OneTimeMotorPower) * Count;
+  const double AvoidedRewind = System.Motor_Price() * Count;
+  const double Saved = System.FlowControl_SavedCostPerYear(OldMotor) * Count;
+  const double Gain =
+      Saved <= 0 ? 0
+                 : Saved + (yearlyRebates(System) +
+                            System.FlowControl_EarnedUtilityDemandChargeRebate(OldMotor) / YearsInTable) *
+                               Count;
+  LifeCycleVerdictResult Result;
+  Result.replaceAtFailurePaybackYears = simplePaybackYears(AtFailureDeficit, Gain);
+  Result.replaceNowPaybackYears = simplePaybackYears(AtFailureDeficit + AvoidedRewind, Gain);
+  Result.verdict =
+      lifeCycleVerdict(Result.replaceNowPaybackYears, Result.replaceAtFailurePaybackYears, ThresholdYears);
+  return Result;
+}
+
+SystemLifeCycle systemLifeCycle(const TSystemAnalysis& System, const LifeCycleInputs& Inputs) {
+  SystemLifeCycle Result;
+  Result.amounts = systemLifeCycleAmounts(System);
+  Result.streams = lifeCycleStreams(Result.amounts, Inputs);
+  Result.figures = lifeCycleFigures(Result.streams, Inputs);
+  Result.verdict = systemLifeCycleVerdict(System, Inputs.clamped().thresholdYears);
+  return Result;
+}
+
+ProjectLifeCycle projectLifeCycle(const std::vector<SystemLifeCycle>& Systems,
+                                  const LifeCycleInputs& Inputs) {
+  ProjectLifeCycle Result;
+  Result.streams = lifeCycleStreams(LifeCycleAmounts{}, Inputs);
+  for (const SystemLifeCycle& System : Systems) {
+    Result.streams.add(System.streams);
+    switch (System.verdict.verdict) {
+      case LifeCycleVerdict::ReplaceNow:
+        ++Result.replaceNowCount;
+        break;
+      case LifeCycleVerdict::ReplaceAtFailure:
+        ++Result.replaceAtFailureCount;
+        break;
+      case LifeCycleVerdict::RewindAtFailure:
+        ++Result.rewindAtFailureCount;
+        break;
+    }
+  }
+  Result.figures = lifeCycleFigures(Result.streams, Inputs);
+  return Result;
+}
+
+ProjectLifeCycle projectLifeCycle(const TProjectAnalysis& Project, const LifeCycleInputs& Inputs) {
+  std::vector<SystemLifeCycle> Systems;
+  for (std::int32_t Index = 1; Index <= Project.SystemCount(); ++Index)
+    if (const TSystemAnalysis* System = Project.SystemAnalysis(Index))
+      Systems.push_back(systemLifeCycle(*System, Inputs));
+  return projectLifeCycle(Systems, Inputs);
+}

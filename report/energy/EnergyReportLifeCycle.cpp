@@ -1,0 +1,106 @@
+#include "report/energy/EnergyReportLifeCycle.h"
+
+#include "data/ProjectGlobals.h"
+#include "data/ProjectLifeCycleInputs.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemLifeCycle.h"
+#include "report/energy/EnergyReportFiles.h"
+#include "report/engine/ReportTemplate.h"
+#include "report/results/ChartRender.h"
+#include "report/results/LifeCycleChart.h"
+#include "report/results/LifeCycleTexts.h"
+
+#include <QSize>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SystemPrefix = u"fmvLifeCycl_"_s;
+const QString ProjectPrefix = u"fmvLifeCyclProj_"_s;
+const QString SystemChartView = u"fpvLifeCycl_Chart"_s;
+const QString ProjectChartView = u"fpvLifeCyclProj_Chart"_s;
+// Picture numbers after those of the specified charts (1..7).
+constexpr int SystemChartPicture = 8;
+constexpr int ProjectChartPicture = 9;
+// The proportions of the pages' chart views (192 x 114 mm), as the other chart pages.
+const QSize ChartSize(960, 570);
+
+const TSystemAnalysis* SystemOf(std::int32_t System) {
+  return ProjectAnalysis() ? ProjectAnalysis()->SystemAnalysis(System) : nullptr;
+}
+
+// The value of "<prefix>Capt<n>" or "<prefix>Valu<n>" from the rows.
+QString RowText(const QString& Field, const QList<LifeCycleTextRow>& Rows) {
+  const bool Caption = Field.startsWith(u"Capt"_s);
+  bool Ok = false;
+  const int Row = Field.mid(4).toInt(&Ok);
+  if (!Ok || Row < 1 || Row > Rows.size()) return {};
+  return Caption ? Rows[Row - 1].Caption : Rows[Row - 1].Value;
+}
+
+bool LoadChart(TReportView& View, LifeCycleChart& Chart, const LifeCycleFigures& Figures,
+               const QString& Title, int Picture) {
+  FillLifeCycleChart(Chart, Figures, CurrencySymbol, Title);
+  const QString File = ChartPictureFile(Picture);
+  View.SetVisible(false);
+  if (File.isEmpty() || !SaveChartSvg(Chart, File, ChartSize)) return true;
+  View.SetVisible(View.LoadPictureFromFile(File));
+  return true;
+}
+
+}  // namespace
+
+TEnergyReportLifeCycle::TEnergyReportLifeCycle() = default;
+TEnergyReportLifeCycle::~TEnergyReportLifeCycle() = default;
+
+LifeCycleChart& TEnergyReportLifeCycle::Chart() {
+  if (!m_chart) m_chart = std::make_unique<LifeCycleChart>(u"LifeCycleReportChart"_s);
+  return *m_chart;
+}
+
+bool TEnergyReportLifeCycle::FillText(TReportView& View, std::int32_t System, const QString& ProjectName) {
+  const QString& Name = View.Name();
+  const LifeCycleInputs& Inputs = ProjectLifeCycleInputs();
+  if (Name.startsWith(ProjectPrefix, Qt::CaseInsensitive)) {
+    const QString Field = Name.mid(ProjectPrefix.size());
+    if (Field.compare(u"Head"_s, Qt::CaseInsensitive) == 0) {
+      View.SetText(u"Project: "_s + ProjectName);
+      return true;
+    }
+    if (!ProjectAnalysis()) return true;
+    const ProjectLifeCycle Project = projectLifeCycle(*ProjectAnalysis(), Inputs);
+    QList<LifeCycleTextRow> Rows = LifeCycleFigureRows(Project.figures, Inputs, CurrencySymbol);
+    Rows << LifeCycleTextRow{u"Systems per verdict:"_s, LifeCycleVerdictCountsText(Project)};
+    View.SetText(RowText(Field, Rows));
+    return true;
+  }
+  if (!Name.startsWith(SystemPrefix, Qt::CaseInsensitive)) return false;
+  const TSystemAnalysis* Analysis = SystemOf(System);
+  if (Analysis == nullptr) {
+    View.SetText({});
+    return true;
+  }
+  const SystemLifeCycle Life = systemLifeCycle(*Analysis, Inputs);
+  View.SetText(RowText(
+      Name.mid(SystemPrefix.size()),
+      LifeCycleFigureRows(Life.figures, Inputs, CurrencySymbol) + LifeCycleVerdictRows(Life.verdict)));
+  return true;
+}
+
+bool TEnergyReportLifeCycle::FillPicture(TReportView& View, std::int32_t System) {
+  if (View.IsNamed(SystemChartView)) {
+    const TSystemAnalysis* Analysis = SystemOf(System);
+    if (Analysis == nullptr) {
+      View.SetVisible(false);
+      return true;
+    }
+    return LoadChart(View, Chart(), systemLifeCycle(*Analysis, ProjectLifeCycleInputs()).figures,
+                     u"Cumulative discounted cash flow, system"_s, SystemChartPicture);
+  }
+  if (!View.IsNamed(ProjectChartView)) return false;
+  if (!ProjectAnalysis()) return true;
+  return LoadChart(View, Chart(), projectLifeCycle(*ProjectAnalysis(), ProjectLifeCycleInputs()).figures,
+                   u"Cumulative discounted cash flow, project"_s, ProjectChartPicture);
+}

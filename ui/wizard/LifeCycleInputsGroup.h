@@ -1,0 +1,34 @@
+#pragma once
+// Step 2's group "Life-cycle economics": the four project-wide inputs of the life-cycle
+// figures. Leaving a field range-checks it like the slot-bound fields (a value outside its
+// limits is set to the nearer limit, with a beep) and puts it into the project; a changed
+// value marks the project modified.
+
+#include <QObject>
+
+#include <functional>
+
+class QLineEdit;
+class QVBoxLayout;
+class QWidget;
+
+class LifeCycleInputsGroup final : public QObject {
+  Q_OBJECT
+ public:
+  // Adds the group to `column` of `page`.
+  LifeCycleInputsGroup(QWidget* page, QVBoxLayout* column);
+
+  // Shows the project's values.
+  void Load();
+  // Called after a value of the project changed.
+  void SetChanged(std::function<void()> changed) { m_changed = std::move(changed); }
+
+ private:
+  void FieldLeft(QLineEdit* field);
+
+  QLineEdit* m_edtPeriod = nullptr;
+  QLineEdit* m_edtDiscount = nullptr;
+  QLineEdit* m_edtEscalation = nullptr;
+  QLineEdit* m_edtThreshold = nullptr;
+  std::function<void()> m_changed;
+};
