@@ -21,9 +21,10 @@ const QString SystemPrefix = u"fmvLifeCycl_"_s;
 const QString ProjectPrefix = u"fmvLifeCyclProj_"_s;
 const QString SystemChartView = u"fpvLifeCycl_Chart"_s;
 const QString ProjectChartView = u"fpvLifeCyclProj_Chart"_s;
-// Picture numbers after those of the specified charts (1..7).
-constexpr int SystemChartPicture = 8;
-constexpr int ProjectChartPicture = 9;
+// Picture numbers after those of the system and project charts (1..7) and the efficiency
+// chart (8).
+constexpr int SystemChartPicture = 9;
+constexpr int ProjectChartPicture = 10;
 // The proportions of the pages' chart views (192 x 114 mm), as the other chart pages.
 const QSize ChartSize(960, 570);
 
