@@ -6,6 +6,7 @@
 #include "DataMessages.h"
 #include "DialogSeam.h"
 #include "ProjectGlobals.h"
+#include "SystemInputRanges.h"
 #include "VornEnergyGlobals.h"
 #include "VornEnergyHelper.h"
 #include "VornEnergyProjectAnalysis.h"
@@ -22,11 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int SlotMotorPower = 8;
-constexpr int SlotMotorPowerRebate = 92;
-// The rebate per power unit is limited to this amount.
-constexpr float MaximumRebatePerPowerUnit = 250;
 
 TVornEnergySystemAnalysis* SystemOf(int SystemIndex) {
   TVornEnergyProjectAnalysis* project = ProjectAnalysis();
@@ -116,11 +112,11 @@ bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
     ReportProgramError(u"List Tag Number = 0"_s);
     return false;
   }
-  const float minimum = Prm_Minimum(slot);
-  float maximum = Prm_Maximum(slot);
-  if (slot == SlotMotorPower && ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected())
-    maximum = static_cast<float>(HorsepowerToKilowatts(maximum));
-  if (slot == SlotMotorPowerRebate && SelectedNumber(cboRebateUnit, 0) == 0) maximum = MaximumRebatePerPowerUnit;
+  const TInputRange range =
+      SystemSlotRange(slot, ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected(),
+                      SelectedNumber(cboRebateUnit, 0) == 0);
+  const float minimum = range.Minimum;
+  const float maximum = range.Maximum;
   float value = static_cast<float>(Display_Text_To_Number(Sender->text(), 0));
   bool corrected = false;
   if (value > maximum) {

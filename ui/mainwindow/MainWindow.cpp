@@ -137,6 +137,9 @@ void TForm1::CreateMenus() {
   add(file, u"&Save Project"_s, QKeySequence(u"F2"_s), &TForm1::btnSaveClick, QKeySequence::Save);
   add(file, u"&Close Project"_s, QKeySequence(), &TForm1::CloseProjectClick, QKeySequence::Close);
   file->addSeparator();
+  add(file, u"&Import Systems..."_s, QKeySequence(), &TForm1::ImportSystemsClick);
+  add(file, u"&Export Systems..."_s, QKeySequence(), &TForm1::ExportSystemsClick);
+  file->addSeparator();
   add(file, u"Program Set&up"_s, QKeySequence(u"F5"_s), &TForm1::ProgramSetupClick);
   file->addSeparator();
   for (int i = 0; i < 4; ++i) {

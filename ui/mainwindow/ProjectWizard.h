@@ -8,6 +8,8 @@
 // Save and the status bar work without the wizard.
 
 #include "ProjectWizardFields.h"
+#include "SystemsCsvImport.h"
+#include "SystemsExport.h"
 
 #include <QString>
 
@@ -36,6 +38,15 @@ public:
   virtual QString ProjectName() const = 0;
   // The fields the project writer takes from the wizard.
   virtual TProjectWizardFields& WizardFields() = 0;
+  // The systems import and export of the File menu (SystemsExchange.h of the wizard); the
+  // stand-in has no systems editor: it imports nothing and exports an empty table.
+  virtual TSystemImportContext SystemImportContext(TVornEnergySystem& newSystem) {
+    TSystemImportContext context;
+    context.NewSystem = &newSystem;
+    return context;
+  }
+  virtual int AddImportedSystems(const TSystemImport&) { return 0; }
+  virtual TSystemsTable SystemsTable() { return {}; }
 };
 
 using TProjectWizardFactory = std::function<std::unique_ptr<TProjectWizard>(TForm1& mainWindow)>;

@@ -1,6 +1,7 @@
 #include "FanFormRegistration.h"
 
 #include "FanForm.h"
+#include "SystemsExchange.h"
 
 #include "help/Launch.h"
 #include "mainwindow/MainWindow.h"
@@ -39,6 +40,13 @@ public:
   void Update_System_Counter() override { m_Form.Update_System_Counter(); }
   QString ProjectName() const override { return m_Form.ProjectName(); }
   TProjectWizardFields& WizardFields() override { return m_Form; }
+  TSystemImportContext SystemImportContext(TVornEnergySystem& newSystem) override {
+    return ::SystemImportContext(m_Form, newSystem);
+  }
+  int AddImportedSystems(const TSystemImport& import) override {
+    return ::AddImportedSystems(m_Form, import);
+  }
+  TSystemsTable SystemsTable() override { return ProjectSystemsTable(m_Form); }
 
 private:
   TFanForm m_Form;
