@@ -23,7 +23,7 @@ const QString CsvFilter = u"CSV Files (*.csv)|*.csv|Excel Workbooks (*.xlsx)|*.x
 QString ImportNotes(const TSystemImport& import) {
   QStringList notes;
   if (!import.UnknownColumns.isEmpty())
-    notes << u"These columns are not known and are ignored: %1."_s.arg(import.UnknownColumns.join(u", "_s));
+    notes << u"These columns are not known and are ignored: %1"_s.arg(import.UnknownColumns.join(u", "_s));
   if (!import.LimitMessage.isEmpty()) notes << import.LimitMessage;
   return notes.join(u"\n\n"_s);
 }

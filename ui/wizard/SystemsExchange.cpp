@@ -27,7 +27,8 @@ constexpr int ProjectSlots[] = {SlotRate, SlotAlternateRate, SlotDemandCharge, S
 void StoreNewSystemInputs(TFanForm& wizard, TVornEnergyProjectAnalysis& project,
                           TVornEnergySystem& newSystem) {
   std::array<float, PrmTableSize> savedSlots{};
-  for (int slot = PrmFirst; slot <= PrmLast; ++slot) savedSlots[static_cast<std::size_t>(slot)] = Prm_Value(slot);
+  for (int slot = PrmFirst; slot <= PrmLast; ++slot)
+    savedSlots[static_cast<std::size_t>(slot)] = Prm_Value(slot);
   const float rebate = project.Utility_Rebate();
   const std::uint16_t interval = project.Utility_IncentiveRebateInterval();
   const bool modified = ProjectModified;
