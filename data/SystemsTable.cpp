@@ -31,7 +31,7 @@ TCell Double(double value) {
   return {TCell::TKind::Double, {}, value};
 }
 
-struct TColumnSpec {
+struct TColumnDefinition {
   C Column;
   QString Unit;
   TCellFormat Format;
@@ -50,7 +50,7 @@ std::function<TCell(const TVornEnergyProjectAnalysis&, const std::vector<const T
   };
 }
 
-std::vector<TColumnSpec> Specs(const TSystemsTableSettings& settings) {
+std::vector<TColumnDefinition> ColumnDefinitions(const TSystemsTableSettings& settings) {
   const QString money = settings.CurrencySymbol;
   const QString weight = settings.MetricUnits ? u"kg/yr"_s : u"lbs/yr"_s;
   const auto point = [](bool old, int i) {
@@ -246,12 +246,13 @@ std::vector<TColumnSpec> Specs(const TSystemsTableSettings& settings) {
 
 TSystemsTable BuildSystemsTable(const TVornEnergyProjectAnalysis& project, const std::vector<int>& order,
                                 const TSystemsTableSettings& settings) {
-  const std::vector<TColumnSpec> specs = Specs(settings);
+  const std::vector<TColumnDefinition> definitions = ColumnDefinitions(settings);
   TSystemsTable table;
-  for (const TColumnSpec& spec : specs) {
-    const QString& header = SystemColumnInfo(spec.Column).Header;
-    table.Columns.push_back({spec.Column, spec.Unit.isEmpty() ? header : u"%1 (%2)"_s.arg(header, spec.Unit),
-                             spec.Format, spec.Decimals});
+  for (const TColumnDefinition& definition : definitions) {
+    const QString& header = SystemColumnInfo(definition.Column).Header;
+    table.Columns.push_back({definition.Column,
+                             definition.Unit.isEmpty() ? header : u"%1 (%2)"_s.arg(header, definition.Unit),
+                             definition.Format, definition.Decimals});
   }
   std::vector<const TSystem*> systems;
   for (const int index : order)
@@ -260,15 +261,15 @@ TSystemsTable BuildSystemsTable(const TVornEnergyProjectAnalysis& project, const
   const bool kw = project.Power_Kw_Selected();
   for (const TSystem* system : systems) {
     std::vector<TCell> row;
-    row.reserve(specs.size());
-    for (const TColumnSpec& spec : specs) row.push_back(spec.Value(*system, kw));
+    row.reserve(definitions.size());
+    for (const TColumnDefinition& definition : definitions) row.push_back(definition.Value(*system, kw));
     table.Rows.push_back(std::move(row));
   }
-  for (const TColumnSpec& spec : specs) {
-    if (spec.Column == C::Name)
+  for (const TColumnDefinition& definition : definitions) {
+    if (definition.Column == C::Name)
       table.Totals.push_back(Text(u"Project Total"_s));
     else
-      table.Totals.push_back(spec.Total ? spec.Total(project, systems) : TCell{});
+      table.Totals.push_back(definition.Total ? definition.Total(project, systems) : TCell{});
   }
   return table;
 }
