@@ -1,5 +1,5 @@
 // wattlore: the desktop program.
-#include "app/Application.h"
+#include "ui/app/Application.h"
 
 int main(int argc, char* argv[]) {
   TWattloreApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "CalcNumberText.h"
+#include "calc/CalcNumberText.h"
 
 #include <QLocale>
 
@@ -52,8 +52,8 @@ QString FormatCalcNumber(double Value, int Decimals) {
   const TCalcSeparators separators = CalcSeparators();
   QString text = GroupThousands(integerPart, separators.Thousand);
   if (!fraction.isEmpty()) text += separators.Decimal + fraction;
-  const bool allZero = std::all_of(plain.cbegin(), plain.cend(),
-                                   [](QChar c) { return c == u'0' || c == u'.'; });
+  const bool allZero =
+      std::all_of(plain.cbegin(), plain.cend(), [](QChar c) { return c == u'0' || c == u'.'; });
   return negative && !allZero ? u'-' + text : text;
 }
 

@@ -1,6 +1,6 @@
-#include "EnglishFormulaDialog.h"
+#include "calc/EnglishFormulaDialog.h"
 
-#include "WindowPlacement.h"
+#include "ui/seam/WindowPlacement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +43,8 @@ TFormulaUnitSystem EnglishUnits() {
 
 }  // namespace
 
-TFm::TFm(TFormulaMemory& Memory, QWidget* parent) : TFormulaDialog(EnglishTexts(), EnglishUnits(), Memory, parent) {
+TEnglishFormulaDialog::TEnglishFormulaDialog(TFormulaMemory& Memory, QWidget* parent)
+    : TFormulaDialog(EnglishTexts(), EnglishUnits(), Memory, parent) {
   setObjectName(u"Fm"_s);
   KeepWindowPlace(*this, u"EnglishFormulas"_s, QSize());
 }

@@ -1,12 +1,12 @@
 #pragma once
 // "Useful Formulas (English Units)".
 
-#include "FormulaDialog.h"
+#include "calc/FormulaDialog.h"
 
-class TFm final : public TFormulaDialog {
+class TEnglishFormulaDialog final : public TFormulaDialog {
   Q_OBJECT
 
-public:
+ public:
   // `Memory` keeps the values between showings and must outlive the dialog.
-  explicit TFm(TFormulaMemory& Memory, QWidget* parent = nullptr);
+  explicit TEnglishFormulaDialog(TFormulaMemory& Memory, QWidget* parent = nullptr);
 };

@@ -1,8 +1,8 @@
-#include "FormulaDialog.h"
+#include "calc/FormulaDialog.h"
 
-#include "CalcNumberText.h"
-#include "DialogSeam.h"
-#include "NumberFieldFilter.h"
+#include "calc/CalcNumberText.h"
+#include "calc/NumberFieldFilter.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,26 +28,35 @@ QString ErrorText(TFormulaCalculator calculator) {
 
 // The power calculators keep their last result when a new one cannot be computed.
 bool KeepsLabelOnError(TFormulaCalculator calculator) {
-  return calculator == C::Fan || calculator == C::Pump || calculator == C::Rotating || calculator == C::Linear;
+  return calculator == C::Fan || calculator == C::Pump || calculator == C::Rotating ||
+         calculator == C::Linear;
 }
 
 QString AcUnit(TAcSelection selection) {
   switch (selection) {
-    case TAcSelection::Amperes: return u"A"_s;
-    case TAcSelection::HorsePower: return u"HP"_s;
-    case TAcSelection::Kilowatts: return u"kW"_s;
-    case TAcSelection::VoltAmperes: return u"kVA"_s;
+    case TAcSelection::Amperes:
+      return u"A"_s;
+    case TAcSelection::HorsePower:
+      return u"HP"_s;
+    case TAcSelection::Kilowatts:
+      return u"kW"_s;
+    case TAcSelection::VoltAmperes:
+      return u"kVA"_s;
     case TAcSelection::Efficiency:
-    case TAcSelection::PowerFactor: return {};
+    case TAcSelection::PowerFactor:
+      return {};
   }
   return {};
 }
 
 }  // namespace
 
-TFormulaDialog::TFormulaDialog(const TFormulaDialogTexts& Texts, TFormulaUnitSystem Units, TFormulaMemory& Memory,
-                               QWidget* parent)
-    : QDialog(parent), m_units(std::move(Units)), m_memory(Memory), m_widgets(BuildFormulaDialog(*this, Texts)) {
+TFormulaDialog::TFormulaDialog(const TFormulaDialogTexts& Texts, TFormulaUnitSystem Units,
+                               TFormulaMemory& Memory, QWidget* parent)
+    : QDialog(parent),
+      m_units(std::move(Units)),
+      m_memory(Memory),
+      m_widgets(BuildFormulaDialog(*this, Texts)) {
   ConnectControls();
 }
 
@@ -64,7 +73,8 @@ void TFormulaDialog::ConnectControls() {
   }
   for (std::size_t i = 0; i < kFormulaCalculatorCount; ++i) {
     const auto calculator = static_cast<TFormulaCalculator>(i);
-    connect(m_widgets.CalculateButtons[i], &QPushButton::clicked, this, [this, calculator] { Calculate(calculator); });
+    connect(m_widgets.CalculateButtons[i], &QPushButton::clicked, this,
+            [this, calculator] { Calculate(calculator); });
   }
   connect(m_widgets.FanPressureUnits, &QComboBox::currentIndexChanged, this, [this](int index) {
     m_memory.FanPressureUnit = index;
@@ -117,22 +127,26 @@ void TFormulaDialog::FormShow() {
 void TFormulaDialog::ReadInputs(TFormulaCalculator Calculator) {
   for (std::size_t i = 0; i < kFormulaFieldCount; ++i) {
     const auto field = static_cast<TFormulaField>(i);
-    if (FormulaFieldInfo(field).Calculator == Calculator) m_memory[field] = ReadCalcNumber(m_widgets.Fields[i]->text());
+    if (FormulaFieldInfo(field).Calculator == Calculator)
+      m_memory[field] = ReadCalcNumber(m_widgets.Fields[i]->text());
   }
 }
 
 void TFormulaDialog::ShowField(TFormulaField Field) {
-  m_widgets.Fields[Index(Field)]->setText(FormatCalcNumber(m_memory[Field], FormulaFieldInfo(Field).Decimals));
+  m_widgets.Fields[Index(Field)]->setText(
+      FormatCalcNumber(m_memory[Field], FormulaFieldInfo(Field).Decimals));
 }
 
 void TFormulaDialog::ShowValues() {
   for (std::size_t i = 0; i < kFormulaFieldCount; ++i) ShowField(static_cast<TFormulaField>(i));
 }
 
-void TFormulaDialog::Publish(TFormulaCalculator Calculator, const TFormulaResult& Result, const QString& Unit) {
+void TFormulaDialog::Publish(TFormulaCalculator Calculator, const TFormulaResult& Result,
+                             const QString& Unit) {
   QLabel* label = m_widgets.Results[Index(Calculator)];
   if (Result)
-    label->setText(Unit.isEmpty() ? FormatCalcNumber(*Result, 2) : FormatCalcNumber(*Result, 2) + u' ' + Unit);
+    label->setText(Unit.isEmpty() ? FormatCalcNumber(*Result, 2)
+                                  : FormatCalcNumber(*Result, 2) + u' ' + Unit);
   else if (!KeepsLabelOnError(Calculator))
     label->setText(ErrorText(Calculator));
 }
@@ -141,28 +155,50 @@ void TFormulaDialog::Calculate(TFormulaCalculator Calculator) {
   ReadInputs(Calculator);
   switch (Calculator) {
     case C::Fan:
-      Publish(Calculator, m_units.FanPower(Value(F::F1), Value(F::FANPRESS), m_memory.FanPressureUnit, Value(F::FANEFF1)),
+      Publish(Calculator,
+              m_units.FanPower(Value(F::F1), Value(F::FANPRESS), m_memory.FanPressureUnit, Value(F::FANEFF1)),
               m_units.PowerUnit);
       break;
     case C::Pump:
       Publish(Calculator,
-              m_units.PumpPower(Value(F::GPM), Value(F::PUMPPRES), m_memory.PumpPressureUnit, Value(F::GRAVITY1),
-                        Value(F::PUMPEFF1)),
+              m_units.PumpPower(Value(F::GPM), Value(F::PUMPPRES), m_memory.PumpPressureUnit,
+                                Value(F::GRAVITY1), Value(F::PUMPEFF1)),
               m_units.PowerUnit);
       break;
-    case C::Rotating: Publish(Calculator, m_units.RotatingPower(Value(F::TRQ1), Value(F::SPEED1)), m_units.PowerUnit); break;
-    case C::Linear: Publish(Calculator, m_units.LinearPower(Value(F::TRQ2), Value(F::VELO)), m_units.PowerUnit); break;
-    case C::TorqueFromPower: Publish(Calculator, m_units.TorqueOfPower(Value(F::HP1), Value(F::SPEED2)), m_units.TorqueUnit); break;
-    case C::TorqueFromForce: Publish(Calculator, m_units.TorqueOfForce(Value(F::FORCE1), Value(F::RAD)), m_units.TorqueUnit); break;
-    case C::AverageTorque:
-      Publish(Calculator, AverageAccelerationTorque(Value(F::FLT), Value(F::BDT), Value(F::LRT)), m_units.TorqueUnit);
+    case C::Rotating:
+      Publish(Calculator, m_units.RotatingPower(Value(F::TRQ1), Value(F::SPEED1)), m_units.PowerUnit);
       break;
-    case C::SynchronousSpeed: RunSynchronousSpeed(); break;
-    case C::Slip: RunSlip(); break;
-    case C::Resistance: Publish(Calculator, Resistance(Value(F::VOLTS), Value(F::AMPS)), u"Ohm(s)"_s); break;
-    case C::Current: Publish(Calculator, Current(Value(F::VOLTS2), Value(F::RES1)), u"Amp(s)"_s); break;
-    case C::Voltage: Publish(Calculator, Voltage(Value(F::AMPS2), Value(F::RES2)), u"Volt(s)"_s); break;
-    case C::ThreePhase: RunThreePhase(); break;
+    case C::Linear:
+      Publish(Calculator, m_units.LinearPower(Value(F::TRQ2), Value(F::VELO)), m_units.PowerUnit);
+      break;
+    case C::TorqueFromPower:
+      Publish(Calculator, m_units.TorqueOfPower(Value(F::HP1), Value(F::SPEED2)), m_units.TorqueUnit);
+      break;
+    case C::TorqueFromForce:
+      Publish(Calculator, m_units.TorqueOfForce(Value(F::FORCE1), Value(F::RAD)), m_units.TorqueUnit);
+      break;
+    case C::AverageTorque:
+      Publish(Calculator, AverageAccelerationTorque(Value(F::FLT), Value(F::BDT), Value(F::LRT)),
+              m_units.TorqueUnit);
+      break;
+    case C::SynchronousSpeed:
+      RunSynchronousSpeed();
+      break;
+    case C::Slip:
+      RunSlip();
+      break;
+    case C::Resistance:
+      Publish(Calculator, Resistance(Value(F::VOLTS), Value(F::AMPS)), u"Ohm(s)"_s);
+      break;
+    case C::Current:
+      Publish(Calculator, Current(Value(F::VOLTS2), Value(F::RES1)), u"Amp(s)"_s);
+      break;
+    case C::Voltage:
+      Publish(Calculator, Voltage(Value(F::AMPS2), Value(F::RES2)), u"Volt(s)"_s);
+      break;
+    case C::ThreePhase:
+      RunThreePhase();
+      break;
   }
   ShowValues();
 }
@@ -175,8 +211,8 @@ void TFormulaDialog::RunSynchronousSpeed() {
 void TFormulaDialog::RunSlip() {
   if (!SlipSpeedsValid(Value(F::SYNCSPEED), Value(F::FULLSPEED))) {
     Publish(C::Slip, std::nullopt, {});
-    Dialogs().ShowMessage(u"Synchronous Speed must to be greater or equal to Full Load RPM."_s, TMsgKind::Warning,
-                          mbOK);
+    Dialogs().ShowMessage(u"Synchronous Speed must to be greater or equal to Full Load RPM."_s,
+                          TMsgKind::Warning, mbOK);
     return;
   }
   Publish(C::Slip, SlipPercent(Value(F::SYNCSPEED), Value(F::FULLSPEED)), u"%"_s);
@@ -184,9 +220,10 @@ void TFormulaDialog::RunSlip() {
 
 void TFormulaDialog::RunThreePhase() {
   const TAcSelection selection = AcSelection();
-  Publish(C::ThreePhase,
-          ThreePhaseAc(selection, Value(F::VOLT5), Value(F::CURR5), Value(F::HP5), Value(F::PF5), Value(F::EFF5)),
-          AcUnit(selection));
+  Publish(
+      C::ThreePhase,
+      ThreePhaseAc(selection, Value(F::VOLT5), Value(F::CURR5), Value(F::HP5), Value(F::PF5), Value(F::EFF5)),
+      AcUnit(selection));
 }
 
 void TFormulaDialog::LeaveField(TFormulaField Field) {
@@ -194,7 +231,10 @@ void TFormulaDialog::LeaveField(TFormulaField Field) {
   QLineEdit* edit = m_widgets.Fields[Index(Field)];
   const double value = ReadCalcNumber(edit->text());
   double corrected = value;
-  if (IsFractionField(Field)) corrected = value < kLowestFraction ? kLowestFraction : value > kHighestFraction ? kHighestFraction : value;
+  if (IsFractionField(Field))
+    corrected = value < kLowestFraction    ? kLowestFraction
+                : value > kHighestFraction ? kHighestFraction
+                                           : value;
   if (Field == F::SPEED2 && value <= 0.0) corrected = 1.0;
   if (corrected != value) {
     Dialogs().Beep();

@@ -3,7 +3,7 @@
 // run by its "Calculate" button and when the user leaves one of its fields; values
 // and pressure units are kept in a TFormulaMemory that outlives the dialog.
 
-#include "FormulaDialogLayout.h"
+#include "calc/FormulaDialogLayout.h"
 
 #include <QDialog>
 
@@ -30,7 +30,7 @@ struct TFormulaUnitSystem {
 class TFormulaDialog : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   ~TFormulaDialog() override;
 
   // Shows the dialog modally on its first page and returns when it is closed.
@@ -41,17 +41,17 @@ public:
   // Runs one calculator as its "Calculate" button does.
   void Calculate(TFormulaCalculator Calculator);
 
-signals:
+ signals:
   // The Help button asks for the help topic "FORMULAS".
   void helpRequested(const QString& topic);
 
-protected:
+ protected:
   TFormulaDialog(const TFormulaDialogTexts& Texts, TFormulaUnitSystem Units, TFormulaMemory& Memory,
                  QWidget* parent);
 
   void showEvent(QShowEvent* event) override;
 
-private:
+ private:
   double Value(TFormulaField Field) const { return m_memory[Field]; }
   void ReadInputs(TFormulaCalculator Calculator);
   void ShowValues();

@@ -1,4 +1,4 @@
-#include "FormulaDialogLayout.h"
+#include "calc/FormulaDialogLayout.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -61,8 +61,9 @@ QLabel* MakeCaption(const QString& text, QWidget* buddy, QWidget* parent) {
 }
 
 class TGroupBuilder {
-public:
-  TGroupBuilder(TFormulaWidgets& widgets, const TFormulaDialogTexts& texts) : m_widgets(widgets), m_texts(texts) {}
+ public:
+  TGroupBuilder(TFormulaWidgets& widgets, const TFormulaDialogTexts& texts)
+      : m_widgets(widgets), m_texts(texts) {}
 
   QGroupBox* Build(TFormulaCalculator calculator, QWidget* parent) {
     const TFormulaCalculatorInfo& info = FormulaCalculatorInfo(calculator);
@@ -84,7 +85,7 @@ public:
     return group;
   }
 
-private:
+ private:
   void AddField(QGridLayout& grid, int row, TFormulaField field, QWidget* group) {
     const TFormulaFieldInfo& info = FormulaFieldInfo(field);
     auto* edit = new QLineEdit(group);
@@ -105,8 +106,8 @@ private:
     }
   }
 
-  void AddResult(QGridLayout& grid, int row, TFormulaCalculator calculator, const TFormulaCalculatorInfo& info,
-                 QWidget* group) {
+  void AddResult(QGridLayout& grid, int row, TFormulaCalculator calculator,
+                 const TFormulaCalculatorInfo& info, QWidget* group) {
     auto* button = MakeButton(group, u"Calculate"_s, u"Calc_"_s + info.ResultName.toString());
     auto* result = new QLabel(group);
     result->setObjectName(info.ResultName.toString());
@@ -133,7 +134,8 @@ QWidget* BuildPage(const TPageLayout& layout, TGroupBuilder& groups, QWidget* pa
   int row = 0;
   for (const std::vector<TFormulaCalculator>& calculators : layout.Rows) {
     int column = 0;
-    for (const TFormulaCalculator calculator : calculators) grid->addWidget(groups.Build(calculator, page), row, column++);
+    for (const TFormulaCalculator calculator : calculators)
+      grid->addWidget(groups.Build(calculator, page), row, column++);
     ++row;
   }
   grid->setRowStretch(row, 1);
@@ -167,10 +169,12 @@ TFormulaWidgets BuildFormulaDialog(QDialog& Dialog, const TFormulaDialogTexts& T
   widgets.Pages = new QTabWidget(&Dialog);
   widgets.Pages->setObjectName(u"PageControl1"_s);
   TGroupBuilder groups(widgets, Texts);
-  const QStringList pageCaptions{Texts.PowerPageCaption, u"Torque"_s, u"AC Motor"_s, u"Ohms Law"_s, u"Power AC"_s};
+  const QStringList pageCaptions{Texts.PowerPageCaption, u"Torque"_s, u"AC Motor"_s, u"Ohms Law"_s,
+                                 u"Power AC"_s};
   const std::array<TPageLayout, 5> layouts = PageLayouts();
   for (std::size_t i = 0; i < layouts.size(); ++i)
-    widgets.Pages->addTab(BuildPage(layouts[i], groups, widgets.Pages), pageCaptions.at(static_cast<qsizetype>(i)));
+    widgets.Pages->addTab(BuildPage(layouts[i], groups, widgets.Pages),
+                          pageCaptions.at(static_cast<qsizetype>(i)));
 
   widgets.Help = MakeButton(&Dialog, u"&Help"_s, u"HelpBtn"_s);
   widgets.GoBack = MakeButton(&Dialog, u"&Go Back"_s, u"BackBtn"_s);

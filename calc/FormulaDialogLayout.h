@@ -2,7 +2,7 @@
 // Builds the five pages of a formula dialog: one group per calculator with its fields,
 // their units, its "Calculate" button and its result label, plus the buttons below.
 
-#include "FormulaFields.h"
+#include "calc/FormulaFields.h"
 
 #include <QString>
 #include <QStringList>

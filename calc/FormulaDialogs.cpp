@@ -1,7 +1,7 @@
-#include "FormulaDialogs.h"
+#include "calc/FormulaDialogs.h"
 
-#include "EnglishFormulaDialog.h"
-#include "MetricFormulaDialog.h"
+#include "calc/EnglishFormulaDialog.h"
+#include "calc/MetricFormulaDialog.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ void ExecWithHelp(TFormulaDialog& dialog, const TFormulaHelpHandler& onHelp) {
 }  // namespace
 
 void ShowEnglishFormulas(QWidget* Parent, const TFormulaHelpHandler& OnHelp) {
-  TFm dialog(EnglishMemory(), Parent);
+  TEnglishFormulaDialog dialog(EnglishMemory(), Parent);
   ExecWithHelp(dialog, OnHelp);
 }
 
 void ShowMetricFormulas(QWidget* Parent, const TFormulaHelpHandler& OnHelp, double KilowattsPerHorsepower) {
-  TFm2 dialog(MetricMemory(), Parent, KilowattsPerHorsepower);
+  TMetricFormulaDialog dialog(MetricMemory(), Parent, KilowattsPerHorsepower);
   ExecWithHelp(dialog, OnHelp);
 }

@@ -1,13 +1,13 @@
-#include "FormulaFields.h"
+#include "calc/FormulaFields.h"
 
 namespace {
 
 using C = TFormulaCalculator;
 
-constexpr int kLength = 6;          // most fields
+constexpr int kLength = 6;  // most fields
 constexpr int kFrequencyLength = 4;
 constexpr int kPolesLength = 2;
-constexpr int kFactorLength = 4;    // power factor and three-phase efficiency
+constexpr int kFactorLength = 4;  // power factor and three-phase efficiency
 
 constexpr std::array<TFormulaFieldInfo, kFormulaFieldCount> kFields{{
     {u"F1", u"Flow:", C::Fan, kLength, 2},
@@ -62,8 +62,19 @@ constexpr std::array<TFormulaCalculatorInfo, kFormulaCalculatorCount> kCalculato
 }};
 
 constexpr std::array<TFormulaCalculator, kFormulaCalculatorCount> kShowOrder{
-    C::Fan, C::Pump, C::Linear, C::Rotating, C::TorqueFromPower, C::TorqueFromForce, C::AverageTorque,
-    C::SynchronousSpeed, C::Slip, C::Resistance, C::Current, C::Voltage, C::ThreePhase,
+    C::Fan,
+    C::Pump,
+    C::Linear,
+    C::Rotating,
+    C::TorqueFromPower,
+    C::TorqueFromForce,
+    C::AverageTorque,
+    C::SynchronousSpeed,
+    C::Slip,
+    C::Resistance,
+    C::Current,
+    C::Voltage,
+    C::ThreePhase,
 };
 
 TFormulaMemory WithValues(const TFormulaValues& values) {
@@ -74,13 +85,17 @@ TFormulaMemory WithValues(const TFormulaValues& values) {
 
 }  // namespace
 
-const TFormulaFieldInfo& FormulaFieldInfo(TFormulaField Field) { return kFields[Index(Field)]; }
+const TFormulaFieldInfo& FormulaFieldInfo(TFormulaField Field) {
+  return kFields[Index(Field)];
+}
 
 const TFormulaCalculatorInfo& FormulaCalculatorInfo(TFormulaCalculator Calculator) {
   return kCalculators[Index(Calculator)];
 }
 
-const std::array<TFormulaCalculator, kFormulaCalculatorCount>& FormulaShowOrder() { return kShowOrder; }
+const std::array<TFormulaCalculator, kFormulaCalculatorCount>& FormulaShowOrder() {
+  return kShowOrder;
+}
 
 bool IsFractionField(TFormulaField Field) {
   using F = TFormulaField;
@@ -89,36 +104,25 @@ bool IsFractionField(TFormulaField Field) {
 
 TFormulaMemory EnglishFormulaDefaults() {
   return WithValues({
-      1000, 50, 0.95,         // fan
-      1000, 10, 1, 0.95,      // pump
-      10, 1750,               // rotating objects
-      100, 1000,              // linear motion
-      100, 1750,              // torque from power
-      100, 10,                // torque from force
-      100, 50, 10,            // average acceleration torque
-      60, 4,                  // synchronous speed
-      1800, 1750,             // slip
-      24, 10,                 // resistance
-      24, 2.4,                // current
-      10, 2.4,                // voltage
-      460, 150, 100, 0.8, 0.85,  // three-phase AC
+      1000, 50,   0.95,              // fan
+      1000, 10,   1,    0.95,        // pump
+      10,   1750,                    // rotating objects
+      100,  1000,                    // linear motion
+      100,  1750,                    // torque from power
+      100,  10,                      // torque from force
+      100,  50,   10,                // average acceleration torque
+      60,   4,                       // synchronous speed
+      1800, 1750,                    // slip
+      24,   10,                      // resistance
+      24,   2.4,                     // current
+      10,   2.4,                     // voltage
+      460,  150,  100,  0.8,  0.85,  // three-phase AC
   });
 }
 
 TFormulaMemory MetricFormulaDefaults() {
   return WithValues({
-      1000, 50, 0.95,
-      1000, 10, 1, 0.95,
-      10, 1500,
-      100, 1000,
-      100, 1500,
-      100, 10,
-      100, 50, 10,
-      50, 4,
-      1500, 1458,
-      24, 10,
-      24, 2.4,
-      10, 2.4,
-      400, 150, 90, 0.8, 0.85,
+      1000, 50, 0.95, 1000, 10,   1,  0.95, 10, 1500, 100, 1000, 100, 1500, 100, 10,  100,  50,
+      10,   50, 4,    1500, 1458, 24, 10,   24, 2.4,  10,  2.4,  400, 150,  90,  0.8, 0.85,
   });
 }

@@ -2,7 +2,7 @@
 // The input fields and calculators that both formula dialogs share, and the values the
 // dialogs remember while the program runs.
 
-#include "Formulas.h"
+#include "calc/Formulas.h"
 
 #include <QStringView>
 
@@ -11,44 +11,72 @@
 
 // The calculators, in the order of their pages and groups.
 enum class TFormulaCalculator {
-  Fan, Pump, Rotating, Linear,
-  TorqueFromPower, TorqueFromForce, AverageTorque,
-  SynchronousSpeed, Slip,
-  Resistance, Current, Voltage,
+  Fan,
+  Pump,
+  Rotating,
+  Linear,
+  TorqueFromPower,
+  TorqueFromForce,
+  AverageTorque,
+  SynchronousSpeed,
+  Slip,
+  Resistance,
+  Current,
+  Voltage,
   ThreePhase,
 };
 inline constexpr std::size_t kFormulaCalculatorCount = 13;
 
 // The input fields, named as their controls, in the order of their calculators.
 enum class TFormulaField {
-  F1, FANPRESS, FANEFF1,
-  GPM, PUMPPRES, GRAVITY1, PUMPEFF1,
-  TRQ1, SPEED1,
-  TRQ2, VELO,
-  HP1, SPEED2,
-  FORCE1, RAD,
-  FLT, BDT, LRT,
-  FREQ, POLES,
-  SYNCSPEED, FULLSPEED,
-  VOLTS, AMPS,
-  VOLTS2, RES1,
-  AMPS2, RES2,
-  VOLT5, CURR5, HP5, PF5, EFF5,
+  F1,
+  FANPRESS,
+  FANEFF1,
+  GPM,
+  PUMPPRES,
+  GRAVITY1,
+  PUMPEFF1,
+  TRQ1,
+  SPEED1,
+  TRQ2,
+  VELO,
+  HP1,
+  SPEED2,
+  FORCE1,
+  RAD,
+  FLT,
+  BDT,
+  LRT,
+  FREQ,
+  POLES,
+  SYNCSPEED,
+  FULLSPEED,
+  VOLTS,
+  AMPS,
+  VOLTS2,
+  RES1,
+  AMPS2,
+  RES2,
+  VOLT5,
+  CURR5,
+  HP5,
+  PF5,
+  EFF5,
 };
 inline constexpr std::size_t kFormulaFieldCount = 33;
 
 struct TFormulaFieldInfo {
-  QStringView Name;      // objectName of the field
-  QStringView Caption;   // the label in front of it
+  QStringView Name;     // objectName of the field
+  QStringView Caption;  // the label in front of it
   TFormulaCalculator Calculator;
-  int MaxLength;         // characters the user may type
-  int Decimals;          // decimals the field is shown with
+  int MaxLength;  // characters the user may type
+  int Decimals;   // decimals the field is shown with
 };
 
 struct TFormulaCalculatorInfo {
-  QStringView ResultName;    // objectName of the result label
+  QStringView ResultName;  // objectName of the result label
   QStringView GroupCaption;
-  int Page;                  // 0-based page of the dialog
+  int Page;  // 0-based page of the dialog
 };
 
 const TFormulaFieldInfo& FormulaFieldInfo(TFormulaField Field);
@@ -59,8 +87,12 @@ const std::array<TFormulaCalculator, kFormulaCalculatorCount>& FormulaShowOrder(
 // The fields whose value is a fraction kept within 0.1..1 (efficiencies, power factor).
 bool IsFractionField(TFormulaField Field);
 
-inline constexpr std::size_t Index(TFormulaField Field) { return static_cast<std::size_t>(Field); }
-inline constexpr std::size_t Index(TFormulaCalculator Calculator) { return static_cast<std::size_t>(Calculator); }
+inline constexpr std::size_t Index(TFormulaField Field) {
+  return static_cast<std::size_t>(Field);
+}
+inline constexpr std::size_t Index(TFormulaCalculator Calculator) {
+  return static_cast<std::size_t>(Calculator);
+}
 
 using TFormulaValues = std::array<double, kFormulaFieldCount>;
 

@@ -16,8 +16,8 @@ enum class TAcSelection { Amperes, Efficiency, PowerFactor, HorsePower, Kilowatt
 // Motor horsepower of a fan: flow in CFM, pressure in `Unit`, efficiency as a fraction.
 TFormulaResult FanHorsepower(double Cfm, double Pressure, TFanPressureUnit Unit, double Efficiency);
 // Motor horsepower of a pump: flow in US GPM, pressure in `Unit`, specific gravity.
-TFormulaResult PumpHorsepower(double Gpm, double Pressure, TPumpPressureUnit Unit,
-                              double SpecificGravity, double Efficiency);
+TFormulaResult PumpHorsepower(double Gpm, double Pressure, TPumpPressureUnit Unit, double SpecificGravity,
+                              double Efficiency);
 // Horsepower of a rotating object: torque in ft-lbs at `Rpm`.
 TFormulaResult RotatingHorsepower(double TorqueFtLbs, double Rpm);
 // Horsepower of an object in linear motion: force in lbs at a velocity in ft/min.

@@ -1,6 +1,6 @@
-#include "MetricFormulaDialog.h"
+#include "calc/MetricFormulaDialog.h"
 
-#include "WindowPlacement.h"
+#include "ui/seam/WindowPlacement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +23,9 @@ TFormulaDialogTexts MetricTexts() {
   return texts;
 }
 
-TMetricPressureUnit PressureUnitOf(int index) { return static_cast<TMetricPressureUnit>(index); }
+TMetricPressureUnit PressureUnitOf(int index) {
+  return static_cast<TMetricPressureUnit>(index);
+}
 
 TFormulaUnitSystem MetricUnits(double kilowattsPerHorsepower) {
   TFormulaUnitSystem units;
@@ -32,7 +34,8 @@ TFormulaUnitSystem MetricUnits(double kilowattsPerHorsepower) {
   };
   units.PumpPower = [kilowattsPerHorsepower](double flow, double pressure, int unit, double gravity,
                                              double efficiency) {
-    return MetricPumpKilowatts(flow, pressure, PressureUnitOf(unit), gravity, efficiency, kilowattsPerHorsepower);
+    return MetricPumpKilowatts(flow, pressure, PressureUnitOf(unit), gravity, efficiency,
+                               kilowattsPerHorsepower);
   };
   units.RotatingPower = [kilowattsPerHorsepower](double torque, double rpm) {
     return MetricRotatingKilowatts(torque, rpm, kilowattsPerHorsepower);
@@ -49,7 +52,8 @@ TFormulaUnitSystem MetricUnits(double kilowattsPerHorsepower) {
 
 }  // namespace
 
-TFm2::TFm2(TFormulaMemory& Memory, QWidget* parent, double KilowattsPerHorsepower)
+TMetricFormulaDialog::TMetricFormulaDialog(TFormulaMemory& Memory, QWidget* parent,
+                                           double KilowattsPerHorsepower)
     : TFormulaDialog(MetricTexts(), MetricUnits(KilowattsPerHorsepower), Memory, parent) {
   setObjectName(u"Fm2"_s);
   KeepWindowPlace(*this, u"MetricFormulas"_s, QSize());

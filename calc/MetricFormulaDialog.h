@@ -2,15 +2,15 @@
 // "Useful Formulas (Metric Units)": converts its inputs to English units, applies the
 // English formula and shows the result in metric units.
 
-#include "FormulaDialog.h"
-#include "MetricFormulas.h"
+#include "calc/FormulaDialog.h"
+#include "calc/MetricFormulas.h"
 
-class TFm2 final : public TFormulaDialog {
+class TMetricFormulaDialog final : public TFormulaDialog {
   Q_OBJECT
 
-public:
+ public:
   // `Memory` keeps the values between showings and must outlive the dialog.
   // `KilowattsPerHorsepower` turns horsepower results into kW (the factor in force).
-  explicit TFm2(TFormulaMemory& Memory, QWidget* parent = nullptr,
-                double KilowattsPerHorsepower = kCalcKilowattsPerHorsepower);
+  explicit TMetricFormulaDialog(TFormulaMemory& Memory, QWidget* parent = nullptr,
+                                double KilowattsPerHorsepower = kCalcKilowattsPerHorsepower);
 };

@@ -1,4 +1,4 @@
-#include "MetricFormulas.h"
+#include "calc/MetricFormulas.h"
 
 #include <cmath>
 
@@ -15,10 +15,14 @@ constexpr double kKilowattsPerHorsepowerForTorque = 0.7457;  // fixed, whatever 
 // Pressure in inches of water gauge, as the fan formula takes it.
 double InchesWaterGauge(double pressure, TMetricPressureUnit unit) {
   switch (unit) {
-    case TMetricPressureUnit::CentimetersWaterGauge: return pressure * 0.393700787;
-    case TMetricPressureUnit::Pascals: return pressure * 0.004014736;
-    case TMetricPressureUnit::Kilopascals: return pressure * 4.014735773;
-    case TMetricPressureUnit::Millibars: return pressure * 0.401473577;
+    case TMetricPressureUnit::CentimetersWaterGauge:
+      return pressure * 0.393700787;
+    case TMetricPressureUnit::Pascals:
+      return pressure * 0.004014736;
+    case TMetricPressureUnit::Kilopascals:
+      return pressure * 4.014735773;
+    case TMetricPressureUnit::Millibars:
+      return pressure * 0.401473577;
   }
   return 0.0;
 }
@@ -26,10 +30,14 @@ double InchesWaterGauge(double pressure, TMetricPressureUnit unit) {
 // Pressure in feet of water, as the pump formula takes it.
 double FeetOfWater(double pressure, TMetricPressureUnit unit) {
   switch (unit) {
-    case TMetricPressureUnit::CentimetersWaterGauge: return pressure * 0.032808399;
-    case TMetricPressureUnit::Pascals: return pressure * 0.000334561;
-    case TMetricPressureUnit::Kilopascals: return pressure * 0.000334561 * 1000.0;
-    case TMetricPressureUnit::Millibars: return pressure * 0.033456131;
+    case TMetricPressureUnit::CentimetersWaterGauge:
+      return pressure * 0.032808399;
+    case TMetricPressureUnit::Pascals:
+      return pressure * 0.000334561;
+    case TMetricPressureUnit::Kilopascals:
+      return pressure * 0.000334561 * 1000.0;
+    case TMetricPressureUnit::Millibars:
+      return pressure * 0.033456131;
   }
   return 0.0;
 }
@@ -62,7 +70,8 @@ TFormulaResult MetricRotatingKilowatts(double TorqueNm, double Rpm, double Kilow
 }
 
 TFormulaResult MetricLinearKilowatts(double ForceN, double VelocityMPerMin, double KilowattsPerHorsepower) {
-  return Scaled(LinearHorsepower(ForceN * kLbsPerNewton, VelocityMPerMin * kFeetPerMeter), KilowattsPerHorsepower);
+  return Scaled(LinearHorsepower(ForceN * kLbsPerNewton, VelocityMPerMin * kFeetPerMeter),
+                KilowattsPerHorsepower);
 }
 
 TFormulaResult MetricTorqueFromPower(double Kilowatts, double Rpm) {

@@ -2,7 +2,7 @@
 // The calculators in metric units: the inputs are converted to English units, the
 // English formula is applied and its result converted back.
 
-#include "Formulas.h"
+#include "calc/Formulas.h"
 
 // Pressure units of the metric fan and pump calculators, in the order of their lists.
 enum class TMetricPressureUnit { CentimetersWaterGauge, Pascals, Kilopascals, Millibars };
@@ -13,7 +13,8 @@ inline constexpr double kCalcKilowattsPerHorsepower = 0.7457;
 
 // Fan motor power in kW: flow in m^3/min, pressure in `Unit`, efficiency as a fraction.
 TFormulaResult MetricFanKilowatts(double CubicMetersPerMin, double Pressure, TMetricPressureUnit Unit,
-                                  double Efficiency, double KilowattsPerHorsepower = kCalcKilowattsPerHorsepower);
+                                  double Efficiency,
+                                  double KilowattsPerHorsepower = kCalcKilowattsPerHorsepower);
 // Pump motor power in kW: flow in m^3/min, pressure in `Unit`.
 TFormulaResult MetricPumpKilowatts(double CubicMetersPerMin, double Pressure, TMetricPressureUnit Unit,
                                    double SpecificGravity, double Efficiency,

@@ -1,6 +1,6 @@
-#include "NumberFieldFilter.h"
+#include "calc/NumberFieldFilter.h"
 
-#include "CalcNumberText.h"
+#include "calc/CalcNumberText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -17,7 +17,8 @@ bool TNumberFieldFilter::AcceptsKey(const QString& typed) const {
   if (typed.isEmpty() || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7f) return true;
   const QChar key = typed.at(0);
   const TCalcSeparators separators = CalcSeparators();
-  const bool allowed = (key >= u'0' && key <= u'9') || key == separators.Decimal || key == separators.Thousand;
+  const bool allowed =
+      (key >= u'0' && key <= u'9') || key == separators.Decimal || key == separators.Thousand;
   if (!allowed) return false;
   const qsizetype remaining = m_field->text().size() - m_field->selectedText().size();
   return remaining < m_intMaxLength;

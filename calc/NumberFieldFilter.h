@@ -11,14 +11,14 @@
 class QLineEdit;
 
 class TNumberFieldFilter final : public QObject {
-public:
+ public:
   // Installs itself on `Field` and becomes its child.
   TNumberFieldFilter(QLineEdit* Field, int MaxLength, std::function<void()> OnLeave);
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   bool AcceptsKey(const QString& typed) const;
 
   QLineEdit* m_field;

@@ -1,4 +1,4 @@
-#include "BoundedFileRead.h"
+#include "data/BoundedFileRead.h"
 
 #include <QFile>
 #include <QFileInfo>

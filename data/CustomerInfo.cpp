@@ -1,3 +1,3 @@
-#include "CustomerInfo.h"
+#include "data/CustomerInfo.h"
 
 TCustomerInfo CustomerInfo_Rec;

@@ -17,7 +17,7 @@ struct TCustomerInfo {
   float Demand_Rebate = 0;
   QString E_Mail;
   QString Fax_Num;
-  std::int32_t Kw_Kva = 0;        // 0 = demand in kW, 1 = in kVA
+  std::int32_t Kw_Kva = 0;  // 0 = demand in kW, 1 = in kVA
   QString Project;
   std::int32_t Project_Type = -1;  // 0 single-system, 1 multi-system, -1 not yet known
   QString State;

@@ -1,6 +1,6 @@
-#include "DataMessages.h"
+#include "data/DataMessages.h"
 
-#include "VornEnergyHelper.h"
+#include "model/EnergyHelper.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class TQuietDataMessageSink final : public TDataMessageSink {
-public:
+ public:
   void ShowDataMessage(const QString&, TDataMessageKind) override {}
 };
 
@@ -20,7 +20,9 @@ TProgramErrorHandler programErrorHandler;
 
 }  // namespace
 
-TDataMessageSink& DataMessages() { return *currentSink; }
+TDataMessageSink& DataMessages() {
+  return *currentSink;
+}
 
 TDataMessageSink* InstallDataMessages(TDataMessageSink* sink) {
   TDataMessageSink* previous = currentSink == &quietSink ? nullptr : currentSink;

@@ -14,7 +14,7 @@
 enum class TDataMessageKind { Error, Warning, Information, Confirmation };
 
 class TDataMessageSink {
-public:
+ public:
   virtual ~TDataMessageSink() = default;
   // Shows `text` with the icon of `kind` and a single OK button.
   virtual void ShowDataMessage(const QString& text, TDataMessageKind kind) = 0;

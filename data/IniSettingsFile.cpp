@@ -1,7 +1,7 @@
-#include "IniSettingsFile.h"
+#include "data/IniSettingsFile.h"
 
-#include "BoundedFileRead.h"
-#include "SafeFileWrite.h"
+#include "data/BoundedFileRead.h"
+#include "data/SafeFileWrite.h"
 
 #include <QDir>
 #include <QFile>

@@ -15,7 +15,7 @@
 #include <optional>
 
 class TIniSettingsFile {
-public:
+ public:
   // Reads the file (a missing file is an empty one).
   explicit TIniSettingsFile(QString fileName);
 
@@ -44,7 +44,7 @@ public:
   static std::optional<QList<TSection>> Parse(const QByteArray& content);
   static QByteArray Format(const QList<TSection>& sections);
 
-private:
+ private:
   enum class TState { Missing, Loaded, Unusable };
 
   QString m_fileName;

@@ -1,6 +1,6 @@
-#include "PrivateTemporaryFolder.h"
+#include "data/PrivateTemporaryFolder.h"
 
-#include "TerminationCleanup.h"
+#include "data/TerminationCleanup.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +34,7 @@ bool IsPrivateFolder(const QByteArray& path) {
 // folder, used again on later calls, and removed when the process ends (also on a
 // termination signal), since no later run would ever find them again.
 class TFreshFolders {
-public:
+ public:
   TFreshFolders() = default;
   TFreshFolders(const TFreshFolders&) = delete;
   TFreshFolders& operator=(const TFreshFolders&) = delete;
@@ -57,7 +57,7 @@ public:
     return folder;
   }
 
-private:
+ private:
   std::vector<std::pair<QString, QString>> m_folders;
 };
 
@@ -71,8 +71,8 @@ TFreshFolders& FreshFolders() {
 
 QString PrivateTemporaryFolderIn(const QString& base) {
 #ifdef Q_OS_UNIX
-  const QString folder = WithoutTrailingDelimiter(base) + QStringLiteral("/wattlore-") +
-                         QString::number(::getuid());
+  const QString folder =
+      WithoutTrailingDelimiter(base) + QStringLiteral("/wattlore-") + QString::number(::getuid());
   const QByteArray path = QFile::encodeName(folder);
   if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST) {
     if (IsPrivateFolder(path)) return folder;
@@ -85,4 +85,6 @@ QString PrivateTemporaryFolderIn(const QString& base) {
 #endif
 }
 
-QString PrivateTemporaryFolder() { return PrivateTemporaryFolderIn(QDir::tempPath()); }
+QString PrivateTemporaryFolder() {
+  return PrivateTemporaryFolderIn(QDir::tempPath());
+}

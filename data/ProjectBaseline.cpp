@@ -1,10 +1,10 @@
-#include "ProjectBaseline.h"
+#include "data/ProjectBaseline.h"
 
-#include "CustomerInfo.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyHelper.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/CustomerInfo.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
+#include "model/ProjectAnalysis.h"
 
 namespace {
 
@@ -23,12 +23,16 @@ QByteArray WithoutDate(const QByteArray& fileText) {
 
 }  // namespace
 
-void RememberProjectBaseline(const QByteArray& fileText) { Baseline() = WithoutDate(fileText); }
+void RememberProjectBaseline(const QByteArray& fileText) {
+  Baseline() = WithoutDate(fileText);
+}
 
-bool DiffersFromProjectBaseline(const QByteArray& fileText) { return WithoutDate(fileText) != Baseline(); }
+bool DiffersFromProjectBaseline(const QByteArray& fileText) {
+  return WithoutDate(fileText) != Baseline();
+}
 
 void ForgetProjectData() {
-  if (TVornEnergyProjectAnalysis* project = ProjectAnalysis()) {
+  if (TProjectAnalysis* project = ProjectAnalysis()) {
     for (int i = 1; i <= project->SystemCount(); ++i) ResetSystemToDefaults(project->SystemAnalysis(i));
     project->SetSystemCount(0);
   }

@@ -1,9 +1,9 @@
 // The item lines of a system block and the parameter lines of the older variant's
 // DATA ENERGY SAVER section: their checks, error labels and where their values go.
-#include "CustomerInfo.h"
-#include "ProjectFileReader.h"
-#include "ProjectFileReaderState.h"
-#include "VornEnergySystem.h"
+#include "data/CustomerInfo.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectFileReaderState.h"
+#include "model/EnergySystem.h"
 
 #include <QHash>
 
@@ -33,15 +33,18 @@ struct TProjectItemRules {
     double Minimum;
     double Maximum;
     const char16_t* Label;
-    TApply Apply;  // null: validated only in this edition
+    TApply Apply;               // null: validated only in this edition
     double OlderTypeScale = 1;  // the value is checked and applied times this in older files
   };
 
-  static TVornEnergySystem& S(TProjectFileReader& r) { return *r.m_system; }
-  static double Scale(const TProjectFileReader& r, const TRule& rule) { return r.m_olderFileType ? rule.OlderTypeScale : 1; }
+  static TEnergySystem& S(TProjectFileReader& r) { return *r.m_system; }
+  static double Scale(const TProjectFileReader& r, const TRule& rule) {
+    return r.m_olderFileType ? rule.OlderTypeScale : 1;
+  }
   static float F(QStringView v) { return static_cast<float>(TProjectFileReader::Number(v)); }
   static std::int32_t I(QStringView v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(TProjectFileReader::Integer(v), INT32_MIN, INT32_MAX));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(TProjectFileReader::Integer(v), INT32_MIN, INT32_MAX));
   }
   static std::uint16_t W(QStringView v) {
     return static_cast<std::uint16_t>(std::clamp<std::int64_t>(TProjectFileReader::Integer(v), 0, 65535));
@@ -207,7 +210,8 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleItem(QStringView trimm
   const TProjectItemRules::TRule* rule = TProjectItemRules::Find(key);
   if (!rule) return HandleLoadItem(key, trimmed.mid(4), lineNumber);
   const QStringView value = trimmed.mid(4);
-  const bool numeric = rule->Kind == TProjectItemRules::TKind::Number || rule->Kind == TProjectItemRules::TKind::Integer;
+  const bool numeric =
+      rule->Kind == TProjectItemRules::TKind::Number || rule->Kind == TProjectItemRules::TKind::Integer;
   if (numeric && TrimBlanks(value).isEmpty()) return TLineResult::Continue;
   if (!TProjectItemRules::Passes(*rule, value, TProjectItemRules::Scale(*this, *rule)))
     return Error(QString::fromUtf16(rule->Label), lineNumber);
@@ -234,7 +238,8 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleDataEnergySaver(QStrin
     });
   }
   const int parameter = valid ? upper.mid(1, 3).toInt() : 0;
-  if (!valid || !ApplyDataEnergySaverValue(parameter, value)) return Error(u"Data Energy Saver"_s, lineNumber);
+  if (!valid || !ApplyDataEnergySaverValue(parameter, value))
+    return Error(u"Data Energy Saver"_s, lineNumber);
   return TLineResult::Continue;
 }
 
@@ -257,24 +262,40 @@ bool TProjectFileReader::ApplyDataEnergySaverValue(int parameter, QStringView va
     return true;
   };
   switch (parameter) {
-    case 1: return applyItem(u"HPD");
-    case 2: return applyItem(u"DPW");
-    case 3: return applyItem(u"WPY");
-    case 4: return applyItem(u"URT");
-    case 5: return applyItem(u"MHP");
-    case 6: return applyItem(u"MEF");
+    case 1:
+      return applyItem(u"HPD");
+    case 2:
+      return applyItem(u"DPW");
+    case 3:
+      return applyItem(u"WPY");
+    case 4:
+      return applyItem(u"URT");
+    case 5:
+      return applyItem(u"MHP");
+    case 6:
+      return applyItem(u"MEF");
     case 7:
-    case 20: m_pending.DriveEfficiency = Number(value); return true;
-    case 8: return applyItem(u"UMR");
-    case 9: return applyItem(u"SPR");
-    case 71: return choice(m_pending.Custom1Selected);
-    case 72: return choice(m_pending.Custom2Selected);
-    case 73: return applyItem(u"UMI");
-    case 74: return factor(0);
-    case 75: return true;
+    case 20:
+      m_pending.DriveEfficiency = Number(value);
+      return true;
+    case 8:
+      return applyItem(u"UMR");
+    case 9:
+      return applyItem(u"SPR");
+    case 71:
+      return choice(m_pending.Custom1Selected);
+    case 72:
+      return choice(m_pending.Custom2Selected);
+    case 73:
+      return applyItem(u"UMI");
+    case 74:
+      return factor(0);
+    case 75:
+      return true;
     case 76:
     case 77:
-    case 78: return factor(parameter - 75);
+    case 78:
+      return factor(parameter - 75);
     default:
       // 10..19 flow times and 21..70 curve points are read but not applied in this edition.
       return (parameter >= 10 && parameter <= 19) || (parameter >= 21 && parameter <= 70);

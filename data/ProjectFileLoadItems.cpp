@@ -1,10 +1,10 @@
 // The load and efficiency items of a system block: their checks, messages, where their values
 // go, and their lines when writing.
-#include "ProjectFileLoadItems.h"
+#include "data/ProjectFileLoadItems.h"
 
-#include "ProjectFileReaderState.h"
-#include "VornEnergySystem.h"
-#include "VornShared.h"
+#include "data/ProjectFileReaderState.h"
+#include "model/EnergySystem.h"
+#include "model/Shared.h"
 
 #include <cmath>
 #include <limits>
@@ -41,15 +41,15 @@ const TLoadItemRule* FindLoadItem(QStringView key) {
 
 // The four efficiencies "e25,e50,e75,e100" (a trailing ";" allowed), each a number within the
 // limits; nullopt otherwise.
-std::optional<TVornEfficiencyPoints> ParsePoints(QStringView value, double minimum, double maximum) {
+std::optional<TEfficiencyPoints> ParsePoints(QStringView value, double minimum, double maximum) {
   QStringView text = TProjectFileReader::TrimBlanks(value);
   if (text.endsWith(u';')) text.chop(1);
   const QList<QStringView> fields = text.split(u',');
   if (fields.size() != EfficiencyPointCount) return std::nullopt;
-  TVornEfficiencyPoints points{};
+  TEfficiencyPoints points{};
   for (qsizetype index = 0; index < fields.size(); ++index) {
     const std::string field = TProjectFileReader::TrimBlanks(fields[index]).toString().toStdString();
-    const double number = TextToReal(field, VornInvariant, std::numeric_limits<double>::quiet_NaN());
+    const double number = TextToReal(field, NumberTextInvariant, std::numeric_limits<double>::quiet_NaN());
     if (std::isnan(number) || number < minimum || number > maximum) return std::nullopt;
     points[static_cast<std::size_t>(index)] = static_cast<float>(number);
   }
@@ -58,7 +58,7 @@ std::optional<TVornEfficiencyPoints> ParsePoints(QStringView value, double minim
 
 // Percent values in the file: up to two decimals, without trailing zeros ("60", "62.5").
 QString PercentText(float value) {
-  QString text = QString::fromStdString(NumberToText(value, 0, 2, VornInvariant));
+  QString text = QString::fromStdString(NumberToText(value, 0, 2, NumberTextInvariant));
   if (text.contains(u'.')) {
     while (text.endsWith(u'0')) text.chop(1);
     if (text.endsWith(u'.')) text.chop(1);
@@ -66,7 +66,7 @@ QString PercentText(float value) {
   return text;
 }
 
-QString PointsText(const TVornEfficiencyPoints& points) {
+QString PointsText(const TEfficiencyPoints& points) {
   QStringList fields;
   for (const float point : points) fields << PercentText(point);
   return fields.join(u',');
@@ -80,11 +80,11 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleLoadItem(QStringView k
   if (!rule) return TLineResult::Continue;
   if (TrimBlanks(value).isEmpty()) return TLineResult::Continue;
   const QString label = QString::fromUtf16(rule->Label);
-  TVornEnergySystem& system = *m_system;
+  TEnergySystem& system = *m_system;
   switch (rule->Item) {
     case TLoadItem::OldPoints:
     case TLoadItem::NewPoints: {
-      const std::optional<TVornEfficiencyPoints> points = ParsePoints(value, rule->Minimum, rule->Maximum);
+      const std::optional<TEfficiencyPoints> points = ParsePoints(value, rule->Minimum, rule->Maximum);
       if (!points) return Error(label, lineNumber);
       if (rule->Item == TLoadItem::OldPoints)
         system.SetMotor_EfficiencyPoints(*points);
@@ -117,16 +117,17 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleLoadItem(QStringView k
   return TLineResult::Continue;
 }
 
-QStringList Load_Item_Lines(const TVornEnergySystem& System) {
+QStringList Load_Item_Lines(const TEnergySystem& System) {
   QStringList lines;
-  if (System.Motor_LoadPercent() != DefaultLoadPercent) lines << u"LDF="_s + PercentText(System.Motor_LoadPercent());
+  if (System.Motor_LoadPercent() != DefaultLoadPercent)
+    lines << u"LDF="_s + PercentText(System.Motor_LoadPercent());
   if (System.Motor_EfficiencyBasis() != ebNameplate)
     lines << u"OEB="_s + QString::number(System.Motor_EfficiencyBasis());
   if (System.Drive_MotorEfficiencyBasis() != ebNameplate)
     lines << u"NEB="_s + QString::number(System.Drive_MotorEfficiencyBasis());
-  if (System.Motor_EfficiencyPoints() != TVornEfficiencyPoints{})
+  if (System.Motor_EfficiencyPoints() != TEfficiencyPoints{})
     lines << u"OEP="_s + PointsText(System.Motor_EfficiencyPoints());
-  if (System.Drive_MotorEfficiencyPoints() != TVornEfficiencyPoints{})
+  if (System.Drive_MotorEfficiencyPoints() != TEfficiencyPoints{})
     lines << u"NEP="_s + PointsText(System.Drive_MotorEfficiencyPoints());
   if (System.Motor_ConstantLossShare() != DefaultConstantLossShare)
     lines << u"LSK="_s + PercentText(System.Motor_ConstantLossShare());

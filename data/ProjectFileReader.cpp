@@ -1,17 +1,17 @@
-#include "ProjectFileReader.h"
+#include "data/ProjectFileReader.h"
 
-#include "BoundedFileRead.h"
-#include "CustomerInfo.h"
-#include "DataMessages.h"
-#include "MultipSettings.h"
-#include "ProjectFileReaderState.h"
-#include "ProjectGlobals.h"
-#include "PrmTable.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyHelper.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornShared.h"
-#include "Windows1252.h"
+#include "data/BoundedFileRead.h"
+#include "data/CustomerInfo.h"
+#include "data/DataMessages.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectFileReaderState.h"
+#include "data/ProjectGlobals.h"
+#include "data/SlotTable.h"
+#include "data/Windows1252.h"
+#include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
+#include "model/ProjectAnalysis.h"
+#include "model/Shared.h"
 
 #include <QHash>
 
@@ -78,20 +78,34 @@ QString* CustomerField(TProjectSection section) {
   using S = TProjectSection;
   TCustomerInfo& c = CustomerInfo_Rec;
   switch (section) {
-    case S::Address: return &c.Address;
-    case S::City: return &c.City;
-    case S::Company: return &c.Company;
-    case S::Contact: return &c.Contact;
-    case S::Country: return &c.Country;
-    case S::Email: return &c.E_Mail;
-    case S::FaxNum: return &c.Fax_Num;
-    case S::Project: return &c.Project;
-    case S::State: return &c.State;
-    case S::TelArea: return &c.Tel_Area;
-    case S::TelNum: return &c.Tel_Num;
-    case S::Title: return &c.Title;
-    case S::Zip: return &c.Zip;
-    default: return nullptr;
+    case S::Address:
+      return &c.Address;
+    case S::City:
+      return &c.City;
+    case S::Company:
+      return &c.Company;
+    case S::Contact:
+      return &c.Contact;
+    case S::Country:
+      return &c.Country;
+    case S::Email:
+      return &c.E_Mail;
+    case S::FaxNum:
+      return &c.Fax_Num;
+    case S::Project:
+      return &c.Project;
+    case S::State:
+      return &c.State;
+    case S::TelArea:
+      return &c.Tel_Area;
+    case S::TelNum:
+      return &c.Tel_Num;
+    case S::Title:
+      return &c.Title;
+    case S::Zip:
+      return &c.Zip;
+    default:
+      return nullptr;
   }
 }
 
@@ -136,16 +150,22 @@ constexpr TCurveSection kCurveSections[] = {
 // Index into TPendingProjectValues::Factors for a CO2 factor section.
 int FactorIndex(TProjectSection section) {
   switch (section) {
-    case TProjectSection::Cfp01: return 1;
-    case TProjectSection::Cfp02: return 2;
-    case TProjectSection::Cfp03: return 3;
-    case TProjectSection::Cfpc1: return 0;
-    default: return -1;
+    case TProjectSection::Cfp01:
+      return 1;
+    case TProjectSection::Cfp02:
+      return 2;
+    case TProjectSection::Cfp03:
+      return 3;
+    case TProjectSection::Cfpc1:
+      return 0;
+    default:
+      return -1;
   }
 }
 
 std::optional<std::int32_t> Choice(QStringView upper, int last) {
-  if (upper.size() == 1 && upper[0] >= u'0' && upper[0] <= QChar(u'0' + last)) return upper[0].unicode() - u'0';
+  if (upper.size() == 1 && upper[0] >= u'0' && upper[0] <= QChar(u'0' + last))
+    return upper[0].unicode() - u'0';
   return std::nullopt;
 }
 
@@ -175,12 +195,12 @@ std::string NumberText(QStringView text) {
 }  // namespace
 
 double TProjectFileReader::Number(QStringView text) {
-  const double value = TextToReal(NumberText(TrimBlanks(text)), VornInvariant, 0.0);
+  const double value = TextToReal(NumberText(TrimBlanks(text)), NumberTextInvariant, 0.0);
   return std::isnan(value) ? 0.0 : value;
 }
 
 std::int64_t TProjectFileReader::Integer(QStringView text) {
-  return TextToInt64(NumberText(TrimBlanks(text)), 0, VornInvariant);
+  return TextToInt64(NumberText(TrimBlanks(text)), 0, NumberTextInvariant);
 }
 
 bool TProjectFileReader::IsOverflowingNumber(QStringView text) {
@@ -223,8 +243,9 @@ bool TProjectFileReader::IsOverflowingNumber(QStringView text) {
   if (!rest.empty()) return false;  // not a number: reads as 0
 
   if (!point && !hasExponent)  // a whole number that no 64-bit integer holds
-    return TextToInt64(ascii, 0, VornInvariant) == 0 && TextToInt64(ascii, 1, VornInvariant) == 1;
-  if (!std::isnan(TextToReal(ascii, VornInvariant, std::numeric_limits<double>::quiet_NaN()))) return false;
+    return TextToInt64(ascii, 0, NumberTextInvariant) == 0 && TextToInt64(ascii, 1, NumberTextInvariant) == 1;
+  if (!std::isnan(TextToReal(ascii, NumberTextInvariant, std::numeric_limits<double>::quiet_NaN())))
+    return false;
   // Out of a double's range: too large when the first significant digit stands at a
   // positive power of ten, too small (read as 0) otherwise.
   const std::string digits = std::string(whole) + std::string(fraction);
@@ -307,7 +328,8 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleHeader(TProjectSection
     if (m_itemFieldCount > 40) return Error(u"Item Information"_s, lineNumber);
     if (IsLoad()) {
       bool success = false;
-      if (TVornEnergySystem* target = ProjectAnalysis()->SystemAnalysis(m_itemCount)) target->Clone(success, m_system);
+      if (TEnergySystem* target = ProjectAnalysis()->SystemAnalysis(m_itemCount))
+        target->Clone(success, m_system);
     }
   }
   return TLineResult::Continue;
@@ -435,7 +457,7 @@ bool TProjectFileReader::Finish() {
     DataMessages().ShowDataMessage(u"Error: Item not closed."_s, TDataMessageKind::Confirmation);
     return false;
   }
-  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  TProjectAnalysis* project = ProjectAnalysis();
   if (m_powerSeen && m_currencySeen && m_dimensionSeen) {
     // A project file of this program.
   } else if (m_powerSeen && m_currencySeen) {
@@ -445,7 +467,7 @@ bool TProjectFileReader::Finish() {
       CustomerInfo_Rec.Project_Type = 0;
       MetricUnits = false;
       bool success = false;
-      if (TVornEnergySystem* target = project->SystemAnalysis(1)) target->Clone(success, m_system);
+      if (TEnergySystem* target = project->SystemAnalysis(1)) target->Clone(success, m_system);
     }
   } else if (!m_powerSeen && !m_currencySeen && !m_dimensionSeen) {
     CurrencyMode = 1;
@@ -458,7 +480,7 @@ bool TProjectFileReader::Finish() {
 
   // The project-wide values go through Program Setup, which puts them into force with
   // the project's settings in force, so nothing of the file reaches the settings store.
-  TMultipSettings& setup = MultipSettings();
+  TProgramSettings& setup = ProgramSettings();
   setup.Custom1TitleText = m_pending.Custom1Title;
   setup.Custom2TitleText = m_pending.Custom2Title;
   if (m_pending.Custom1Selected) setup.Custom1Check = *m_pending.Custom1Selected;
@@ -466,7 +488,8 @@ bool TProjectFileReader::Finish() {
   if (m_pending.Co2Source) setup.Co2SourceChoice = *m_pending.Co2Source;
   if (m_pending.Co2Title) setup.CfpTitleText = *m_pending.Co2Title;
   for (int i = 0; i < 4; ++i)
-    if (m_pending.Factors[i]) setup.FactorField(38 + i)->SetText(Format_Prm_Value(38 + i, false, *m_pending.Factors[i]));
+    if (m_pending.Factors[i])
+      setup.FactorField(38 + i)->SetText(Format_Slot_Value(38 + i, false, *m_pending.Factors[i]));
   setup.PowerKwChecked = project->Power_Kw_Selected();
   setup.ShowMetricUnits(MetricUnits);
   setup.CurrencyChoice = CurrencyMode;
@@ -476,8 +499,8 @@ bool TProjectFileReader::Finish() {
 
   SetSystemCount(m_itemCount);
   bool success = false;
-  TVornEnergyProjectAnalysisSettings settings;
-  TVornEnergyProjectAnalysis::Clear(success, settings);
+  TProjectAnalysisSettings settings;
+  TProjectAnalysis::Clear(success, settings);
   for (int index = 1; success && index <= m_itemCount; ++index) {
     settings.SystemIndex = index;
     project->Initialize(success, settings);

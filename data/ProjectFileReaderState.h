@@ -9,17 +9,52 @@
 #include <cstdint>
 #include <optional>
 
-class TVornEnergySystem;
+class TEnergySystem;
 
 enum class TProjectSection {
   None,
-  Address, City, Company, Contact, Country, Email, FaxNum, Project, State, TelArea, TelNum, Title, Zip,
-  Power, CurrencyMode, CustomCurrency, DimensionMode, CarbonFootprintMode, CarbonFootprintTitle,
-  Cfp01, Cfp02, Cfp03, Cfpc1, DriveEfficiency, ProjectType,
-  Custom1EfficiencySelected, Custom2EfficiencySelected, Custom1Title, Custom2Title,
-  OutletDamperEfficiency, InletVaneEfficiency, ThrottlingValveEfficiency, Custom1Efficiency, Custom2Efficiency,
-  FileInfo, SystemItemStart, SystemItemEnd, Incentive, CarbonFootprintWeight,
-  Application, Info, DataEnergySaver,
+  Address,
+  City,
+  Company,
+  Contact,
+  Country,
+  Email,
+  FaxNum,
+  Project,
+  State,
+  TelArea,
+  TelNum,
+  Title,
+  Zip,
+  Power,
+  CurrencyMode,
+  CustomCurrency,
+  DimensionMode,
+  CarbonFootprintMode,
+  CarbonFootprintTitle,
+  Cfp01,
+  Cfp02,
+  Cfp03,
+  Cfpc1,
+  DriveEfficiency,
+  ProjectType,
+  Custom1EfficiencySelected,
+  Custom2EfficiencySelected,
+  Custom1Title,
+  Custom2Title,
+  OutletDamperEfficiency,
+  InletVaneEfficiency,
+  ThrottlingValveEfficiency,
+  Custom1Efficiency,
+  Custom2Efficiency,
+  FileInfo,
+  SystemItemStart,
+  SystemItemEnd,
+  Incentive,
+  CarbonFootprintWeight,
+  Application,
+  Info,
+  DataEnergySaver,
 };
 
 // Project-wide values of the file that Program Setup puts into force at the end of a load.
@@ -36,7 +71,7 @@ struct TPendingProjectValues {
 };
 
 class TProjectFileReader {
-public:
+ public:
   explicit TProjectFileReader(int mode);
   bool Read(QByteArrayView content);
 
@@ -53,7 +88,7 @@ public:
   // trimmed of blanks); nullopt when the value does not hold exactly ten fields.
   static std::optional<QString> FirstListField(QStringView value);
 
-private:
+ private:
   enum class TLineResult { Continue, Stop };
 
   TLineResult HandleLine(QStringView raw, int lineNumber);
@@ -84,7 +119,7 @@ private:
   bool m_headerSeen = false;
   bool m_failed = false;
   TPendingProjectValues m_pending;
-  TVornEnergySystem* m_system = nullptr;
+  TEnergySystem* m_system = nullptr;
 
   friend struct TProjectItemRules;
 };

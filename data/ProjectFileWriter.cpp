@@ -1,18 +1,18 @@
-#include "ProjectFileWriter.h"
+#include "data/ProjectFileWriter.h"
 
-#include "CustomerInfo.h"
-#include "ProjectFileLoadItems.h"
-#include "ProjectFileReader.h"
-#include "ProjectGlobals.h"
-#include "ProjectWizardFields.h"
-#include "PrmTable.h"
-#include "SafeFileWrite.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyHelper.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornEnergySystemAnalysis.h"
-#include "VornShared.h"
-#include "Windows1252.h"
+#include "data/CustomerInfo.h"
+#include "data/ProjectFileLoadItems.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectGlobals.h"
+#include "data/ProjectWizardFields.h"
+#include "data/SafeFileWrite.h"
+#include "data/SlotTable.h"
+#include "data/Windows1252.h"
+#include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
+#include "model/ProjectAnalysis.h"
+#include "model/Shared.h"
+#include "model/SystemAnalysis.h"
 
 #include <QDate>
 #include <QLocale>
@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class TProjectFileText {
-public:
+ public:
   // "[NAME]", then the value on a line of its own when it is not empty.
   void Section(QStringView name, const QString& value) {
     Line(u'[' + name.toString() + u']');
@@ -56,7 +56,7 @@ public:
   }
   const QString& Text() const { return m_text; }
 
-private:
+ private:
   QString m_text;
 };
 
@@ -65,29 +65,35 @@ private:
 QString Number(int slot, double value) {
   const float stored = static_cast<float>(value);
   const auto readsBack = [stored](const QString& text) {
-    return static_cast<float>(TextToReal(text.toStdString(), VornInvariant, 0.0)) == stored;
+    return static_cast<float>(TextToReal(text.toStdString(), NumberTextInvariant, 0.0)) == stored;
   };
-  const QString text = Format_Prm_Value(slot, true, value);
+  const QString text = Format_Slot_Value(slot, true, value);
   if (readsBack(text) || !std::isfinite(stored)) return text;
-  for (int decimals = Prm_Decimals(slot) + 1; decimals <= 9; ++decimals) {
+  for (int decimals = Slot_Decimals(slot) + 1; decimals <= 9; ++decimals) {
     const QString longer = QString::number(value, 'f', decimals);
     if (readsBack(longer)) return longer;
   }
   return QString::number(stored, 'g', 9);
 }
-QString Integer(std::int64_t value) { return QString::number(value); }
-QString Flag(bool value) { return value ? u"1"_s : u"0"_s; }
-QString Text(const std::string& value) { return QString::fromStdString(value); }
+QString Integer(std::int64_t value) {
+  return QString::number(value);
+}
+QString Flag(bool value) {
+  return value ? u"1"_s : u"0"_s;
+}
+QString Text(const std::string& value) {
+  return QString::fromStdString(value);
+}
 // A wizard field's display text as a file number: 0 when it holds no number. A field that
 // shows its slot's value gives that value whole, not rounded to the shown decimals.
 QString FieldNumber(int slot, const QString& displayText) {
-  if (displayText == Format_Prm_Current(slot)) return Number(slot, Prm_Value(slot));
+  if (displayText == Format_Slot_Current(slot)) return Number(slot, Slot_Value(slot));
   return Number(slot, Display_Text_To_Number(displayText, 0));
 }
 
 QString CurveList(int firstSlot) {
   QStringList values;
-  for (int slot = firstSlot; slot < firstSlot + 10; ++slot) values << Number(slot, Prm_Value(slot));
+  for (int slot = firstSlot; slot < firstSlot + 10; ++slot) values << Number(slot, Slot_Value(slot));
   return values.join(u',');
 }
 
@@ -101,16 +107,16 @@ QString PointList(Read read) {
 struct TItem {
   QStringView Key;
   QString Value;
-  bool List = false;  // written with a ";" after the value
+  bool List = false;     // written with a ";" after the value
   QString Rounded = {};  // a number: the value with its slot's decimals
 };
 
 TItem NumberItem(QStringView key, int slot, double value) {
-  return {key, Number(slot, value), false, Format_Prm_Value(slot, true, value)};
+  return {key, Number(slot, value), false, Format_Slot_Value(slot, true, value)};
 }
 
 // The items of a system block, in writing order.
-QList<TItem> SystemItems(const TVornEnergySystem& s, TProjectWizardFields& fields) {
+QList<TItem> SystemItems(const TEnergySystem& s, TProjectWizardFields& fields) {
   return {
       {u"APP", Text(s.Application_Description())},
       {u"ATP", Integer(s.Application_Type())},
@@ -159,7 +165,7 @@ QList<TItem> SystemItems(const TVornEnergySystem& s, TProjectWizardFields& field
 // that default and that the reader would refuse (days per week 0 of a system counted in
 // hours per year) is left out, so reading the block back gives the same system. The load and
 // efficiency-basis items follow, each only when it differs from its default.
-void WriteSystem(TProjectFileText& out, const TVornEnergySystem& system, const QList<TItem>& items,
+void WriteSystem(TProjectFileText& out, const TEnergySystem& system, const QList<TItem>& items,
                  const QList<TItem>& defaults) {
   out.Section(u"SYSTEM ITEM START", {});
   for (qsizetype i = 0; i < items.size(); ++i) {
@@ -195,7 +201,7 @@ QList<std::int32_t> WritingOrder() {
 }  // namespace
 
 QByteArray Project_File_Content(TProjectWizardFields& Fields) {
-  const TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  const TProjectAnalysis* project = ProjectAnalysis();
   TProjectFileText out;
   out.Section(u"FILE INFO", {});
   out.Line(u"FILE TYPE  : WATTLORE FILE 2.1.0.2"_s);
@@ -207,11 +213,11 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   out.Section(u"DIMENSION MODE", Flag(MetricUnits));
   out.Section(u"CARBON FOOTPRINT MODE", Integer(project ? project->Carbon_Foot_Print_Selection() : 0));
   out.Section(u"CARBON FOOTPRINT TITLE", CfpTitle);
-  out.Section(u"CFP01", Number(39, Prm_Value(39)));
-  out.Section(u"CFP02", Number(40, Prm_Value(40)));
-  out.Section(u"CFP03", Number(41, Prm_Value(41)));
-  out.Section(u"CFPC1", Number(38, Prm_Value(38)));
-  out.Section(u"DRIVE EFFICIENCY", Number(11, Prm_Value(11)));
+  out.Section(u"CFP01", Number(39, Slot_Value(39)));
+  out.Section(u"CFP02", Number(40, Slot_Value(40)));
+  out.Section(u"CFP03", Number(41, Slot_Value(41)));
+  out.Section(u"CFPC1", Number(38, Slot_Value(38)));
+  out.Section(u"DRIVE EFFICIENCY", Number(11, Slot_Value(11)));
   out.Section(u"PROJECT-TYPE", CustomerInfo_Rec.Project_Type == 1 ? u"1"_s : u"0"_s);
   out.Section(u"CONTACT", Fields.ContactFor());
   out.Section(u"COMPANY", Fields.CompanyFor());
@@ -238,14 +244,14 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   out.Section(u"CUSTOM2 EFFICIENCY", CurveList(82));
 
   Fields.RebuildSystemOrder();
-  TVornEnergySystem newSystem;
+  TEnergySystem newSystem;
   bool created = false;
   newSystem.Create(created);
   ResetSystemToDefaults(&newSystem);
   const QList<TItem> defaults = SystemItems(newSystem, Fields);
   if (project)
     for (const std::int32_t index : WritingOrder())
-      if (const TVornEnergySystem* system = project->SystemAnalysis(index))
+      if (const TEnergySystem* system = project->SystemAnalysis(index))
         WriteSystem(out, *system, SystemItems(*system, Fields), defaults);
   return ToWindows1252(out.Text());
 }

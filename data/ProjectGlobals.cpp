@@ -1,13 +1,13 @@
-#include "ProjectGlobals.h"
-#include "PrivateTemporaryFolder.h"
+#include "data/ProjectGlobals.h"
+#include "data/PrivateTemporaryFolder.h"
 
-#include "CustomerInfo.h"
-#include "DataMessages.h"
-#include "MultipSettings.h"
-#include "PrmBinding.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyHelper.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/CustomerInfo.h"
+#include "data/DataMessages.h"
+#include "data/ProgramSettings.h"
+#include "data/SlotBinding.h"
+#include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -50,7 +50,9 @@ QChar ListThousandSeparator = u',';
 QString ProgramFolder;
 QString TempFolder;
 
-std::int32_t SystemCount() { return ProjectAnalysis() ? ProjectAnalysis()->SystemCount() : 0; }
+std::int32_t SystemCount() {
+  return ProjectAnalysis() ? ProjectAnalysis()->SystemCount() : 0;
+}
 
 void SetSystemCount(std::int32_t value) {
   if (ProjectAnalysis()) ProjectAnalysis()->SetSystemCount(value);
@@ -100,6 +102,6 @@ bool InitializeProjectData() {
   if (!success) return false;
 
   RouteFileErrorsToDataMessages();
-  Bind_Prm_Edits(nullptr, &MultipSettings());
+  Bind_Slot_Edits(nullptr, &ProgramSettings());
   return true;
 }

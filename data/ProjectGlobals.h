@@ -19,13 +19,13 @@ inline constexpr int MaxSystemCount = 250;
 extern bool ProjectActive;
 extern bool ProjectModified;
 extern QString ProjectFileName;
-extern std::int32_t CurrentSystem;          // 1-based; -1 when none
-extern bool ProjectSettingsInForce;          // the settings travelling with a project are the project's
+extern std::int32_t CurrentSystem;   // 1-based; -1 when none
+extern bool ProjectSettingsInForce;  // the settings travelling with a project are the project's
 extern bool ResumingProject;
 extern bool NewProjectChoice;
-extern std::int32_t NewApplicationType;     // -1 for a multi-system project
+extern std::int32_t NewApplicationType;  // -1 for a multi-system project
 extern QString StartupFileName;
-extern std::array<QString, 4> FileHistory;   // entry 1 (the newest) at index 0
+extern std::array<QString, 4> FileHistory;  // entry 1 (the newest) at index 0
 
 // Number of systems in the project, 0..250: the project object's own count.
 std::int32_t SystemCount();
@@ -35,13 +35,13 @@ void SetSystemCount(std::int32_t value);
 extern QList<std::int32_t> SystemOrder;
 
 // Settings put into force by Program Setup (stored settings and project files).
-extern std::int32_t CurrencyMode;       // 0 euro, 1 dollar, 2 pound sterling, 3 user-defined
+extern std::int32_t CurrencyMode;  // 0 euro, 1 dollar, 2 pound sterling, 3 user-defined
 extern QString CurrencySymbol;
 extern QString CurrencyMinorUnit;
-extern QString CustomCurrency;          // typed at most 3 characters
+extern QString CustomCurrency;  // typed at most 3 characters
 extern bool MetricUnits;
-extern QString CfpTitle;                // typed at most 12 characters
-extern QString Custom1Title;            // typed at most 25 characters
+extern QString CfpTitle;      // typed at most 12 characters
+extern QString Custom1Title;  // typed at most 25 characters
 extern QString Custom2Title;
 extern bool Custom1Selected;
 extern bool Custom2Selected;

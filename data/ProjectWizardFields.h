@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class TProjectWizardFields {
-public:
+ public:
   virtual ~TProjectWizardFields() = default;
   virtual QString ProjectName() const = 0;
   virtual QString ContactFor() const = 0;
@@ -26,12 +26,12 @@ public:
   virtual QString FaxFor() const = 0;
   virtual QString EmailFor() const = 0;
   virtual QString UtilityName() const = 0;
-  virtual QString UtilityRateText() const = 0;     // slot 4 field
-  virtual QString AlternateRateText() const = 0;   // slot 5 field
-  virtual QString DemandChargeText() const = 0;    // slot 6 field
-  virtual QString UtilityRebateText() const = 0;   // slot 7 field
-  virtual std::int32_t KvaKwIndex() const = 0;     // 0 = kW, 1 = kVA
-  virtual bool IncentiveYearly() const = 0;        // "Yearly" (Incentive02) checked
+  virtual QString UtilityRateText() const = 0;    // slot 4 field
+  virtual QString AlternateRateText() const = 0;  // slot 5 field
+  virtual QString DemandChargeText() const = 0;   // slot 6 field
+  virtual QString UtilityRebateText() const = 0;  // slot 7 field
+  virtual std::int32_t KvaKwIndex() const = 0;    // 0 = kW, 1 = kVA
+  virtual bool IncentiveYearly() const = 0;       // "Yearly" (Incentive02) checked
   // Called just before the systems are written, so the wizard can rebuild SystemOrder
   // from its systems tree.
   virtual void RebuildSystemOrder() {}
@@ -40,7 +40,7 @@ public:
 // The fields as a project file leaves them: taken from CustomerInfo_Rec. Serves the
 // command-line program and tests, where no wizard exists.
 class TCustomerInfoWizardFields final : public TProjectWizardFields {
-public:
+ public:
   QString ProjectName() const override;
   QString ContactFor() const override;
   QString CompanyFor() const override;

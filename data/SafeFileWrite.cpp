@@ -1,4 +1,4 @@
-#include "SafeFileWrite.h"
+#include "data/SafeFileWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +24,9 @@ qint64 g_bytesLeft = -1;
 
 const QString NotRegular = u"Not a regular file; only regular files are replaced"_s;
 
-QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString SystemError(int code) {
+  return QString::fromLocal8Bit(std::strerror(code));
+}
 
 std::filesystem::path NativePath(const QString& name) {
 #ifdef Q_OS_WIN
@@ -101,9 +103,13 @@ void SyncFolder(const QString& file) {
 
 TSafeFileWrite::TSafeFileWrite(QString target) : m_target(std::move(target)) {}
 
-TSafeFileWrite::~TSafeFileWrite() { Discard(); }
+TSafeFileWrite::~TSafeFileWrite() {
+  Discard();
+}
 
-QString TSafeFileWrite::ErrorLine() const { return QDir::toNativeSeparators(m_target) + u": "_s + m_error; }
+QString TSafeFileWrite::ErrorLine() const {
+  return QDir::toNativeSeparators(m_target) + u": "_s + m_error;
+}
 
 bool TSafeFileWrite::Fail(const QString& reason) {
   m_error = reason;
@@ -181,11 +187,17 @@ void TSafeFileWrite::Discard() {
   m_finished = false;
 }
 
-bool TSafeFileWrite::seek(qint64 pos) { return QIODevice::seek(pos) && m_temp.seek(pos); }
+bool TSafeFileWrite::seek(qint64 pos) {
+  return QIODevice::seek(pos) && m_temp.seek(pos);
+}
 
-qint64 TSafeFileWrite::size() const { return m_temp.isOpen() ? m_temp.size() : 0; }
+qint64 TSafeFileWrite::size() const {
+  return m_temp.isOpen() ? m_temp.size() : 0;
+}
 
-qint64 TSafeFileWrite::readData(char* data, qint64 maxSize) { return m_temp.read(data, maxSize); }
+qint64 TSafeFileWrite::readData(char* data, qint64 maxSize) {
+  return m_temp.read(data, maxSize);
+}
 
 qint64 TSafeFileWrite::writeData(const char* data, qint64 size) {
   if (m_writeFailed) return -1;
@@ -202,10 +214,15 @@ qint64 TSafeFileWrite::writeData(const char* data, qint64 size) {
 
 TSafeWriteResult WriteFileSafely(const QString& target, const QByteArray& content) {
   TSafeFileWrite file(target);
-  if (!file.Open() || file.write(content) != content.size() || !file.Commit()) return {false, file.ErrorLine()};
+  if (!file.Open() || file.write(content) != content.size() || !file.Commit())
+    return {false, file.ErrorLine()};
   return {true, {}};
 }
 
-TSafeFileWriteLimit::TSafeFileWriteLimit(qint64 bytes) { g_bytesLeft = bytes; }
+TSafeFileWriteLimit::TSafeFileWriteLimit(qint64 bytes) {
+  g_bytesLeft = bytes;
+}
 
-TSafeFileWriteLimit::~TSafeFileWriteLimit() { g_bytesLeft = -1; }
+TSafeFileWriteLimit::~TSafeFileWriteLimit() {
+  g_bytesLeft = -1;
+}

@@ -18,7 +18,7 @@
 #include <QString>
 
 class TSafeFileWrite final : public QIODevice {
-public:
+ public:
   explicit TSafeFileWrite(QString target);
   ~TSafeFileWrite() override;
 
@@ -44,11 +44,11 @@ public:
   qint64 size() const override;
   void close() override { Discard(); }
 
-protected:
+ protected:
   qint64 readData(char* data, qint64 maxSize) override;
   qint64 writeData(const char* data, qint64 size) override;
 
-private:
+ private:
   bool Fail(const QString& reason);
 
   QString m_target;
@@ -70,7 +70,7 @@ TSafeWriteResult WriteFileSafely(const QString& target, const QByteArray& conten
 // For tests: while an object lives, writes through TSafeFileWrite fail as on a full disk
 // once `bytes` more bytes have been written (across all files, like free space).
 class TSafeFileWriteLimit {
-public:
+ public:
   explicit TSafeFileWriteLimit(qint64 bytes);
   ~TSafeFileWriteLimit();
   TSafeFileWriteLimit(const TSafeFileWriteLimit&) = delete;

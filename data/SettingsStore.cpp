@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
+#include "data/SettingsStore.h"
 
-#include "IniSettingsFile.h"
+#include "data/IniSettingsFile.h"
 
 #include <QDir>
 #include <QStringList>
@@ -17,7 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList PathParts(const QString& path) { return path.split(u'\\', Qt::SkipEmptyParts); }
+QStringList PathParts(const QString& path) {
+  return path.split(u'\\', Qt::SkipEmptyParts);
+}
 
 // A section given with trailing backslashes names the same key as without them.
 QString SectionName(const QString& section) {
@@ -30,7 +32,7 @@ QString SectionName(const QString& section) {
 #ifdef Q_OS_WIN
 
 class TRegistryBackend final : public TSettingsBackend {
-public:
+ public:
   bool KeyExists(TRoot root, const QString& path, const QString& section) override {
     QSettings settings(KeyName(root, path), QSettings::NativeFormat);
     return settings.childGroups().contains(SectionName(section), Qt::CaseInsensitive);
@@ -48,7 +50,7 @@ public:
     settings.setValue(SectionName(section) + u'/' + name, value);
   }
 
-private:
+ private:
   static QString KeyName(TRoot root, const QString& path) {
     return (root == rHKEY_CURRENT_USER ? u"HKEY_CURRENT_USER\\"_s : u"HKEY_LOCAL_MACHINE\\"_s) +
            PathParts(path).join(u'\\');
@@ -58,7 +60,7 @@ private:
 #else
 
 class TIniBackend final : public TSettingsBackend {
-public:
+ public:
   bool KeyExists(TRoot root, const QString& path, const QString& section) override {
     TIniSettingsFile* file = Open(root, path);
     if (!file) return false;
@@ -84,11 +86,11 @@ public:
     m_files.clear();
   }
 
-private:
+ private:
   // The file of a key, read afresh for every operation outside an update so that
   // changes by other programs are seen; kept for the length of an update.
   TIniSettingsFile* Open(TRoot root, const QString& path) {
-    const QString fileName = TCustomRegistry::IniFileName(root, path);
+    const QString fileName = TSettingsStore::IniFileName(root, path);
     if (fileName.isEmpty()) return nullptr;
     if (m_updates == 0) m_files.clear();
     auto it = m_files.find(fileName);
@@ -111,7 +113,7 @@ std::int32_t Limit(std::int32_t value, std::int32_t maxValue, std::int32_t minVa
 
 }  // namespace
 
-TCustomRegistry::TCustomRegistry()
+TSettingsStore::TSettingsStore()
 #ifdef Q_OS_WIN
     : m_Registry(std::make_unique<TRegistryBackend>())
 #else
@@ -120,9 +122,9 @@ TCustomRegistry::TCustomRegistry()
 {
 }
 
-TCustomRegistry::~TCustomRegistry() = default;
+TSettingsStore::~TSettingsStore() = default;
 
-QString TCustomRegistry::IniFileName(TRoot root, const QString& path) {
+QString TSettingsStore::IniFileName(TRoot root, const QString& path) {
   QStringList parts = PathParts(path);
   if (!parts.isEmpty() && parts.constFirst().compare(u"SOFTWARE"_s, Qt::CaseInsensitive) == 0)
     parts.removeFirst();
@@ -139,7 +141,7 @@ QString TCustomRegistry::IniFileName(TRoot root, const QString& path) {
   return base + u'/' + parts.join(u'/') + u".ini"_s;
 }
 
-std::optional<std::int32_t> TCustomRegistry::ParseInteger(const QString& text) {
+std::optional<std::int32_t> TSettingsStore::ParseInteger(const QString& text) {
   qsizetype i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
@@ -156,106 +158,109 @@ std::optional<std::int32_t> TCustomRegistry::ParseInteger(const QString& text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::optional<QString> TCustomRegistry::ReadText(const QString& section, const QString& name) const {
+std::optional<QString> TSettingsStore::ReadText(const QString& section, const QString& name) const {
   return m_Registry->Read(m_Root, m_Path, section, name);
 }
 
-bool TCustomRegistry::ReadBoolean(const QString& section, const QString& name, bool defaultValue) const {
+bool TSettingsStore::ReadBoolean(const QString& section, const QString& name, bool defaultValue) const {
   const std::optional<QString> text = ReadText(section, name);
   if (!text) return defaultValue;
   const std::optional<std::int32_t> value = ParseInteger(*text);
   return value ? *value > 0 : defaultValue;
 }
 
-std::int32_t TCustomRegistry::ReadInteger(const QString& section, const QString& name,
-                                          std::int32_t defaultValue) const {
+std::int32_t TSettingsStore::ReadInteger(const QString& section, const QString& name,
+                                         std::int32_t defaultValue) const {
   const std::optional<QString> text = ReadText(section, name);
   if (!text) return defaultValue;
   return ParseInteger(*text).value_or(defaultValue);
 }
 
-std::int32_t TCustomRegistry::ReadInteger(const QString& section, const QString& name, std::int32_t maxValue,
-                                          std::int32_t minValue, std::int32_t defaultValue) const {
+std::int32_t TSettingsStore::ReadInteger(const QString& section, const QString& name, std::int32_t maxValue,
+                                         std::int32_t minValue, std::int32_t defaultValue) const {
   return Limit(ReadInteger(section, name, defaultValue), maxValue, minValue);
 }
 
-QString TCustomRegistry::ReadIntegerAsString(const QString& section, const QString& name,
-                                             std::int32_t maxValue, std::int32_t minValue,
-                                             std::int32_t defaultValue) const {
+QString TSettingsStore::ReadIntegerAsString(const QString& section, const QString& name,
+                                            std::int32_t maxValue, std::int32_t minValue,
+                                            std::int32_t defaultValue) const {
   return QString::number(ReadInteger(section, name, maxValue, minValue, defaultValue));
 }
 
-QString TCustomRegistry::ReadString(const QString& section, const QString& name,
-                                    const QString& defaultValue) const {
+QString TSettingsStore::ReadString(const QString& section, const QString& name,
+                                   const QString& defaultValue) const {
   return ReadText(section, name).value_or(defaultValue);
 }
 
-bool TCustomRegistry::ValueExists(const QString& section, const QString& name) const {
+bool TSettingsStore::ValueExists(const QString& section, const QString& name) const {
   return ReadText(section, name).has_value();
 }
 
-void TCustomRegistry::WriteBoolean(const QString& section, const QString& name, bool value) {
+void TSettingsStore::WriteBoolean(const QString& section, const QString& name, bool value) {
   WriteString(section, name, value ? u"1"_s : u"0"_s);
 }
 
-void TCustomRegistry::WriteInteger(const QString& section, const QString& name, std::int32_t value) {
+void TSettingsStore::WriteInteger(const QString& section, const QString& name, std::int32_t value) {
   WriteString(section, name, QString::number(value));
 }
 
-void TCustomRegistry::WriteInteger(const QString& section, const QString& name, std::int32_t maxValue,
-                                   std::int32_t minValue, std::int32_t value) {
+void TSettingsStore::WriteInteger(const QString& section, const QString& name, std::int32_t maxValue,
+                                  std::int32_t minValue, std::int32_t value) {
   WriteInteger(section, name, Limit(value, maxValue, minValue));
 }
 
-void TCustomRegistry::WriteIntegerAsString(const QString& section, const QString& name, std::int32_t maxValue,
-                                           std::int32_t minValue, const QString& text) {
+void TSettingsStore::WriteIntegerAsString(const QString& section, const QString& name, std::int32_t maxValue,
+                                          std::int32_t minValue, const QString& text) {
   if (const std::optional<std::int32_t> value = ParseInteger(text))
     WriteInteger(section, name, maxValue, minValue, *value);
 }
 
-void TCustomRegistry::WriteString(const QString& section, const QString& name, const QString& text) {
+void TSettingsStore::WriteString(const QString& section, const QString& name, const QString& text) {
   m_Registry->Write(m_Root, m_Path, section, name, text);
 }
 
-bool TCustomRegistry::ReadBoolean(const QString& section, const TKeyValueSettings_Boolean& setting) const {
+bool TSettingsStore::ReadBoolean(const QString& section, const TKeyValueSettings_Boolean& setting) const {
   return ReadBoolean(section, setting.KeyName, setting.DefaultValue);
 }
 
-std::int32_t TCustomRegistry::ReadInteger(const QString& section, const TKeyValueSettings_Integer& setting) const {
+std::int32_t TSettingsStore::ReadInteger(const QString& section,
+                                         const TKeyValueSettings_Integer& setting) const {
   return ReadInteger(section, setting.KeyName, setting.MaxValue, setting.MinValue, setting.DefaultValue);
 }
 
-QString TCustomRegistry::ReadIntegerAsString(const QString& section,
-                                             const TKeyValueSettings_Integer& setting) const {
+QString TSettingsStore::ReadIntegerAsString(const QString& section,
+                                            const TKeyValueSettings_Integer& setting) const {
   return ReadIntegerAsString(section, setting.KeyName, setting.MaxValue, setting.MinValue,
                              setting.DefaultValue);
 }
 
-QString TCustomRegistry::ReadString(const QString& section, const TKeyValueSettings_String& setting) const {
+QString TSettingsStore::ReadString(const QString& section, const TKeyValueSettings_String& setting) const {
   return ReadString(section, setting.KeyName, setting.DefaultValue);
 }
 
-void TCustomRegistry::WriteBoolean(const QString& section, const TKeyValueSettings_Boolean& setting,
-                                   bool value) {
+void TSettingsStore::WriteBoolean(const QString& section, const TKeyValueSettings_Boolean& setting,
+                                  bool value) {
   WriteBoolean(section, setting.KeyName, value);
 }
 
-void TCustomRegistry::WriteInteger(const QString& section, const TKeyValueSettings_Integer& setting,
-                                   std::int32_t value) {
+void TSettingsStore::WriteInteger(const QString& section, const TKeyValueSettings_Integer& setting,
+                                  std::int32_t value) {
   WriteInteger(section, setting.KeyName, setting.MaxValue, setting.MinValue, value);
 }
 
-void TCustomRegistry::WriteIntegerAsString(const QString& section, const TKeyValueSettings_Integer& setting,
-                                           const QString& text) {
+void TSettingsStore::WriteIntegerAsString(const QString& section, const TKeyValueSettings_Integer& setting,
+                                          const QString& text) {
   WriteIntegerAsString(section, setting.KeyName, setting.MaxValue, setting.MinValue, text);
 }
 
-void TCustomRegistry::WriteString(const QString& section, const TKeyValueSettings_String& setting,
-                                  const QString& text) {
+void TSettingsStore::WriteString(const QString& section, const TKeyValueSettings_String& setting,
+                                 const QString& text) {
   WriteString(section, setting.KeyName, text);
 }
 
-bool TCustomRegistry::Open() { return m_Registry->KeyExists(m_Root, m_Path, m_Section); }
+bool TSettingsStore::Open() {
+  return m_Registry->KeyExists(m_Root, m_Path, m_Section);
+}
 
 // Every operation opens and closes its key itself, so there is nothing left open here.
-void TCustomRegistry::Close() {}
+void TSettingsStore::Close() {}

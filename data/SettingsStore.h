@@ -33,7 +33,7 @@ struct TKeyValueSettings_String {
 
 // Reads and writes the text of one value; implemented by the registry and the INI backend.
 class TSettingsBackend {
-public:
+ public:
   virtual ~TSettingsBackend() = default;
   virtual bool KeyExists(TRoot root, const QString& path, const QString& section) = 0;
   virtual std::optional<QString> Read(TRoot root, const QString& path, const QString& section,
@@ -45,12 +45,12 @@ public:
   virtual void EndUpdate() {}
 };
 
-class TCustomRegistry {
-public:
-  TCustomRegistry();
-  virtual ~TCustomRegistry();
-  TCustomRegistry(const TCustomRegistry&) = delete;
-  TCustomRegistry& operator=(const TCustomRegistry&) = delete;
+class TSettingsStore {
+ public:
+  TSettingsStore();
+  virtual ~TSettingsStore();
+  TSettingsStore(const TSettingsStore&) = delete;
+  TSettingsStore& operator=(const TSettingsStore&) = delete;
 
   const QString& Path() const { return m_Path; }
   void SetPath(const QString& value) { m_Path = value; }
@@ -71,8 +71,8 @@ public:
 
   void WriteBoolean(const QString& section, const QString& name, bool value);
   void WriteInteger(const QString& section, const QString& name, std::int32_t value);
-  void WriteInteger(const QString& section, const QString& name, std::int32_t maxValue,
-                    std::int32_t minValue, std::int32_t value);
+  void WriteInteger(const QString& section, const QString& name, std::int32_t maxValue, std::int32_t minValue,
+                    std::int32_t value);
   void WriteIntegerAsString(const QString& section, const QString& name, std::int32_t maxValue,
                             std::int32_t minValue, const QString& text);
   void WriteString(const QString& section, const QString& name, const QString& text);
@@ -102,7 +102,7 @@ public:
   // Where the INI backend keeps the key `path` below `root` (not used on Windows).
   static QString IniFileName(TRoot root, const QString& path);
 
-private:
+ private:
   std::optional<QString> ReadText(const QString& section, const QString& name) const;
 
   std::unique_ptr<TSettingsBackend> m_Registry;
@@ -112,4 +112,4 @@ private:
 };
 
 // The component that forms put on themselves.
-class TReg : public TCustomRegistry {};
+class TReg : public TSettingsStore {};

@@ -1,4 +1,4 @@
-#include "SystemColumns.h"
+#include "data/SystemColumns.h"
 
 #include <QHash>
 

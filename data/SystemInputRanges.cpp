@@ -1,10 +1,10 @@
-#include "SystemInputRanges.h"
+#include "data/SystemInputRanges.h"
 
-#include "PrmTable.h"
-#include "VornEnergyHelper.h"
+#include "data/SlotTable.h"
+#include "model/EnergyHelper.h"
 
 TInputRange SystemSlotRange(int slot, bool powerInKw, bool rebatePerPowerUnit) {
-  TInputRange range{Prm_Minimum(slot), Prm_Maximum(slot), Prm_Decimals(slot)};
+  TInputRange range{Slot_Minimum(slot), Slot_Maximum(slot), Slot_Decimals(slot)};
   if (slot == SlotMotorPower && powerInKw)
     range.Maximum = static_cast<float>(HorsepowerToKilowatts(range.Maximum));
   if (slot == SlotMotorPowerRebate && rebatePerPowerUnit) range.Maximum = MaximumRebatePerPowerUnit;

@@ -1,4 +1,4 @@
-#include "SystemsExport.h"
+#include "data/SystemsExport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "SystemsCsvImport.h"
+#include "data/SystemsCsvImport.h"
 
-#include "BoundedFileRead.h"
-#include "SystemColumns.h"
-#include "SystemInputRanges.h"
-#include "VornShared.h"
-#include "Windows1252.h"
+#include "data/BoundedFileRead.h"
+#include "data/SystemColumns.h"
+#include "data/SystemInputRanges.h"
+#include "data/Windows1252.h"
+#include "model/Shared.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -130,7 +130,7 @@ QString Simplified(const QString& text) {
 }
 
 QString RangeText(float value, int decimals) {
-  return QString::fromStdString(NumberToText(value, 0, decimals, VornInvariant));
+  return QString::fromStdString(NumberToText(value, 0, decimals, NumberTextInvariant));
 }
 
 // One data row turned into a system record.
@@ -179,7 +179,7 @@ class TRowReader {
     text = text.trimmed();
     if (m_decimalComma && text.contains(u',') && !text.contains(u'.')) text.replace(u',', u'.');
     const double value =
-        TextToReal(text.toStdString(), VornInvariant, std::numeric_limits<double>::quiet_NaN());
+        TextToReal(text.toStdString(), NumberTextInvariant, std::numeric_limits<double>::quiet_NaN());
     if (!std::isfinite(value)) {
       Problem(column, u"\"%1\" is not a number."_s.arg(*cell));
       return std::nullopt;
@@ -234,14 +234,14 @@ TInputRange SlotRange(int slot) {
   return SystemSlotRange(slot, false, false);
 }
 
-void SetPower(TVornEnergySystem& system, bool kw, float power) {
+void SetPower(TEnergySystem& system, bool kw, float power) {
   if (kw)
     system.SetMtr_Kw(power);
   else
     system.SetMtr_Hp(power);
 }
 
-void ReadPower(TRowReader& row, TVornEnergySystem& system, const TSystemImportContext& context) {
+void ReadPower(TRowReader& row, TEnergySystem& system, const TSystemImportContext& context) {
   using C = TSystemColumn;
   std::optional<bool> inKw;
   if (row.HasColumn(C::MotorPower)) {
@@ -263,7 +263,7 @@ void ReadPower(TRowReader& row, TVornEnergySystem& system, const TSystemImportCo
   }
 }
 
-void ReadHours(TRowReader& row, TVornEnergySystem& system) {
+void ReadHours(TRowReader& row, TEnergySystem& system) {
   using C = TSystemColumn;
   const std::optional<int> basis = row.Choice(
       C::HoursBasis, {{u"per day"_s, u"day"_s, u"daily"_s}, {u"per year"_s, u"year"_s, u"yearly"_s}},
@@ -275,18 +275,18 @@ void ReadHours(TRowReader& row, TVornEnergySystem& system) {
   } else if (!row.HasColumn(C::HoursBasis) && (perDayColumns || row.HasColumn(C::HoursPerYear))) {
     system.SetHoursSelect(perDayColumns ? 0 : 1);
   }
-  const auto word = [&row](TSystemColumn column, int slot, void (TVornEnergySystem::*set)(std::uint16_t),
-                           TVornEnergySystem& target) {
+  const auto word = [&row](TSystemColumn column, int slot, void (TEnergySystem::*set)(std::uint16_t),
+                           TEnergySystem& target) {
     if (const std::optional<double> value = row.WholeNumber(column, SlotRange(slot)))
       (target.*set)(static_cast<std::uint16_t>(*value));
   };
-  word(C::HoursPerDay, SlotHoursPerDay, &TVornEnergySystem::SetHours_PerDay, system);
-  word(C::DaysPerWeek, SlotDaysPerWeek, &TVornEnergySystem::SetDays_PerWeek, system);
-  word(C::WeeksPerYear, SlotWeeksPerYear, &TVornEnergySystem::SetWeeks_PerYear, system);
-  word(C::HoursPerYear, SlotHoursPerYear, &TVornEnergySystem::SetHours_PerYear, system);
+  word(C::HoursPerDay, SlotHoursPerDay, &TEnergySystem::SetHours_PerDay, system);
+  word(C::DaysPerWeek, SlotDaysPerWeek, &TEnergySystem::SetDays_PerWeek, system);
+  word(C::WeeksPerYear, SlotWeeksPerYear, &TEnergySystem::SetWeeks_PerYear, system);
+  word(C::HoursPerYear, SlotHoursPerYear, &TEnergySystem::SetHours_PerYear, system);
 }
 
-void ReadRebate(TRowReader& row, TVornEnergySystem& system, const TSystemImportContext& context) {
+void ReadRebate(TRowReader& row, TEnergySystem& system, const TSystemImportContext& context) {
   using C = TSystemColumn;
   const std::optional<int> per = row.Choice(
       C::RebatePer, {{u"HP"_s, u"per HP"_s}, {u"kW"_s, u"per kW"_s}, {u"system"_s, u"per system"_s}},
@@ -307,9 +307,9 @@ void ReadRebate(TRowReader& row, TVornEnergySystem& system, const TSystemImportC
     system.SetUtility_MotorPowerRebate(static_cast<float>(*rebate));
 }
 
-void ReadLoadAndEfficiency(TRowReader& row, TVornEnergySystem& system) {
+void ReadLoadAndEfficiency(TRowReader& row, TEnergySystem& system) {
   using C = TSystemColumn;
-  TVornLoadAndEfficiency value = system.LoadAndEfficiency();
+  TLoadAndEfficiency value = system.LoadAndEfficiency();
   if (const auto load = row.Number(C::LoadPercent, LoadPercentRange))
     value.LoadPercent = static_cast<float>(*load);
   if (const auto share = row.Number(C::ConstantLossShare, ConstantLossShareRange))
@@ -319,10 +319,10 @@ void ReadLoadAndEfficiency(TRowReader& row, TVornEnergySystem& system) {
                                           {u"measured points"_s, u"measured"_s, u"points"_s}};
   const QString basisReason =
       u"\"%1\" is not an efficiency basis (nameplate, part-load model or measured points)."_s;
-  const auto motor = [&](TSystemColumn basisColumn, TSystemColumn firstPoint, TVornEfficiencyBasis& basis,
-                         TVornEfficiencyPoints& points) {
+  const auto motor = [&](TSystemColumn basisColumn, TSystemColumn firstPoint, TEfficiencyBasis& basis,
+                         TEfficiencyPoints& points) {
     if (const auto chosen = row.Choice(basisColumn, bases, basisReason))
-      basis = static_cast<TVornEfficiencyBasis>(*chosen);
+      basis = static_cast<TEfficiencyBasis>(*chosen);
     for (int i = 0; i < EfficiencyPointCount; ++i) {
       const auto column = static_cast<TSystemColumn>(static_cast<int>(firstPoint) + i);
       if (const auto point = row.Number(column, EfficiencyPointRange))
@@ -334,25 +334,25 @@ void ReadLoadAndEfficiency(TRowReader& row, TVornEnergySystem& system) {
   system.SetLoadAndEfficiency(value);
 }
 
-void ReadRow(TRowReader& row, TVornEnergySystem& system, const TSystemImportContext& context) {
+void ReadRow(TRowReader& row, TEnergySystem& system, const TSystemImportContext& context) {
   using C = TSystemColumn;
   if (const auto name = row.Cell(C::Name)) system.SetApplication_Description(name->toStdString());
   if (const auto description = row.Cell(C::Description)) system.SetCatalog_Number(description->toStdString());
   ReadPower(row, system, context);
-  const auto amount = [&row](TSystemColumn column, int slot, bool whole,
-                             void (TVornEnergySystem::*set)(float), TVornEnergySystem& target) {
+  const auto amount = [&row](TSystemColumn column, int slot, bool whole, void (TEnergySystem::*set)(float),
+                             TEnergySystem& target) {
     const auto value = whole ? row.WholeNumber(column, SlotRange(slot)) : row.Number(column, SlotRange(slot));
     if (value) (target.*set)(static_cast<float>(*value));
   };
-  amount(C::OldEfficiency, SlotOldEfficiency, false, &TVornEnergySystem::SetMtr_Eff, system);
-  amount(C::TimesRewound, SlotTimesRewound, true, &TVornEnergySystem::SetMotor_NumberOfTimesRewound, system);
-  amount(C::LossPerRewind, SlotLossPerRewind, false, &TVornEnergySystem::SetMotor_EfficiencyLostPerRewind,
+  amount(C::OldEfficiency, SlotOldEfficiency, false, &TEnergySystem::SetMtr_Eff, system);
+  amount(C::TimesRewound, SlotTimesRewound, true, &TEnergySystem::SetMotor_NumberOfTimesRewound, system);
+  amount(C::LossPerRewind, SlotLossPerRewind, false, &TEnergySystem::SetMotor_EfficiencyLostPerRewind,
          system);
-  amount(C::NewEfficiency, SlotNewEfficiency, false, &TVornEnergySystem::SetDrive_MotorEfficiency, system);
-  amount(C::NewMotorCost, SlotNewMotorCost, true, &TVornEnergySystem::SetDrive_Sell_Price, system);
-  amount(C::InstallationCost, SlotInstallationCost, true, &TVornEnergySystem::SetInstallation_Cost, system);
-  amount(C::RewindCost, SlotRewindCost, true, &TVornEnergySystem::SetMotor_Price, system);
-  amount(C::ElectricityRate, SlotRate, false, &TVornEnergySystem::SetUtility_Rate, system);
+  amount(C::NewEfficiency, SlotNewEfficiency, false, &TEnergySystem::SetDrive_MotorEfficiency, system);
+  amount(C::NewMotorCost, SlotNewMotorCost, true, &TEnergySystem::SetDrive_Sell_Price, system);
+  amount(C::InstallationCost, SlotInstallationCost, true, &TEnergySystem::SetInstallation_Cost, system);
+  amount(C::RewindCost, SlotRewindCost, true, &TEnergySystem::SetMotor_Price, system);
+  amount(C::ElectricityRate, SlotRate, false, &TEnergySystem::SetUtility_Rate, system);
   if (const auto count = row.WholeNumber(C::IdenticalSystems, SlotRange(SlotIdenticalSystems)))
     system.SetSystems(static_cast<std::uint16_t>(*count));
   ReadHours(row, system);
@@ -445,7 +445,7 @@ TSystemImport ImportSystemsCsv(const QByteArray& bytes, const TSystemImportConte
   std::optional<float> rate = context.ProjectRate;
   for (const TCsvRecord* record : rows) {
     TRowReader row(*record, columns, header.Fields, context, decimalComma, result.Problems);
-    auto system = std::make_unique<TVornEnergySystem>();
+    auto system = std::make_unique<TEnergySystem>();
     bool ok = false;
     system->Create(ok);
     if (context.NewSystem != nullptr) system->Clone(ok, context.NewSystem);

@@ -11,7 +11,7 @@
 // quoted whole, a field left open at the end): such a file is refused with the line, since
 // every field after the fault would be read wrongly.
 
-#include "VornEnergySystem.h"
+#include "model/EnergySystem.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,7 +24,7 @@
 
 struct TSystemImportContext {
   // The inputs of a new system: every input a file leaves out or leaves empty keeps its value.
-  const TVornEnergySystem* NewSystem = nullptr;
+  const TEnergySystem* NewSystem = nullptr;
   bool PowerInKw = false;  // the project's power unit
   QString CurrencySymbol;  // accepted in front of or behind amounts
   // The electricity rate of the project every row must have; none: the first row's rate.
@@ -42,9 +42,9 @@ struct TSystemImportProblem {
 
 struct TSystemImport {
   QString FileError;  // set when the file as a whole cannot be used; then nothing else is set
-  std::vector<std::unique_ptr<TVornEnergySystem>> Systems;  // the good rows, in file order
-  QList<int> SystemLines;                                   // the line of each good row
-  QList<TSystemImportProblem> Problems;                     // every bad value of every row
+  std::vector<std::unique_ptr<TEnergySystem>> Systems;  // the good rows, in file order
+  QList<int> SystemLines;                               // the line of each good row
+  QList<TSystemImportProblem> Problems;                 // every bad value of every row
   int BadRowCount = 0;
   QStringList UnknownColumns;  // headers that name no column, as written
   QString LimitMessage;        // set when the file holds more systems than the project can take

@@ -1,7 +1,7 @@
-#include "SystemsTable.h"
+#include "data/SystemsTable.h"
 
-#include "VornEnergyProjectAnalysis.h"
-#include "VornEnergySystemAnalysis.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemAnalysis.h"
 
 #include <charconv>
 #include <functional>
@@ -12,7 +12,7 @@ namespace {
 
 using C = TSystemColumn;
 using TCell = TSystemsTableCell;
-using TSystem = TVornEnergySystemAnalysis;
+using TSystem = TSystemAnalysis;
 
 // The old motor is alternative 3, the new motor alternative 1.
 constexpr std::int32_t OldMotor = 3;
@@ -38,12 +38,12 @@ struct TColumnDefinition {
   int Decimals;
   std::function<TCell(const TSystem&, bool kw)> Value;
   // The project total; none for columns without one.
-  std::function<TCell(const TVornEnergyProjectAnalysis&, const std::vector<const TSystem*>&)> Total;
+  std::function<TCell(const TProjectAnalysis&, const std::vector<const TSystem*>&)> Total;
 };
 
 template <typename Read>
-std::function<TCell(const TVornEnergyProjectAnalysis&, const std::vector<const TSystem*>&)> Sum(Read read) {
-  return [read](const TVornEnergyProjectAnalysis&, const std::vector<const TSystem*>& systems) {
+std::function<TCell(const TProjectAnalysis&, const std::vector<const TSystem*>&)> Sum(Read read) {
+  return [read](const TProjectAnalysis&, const std::vector<const TSystem*>& systems) {
     double total = 0;
     for (const TSystem* system : systems) total += read(*system);
     return Double(total);
@@ -236,7 +236,7 @@ std::vector<TColumnDefinition> ColumnDefinitions(const TSystemsTableSettings& se
        Sum([](const TSystem& s) { return s.FlowControl_SavedCo2WeightPerYearTotal(OldMotor); })},
       {C::SimplePayback, u"years"_s, TCellFormat::Years, 1,
        [](const TSystem& s, bool) { return Double(s.FlowControl_PaybackTime(OldMotor)); },
-       [](const TVornEnergyProjectAnalysis& project, const std::vector<const TSystem*>&) {
+       [](const TProjectAnalysis& project, const std::vector<const TSystem*>&) {
          return Double(project.FlowControl_PaybackTime(OldMotor));
        }},
   };
@@ -244,7 +244,7 @@ std::vector<TColumnDefinition> ColumnDefinitions(const TSystemsTableSettings& se
 
 }  // namespace
 
-TSystemsTable BuildSystemsTable(const TVornEnergyProjectAnalysis& project, const std::vector<int>& order,
+TSystemsTable BuildSystemsTable(const TProjectAnalysis& project, const std::vector<int>& order,
                                 const TSystemsTableSettings& settings) {
   const std::vector<TColumnDefinition> definitions = ColumnDefinitions(settings);
   TSystemsTable table;

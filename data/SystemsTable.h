@@ -4,14 +4,14 @@
 // project's totals. The CSV and the workbook export write it; the results are read from the
 // project's system analyses, so the settings in force must have been handed to them.
 
-#include "SystemColumns.h"
+#include "data/SystemColumns.h"
 
 #include <QString>
 
 #include <vector>
 
-class TVornEnergyProjectAnalysis;
-class TVornEnergySystemAnalysis;
+class TProjectAnalysis;
+class TSystemAnalysis;
 
 // How a number is meant to be shown.
 enum class TCellFormat { Text, Number, Percent, Money, Rate, Energy, Weight, Years };
@@ -42,7 +42,7 @@ struct TSystemsTable {
 };
 
 // The systems `order` names (1-based indexes; zeros are skipped).
-TSystemsTable BuildSystemsTable(const TVornEnergyProjectAnalysis& project, const std::vector<int>& order,
+TSystemsTable BuildSystemsTable(const TProjectAnalysis& project, const std::vector<int>& order,
                                 const TSystemsTableSettings& settings);
 // The number in the shortest text that reads back as the same value ("." as separator).
 QString ExactNumberText(const TSystemsTableCell& cell);

@@ -1,9 +1,9 @@
-#include "SystemsExport.h"
+#include "data/SystemsExport.h"
 
-#include "BoundedFileRead.h"
-#include "PrmTable.h"
-#include "ProjectWizardFields.h"
-#include "VornShared.h"
+#include "data/BoundedFileRead.h"
+#include "data/ProjectWizardFields.h"
+#include "data/SlotTable.h"
+#include "model/Shared.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +44,7 @@ QString NumberFormat(TCellFormat format, int decimals, const QString& currencySy
 QString ShownText(const TSystemsTableCell& cell, const TSystemsTableColumn& column,
                   const QString& currencySymbol) {
   if (!cell.IsNumber()) return cell.Text;
-  QString text = QString::fromStdString(NumberToText(cell.Number, 0, column.Decimals, VornLocale));
+  QString text = QString::fromStdString(NumberToText(cell.Number, 0, column.Decimals, NumberTextLocale));
   if (column.Format == TCellFormat::Money || column.Format == TCellFormat::Rate)
     text = currencySymbol + u' ' + text;
   return text;

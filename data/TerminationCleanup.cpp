@@ -1,4 +1,4 @@
-#include "TerminationCleanup.h"
+#include "data/TerminationCleanup.h"
 
 #include <QFile>
 

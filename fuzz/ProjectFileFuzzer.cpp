@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the project-file reader in check mode and in load mode. The
 // reader must neither crash, nor hang, nor use memory out of proportion to its input.
-#include "FuzzProjectData.h"
+#include "fuzz/FuzzProjectData.h"
 
 #include <cstdint>
 

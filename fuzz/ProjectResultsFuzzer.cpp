@@ -1,12 +1,12 @@
 // Opens arbitrary bytes as a project; when they open, calculates every system as the
 // result pages do and formats the figures they show. No figure may be NaN or infinite
 // (a payback time of +infinity is the word "Never"), and no result text may show one.
-#include "FuzzProjectData.h"
+#include "fuzz/FuzzProjectData.h"
 
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornEnergySystemAnalysis.h"
-#include "VornResultFormat.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemAnalysis.h"
+#include "report/results/ResultFormat.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,8 +19,8 @@ namespace {
 
 void Check(bool finite, const char* figure, int system, int alternative, int index) {
   if (finite) return;
-  std::fprintf(stderr, "%s is not finite (system %d, alternative %d, index %d)\n", figure, system, alternative,
-               index);
+  std::fprintf(stderr, "%s is not finite (system %d, alternative %d, index %d)\n", figure, system,
+               alternative, index);
   std::abort();
 }
 
@@ -31,19 +31,20 @@ void CheckText(const QString& text, const char* figure, int system) {
 }
 
 #define CHECK_VALUE(Object, Name, System) Check(std::isfinite(Object.Name()), #Name, System, 0, 0)
-#define CHECK_ALTERNATIVE(Object, Name, System) \
-  for (int a = FlowControlLow; a <= FlowControlHigh; ++a) Check(std::isfinite(Object.Name(a)), #Name, System, a, 0)
+#define CHECK_ALTERNATIVE(Object, Name, System)           \
+  for (int a = FlowControlLow; a <= FlowControlHigh; ++a) \
+  Check(std::isfinite(Object.Name(a)), #Name, System, a, 0)
 #define CHECK_INDEXED(Object, Name, System, Count)        \
   for (int a = FlowControlLow; a <= FlowControlHigh; ++a) \
     for (int i = 1; i <= Count; ++i) Check(std::isfinite(Object.Name(a, i)), #Name, System, a, i)
-#define CHECK_PAYBACK(Object, Name, System)                                                        \
-  for (int a = FlowControlLow; a <= FlowControlHigh; ++a) {                                       \
-    const double years = Object.Name(a);                                                          \
-    Check(std::isfinite(years) || years == INFINITY, #Name, System, a, 0);                        \
-    CheckText(PaybackText(years).Text, #Name, System);                                            \
+#define CHECK_PAYBACK(Object, Name, System)                                \
+  for (int a = FlowControlLow; a <= FlowControlHigh; ++a) {                \
+    const double years = Object.Name(a);                                   \
+    Check(std::isfinite(years) || years == INFINITY, #Name, System, a, 0); \
+    CheckText(PaybackText(years).Text, #Name, System);                     \
   }
 
-void CheckSystem(const TVornEnergySystemAnalysis& s, int n) {
+void CheckSystem(const TSystemAnalysis& s, int n) {
   CHECK_VALUE(s, OperatingTimePerYear, n);
   CHECK_VALUE(s, OperatingTimePerYearTotal, n);
   CHECK_VALUE(s, EquipmentCost, n);
@@ -97,7 +98,7 @@ void CheckSystem(const TVornEnergySystemAnalysis& s, int n) {
   CheckText(FormatN(s.Mtr_Eff(), {}, u"%"_s), "efficiency text", n);
 }
 
-void CheckProject(const TVornEnergyProjectAnalysis& p, int n) {
+void CheckProject(const TProjectAnalysis& p, int n) {
   CHECK_ALTERNATIVE(p, FlowControl_Co2WeightPerYearTotal, n);
   CHECK_ALTERNATIVE(p, FlowControl_OperatingPowerPerYearTotal, n);
   CHECK_ALTERNATIVE(p, FlowControl_SavedCo2WeightPerYearTotal, n);
@@ -123,12 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool ready = (StartFuzzProjectData(), true);
   (void)ready;
   if (!OpenFuzzProject(QByteArrayView(data, static_cast<qsizetype>(size)))) return 0;
-  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  TProjectAnalysis* project = ProjectAnalysis();
   // As the result pages do for each system: initialise the project for it, then read.
   for (int index = 1; index <= SystemCount(); ++index) {
-    TVornEnergyProjectAnalysisSettings settings;
+    TProjectAnalysisSettings settings;
     bool success = false;
-    TVornEnergyProjectAnalysis::Clear(success, settings);
+    TProjectAnalysis::Clear(success, settings);
     settings.SystemIndex = index;
     project->Initialize(success, settings);
     if (!success) continue;

@@ -1,10 +1,10 @@
 // Opens arbitrary bytes as a project; when they open, saves the project to memory and
 // opens that. The saved file must open, and saving the reopened project must give the
 // same file again: a save loses nothing that a reopen would bring back differently.
-#include "FuzzProjectData.h"
+#include "fuzz/FuzzProjectData.h"
 
-#include "ProjectFileWriter.h"
-#include "ProjectWizardFields.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectWizardFields.h"
 
 #include <cstdint>
 #include <cstdio>

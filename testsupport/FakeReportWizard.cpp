@@ -1,13 +1,13 @@
-#include "FakeReportWizard.h"
+#include "testsupport/FakeReportWizard.h"
 
-#include "CustomerInfo.h"
-#include "ProjectFileReader.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornGraphPanel.h"
-#include "VornResultFormat.h"
-#include "VornResultSlots.h"
+#include "data/CustomerInfo.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/results/GraphPanel.h"
+#include "report/results/ResultFormat.h"
+#include "report/results/ResultSlots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,41 +51,45 @@ const std::pair<const char*, const char*> Captions[] = {
     {"lblStp4_Over_CrbnFtpr_FlowCtrl", "Old Motor:"},
 };
 
-constexpr int EditSlots[] = {1, 2, 3, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                             26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37, 92};
+constexpr int EditSlots[] = {1,  2,  3,  6,  7,  16, 17, 18, 19, 20, 21, 22, 23, 24,
+                             25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37, 92};
 
-QString Whole(double Value) { return FormatNumber(Value, 0); }
+QString Whole(double Value) {
+  return FormatNumber(Value, 0);
+}
 
 }  // namespace
 
 TFakeReportWizard::TFakeReportWizard() : m_form(std::make_unique<QWidget>()) {
   auto* Layout = new QVBoxLayout(m_form.get());
-  for (const TVornResultSlot& Slot : VornResultSlots())
+  for (const TResultSlot& Slot : ResultSlots())
     for (const QString& Name : ResultSlotLabelNames(Slot.Slot)) AddLabel(Name);
-  for (int Row = 0; Row < VornDutyCycleRowCount; ++Row)
-    for (int Point = 1; Point <= 10; ++Point) AddLabel(DutyCycleLabelName(static_cast<TVornDutyCycleRow>(Row), Point));
+  for (int Row = 0; Row < DutyCycleRowCount; ++Row)
+    for (int Point = 1; Point <= 10; ++Point)
+      AddLabel(DutyCycleLabelName(static_cast<TDutyCycleRow>(Row), Point));
   for (const auto& [Name, Text] : Captions) AddLabel(QString::fromLatin1(Name), QString::fromLatin1(Text));
   for (int Slot : EditSlots) {
     auto* Edit = new QLineEdit(m_form.get());
     Edit->setObjectName(u"A1%1"_s.arg(Slot, 2, 10, QChar(u'0')));
   }
-  for (int Percent = 100; Percent >= 10; Percent -= 10) (new QCheckBox(m_form.get()))->setObjectName(u"Peak%1"_s.arg(Percent));
+  for (int Percent = 100; Percent >= 10; Percent -= 10)
+    (new QCheckBox(m_form.get()))->setObjectName(u"Peak%1"_s.arg(Percent));
   (new QRadioButton(m_form.get()))->setObjectName(u"rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly"_s);
   auto* Unit = new QComboBox(m_form.get());
   Unit->setObjectName(u"cboStp3_EditSyst_UtilMotrPowrRebt_Unit"_s);
   Unit->addItems({u"per HP"_s, u"per system"_s});
   auto* RebatePanel = new QWidget(m_form.get());
-  RebatePanel->setObjectName(QString::fromLatin1(VornUtilityRebatePanelName));
+  RebatePanel->setObjectName(QString::fromLatin1(UtilityRebatePanelName));
   auto* StepPages = new QWidget(m_form.get());
   Layout->addWidget(CreateSystemGraphPanel(m_form.get()));
   Layout->addWidget(CreateProjectGraphPanel(m_form.get()));
   Layout->addWidget(StepPages);
   m_presenter.Bind(m_form.get());
   m_presenter.SetStepViewWidgets({StepPages});
-  TVornResultSettings Settings;
+  TResultSettings Settings;
   Settings.ProjectName = CustomerInfo_Rec.Project;
   Settings.SystemTitle = [](std::int32_t Index) {
-    const TVornEnergySystem* System = ProjectAnalysis()->SystemAnalysis(Index);
+    const TEnergySystem* System = ProjectAnalysis()->SystemAnalysis(Index);
     return System ? QString::fromStdString(System->Application_Description()) : QString();
   };
   m_presenter.SetSettings(Settings);
@@ -99,7 +103,8 @@ void TFakeReportWizard::AddLabel(const QString& Name, const QString& Text) {
 }
 
 void TFakeReportWizard::SetEdit(int Slot, const QString& Text) {
-  if (auto* Edit = m_form->findChild<QLineEdit*>(u"A1%1"_s.arg(Slot, 2, 10, QChar(u'0')))) Edit->setText(Text);
+  if (auto* Edit = m_form->findChild<QLineEdit*>(u"A1%1"_s.arg(Slot, 2, 10, QChar(u'0'))))
+    Edit->setText(Text);
 }
 
 QString TFakeReportWizard::Text(const QString& Name) const {
@@ -108,7 +113,7 @@ QString TFakeReportWizard::Text(const QString& Name) const {
 }
 
 bool TFakeReportWizard::LoadReportSystem(std::int32_t SystemIndex) {
-  const TVornEnergySystem* System = ProjectAnalysis()->SystemAnalysis(SystemIndex);
+  const TEnergySystem* System = ProjectAnalysis()->SystemAnalysis(SystemIndex);
   if (!System) return false;
   LoadedSystems << SystemIndex;
   SetEdit(1, Whole(System->Hours_PerDay()));
@@ -122,7 +127,7 @@ bool TFakeReportWizard::LoadReportSystem(std::int32_t SystemIndex) {
   }
   m_form->findChild<QRadioButton*>(u"rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly"_s)
       ->setChecked(System->Utility_MotorPowerRebateInterval() == 0);
-  TVornEnergyProjectAnalysisSettings Settings;
+  TProjectAnalysisSettings Settings;
   Settings.SystemIndex = SystemIndex;
   bool Success = false;
   m_presenter.DisplaySystemResults(Success, Settings, 3);
@@ -137,13 +142,13 @@ void TFakeReportWizard::CollectSystemOrder() {
 
 void StartReportTestProject() {
   InitializeProjectData();
-  MultipSettings().Load_Opt2();
+  ProgramSettings().Load_Opt2();
   ProjectFileName.clear();
 }
 
 void DefineTestProject(int Count) {
   StartReportTestProject();
-  TVornEnergyProjectAnalysis* Project = ProjectAnalysis();
+  TProjectAnalysis* Project = ProjectAnalysis();
   Project->SetSystemCount(Count);
   for (int Point = 1; Point <= 10; ++Point) Project->SetEfficiency(1, 1, Point, 100);
   Project->SetCfp_Lbs1(0.705);
@@ -158,7 +163,7 @@ void DefineTestProject(int Count) {
   CustomerInfo_Rec.E_Mail = u"dana@example.com"_s;
   SystemOrder.clear();
   for (int Index = 1; Index <= Count; ++Index) {
-    TVornEnergySystem& System = *Project->SystemAnalysis(Index);
+    TEnergySystem& System = *Project->SystemAnalysis(Index);
     // 45 characters: "System 001 - Induced draft fan, boiler hall B"
     System.SetApplication_Description(
         u"System %1 - Induced draft fan, boiler hall %2"_s.arg(Index, 3, 10, QChar(u'0'))
@@ -188,7 +193,8 @@ void DefineTestProject(int Count) {
 
 bool OpenTestProject(const QString& FileName) {
   StartReportTestProject();
-  const bool Ok = Read_Project_File(FileName, ProjectReadCheck) && Read_Project_File(FileName, ProjectReadLoad);
+  const bool Ok =
+      Read_Project_File(FileName, ProjectReadCheck) && Read_Project_File(FileName, ProjectReadLoad);
   if (Ok) {
     SystemOrder.clear();
     for (int Index = 1; Index <= SystemCount(); ++Index) SystemOrder << Index;

@@ -4,10 +4,10 @@
 // and runs the real result routine.
 #pragma once
 
-#include "EnergyReportWizard.h"
-#include "MultipSettings.h"
-#include "ProjectWizardFields.h"
-#include "VornEnergyUiHelper.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectWizardFields.h"
+#include "report/energy/EnergyReportWizard.h"
+#include "report/results/ResultPresenter.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,15 +15,15 @@
 #include <memory>
 
 class TFakeReportWizard final : public TEnergyReportWizard {
-public:
+ public:
   TFakeReportWizard();
   ~TFakeReportWizard() override;
 
   bool LoadReportSystem(std::int32_t SystemIndex) override;
   QWidget* ReportWidgetRoot() override { return m_form.get(); }
-  TVornEnergyUiHelper& ResultPresenter() override { return m_presenter; }
+  TResultPresenter& ResultPresenter() override { return m_presenter; }
   const TProjectWizardFields& WizardFields() const override { return m_fields; }
-  const TMultipSettings& SetupSettings() const override { return MultipSettings(); }
+  const TProgramSettings& SetupSettings() const override { return ProgramSettings(); }
   void CollectSystemOrder() override;
   TEnergyReportSections ReportSections() const override { return Sections; }
   void ShowOutputFile(const QString& FileName) override { OutputFiles << FileName; }
@@ -36,12 +36,12 @@ public:
   // The files the person was told an export went to.
   QStringList OutputFiles;
 
-private:
+ private:
   void AddLabel(const QString& Name, const QString& Text = QStringLiteral("N/A"));
   void SetEdit(int Slot, const QString& Text);
 
   std::unique_ptr<QWidget> m_form;
-  TVornEnergyUiHelper m_presenter;
+  TResultPresenter m_presenter;
   TCustomerInfoWizardFields m_fields;
 };
 

@@ -1,13 +1,13 @@
 // Reading (check and load, as opening a project does) and writing a project of 250
 // systems. Goal: both together within 20 ms.
-#include "CustomerInfo.h"
-#include "MultipSettings.h"
-#include "ProjectFileReader.h"
-#include "ProjectFileWriter.h"
-#include "ProjectGlobals.h"
-#include "ProjectWizardFields.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/CustomerInfo.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectGlobals.h"
+#include "data/ProjectWizardFields.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -25,7 +25,7 @@ void FillProject() {
   CustomerInfo_Rec.Utility_Rate = 0.1f;
   SetSystemCount(250);
   for (int i = 1; i <= 250; ++i) {
-    TVornEnergySystem& s = *ProjectAnalysis()->SystemAnalysis(i);
+    TEnergySystem& s = *ProjectAnalysis()->SystemAnalysis(i);
     s.SetApplication_Description("Supply fan " + std::to_string(i));
     s.SetMtr_Hp(5.0f + i);
     s.SetMtr_Eff(86);
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   if (!InitializeProjectData()) return 1;
-  MultipSettings().Load_Opt2();
+  ProgramSettings().Load_Opt2();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

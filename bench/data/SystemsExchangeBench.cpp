@@ -1,12 +1,12 @@
 // The systems import and export of a plant list of 250 motors: reading the CSV into system
 // records, and writing the table of 250 systems (inputs and results) as CSV and as a workbook.
 // Goal: import and CSV export within 50 ms each.
-#include "MultipSettings.h"
-#include "ProjectGlobals.h"
-#include "SystemsCsvImport.h"
-#include "SystemsExport.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "data/SystemsCsvImport.h"
+#include "data/SystemsExport.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -21,7 +21,7 @@ std::vector<int> FillProject() {
   SetSystemCount(250);
   std::vector<int> order;
   for (int i = 1; i <= 250; ++i) {
-    TVornEnergySystem& s = *ProjectAnalysis()->SystemAnalysis(i);
+    TEnergySystem& s = *ProjectAnalysis()->SystemAnalysis(i);
     s.SetApplication_Description("Supply fan " + std::to_string(i));
     s.SetCatalog_Number(i % 2 == 0 ? "Boiler house, east" : "Line 1");
     s.SetMtr_Hp(5.0f + static_cast<float>(i) / 2);
@@ -52,7 +52,7 @@ TSystemsTable Table(const std::vector<int>& order) {
 
 void BM_Import250Rows(benchmark::State& state) {
   const QByteArray csv = SystemsCsvContent(Table(FillProject()));
-  TVornEnergySystem newSystem;
+  TEnergySystem newSystem;
   bool ok = false;
   newSystem.Create(ok);
   TSystemImportContext context;
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   if (!InitializeProjectData()) return 1;
-  MultipSettings().Load_Opt2();
+  ProgramSettings().Load_Opt2();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

@@ -6,34 +6,43 @@
 
 #include <memory>
 
-#include "ExampleSystem.h"
-#include "VornEnergy.h"
-#include "VornEnergyHelper.h"
+#include "model/Energy.h"
+#include "model/EnergyHelper.h"
+#include "tests/model/ExampleSystem.h"
 
 namespace {
 
 // Bytes in use on the heap (glibc), to measure the project object.
-std::size_t HeapBytesInUse() { return mallinfo2().uordblks; }
+std::size_t HeapBytesInUse() {
+  return mallinfo2().uordblks;
+}
 
 }  // namespace
 
 namespace {
 
-using TSystem = TVornEnergySystemAnalysis;
-using TProject = TVornEnergyProjectAnalysis;
+using TSystem = TSystemAnalysis;
+using TProject = TProjectAnalysis;
 using TProjectAlternativeRead = double (TProject::*)(std::int32_t) const;
 using TProjectColumnRead = double (TProject::*)(std::int32_t, std::int32_t) const;
 constexpr TProjectAlternativeRead ProjectAlternativeReads[] = {
-    &TProject::FlowControl_Co2WeightPerYearTotal,       &TProject::FlowControl_OperatingPowerPerYearTotal,
-    &TProject::FlowControl_PaybackTime,                 &TProject::FlowControl_SavedCo2WeightPerYearTotal,
-    &TProject::FlowControl_SavedCostPerYearTotal,       &TProject::FlowControl_SavedOperatingCostPerYearTotal,
+    &TProject::FlowControl_Co2WeightPerYearTotal,
+    &TProject::FlowControl_OperatingPowerPerYearTotal,
+    &TProject::FlowControl_PaybackTime,
+    &TProject::FlowControl_SavedCo2WeightPerYearTotal,
+    &TProject::FlowControl_SavedCostPerYearTotal,
+    &TProject::FlowControl_SavedOperatingCostPerYearTotal,
     &TProject::FlowControl_SavedOperatingPowerPerYearTotal};
-constexpr TProjectColumnRead ProjectColumnReads[] = {
-    &TProject::PaybackPerYear_CumulativePaybackTotal, &TProject::PaybackPerYear_EquipmentCostTotal,
-    &TProject::PaybackPerYear_ExpensesTotal,          &TProject::PaybackPerYear_InstallationCostTotal,
-    &TProject::PaybackPerYear_PaybackTotal,           &TProject::PaybackPerYear_SavedCostTotal,
-    &TProject::PaybackPerYear_SavedOperatingCostTotal, &TProject::PaybackPerYear_SavedUtilityDemandChargeTotal,
-    &TProject::PaybackPerYear_UtilityIncentiveTotal,  &TProject::PaybackPerYear_UtilityRebateTotal};
+constexpr TProjectColumnRead ProjectColumnReads[] = {&TProject::PaybackPerYear_CumulativePaybackTotal,
+                                                     &TProject::PaybackPerYear_EquipmentCostTotal,
+                                                     &TProject::PaybackPerYear_ExpensesTotal,
+                                                     &TProject::PaybackPerYear_InstallationCostTotal,
+                                                     &TProject::PaybackPerYear_PaybackTotal,
+                                                     &TProject::PaybackPerYear_SavedCostTotal,
+                                                     &TProject::PaybackPerYear_SavedOperatingCostTotal,
+                                                     &TProject::PaybackPerYear_SavedUtilityDemandChargeTotal,
+                                                     &TProject::PaybackPerYear_UtilityIncentiveTotal,
+                                                     &TProject::PaybackPerYear_UtilityRebateTotal};
 
 // Reads every value of every result group by name, as the result screens do.
 double ReadSystem(const TSystem& System) {
@@ -94,8 +103,8 @@ double ReadProject(const TProject& Project) {
   return Sum;
 }
 
-// 250 systems like the example system, of varied sizes, duty cycles and rebates, half of them fans with an outlet damper.
-// At part load every motor runs at 40 to 90 % load, the old ones by the part-load model, the
+// 250 systems like the example system, of varied sizes, duty cycles and rebates, half of them fans with an
+// outlet damper. At part load every motor runs at 40 to 90 % load, the old ones by the part-load model, the
 // new ones by measured points.
 TProject& SetUpProject(bool PartLoad = false) {
   bool Success = false;
@@ -106,8 +115,8 @@ TProject& SetUpProject(bool PartLoad = false) {
       Project.SetEfficiency(Application, 1, Point, 95);
       Project.SetEfficiency(Application, 4, Point, 1.0 - 0.09 * (Point - 1));
     }
-  Project.SetSystemCount(VornMaximumSystems);
-  for (std::int32_t Index = 1; Index <= VornMaximumSystems; ++Index) {
+  Project.SetSystemCount(MaximumSystems);
+  for (std::int32_t Index = 1; Index <= MaximumSystems; ++Index) {
     TSystem& System = *Project.SystemAnalysis(Index);
     FillExampleSystem(System);
     System.SetMtr_Hp(static_cast<float>(5 + Index % 200));
@@ -147,23 +156,29 @@ void InitialiseAndReadEverything(benchmark::State& State, bool PartLoad) {
     Toggle = !Toggle;
     Project.SetCfp_Lbs1(Toggle ? 0.705 : 0.7);  // initialises all systems again
     double Sum = 0;
-    for (std::int32_t Index = 1; Index <= VornMaximumSystems; ++Index) Sum += ReadSystem(*Project.SystemAnalysis(Index));
+    for (std::int32_t Index = 1; Index <= MaximumSystems; ++Index)
+      Sum += ReadSystem(*Project.SystemAnalysis(Index));
     Sum += ReadProject(Project);
     benchmark::DoNotOptimize(Sum);
   }
   ReleaseEnergyModel();
 }
-void BM_InitialiseAndReadEverything(benchmark::State& State) { InitialiseAndReadEverything(State, false); }
+void BM_InitialiseAndReadEverything(benchmark::State& State) {
+  InitialiseAndReadEverything(State, false);
+}
 BENCHMARK(BM_InitialiseAndReadEverything)->Unit(benchmark::kMicrosecond);
 // The same with every motor at part load: the cost of the efficiency at each point's load.
-void BM_InitialiseAndReadEverythingAtPartLoad(benchmark::State& State) { InitialiseAndReadEverything(State, true); }
+void BM_InitialiseAndReadEverythingAtPartLoad(benchmark::State& State) {
+  InitialiseAndReadEverything(State, true);
+}
 BENCHMARK(BM_InitialiseAndReadEverythingAtPartLoad)->Unit(benchmark::kMicrosecond);
 
 // One input of one system changes; that system's results and the project totals are read again.
 void BM_ChangeOneInputAndReread(benchmark::State& State) {
   TProject& Project = SetUpProject();
   double Sum = 0;
-  for (std::int32_t Index = 1; Index <= VornMaximumSystems; ++Index) Sum += ReadSystem(*Project.SystemAnalysis(Index));
+  for (std::int32_t Index = 1; Index <= MaximumSystems; ++Index)
+    Sum += ReadSystem(*Project.SystemAnalysis(Index));
   TSystem& Changed = *Project.SystemAnalysis(125);
   bool Toggle = false;
   for (auto _ : State) {

@@ -3,9 +3,9 @@
 // a shorter run. Rates are pages per second; peak_rss_MB is the process's peak
 // resident memory after the benchmark.
 
-#include "Report.h"
-#include "ReportExport.h"
-#include "ReportTemplateReader.h"
+#include "report/engine/Report.h"
+#include "report/engine/ReportExport.h"
+#include "report/engine/ReportTemplateReader.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -36,7 +36,8 @@ QString WriteChart(const QString& name, int seed) {
   painter.setFont(QFont(u"Arial"_s, 12));
   for (int i = 0; i < 10; ++i) {
     const int height = 30 + (i * 37 + seed * 53) % 280;
-    painter.fillRect(95 + i * 58, 370 - height, 40, height, QColor::fromHsv((i * 36 + seed * 20) % 360, 160, 200));
+    painter.fillRect(95 + i * 58, 370 - height, 40, height,
+                     QColor::fromHsv((i * 36 + seed * 20) % 360, 160, 200));
     painter.drawText(QRect(85 + i * 58, 375, 60, 20), Qt::AlignCenter, u"Year "_s + QString::number(i + 1));
   }
   painter.drawText(QRect(0, 10, 720, 40), Qt::AlignCenter, u"Chart "_s + QString::number(seed));
@@ -48,15 +49,18 @@ QByteArray BenchTemplate() {
   for (int i = 0; i < 60; ++i) {
     const int column = i % 3;
     const int row = i / 3;
-    xml += "<memo name=\"M" + QByteArray::number(i) + "\" x=\"" + QByteArray::number(column * 65.3) + "\" y=\"" +
-           QByteArray::number(row * 5.5) + "\" w=\"64\" h=\"5\"" + (row % 5 == 0 ? " bold=\"true\"" : "") +
-           (column == 2 ? " align=\"right\"" : "") + ">" + (i % 2 ? QByteArray("Label " + QByteArray::number(i) + ": ") : QByteArray()) +
-           "[Field_" + QByteArray::number(i) + "]</memo>\n";
+    xml += "<memo name=\"M" + QByteArray::number(i) + "\" x=\"" + QByteArray::number(column * 65.3) +
+           "\" y=\"" + QByteArray::number(row * 5.5) + "\" w=\"64\" h=\"5\"" +
+           (row % 5 == 0 ? " bold=\"true\"" : "") + (column == 2 ? " align=\"right\"" : "") + ">" +
+           (i % 2 ? QByteArray("Label " + QByteArray::number(i) + ": ") : QByteArray()) + "[Field_" +
+           QByteArray::number(i) + "]</memo>\n";
   }
-  xml += "<picture name=\"Chart1\" x=\"0\" y=\"112\" w=\"95\" h=\"56.47\"/>\n"
-         "<picture name=\"Chart2\" x=\"100\" y=\"112\" w=\"95\" h=\"56.47\"/>\n"
-         "<memo name=\"Footer\" x=\"100\" y=\"250\" w=\"95\" h=\"5\" align=\"right\">Page [Page#] of [TotalPages#]</memo>\n"
-         "</page></report>\n";
+  xml +=
+      "<picture name=\"Chart1\" x=\"0\" y=\"112\" w=\"95\" h=\"56.47\"/>\n"
+      "<picture name=\"Chart2\" x=\"100\" y=\"112\" w=\"95\" h=\"56.47\"/>\n"
+      "<memo name=\"Footer\" x=\"100\" y=\"250\" w=\"95\" h=\"5\" align=\"right\">Page [Page#] of "
+      "[TotalPages#]</memo>\n"
+      "</page></report>\n";
   return xml;
 }
 
@@ -105,20 +109,36 @@ void Export(benchmark::State& state, TReportExportFormat format, int pages, bool
   ReportPeakMemory(state);
 }
 
-void BM_PrepareAndWritePdf1000(benchmark::State& state) { Export(state, TReportExportFormat::Pdf, 1000, true); }
+void BM_PrepareAndWritePdf1000(benchmark::State& state) {
+  Export(state, TReportExportFormat::Pdf, 1000, true);
+}
 void BM_Prepare1000(benchmark::State& state) {
   TBenchReport bench(1000);
   for (auto _ : state) benchmark::DoNotOptimize(bench.Prepare());
   state.counters["pages_per_s"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate);
   ReportPeakMemory(state);
 }
-void BM_WritePdf100(benchmark::State& state) { Export(state, TReportExportFormat::Pdf, 100, false); }
-void BM_WriteRtf1000(benchmark::State& state) { Export(state, TReportExportFormat::Rtf, 1000, false); }
-void BM_WriteHtml1000(benchmark::State& state) { Export(state, TReportExportFormat::Html, 1000, false); }
-void BM_WriteBmp20(benchmark::State& state) { Export(state, TReportExportFormat::Bmp, 20, false); }
-void BM_WriteJpeg20(benchmark::State& state) { Export(state, TReportExportFormat::Jpeg, 20, false); }
-void BM_WriteGif20(benchmark::State& state) { Export(state, TReportExportFormat::Gif, 20, false); }
-void BM_WriteTiff20(benchmark::State& state) { Export(state, TReportExportFormat::Tiff, 20, false); }
+void BM_WritePdf100(benchmark::State& state) {
+  Export(state, TReportExportFormat::Pdf, 100, false);
+}
+void BM_WriteRtf1000(benchmark::State& state) {
+  Export(state, TReportExportFormat::Rtf, 1000, false);
+}
+void BM_WriteHtml1000(benchmark::State& state) {
+  Export(state, TReportExportFormat::Html, 1000, false);
+}
+void BM_WriteBmp20(benchmark::State& state) {
+  Export(state, TReportExportFormat::Bmp, 20, false);
+}
+void BM_WriteJpeg20(benchmark::State& state) {
+  Export(state, TReportExportFormat::Jpeg, 20, false);
+}
+void BM_WriteGif20(benchmark::State& state) {
+  Export(state, TReportExportFormat::Gif, 20, false);
+}
+void BM_WriteTiff20(benchmark::State& state) {
+  Export(state, TReportExportFormat::Tiff, 20, false);
+}
 
 // The PDF run comes first so its peak memory is not hidden by a later one.
 BENCHMARK(BM_PrepareAndWritePdf1000)->Unit(benchmark::kSecond)->Iterations(1);

@@ -5,9 +5,9 @@
 // With arguments PROJECT.KTRVProj OUT.ext [summary] it writes that project's report in
 // the format of OUT's extension instead; PROJECT "test" is a five-system project built in
 // code, "test250" the 250-system one of the benchmark.
-#include "EnergyReportOutput.h"
-#include "FakeReportWizard.h"
-#include "ProjectGlobals.h"
+#include "data/ProjectGlobals.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "testsupport/FakeReportWizard.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -35,15 +35,33 @@ void WriteReport(benchmark::State& State, TReportExportFormat Format, bool Summa
   State.counters["MB"] = double(QFileInfo(File).size()) / 1e6;
 }
 
-void BM_FullReport250(benchmark::State& State, TReportExportFormat Format) { WriteReport(State, Format, false); }
-void BM_SummaryPage250(benchmark::State& State) { WriteReport(State, TReportExportFormat::Pdf, true); }
-BENCHMARK_CAPTURE(BM_FullReport250, pdf, TReportExportFormat::Pdf)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_FullReport250, rtf, TReportExportFormat::Rtf)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_FullReport250, html, TReportExportFormat::Html)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_FullReport250, gif, TReportExportFormat::Gif)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_FullReport250, bmp, TReportExportFormat::Bmp)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_FullReport250, jpg, TReportExportFormat::Jpeg)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_FullReport250, tif, TReportExportFormat::Tiff)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_FullReport250(benchmark::State& State, TReportExportFormat Format) {
+  WriteReport(State, Format, false);
+}
+void BM_SummaryPage250(benchmark::State& State) {
+  WriteReport(State, TReportExportFormat::Pdf, true);
+}
+BENCHMARK_CAPTURE(BM_FullReport250, pdf, TReportExportFormat::Pdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_FullReport250, rtf, TReportExportFormat::Rtf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_FullReport250, html, TReportExportFormat::Html)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_FullReport250, gif, TReportExportFormat::Gif)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_FullReport250, bmp, TReportExportFormat::Bmp)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_FullReport250, jpg, TReportExportFormat::Jpeg)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_FullReport250, tif, TReportExportFormat::Tiff)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_SummaryPage250)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Writes one report file for a project named on the command line.

@@ -10,11 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornEnergyUiHelper.h"
-#include "VornGraphPanel.h"
-#include "VornResultSlots.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/results/GraphPanel.h"
+#include "report/results/ResultPresenter.h"
+#include "report/results/ResultSlots.h"
 
 namespace {
 
@@ -22,11 +22,11 @@ struct TBenchForm {
   explicit TBenchForm(bool WithCharts = true) {
     bool Success = false;
     SetupEnergyModel(Success);
-    TVornEnergyProjectAnalysis* Project = ProjectAnalysis();
+    TProjectAnalysis* Project = ProjectAnalysis();
     Project->SetSystemCount(1);
     for (int Point = 1; Point <= 10; ++Point) Project->SetEfficiency(1, 1, Point, 100);
     Project->SetCfp_Lbs1(0.705);
-    TVornEnergySystem& System = *Project->SystemAnalysis(1);
+    TEnergySystem& System = *Project->SystemAnalysis(1);
     System.SetMtr_Hp(50);
     System.SetMtr_Eff(86);
     System.SetMotor_NumberOfTimesRewound(2);
@@ -38,7 +38,7 @@ struct TBenchForm {
     System.SetUtility_Rate(0.1f);
     System.SetDrive_Sell_Price(5000);
     auto* Layout = new QVBoxLayout(&Form);
-    for (const TVornResultSlot& Slot : VornResultSlots())
+    for (const TResultSlot& Slot : ResultSlots())
       for (const QString& Name : ResultSlotLabelNames(Slot.Slot)) (new QLabel(&Form))->setObjectName(Name);
     if (WithCharts) {
       Layout->addWidget(CreateSystemGraphPanel(&Form));
@@ -49,13 +49,13 @@ struct TBenchForm {
   ~TBenchForm() { ReleaseEnergyModel(); }
   void Pass(float Rate) {
     ProjectAnalysis()->SystemAnalysis(1)->SetUtility_Rate(Rate);
-    TVornEnergyProjectAnalysisSettings Settings;
+    TProjectAnalysisSettings Settings;
     Settings.SystemIndex = 1;
     bool Success = false;
     Helper.DisplaySystemResults(Success, Settings, 3);
   }
   QWidget Form;
-  TVornEnergyUiHelper Helper;
+  TResultPresenter Helper;
 };
 
 // Argument 1: the form holds both graph panels; 0: labels only, so the difference is what the
@@ -78,7 +78,8 @@ void ResultRoutineAndChartPictures(benchmark::State& State) {
   for (auto _ : State) {
     Rate = Rate == 0.1f ? 0.11f : 0.1f;
     Bench.Pass(Rate);
-    for (const char* Name : {"PaybackChart1", "PowerChart1", "PowerChart2", "SaveChart", "Co2Chart", "PaybackChart2"}) {
+    for (const char* Name :
+         {"PaybackChart1", "PowerChart1", "PowerChart2", "SaveChart", "Co2Chart", "PaybackChart2"}) {
       QPainter Painter(&Image);
       Bench.Helper.RenderChart(QString::fromLatin1(Name), Painter, QRectF(0, 0, 726, 431), QSizeF(726, 431));
     }

@@ -1,11 +1,11 @@
 // The fleet table of a project of 250 systems: sorting by a result column and filtering by
 // text, as a click on a column header and a typed filter do. Goal: each within 50 ms.
-#include "fleet/FleetTableModel.h"
+#include "ui/fleet/FleetTableModel.h"
 
-#include "MultipSettings.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@ void FillProject() {
   SetSystemCount(MaxSystemCount);
   SystemOrder.clear();
   for (int i = 1; i <= MaxSystemCount; ++i) {
-    TVornEnergySystem& s = *ProjectAnalysis()->SystemAnalysis(i);
+    TEnergySystem& s = *ProjectAnalysis()->SystemAnalysis(i);
     s.SetApplication_Description((i % 3 == 0 ? "Supply fan " : "Feed pump ") + std::to_string(i));
     s.SetCatalog_Number(i % 2 == 0 ? "Boiler house" : "Line 1");
     s.SetMtr_Hp(5.0f + static_cast<float>((i * 37) % 200));
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   if (!InitializeProjectData()) return 1;
-  MultipSettings().Load_Opt2();
+  ProgramSettings().Load_Opt2();
   FillProject();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

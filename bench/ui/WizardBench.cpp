@@ -1,14 +1,14 @@
 // One wizard step change (PrepareCalculation) of a multi-system project of 250 systems:
 // every system is recalculated and its result labels and charts are written. And the
 // result routine of one system on its own.
-#include "FanForm.h"
-#include "SystemsTree.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizard.h"
 
-#include "CustomerInfo.h"
-#include "MultipSettings.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/CustomerInfo.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QApplication>
 
@@ -16,13 +16,13 @@
 
 namespace {
 
-TFanForm& ProjectOf250Systems() {
-  static TFanForm* wizard = [] {
+TProjectWizard& ProjectOf250Systems() {
+  static TProjectWizard* wizard = [] {
     InitializeProjectData();
-    MultipSettings().Load_Opt2();
+    ProgramSettings().Load_Opt2();
     CustomerInfo_Rec.Project_Type = 1;
     NewProjectChoice = true;
-    auto* form = new TFanForm;
+    auto* form = new TProjectWizard;
     form->FormShow();
     for (int i = 0; i < MaxSystemCount; ++i) {
       form->AddSystemClick();
@@ -34,7 +34,7 @@ TFanForm& ProjectOf250Systems() {
 }
 
 void BM_PrepareCalculation250Systems(benchmark::State& state) {
-  TFanForm& wizard = ProjectOf250Systems();
+  TProjectWizard& wizard = ProjectOf250Systems();
   for (auto _ : state) wizard.PrepareCalculation();
   state.counters["systems"] = SystemCount();
 }
@@ -42,8 +42,8 @@ BENCHMARK(BM_PrepareCalculation250Systems)->Unit(benchmark::kMillisecond);
 
 // A changed input each time, so the system's results are calculated afresh.
 void BM_ResultRoutineOneSystem(benchmark::State& state) {
-  TFanForm& wizard = ProjectOf250Systems();
-  TVornEnergySystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(1);
+  TProjectWizard& wizard = ProjectOf250Systems();
+  TSystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(1);
   float hours = 8000;
   for (auto _ : state) {
     system->SetHours_PerYear(static_cast<std::uint16_t>(hours));

@@ -2,7 +2,7 @@
 // connection takes it; the update downloader streams it to a file. Reports the time and
 // the process's peak resident memory, which must stay far below the body's size however
 // much faster the network is than the disk.
-#include "update/UpdateDownloader.h"
+#include "ui/update/UpdateDownloader.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -25,7 +25,7 @@ constexpr qint64 kPieceBytes = qint64(1) << 20;
 
 // Answers every connection with kBodyBytes of filler and no Content-Length.
 class TFastServer final : public QTcpServer {
-public:
+ public:
   TFastServer() {
     connect(this, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* socket = nextPendingConnection()) {
@@ -40,7 +40,7 @@ public:
     });
   }
 
-private:
+ private:
   void Send(QTcpSocket* socket, std::shared_ptr<qint64> left) {
     const QByteArray piece(kPieceBytes, 'x');
     const auto next = [socket, left, piece] {

@@ -1,11 +1,11 @@
 // The e-mail dialog of the energy report.
-#include "EmailReport.h"
+#include "report/energy/EmailReport.h"
 
-#include "DialogSeam.h"
-#include "EnergyReportOutput.h"
-#include "MapiMail.h"
-#include "ProjectWizardFields.h"
-#include "WindowPlacement.h"
+#include "data/ProjectWizardFields.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "report/energy/MapiMail.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/seam/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,15 +92,18 @@ void TEmailReport::CreateMailClick() {
     // Without a composer on the screen the person must learn where the report is.
     const QString Saved = QDir::toNativeSeparators(Attachment);
     if (Code == MailNoMailProgram)
-      Dialogs().ShowMessage(u"No e-mail program is set up on this computer. The report was saved as \"%1\"."_s.arg(Saved),
-                            TMsgKind::Information, mbOK);
+      Dialogs().ShowMessage(
+          u"No e-mail program is set up on this computer. The report was saved as \"%1\"."_s.arg(Saved),
+          TMsgKind::Information, mbOK);
     else if (Code == MailFailure)
-      Dialogs().ShowMessage(u"The e-mail program did not answer. The report was saved as \"%1\"."_s.arg(Saved),
-                            TMsgKind::Warning, mbOK);
+      Dialogs().ShowMessage(
+          u"The e-mail program did not answer. The report was saved as \"%1\"."_s.arg(Saved),
+          TMsgKind::Warning, mbOK);
     SetStatus(u"OK"_s);
     m_createMail->setEnabled(true);
   } catch (const std::exception&) {
-    Dialogs().ShowMessage(u"An error occurred during the e-mail / export process."_s, TMsgKind::Warning, mbOK);
+    Dialogs().ShowMessage(u"An error occurred during the e-mail / export process."_s, TMsgKind::Warning,
+                          mbOK);
     m_createMail->setEnabled(true);
   }
   accept();

@@ -15,7 +15,7 @@ class TEnergyReportOutput;
 
 class TEmailReport final : public QDialog {
   Q_OBJECT
-public:
+ public:
   // Becomes the output routine's e-mail way (Output.ShowEmailDialog).
   explicit TEmailReport(TEnergyReportOutput& Output, QWidget* Parent = nullptr);
 
@@ -35,12 +35,14 @@ public:
   const QStringList& StatusHistory() const { return m_statusHistory; }
 
   // The send routine (SendMapiMail unless replaced).
-  std::function<int(const QString& Subject, const QString& Text, const QString& Attachment, const QString& To)> Send;
+  std::function<int(const QString& Subject, const QString& Text, const QString& Attachment,
+                    const QString& To)>
+      Send;
 
-protected:
+ protected:
   void showEvent(QShowEvent* Event) override;
 
-private:
+ private:
   void SetStatus(const QString& Text);
 
   TEnergyReportOutput& m_output;

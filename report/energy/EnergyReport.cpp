@@ -1,16 +1,16 @@
 // The energy report's binding to the wizard: dataset, values, view preparation, pages.
-#include "EnergyReport.h"
+#include "report/energy/EnergyReport.h"
 
-#include "EnergyReportFiles.h"
-#include "EnergyReportLoadRows.h"
-#include "MultipSettings.h"
-#include "ProjectGlobals.h"
-#include "ProjectWizardFields.h"
-#include "VornChartRender.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornMarkedChart.h"
-#include "VornEnergyUiHelper.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "data/ProjectWizardFields.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/energy/EnergyReportFiles.h"
+#include "report/energy/EnergyReportLoadRows.h"
+#include "report/results/ChartRender.h"
+#include "report/results/MarkedChart.h"
+#include "report/results/ResultPresenter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -56,7 +56,8 @@ TEnergyReport::TEnergyReport(TEnergyReportWizard& Wizard)
   m_report.SetDataset(&m_arrayDS);
   m_report.SetMaxPages(5 * MaxSystemCount + 1);
   m_report.SetOnGetValue([this](const QString& Name) { return EnergyReportGetValue(Name); });
-  m_report.SetOnBeforePrint([this](TReportView& View, TReportRunContext& Run) { EnergyReportBeforePrint(View, Run); });
+  m_report.SetOnBeforePrint(
+      [this](TReportView& View, TReportRunContext& Run) { EnergyReportBeforePrint(View, Run); });
   m_report.SetOnBeforeRun([](TReportTemplate& Run) {
     ShowEnergyReportLoadRows(Run);
     ApplyEnergyReportLayout(Run);
@@ -79,7 +80,7 @@ TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgr
   // The system charts stay at their picture size for the whole run.
   TChartGeometryHold ChartSizes;
   for (const TChartPicture& Picture : SavedCharts)
-    if (TVornMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(Picture.Chart)))
+    if (TMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(Picture.Chart)))
       ChartSizes.Hold(*Chart, SystemChartSize);
   return m_report.Prepare(Result, Counted);
 }
@@ -103,7 +104,7 @@ QString TEnergyReport::EnergyReportGetValue(const QString& Name) {
 }
 
 bool TEnergyReport::SaveChartPictures() {
-  TVornEnergyUiHelper& Presenter = m_wizard.ResultPresenter();
+  TResultPresenter& Presenter = m_wizard.ResultPresenter();
   for (const TChartPicture& Picture : SavedCharts) {
     const QString File = ChartPictureFile(Picture.Number);
     if (File.isEmpty() || !Presenter.SaveChartSvg(QString::fromLatin1(Picture.Chart), File, SystemChartSize))
@@ -146,10 +147,12 @@ void TEnergyReport::FillTextView(TReportView& View) {
       {"fmvPge1_UtilRate_Valu", [&]() -> QString { return Label("lblStp3_ProjMgmt_UtilRate_Valu"); }},
       {"fmvPge1_UtilInctRebt_Value",
        [&]() -> QString {
-         return u"%1 %2; "_s.arg(CurrencySymbol, Edit(7)) + (F.IncentiveYearly() ? u"Yearly"_s : u"One-time"_s);
+         return u"%1 %2; "_s.arg(CurrencySymbol, Edit(7)) +
+                (F.IncentiveYearly() ? u"Yearly"_s : u"One-time"_s);
        }},
       {"fmvSummary_EquipmentCost", [&]() -> QString { return Label("Tot_Equipment_Cost3"); }},
-      {"fmvSummary_ExpensesTotal", [&]() -> QString { return Label("lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"); }},
+      {"fmvSummary_ExpensesTotal",
+       [&]() -> QString { return Label("lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"); }},
       {"fmvSummary_InstallationCost", [&]() -> QString { return Label("Tot_Install_Cost3"); }},
       {"fmvSummary_TotalProjectRebates", [&]() -> QString { return Label("Tot_Util_Rebate3"); }},
       {"Summary_Page_Demand_Charge_Label", [&]() -> QString { return CurrencySymbol + u' ' + Edit(6); }},
@@ -169,7 +172,8 @@ void TEnergyReport::FillTextView(TReportView& View) {
        [&]() -> QString { return Label("lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"); }},
       {"Summary_Page_Utility_Label", [&]() -> QString { return F.UtilityName(); }},
       {"Summury_Page_Utility_Incentive_Label",
-       [&]() -> QString { return Edit(92) + u' ' + Label("cboStp3_EditSyst_UtilMotrPowrRebt_Unit"); }, SystemCount() == 1},
+       [&]() -> QString { return Edit(92) + u' ' + Label("cboStp3_EditSyst_UtilMotrPowrRebt_Unit"); },
+       SystemCount() == 1},
   };
   for (const TFixedText& Fixed : Texts) {
     if (!View.IsNamed(QString::fromLatin1(Fixed.View))) continue;
@@ -196,7 +200,8 @@ void TEnergyReport::FillPictureView(TReportView& View) {
     const int Number = View.Name().mid(14).toInt(&Ok);
     int Count = 0;
     const std::array<int, 6> Checked = m_sections.CheckedCharts(Count);
-    if (Ok && Number >= 1 && Number <= Count) LoadPicture(View, ChartPictureFile(Checked[std::size_t(Number - 1)]));
+    if (Ok && Number >= 1 && Number <= Count)
+      LoadPicture(View, ChartPictureFile(Checked[std::size_t(Number - 1)]));
   }
 }
 
@@ -207,7 +212,8 @@ void TEnergyReport::EnergyReportBeforePrint(TReportView& View, TReportRunContext
   if (View.IsNamed(u"Shape2"_s) || View.IsNamed(u"To_Field"_s))
     View.SetVisible(m_wizard.SetupSettings().WelcomeMessageCheck);
   if (View.IsNamed(u"Utility_Label_Main"_s)) View.SetVisible(SystemCount() == 1);
-  ShowEnergyReportLoadRowFor(View, ProjectAnalysis() ? ProjectAnalysis()->SystemAnalysis(m_values.System()) : nullptr);
+  ShowEnergyReportLoadRowFor(
+      View, ProjectAnalysis() ? ProjectAnalysis()->SystemAnalysis(m_values.System()) : nullptr);
   ApplyReportPageSelection(Run.Template);
   if (!Run.Page.Visible()) return;
   if (View.Kind() == TReportViewKind::Memo) FillTextView(View);

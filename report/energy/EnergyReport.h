@@ -5,16 +5,16 @@
 // its fields (EnergyReportGetValue) and fills named views with fixed texts and pictures
 // just before they print (EnergyReportBeforePrint), hiding pages by the section selection.
 
-#include "EnergyReportValues.h"
-#include "EnergyReportWizard.h"
-#include "Report.h"
+#include "report/energy/EnergyReportValues.h"
+#include "report/energy/EnergyReportWizard.h"
+#include "report/engine/Report.h"
 
 #include <QString>
 
 #include <memory>
 
 class TEnergyReport {
-public:
+ public:
   explicit TEnergyReport(TEnergyReportWizard& Wizard);
 
   // Report-run variables of ArrayDS.
@@ -42,9 +42,12 @@ public:
   TEnergyReportValues& Values() { return m_values; }
   // The selection in force for the current run (taken from the wizard when a run starts).
   const TEnergyReportSections& Sections() const { return m_sections; }
-  void SetSections(const TEnergyReportSections& Sections) { m_sections = Sections; m_sectionsFixed = true; }
+  void SetSections(const TEnergyReportSections& Sections) {
+    m_sections = Sections;
+    m_sectionsFixed = true;
+  }
 
-private:
+ private:
   void EnsureSystemLoaded();
   void FillTextView(TReportView& View);
   void FillPictureView(TReportView& View);

@@ -1,9 +1,9 @@
 // The report command of the command-line program.
-#include "EnergyReportCli.h"
+#include "report/energy/EnergyReportCli.h"
 
-#include "EnergyReportOutput.h"
-#include "ProjectGlobals.h"
-#include "ReportExport.h"
+#include "data/ProjectGlobals.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "report/engine/ReportExport.h"
 
 #include <cstdio>
 
@@ -11,7 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void PrintError(const QString& Text) { std::fprintf(stderr, "%s\n", qPrintable(Text)); }
+void PrintError(const QString& Text) {
+  std::fprintf(stderr, "%s\n", qPrintable(Text));
+}
 
 bool ParseCharts(const QString& List, std::array<bool, 7>& Charts) {
   Charts.fill(false);
@@ -27,7 +29,8 @@ bool ParseCharts(const QString& List, std::array<bool, 7>& Charts) {
 }  // namespace
 
 QString ReportCliUsage() {
-  return u"usage: wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts LIST]\n"
+  return u"usage: wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts "
+         u"LIST]\n"
          u"  OUT ends with .pdf .rtf .html .gif .bmp .jpg or .tif; LIST holds chart choices from 1,3,4,5,6\n"_s;
 }
 
@@ -71,7 +74,7 @@ bool ParseReportCliOptions(const QStringList& Args, TReportCliOptions& Options, 
   return true;
 }
 
-TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const TCustomRegistry& Store) {
+TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const TSettingsStore& Store) {
   TEnergyReportSections Sections = TEnergyReportSections::Load(Store);
   if (!Options.HasSectionOptions()) return Sections;
   Sections.SummaryOnly = Options.Summary;
@@ -81,7 +84,7 @@ TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const 
   return Sections;
 }
 
-int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, const TCustomRegistry& Store) {
+int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, const TSettingsStore& Store) {
   if (SystemCount() <= 0) {
     PrintError(ProjectFileName + u": Project does not contain any systems."_s);
     return 1;
@@ -104,7 +107,7 @@ int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, 
   return 1;
 }
 
-int ReportCliCommand(TEnergyReportWizard& Wizard, const QStringList& Args, const TCustomRegistry& Store) {
+int ReportCliCommand(TEnergyReportWizard& Wizard, const QStringList& Args, const TSettingsStore& Store) {
   TReportCliOptions Options;
   QString Error;
   if (!ParseReportCliOptions(Args, Options, Error)) {

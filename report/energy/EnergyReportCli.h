@@ -3,14 +3,14 @@
 // [--charts LIST]`: the energy report of an opened project written to OUT in the format
 // of OUT's extension.
 
-#include "EnergyReportWizard.h"
+#include "report/energy/EnergyReportWizard.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-class TCustomRegistry;
+class TSettingsStore;
 
 struct TReportCliOptions {
   QString Output;
@@ -27,9 +27,9 @@ QString ReportCliUsage();
 bool ParseReportCliOptions(const QStringList& Args, TReportCliOptions& Options, QString& Error);
 // The sections of a run: the stored selection without options, else the options applied
 // to the full report.
-TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const TCustomRegistry& Store);
+TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const TSettingsStore& Store);
 // Writes the report of the opened project (the wizard holds it); 0 written, 1 failed.
 // Failures are printed on stderr; progress too when stderr is a terminal.
-int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, const TCustomRegistry& Store);
+int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, const TSettingsStore& Store);
 // Both steps: 2 after printing the usage for a usage error, else RunReportCli.
-int ReportCliCommand(TEnergyReportWizard& Wizard, const QStringList& Args, const TCustomRegistry& Store);
+int ReportCliCommand(TEnergyReportWizard& Wizard, const QStringList& Args, const TSettingsStore& Store);

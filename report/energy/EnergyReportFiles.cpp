@@ -1,9 +1,9 @@
 // Work files of the energy report.
-#include "EnergyReportFiles.h"
+#include "report/energy/EnergyReportFiles.h"
 
-#include "PrivateTemporaryFolder.h"
-#include "ProjectGlobals.h"
-#include "TerminationCleanup.h"
+#include "data/PrivateTemporaryFolder.h"
+#include "data/ProjectGlobals.h"
+#include "data/TerminationCleanup.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,7 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-QString ReportTempFolder() { return TempFolder.isEmpty() ? PrivateTemporaryFolder() : TempFolder; }
+QString ReportTempFolder() {
+  return TempFolder.isEmpty() ? PrivateTemporaryFolder() : TempFolder;
+}
 
 QString ChartPictureFolder() {
   // One folder per running program, so that two programs making reports at the same time

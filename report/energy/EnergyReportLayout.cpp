@@ -1,7 +1,7 @@
 // The template and its layout rules: hidden views leave no gaps.
-#include "EnergyReport.h"
+#include "report/energy/EnergyReport.h"
 
-#include "ReportTemplateReader.h"
+#include "report/engine/ReportTemplateReader.h"
 
 #include <QFile>
 
@@ -9,14 +9,18 @@
 
 using namespace Qt::StringLiterals;
 
-static void InitEnergyReportResources() { Q_INIT_RESOURCE(EnergyReport); }
+static void InitEnergyReportResources() {
+  Q_INIT_RESOURCE(EnergyReport);
+}
 
 namespace {
 
 constexpr double MinimumGap = 1.0;  // mm
 constexpr double GroupGap = 6.0;    // mm
 
-double Bottom(const TReportView& View) { return View.Top() + View.Height(); }
+double Bottom(const TReportView& View) {
+  return View.Top() + View.Height();
+}
 
 // A row: a caption view and its value view, moved together.
 struct TRow {
@@ -47,7 +51,8 @@ double BelowGroup(const TRow& Above) {
   return Above.Visible() ? Bottom(*Above.Label) + GroupGap : Above.Label->Top() + GroupGap - MinimumGap;
 }
 
-std::vector<TRow> Rows(TReportPageTemplate& Page, const QString& Prefix, std::initializer_list<const char*> Items) {
+std::vector<TRow> Rows(TReportPageTemplate& Page, const QString& Prefix,
+                       std::initializer_list<const char*> Items) {
   std::vector<TRow> Result;
   for (const char* Item : Items) {
     const QString Name = QString::fromLatin1(Item);
@@ -86,10 +91,10 @@ void LayoutUtilityRow(TReportPageTemplate& Page) {
 }
 
 void LayoutFirstColumn(TReportPageTemplate& Page) {
-  std::vector<TRow> Motor = Rows(Page, u"Row1_"_s,
-                                 {"MotrEffc", "DrivMotrEffc", "MotrPowr", "MotrVltg", "MotrFla", "MotrRpm",
-                                  "MotrNumbOfTimeRwnd", "MotrEffcLostPerRwnd", "MotrLoad", "MotrEffcBase",
-                                  "DrivMotrEffcBase"});
+  std::vector<TRow> Motor =
+      Rows(Page, u"Row1_"_s,
+           {"MotrEffc", "DrivMotrEffc", "MotrPowr", "MotrVltg", "MotrFla", "MotrRpm", "MotrNumbOfTimeRwnd",
+            "MotrEffcLostPerRwnd", "MotrLoad", "MotrEffcBase", "DrivMotrEffcBase"});
   TReportView* Hours = Page.FindView(u"Hours_Head"_s);
   if (Motor.empty() || !Hours) return;
   StackRows(Motor);
@@ -99,7 +104,8 @@ void LayoutFirstColumn(TReportPageTemplate& Page) {
                                      std::pair{"Field_OPR_LABEL2", "Field_Operation02"},
                                      std::pair{"Field_OPR_LABEL3", "Field_Operation03"},
                                      std::pair{"Field_TOTHOURS_LABEL", "Field_TotalHours"}}) {
-    TRow Row = FindRow(Page, u"Hours_"_s + QString::fromLatin1(Label), u"Hours_"_s + QString::fromLatin1(Value));
+    TRow Row =
+        FindRow(Page, u"Hours_"_s + QString::fromLatin1(Label), u"Hours_"_s + QString::fromLatin1(Value));
     if (!Row.Valid()) return;
     Row.SetTop(Top);
     Top = Bottom(*Row.Label) + MinimumGap;
@@ -108,7 +114,8 @@ void LayoutFirstColumn(TReportPageTemplate& Page) {
 
 // The views of the second column, for the width rule.
 std::vector<TReportView*> LayoutSecondColumn(TReportPageTemplate& Page) {
-  std::vector<TRow> Drive = Rows(Page, u"Row2_"_s, {"DrivPric", "DrivInstCost", "UtilDmndChrgRebt", "NumbOfSyst", "MotrPric"});
+  std::vector<TRow> Drive =
+      Rows(Page, u"Row2_"_s, {"DrivPric", "DrivInstCost", "UtilDmndChrgRebt", "NumbOfSyst", "MotrPric"});
   TReportView* Heading = Page.FindView(u"Row2_Label_DrivData"_s);
   TReportView* Incentive = Page.FindView(u"Incentive_Head"_s);
   TRow Rebate = FindRow(Page, u"Row2_Label_UtilMotrPowrRebt"_s, u"Row2_Field_UtilMotrPowrRebt"_s);
@@ -120,7 +127,8 @@ std::vector<TReportView*> LayoutSecondColumn(TReportPageTemplate& Page) {
   Rebate.SetTop(Bottom(*Incentive) + MinimumGap);
   Selection->SetTop(Rebate.Visible() ? Bottom(*Rebate.Label) + GroupGap : Rebate.Label->Top());
   Catalog.SetTop(Bottom(*Selection) + MinimumGap);
-  std::vector<TReportView*> Column{Heading, Incentive, Rebate.Label, Rebate.Value, Selection, Catalog.Label, Catalog.Value};
+  std::vector<TReportView*> Column{Heading,   Incentive,     Rebate.Label, Rebate.Value,
+                                   Selection, Catalog.Label, Catalog.Value};
   for (const TRow& Row : Drive) Column.insert(Column.end(), {Row.Label, Row.Value});
   return Column;
 }
@@ -134,7 +142,8 @@ void ApplyWidthRule(TReportPageTemplate& Page, const std::vector<TReportView*>& 
   if (Duty->Visible()) {
     Shift = 0;
     for (const char* Column : {"FlowPercentLabel_Col_Head", "Rate_Col_Head"})
-      if (TReportView* Head = Page.FindView(QString::fromLatin1(Column)); Head && !Head->Visible()) Shift += Head->Width();
+      if (TReportView* Head = Page.FindView(QString::fromLatin1(Column)); Head && !Head->Visible())
+        Shift += Head->Width();
     for (TReportView* View : {Duty, DutyHead}) {
       View->SetLeft(View->Left() + Shift);
       View->SetWidth(View->Width() - Shift);

@@ -1,15 +1,15 @@
-#include "EnergyReportLoadRows.h"
+#include "report/energy/EnergyReportLoadRows.h"
 
-#include "ReportTemplate.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornResultFormat.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/engine/ReportTemplate.h"
+#include "report/results/ResultFormat.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString BasisName(TVornEfficiencyBasis Basis) {
+QString BasisName(TEfficiencyBasis Basis) {
   switch (Basis) {
     case ebPartLoadModel:
       return u"Part-load model"_s;
@@ -21,7 +21,7 @@ QString BasisName(TVornEfficiencyBasis Basis) {
 }
 
 // The part-load model's constant loss share belongs to the basis text when it is not 36 %.
-QString BasisText(const TVornEnergySystem& System, TVornEfficiencyBasis Basis) {
+QString BasisText(const TEnergySystem& System, TEfficiencyBasis Basis) {
   QString Text = BasisName(Basis);
   if (Basis == ebPartLoadModel && System.Motor_ConstantLossShare() != DefaultConstantLossShare)
     Text += u" ("_s + FormatN(System.Motor_ConstantLossShare(), {}, u"%"_s) + u')';
@@ -29,27 +29,30 @@ QString BasisText(const TVornEnergySystem& System, TVornEfficiencyBasis Basis) {
 }
 
 constexpr TEnergyReportLoadRow Rows[] = {
-    {"MotrLoad", "Load:", [](const TVornEnergySystem& S) { return S.Motor_LoadPercent() != DefaultLoadPercent; },
-     [](const TVornEnergySystem& S) { return FormatN(S.Motor_LoadPercent(), {}, u"%"_s); }},
-    {"MotrEffcBase", "Old Motor Basis:",
-     [](const TVornEnergySystem& S) { return S.Motor_EfficiencyBasis() != ebNameplate; },
-     [](const TVornEnergySystem& S) { return BasisText(S, S.Motor_EfficiencyBasis()); }},
-    {"DrivMotrEffcBase", "New Motor Basis:",
-     [](const TVornEnergySystem& S) { return S.Drive_MotorEfficiencyBasis() != ebNameplate; },
-     [](const TVornEnergySystem& S) { return BasisText(S, S.Drive_MotorEfficiencyBasis()); }},
+    {"MotrLoad", "Load:", [](const TEnergySystem& S) { return S.Motor_LoadPercent() != DefaultLoadPercent; },
+     [](const TEnergySystem& S) { return FormatN(S.Motor_LoadPercent(), {}, u"%"_s); }},
+    {"MotrEffcBase",
+     "Old Motor Basis:", [](const TEnergySystem& S) { return S.Motor_EfficiencyBasis() != ebNameplate; },
+     [](const TEnergySystem& S) { return BasisText(S, S.Motor_EfficiencyBasis()); }},
+    {"DrivMotrEffcBase",
+     "New Motor Basis:", [](const TEnergySystem& S) { return S.Drive_MotorEfficiencyBasis() != ebNameplate; },
+     [](const TEnergySystem& S) { return BasisText(S, S.Drive_MotorEfficiencyBasis()); }},
 };
 
 bool AnySystemShows(const TEnergyReportLoadRow& Row) {
-  const TVornEnergyProjectAnalysis* Project = ProjectAnalysis();
+  const TProjectAnalysis* Project = ProjectAnalysis();
   if (Project == nullptr) return false;
   for (std::int32_t Index = 1; Index <= Project->SystemCount(); ++Index)
-    if (const TVornEnergySystem* System = Project->SystemAnalysis(Index); System && Row.Shown(*System)) return true;
+    if (const TEnergySystem* System = Project->SystemAnalysis(Index); System && Row.Shown(*System))
+      return true;
   return false;
 }
 
 }  // namespace
 
-std::span<const TEnergyReportLoadRow> EnergyReportLoadRows() { return Rows; }
+std::span<const TEnergyReportLoadRow> EnergyReportLoadRows() {
+  return Rows;
+}
 
 void ShowEnergyReportLoadRows(TReportTemplate& Run) {
   for (const TEnergyReportLoadRow& Row : Rows) {
@@ -59,7 +62,7 @@ void ShowEnergyReportLoadRows(TReportTemplate& Run) {
   }
 }
 
-void ShowEnergyReportLoadRowFor(TReportView& View, const TVornEnergySystem* System) {
+void ShowEnergyReportLoadRowFor(TReportView& View, const TEnergySystem* System) {
   for (const TEnergyReportLoadRow& Row : Rows) {
     const QString Item = QString::fromLatin1(Row.Item);
     if (!View.IsNamed(u"Row1_Label_"_s + Item) && !View.IsNamed(u"Row1_Field_"_s + Item)) continue;

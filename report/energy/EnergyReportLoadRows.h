@@ -9,13 +9,13 @@
 
 class TReportTemplate;
 class TReportView;
-class TVornEnergySystem;
+class TEnergySystem;
 
 struct TEnergyReportLoadRow {
-  const char* Item;                        // "MotrLoad", "MotrEffcBase", "DrivMotrEffcBase"
-  const char* Caption;                     // "Load:", ...
-  bool (*Shown)(const TVornEnergySystem&);  // the value differs from its default
-  QString (*Value)(const TVornEnergySystem&);
+  const char* Item;                     // "MotrLoad", "MotrEffcBase", "DrivMotrEffcBase"
+  const char* Caption;                  // "Load:", ...
+  bool (*Shown)(const TEnergySystem&);  // the value differs from its default
+  QString (*Value)(const TEnergySystem&);
 };
 
 std::span<const TEnergyReportLoadRow> EnergyReportLoadRows();
@@ -23,4 +23,4 @@ std::span<const TEnergyReportLoadRow> EnergyReportLoadRows();
 // Before the layout: each row takes room when some system of the project shows it.
 void ShowEnergyReportLoadRows(TReportTemplate& Run);
 // While printing a system: hides the row views of that system's default values.
-void ShowEnergyReportLoadRowFor(TReportView& View, const TVornEnergySystem* System);
+void ShowEnergyReportLoadRowFor(TReportView& View, const TEnergySystem* System);

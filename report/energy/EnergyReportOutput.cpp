@@ -1,20 +1,20 @@
 // The output routine of the energy report.
-#include "EnergyReportOutput.h"
+#include "report/energy/EnergyReportOutput.h"
 
-#include "DialogSeam.h"
-#include "EnergyReportFiles.h"
-#include "ProjectGlobals.h"
-#include "ReportPreviewWindow.h"
-#include "ReportPrint.h"
-#include "ReportProgressDialog.h"
+#include "data/ProjectGlobals.h"
+#include "report/energy/EnergyReportFiles.h"
+#include "report/engine/ReportPreviewWindow.h"
+#include "report/engine/ReportPrint.h"
+#include "report/engine/ReportProgressDialog.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QWidget>
 
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -32,11 +32,16 @@ const QString WaitEmail = u"WaitLabel04"_s;
 
 QString FailureSuffix(int Mode) {
   switch (Mode) {
-    case romEmail: return u"while e-mailing."_s;
-    case romExport: return u"while exporting the active report."_s;
-    case romPrint: return u"while printing."_s;
-    case romPreview: return u"during print preview."_s;
-    default: return {};
+    case romEmail:
+      return u"while e-mailing."_s;
+    case romExport:
+      return u"while exporting the active report."_s;
+    case romPrint:
+      return u"while printing."_s;
+    case romPreview:
+      return u"during print preview."_s;
+    default:
+      return {};
   }
 }
 
@@ -49,8 +54,8 @@ QString DefaultReportName() {
 
 const QStringList& ExportSelectionItems() {
   static const QStringList Items{u"PDF File (Adobe Acrobat Reader)"_s, u"RTF (MS-Word)"_s,
-                                 u"HTML File (Web Browser)"_s,        u"GIF (Graphics Program)"_s,
-                                 u"BMP (Graphics Program)"_s,         u"JPG (Graphics Program)"_s,
+                                 u"HTML File (Web Browser)"_s,         u"GIF (Graphics Program)"_s,
+                                 u"BMP (Graphics Program)"_s,          u"JPG (Graphics Program)"_s,
                                  u"TIF (Graphics Program)"_s};
   return Items;
 }
@@ -133,10 +138,17 @@ void TEnergyReportOutput::RunMode(int Mode) {
     case romEmail:
       if (ShowEmailDialog) ShowEmailDialog();
       break;
-    case romExport: Export(); break;
-    case romPrint: Print(); break;
-    case romPreview: Preview(); break;
-    default: break;
+    case romExport:
+      Export();
+      break;
+    case romPrint:
+      Print();
+      break;
+    case romPreview:
+      Preview();
+      break;
+    default:
+      break;
   }
 }
 
@@ -164,7 +176,8 @@ void TEnergyReportOutput::Export() {
   TFileDialogRequest Request;
   const QString Extension = ReportExportExtension(*Format);
   Request.FileName = DefaultReportName() + u'.' + Extension;
-  Request.Filter = *Format == TReportExportFormat::Pdf ? u"Adobe PDF Files (*.pdf)|*.pdf|"_s : ReportExportFilter(*Format);
+  Request.Filter =
+      *Format == TReportExportFormat::Pdf ? u"Adobe PDF Files (*.pdf)|*.pdf|"_s : ReportExportFilter(*Format);
   Request.DefaultExt = Extension;
   Request.OverwritePrompt = true;
   const TFileDialogAnswer Answer = Dialogs().GetSaveFileName(Request);

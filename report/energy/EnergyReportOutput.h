@@ -3,8 +3,8 @@
 // output routine that checks there is something to report, prepares the report for every
 // system and reports any failure with one sentence naming the way.
 
-#include "EnergyReport.h"
-#include "ReportExport.h"
+#include "report/energy/EnergyReport.h"
+#include "report/engine/ReportExport.h"
 
 #include <QString>
 
@@ -20,7 +20,7 @@ const QStringList& ExportSelectionItems();
 std::optional<TReportExportFormat> ExportSelectionFormat(int Index);
 
 class TEnergyReportOutput {
-public:
+ public:
   explicit TEnergyReportOutput(TEnergyReportWizard& Wizard);
 
   // The output routine (OutputReport) for mode 0..3.
@@ -39,14 +39,15 @@ public:
   // display with Cancel when the wizard has a window.
   TReportResult PrepareReport(TPreparedReport& Result, const QString& WaitLabel);
   // Prepares and writes the report in `Format` to `FileName` (no dialog).
-  TReportResult WriteReport(TReportExportFormat Format, const QString& FileName, const QString& WaitLabel = {});
+  TReportResult WriteReport(TReportExportFormat Format, const QString& FileName,
+                            const QString& WaitLabel = {});
   // Builds the e-mail attachment in the private temporary folder; its path, or "" on failure.
   QString BuildAttachment();
 
   TEnergyReport& Report() { return m_report; }
   TEnergyReportWizard& Wizard() { return m_wizard; }
 
-private:
+ private:
   void RunMode(int Mode);
   void Preview();
   void Print();

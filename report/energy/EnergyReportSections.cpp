@@ -1,18 +1,21 @@
 // The stored section selection of the report (section PRG of the settings store).
-#include "EnergyReportWizard.h"
+#include "report/energy/EnergyReportWizard.h"
 
-#include "SettingsStore.h"
+#include "data/SettingsStore.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 const QString Section = u"PRG"_s;
-QString ChartKey(int Choice) { return u"G%1"_s.arg(Choice); }
+QString ChartKey(int Choice) {
+  return u"G%1"_s.arg(Choice);
+}
 }  // namespace
 
-TEnergyReportSections TEnergyReportSections::Load(const TCustomRegistry& Store) {
+TEnergyReportSections TEnergyReportSections::Load(const TSettingsStore& Store) {
   TEnergyReportSections S;
-  for (int Choice : {1, 3, 4, 5, 6}) S.Charts[std::size_t(Choice)] = Store.ReadBoolean(Section, ChartKey(Choice), true);
+  for (int Choice : {1, 3, 4, 5, 6})
+    S.Charts[std::size_t(Choice)] = Store.ReadBoolean(Section, ChartKey(Choice), true);
   S.SummaryOnly = Store.ReadBoolean(Section, u"PR1"_s, false);
   // PR2 is the other radio choice: the full report unless the summary page is chosen.
   if (!Store.ReadBoolean(Section, u"PR2"_s, true)) S.SummaryOnly = true;
@@ -21,8 +24,9 @@ TEnergyReportSections TEnergyReportSections::Load(const TCustomRegistry& Store) 
   return S;
 }
 
-void TEnergyReportSections::Store(TCustomRegistry& Store) const {
-  for (int Choice = 1; Choice <= 6; ++Choice) Store.WriteBoolean(Section, ChartKey(Choice), Charts[std::size_t(Choice)]);
+void TEnergyReportSections::Store(TSettingsStore& Store) const {
+  for (int Choice = 1; Choice <= 6; ++Choice)
+    Store.WriteBoolean(Section, ChartKey(Choice), Charts[std::size_t(Choice)]);
   Store.WriteBoolean(Section, u"PR1"_s, SummaryOnly);
   Store.WriteBoolean(Section, u"PR2"_s, !SummaryOnly);
   Store.WriteBoolean(Section, u"PR2B"_s, SystemData);

@@ -1,11 +1,11 @@
 // The name table of the report's fields.
-#include "EnergyReportValues.h"
+#include "report/energy/EnergyReportValues.h"
 
-#include "EnergyReportLoadRows.h"
-#include "EnergyReportWizard.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornResultFormat.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/energy/EnergyReportLoadRows.h"
+#include "report/energy/EnergyReportWizard.h"
+#include "report/results/ResultFormat.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -21,15 +21,17 @@ namespace {
 using TValueFunction = std::function<QString(const TEnergyReportValues&)>;
 
 // Flow point k (1..10) stands for the flow percentage 110 - 10 k (100 .. 10).
-int FlowPercentOfPoint(int Point) { return 110 - 10 * Point; }
+int FlowPercentOfPoint(int Point) {
+  return 110 - 10 * Point;
+}
 
-const TVornEnergySystem* LoadedSystem(const TEnergyReportValues& Values) {
-  const TVornEnergyProjectAnalysis* Project = ProjectAnalysis();
+const TEnergySystem* LoadedSystem(const TEnergyReportValues& Values) {
+  const TProjectAnalysis* Project = ProjectAnalysis();
   return Project ? Project->SystemAnalysis(Values.System()) : nullptr;
 }
 
 bool HoursPerYear(const TEnergyReportValues& Values) {
-  const TVornEnergySystem* System = LoadedSystem(Values);
+  const TEnergySystem* System = LoadedSystem(Values);
   return System && System->HoursSelect() != 0;
 }
 
@@ -39,25 +41,33 @@ QString EditText(const TEnergyReportValues& Values, int Slot) {
 
 // The captions of the project-management items whose Field_/Label_ pairs copy the item's
 // value label and caption label.
-constexpr const char* ProjectItems[] = {
-    "CataNumb",  "DrivInstCost", "DrivMotrEffc", "DrivPric",     "MotrEffc",   "MotrEffcLostPerRwnd",
-    "MotrFla",   "MotrNumbOfTimeRwnd", "MotrPowr", "MotrPric",   "MotrRpm",    "MotrVltg",
-    "NumbOfSyst", "UtilAltrRate", "UtilDmndChrg", "UtilDmndChrgRebt", "UtilInctRebt",
-    "UtilMotrPowrRebt", "UtilRate"};
+constexpr const char* ProjectItems[] = {"CataNumb",     "DrivInstCost",
+                                        "DrivMotrEffc", "DrivPric",
+                                        "MotrEffc",     "MotrEffcLostPerRwnd",
+                                        "MotrFla",      "MotrNumbOfTimeRwnd",
+                                        "MotrPowr",     "MotrPric",
+                                        "MotrRpm",      "MotrVltg",
+                                        "NumbOfSyst",   "UtilAltrRate",
+                                        "UtilDmndChrg", "UtilDmndChrgRebt",
+                                        "UtilInctRebt", "UtilMotrPowrRebt",
+                                        "UtilRate"};
 
 struct TNameTable {
   QHash<QString, TValueFunction> Entries;  // by lower-case name
 
   void Copy(const QString& Name, const QString& Label) {
-    Entries.insert(Name.toLower(), [Label](const TEnergyReportValues& V) -> QString { return V.WidgetText(Label); });
+    Entries.insert(Name.toLower(),
+                   [Label](const TEnergyReportValues& V) -> QString { return V.WidgetText(Label); });
   }
-  void Compute(const QString& Name, TValueFunction Function) { Entries.insert(Name.toLower(), std::move(Function)); }
+  void Compute(const QString& Name, TValueFunction Function) {
+    Entries.insert(Name.toLower(), std::move(Function));
+  }
 };
 
 void AddLabelCopies(TNameTable& T) {
-  for (const QString& Name : {u"Application_Name"_s, u"Application_Name2"_s, u"Application_Name3"_s,
-                              u"Application_Name4"_s, u"Application_Name5"_s, u"Application_Name6"_s,
-                              u"System_Id01"_s})
+  for (const QString& Name :
+       {u"Application_Name"_s, u"Application_Name2"_s, u"Application_Name3"_s, u"Application_Name4"_s,
+        u"Application_Name5"_s, u"Application_Name6"_s, u"System_Id01"_s})
     T.Copy(Name, u"SystemIdLabel"_s);
   T.Copy(u"Application_Field01"_s, u"SystemType"_s);
   T.Copy(u"System_Id02"_s, u"SystemType"_s);
@@ -124,20 +134,23 @@ void AddLabelCopies(TNameTable& T) {
   for (const TPair& P : Pairs) T.Copy(QString::fromLatin1(P.Name), QString::fromLatin1(P.Label));
   for (int Year = 1; Year <= 5; ++Year) {
     T.Copy(u"Field_TotalPaybackTotal0%1"_s.arg(Year), u"Net_Cash_Flow_Year%1"_s.arg(Year));
-    T.Copy(u"Field_SavdUtilDmndChrg_Yer%1"_s.arg(Year), u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer%1"_s.arg(Year));
+    T.Copy(u"Field_SavdUtilDmndChrg_Yer%1"_s.arg(Year),
+           u"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer%1"_s.arg(Year));
   }
 }
 
 void AddConditionalValues(TNameTable& T) {
   for (int Year = 2; Year <= 5; ++Year) {
     const QString Label = u"Tot_Util_Rebate_Year%1"_s.arg(Year);
-    T.Compute(u"Field_TotalPaybackY"_s + QString::number(Year) + u"03"_s, [Label](const TEnergyReportValues& V) -> QString {
-      return V.Checked(u"rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly"_s) ? V.WidgetText(Label) : QString();
-    });
+    T.Compute(u"Field_TotalPaybackY"_s + QString::number(Year) + u"03"_s,
+              [Label](const TEnergyReportValues& V) -> QString {
+                return V.Checked(u"rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly"_s) ? V.WidgetText(Label)
+                                                                                  : QString();
+              });
   }
   const auto PumpOnly = [](const QString& Label) {
     return [Label](const TEnergyReportValues& V) -> QString {
-      const TVornEnergySystem* System = LoadedSystem(V);
+      const TEnergySystem* System = LoadedSystem(V);
       return System && System->Application_Type() == 1 ? V.WidgetText(Label) : QString();
     };
   };
@@ -150,11 +163,11 @@ void AddLoadValues(TNameTable& T) {
   for (const TEnergyReportLoadRow& Row : EnergyReportLoadRows()) {
     const QString Item = QString::fromLatin1(Row.Item);
     T.Compute(u"Label_"_s + Item, [&Row](const TEnergyReportValues& V) -> QString {
-      const TVornEnergySystem* System = LoadedSystem(V);
+      const TEnergySystem* System = LoadedSystem(V);
       return System && Row.Shown(*System) ? QString::fromLatin1(Row.Caption) : QString();
     });
     T.Compute(u"Field_"_s + Item, [&Row](const TEnergyReportValues& V) -> QString {
-      const TVornEnergySystem* System = LoadedSystem(V);
+      const TEnergySystem* System = LoadedSystem(V);
       return System && Row.Shown(*System) ? Row.Value(*System) : QString();
     });
   }
@@ -171,7 +184,7 @@ void AddDutyCycleValues(TNameTable& T) {
     T.Compute(u"Field_Flow%1"_s.arg(Percent),
               [Point](const TEnergyReportValues& V) -> QString { return EditText(V, 25 + Point) + u" %"_s; });
     T.Compute(u"Field_TimeHFlow%1"_s.arg(Percent), [Point](const TEnergyReportValues& V) -> QString {
-      const TVornEnergySystem* System = LoadedSystem(V);
+      const TEnergySystem* System = LoadedSystem(V);
       const double Time = System ? System->Flow_Time(Point) : 0.0;
       return FormatNumber(Time / 100.0 * V.YearlyHours(), 0);
     });
@@ -181,8 +194,8 @@ void AddDutyCycleValues(TNameTable& T) {
 void AddOperatingHours(TNameTable& T) {
   static constexpr int DaySlots[] = {1, 2, 3};
   static constexpr const char* DayUnits[] = {" Hours", " Days", " Weeks"};
-  static constexpr const char* DayCaptions[] = {"lblStp3_ProjMgmt_HorsPerDayOrYear", "lblStp3_ProjMgmt_DaysPerWeek",
-                                                "lblStp3_ProjMgmt_WeekPerYear"};
+  static constexpr const char* DayCaptions[] = {
+      "lblStp3_ProjMgmt_HorsPerDayOrYear", "lblStp3_ProjMgmt_DaysPerWeek", "lblStp3_ProjMgmt_WeekPerYear"};
   for (int Row = 0; Row < 3; ++Row) {
     T.Compute(u"Field_Operation0%1"_s.arg(Row + 1), [Row](const TEnergyReportValues& V) -> QString {
       if (HoursPerYear(V)) return Row == 0 ? QString(EditText(V, 37) + u" Hours"_s) : u" "_s;
@@ -197,7 +210,8 @@ void AddOperatingHours(TNameTable& T) {
     if (HoursPerYear(V)) return EditText(V, 37) + u" Hours"_s;
     return FormatNumber(V.YearlyHours(), 0) + u" Hours/Year"_s;
   });
-  T.Compute(u"Field_TotHours_Label"_s, [](const TEnergyReportValues&) -> QString { return u"Total Hours:"_s; });
+  T.Compute(u"Field_TotHours_Label"_s,
+            [](const TEnergyReportValues&) -> QString { return u"Total Hours:"_s; });
 }
 
 const TNameTable& NameTable() {
@@ -219,7 +233,8 @@ QString ReportFieldName(const QString& Name) {
   static const QString Prefix = u"ArrayDS."_s;
   if (!Name.startsWith(Prefix, Qt::CaseInsensitive)) return Name;
   QString Field = Name.mid(Prefix.size()).trimmed();
-  if (Field.size() >= 2 && Field.startsWith(u'"') && Field.endsWith(u'"')) Field = Field.mid(1, Field.size() - 2);
+  if (Field.size() >= 2 && Field.startsWith(u'"') && Field.endsWith(u'"'))
+    Field = Field.mid(1, Field.size() - 2);
   return Field;
 }
 
@@ -229,7 +244,8 @@ void TEnergyReportValues::Rebind() {
   if (!Root) return;
   const QList<QWidget*> All = Root->findChildren<QWidget*>();
   for (QWidget* W : All)
-    if (!W->objectName().isEmpty() && !m_widgets.contains(W->objectName())) m_widgets.insert(W->objectName(), W);
+    if (!W->objectName().isEmpty() && !m_widgets.contains(W->objectName()))
+      m_widgets.insert(W->objectName(), W);
 }
 
 QWidget* TEnergyReportValues::Widget(const QString& ObjectName) const {
@@ -250,11 +266,11 @@ bool TEnergyReportValues::Checked(const QString& ObjectName) const {
 }
 
 double TEnergyReportValues::YearlyHours() const {
-  const TVornEnergySystem* System = LoadedSystem(*this);
+  const TEnergySystem* System = LoadedSystem(*this);
   if (!System) return 0;
-  const double Hours = System->HoursSelect() != 0
-                           ? double(System->Hours_PerYear())
-                           : double(System->Hours_PerDay()) * System->Days_PerWeek() * System->Weeks_PerYear();
+  const double Hours = System->HoursSelect() != 0 ? double(System->Hours_PerYear())
+                                                  : double(System->Hours_PerDay()) * System->Days_PerWeek() *
+                                                        System->Weeks_PerYear();
   return Hours == 8736.0 ? 8760.0 : Hours;
 }
 

@@ -14,7 +14,7 @@ class QWidget;
 class TEnergyReportWizard;
 
 class TEnergyReportValues {
-public:
+ public:
   explicit TEnergyReportValues(TEnergyReportWizard& Wizard) : m_wizard(Wizard) {}
 
   // Looks the wizard's named widgets up again (once per report run).
@@ -35,7 +35,7 @@ public:
   // 8736 (24 x 7 x 52) counted as 8760.
   double YearlyHours() const;
 
-private:
+ private:
   QWidget* Widget(const QString& ObjectName) const;
 
   TEnergyReportWizard& m_wizard;

@@ -6,7 +6,7 @@
 // program and the tests implement it without a visible window.
 //
 // Widgets read by name below the root (a missing widget reads as an empty text):
-// - every result label of VornResultSlots() and the caption labels
+// - every result label of ResultSlots() and the caption labels
 //   "lblStp3_ProjMgmt_<Item>" of the project-management items (CataNumb, DrivInstCost,
 //   DrivMotrEffc, DrivPric, MotrEffc, MotrEffcLostPerRwnd, MotrFla,
 //   MotrNumbOfTimeRwnd, MotrPowr, MotrPric, MotrRpm, MotrVltg, NumbOfSyst,
@@ -31,10 +31,10 @@
 #include <cstdint>
 
 class QWidget;
-class TCustomRegistry;
-class TMultipSettings;
+class TSettingsStore;
+class TProgramSettings;
 class TProjectWizardFields;
-class TVornEnergyUiHelper;
+class TResultPresenter;
 
 // The report sections chosen on Step 5 (and stored in section PRG of the settings store).
 struct TEnergyReportSections {
@@ -44,30 +44,30 @@ struct TEnergyReportSections {
   std::array<bool, 7> Charts{false, true, false, true, true, true, true};  // G1..G6 at index 1..6; G2 unused
 
   // Reads G1, G3..G6, PR1, PR2, PR2B, PR2C of section "PRG" with their defaults.
-  static TEnergyReportSections Load(const TCustomRegistry& store);
+  static TEnergyReportSections Load(const TSettingsStore& store);
   // Writes G1..G6, PR1, PR2, PR2B, PR2C into section "PRG".
-  void Store(TCustomRegistry& store) const;
+  void Store(TSettingsStore& store) const;
   // The chart choices 1..6 that are checked, in order (choice 2 never counts).
   std::array<int, 6> CheckedCharts(int& count) const;
 };
 
 class TEnergyReportWizard {
-public:
+ public:
   virtual ~TEnergyReportWizard() = default;
 
   // Loads system `SystemIndex` (1-based) into the form (Transfer_Record_To_System),
-  // shows its parameter values in the edits (Set_Fields with iemPrmToEdit) and runs the
+  // shows its parameter values in the edits (Set_Fields with iemSlotToEdit) and runs the
   // result routine (Calculate_Single_System(SystemIndex, 0)): every result label and
   // chart then shows that system. Returns false when the system could not be loaded.
   virtual bool LoadReportSystem(std::int32_t SystemIndex) = 0;
   // The widget below which every widget named above lives.
   virtual QWidget* ReportWidgetRoot() = 0;
   // The result presenter whose charts the report saves as pictures.
-  virtual TVornEnergyUiHelper& ResultPresenter() = 0;
+  virtual TResultPresenter& ResultPresenter() = 0;
   // Step 1 and Step 2 fields (project name, customer block, e-mail, utility name).
   virtual const TProjectWizardFields& WizardFields() const = 0;
   // Program Setup's report layout (company text, "Prepared By" text, logo file) and L1.
-  virtual const TMultipSettings& SetupSettings() const = 0;
+  virtual const TProgramSettings& SetupSettings() const = 0;
   // Rebuilds SystemOrder from the systems tree (CollectSystemOrder).
   virtual void CollectSystemOrder() = 0;
   // The section selection of the Step 5 controls.

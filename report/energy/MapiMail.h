@@ -29,7 +29,7 @@ int SendMapiMail(const QString& Subject, const QString& MessageText, const QStri
                  const QString& OriginatorAddress = {}, const QString& OriginatorName = {});
 
 // The xdg-email arguments for a message (the recipient last, left out when empty).
-QStringList XdgEmailArguments(const QString& Subject, const QString& MessageText, const QString& AttachmentPath,
-                              const QString& RecipientAddress);
+QStringList XdgEmailArguments(const QString& Subject, const QString& MessageText,
+                              const QString& AttachmentPath, const QString& RecipientAddress);
 // The result code of an xdg-email exit status; a program that could not be started is -1.
 int MailResultOfXdgEmail(bool Started, int ExitCode);

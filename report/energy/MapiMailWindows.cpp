@@ -1,31 +1,35 @@
 // Mail through Simple MAPI on Windows: the default mail program's compose window opens with
 // the message and its attachment.
-#include "MapiMail.h"
+#include "report/energy/MapiMail.h"
 
-#include "DialogSeam.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
-#include <windows.h>
 #include <mapi.h>
+#include <windows.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Simple MAPI reads texts in the system's ANSI code page, which is Qt's local 8-bit encoding here.
-QByteArray Ansi(const QString& Text) { return Text.toLocal8Bit(); }
+QByteArray Ansi(const QString& Text) {
+  return Text.toLocal8Bit();
+}
 
-LPSTR Chars(QByteArray& Text) { return Text.data(); }
+LPSTR Chars(QByteArray& Text) {
+  return Text.data();
+}
 
 }  // namespace
 
 int SendMapiMail(const QString& Subject, const QString& MessageText, const QString& AttachmentPath,
-                 const QString& RecipientAddress, const QString& RecipientName, const QString& OriginatorAddress,
-                 const QString& OriginatorName) {
+                 const QString& RecipientAddress, const QString& RecipientName,
+                 const QString& OriginatorAddress, const QString& OriginatorName) {
   QByteArray SubjectText = Ansi(Subject);
   QByteArray NoteText = Ansi(MessageText);
   QByteArray OriginatorNameText = Ansi(OriginatorName.isEmpty() ? OriginatorAddress : OriginatorName);

@@ -1,13 +1,13 @@
 // Mail through the desktop's composer, started as xdg-email (every platform but Windows).
-#include "MapiMail.h"
+#include "report/energy/MapiMail.h"
 
 #include <QProcess>
 
 using namespace Qt::StringLiterals;
 
 int SendMapiMail(const QString& Subject, const QString& MessageText, const QString& AttachmentPath,
-                 const QString& RecipientAddress, const QString& RecipientName, const QString& OriginatorAddress,
-                 const QString& OriginatorName) {
+                 const QString& RecipientAddress, const QString& RecipientName,
+                 const QString& OriginatorAddress, const QString& OriginatorName) {
   // The composer asks for names and the sender itself.
   (void)RecipientName;
   (void)OriginatorAddress;
@@ -19,7 +19,8 @@ int SendMapiMail(const QString& Subject, const QString& MessageText, const QStri
   Process.start();
   const bool Started = Process.waitForStarted(10000);
   if (Started) Process.waitForFinished(120000);
-  const bool Ended = Started && Process.state() == QProcess::NotRunning && Process.exitStatus() == QProcess::NormalExit;
+  const bool Ended =
+      Started && Process.state() == QProcess::NotRunning && Process.exitStatus() == QProcess::NormalExit;
   if (Started && !Ended) Process.kill();
   const int Code = MailResultOfXdgEmail(Started, Ended ? Process.exitCode() : 4 /* failed */);
   ShowMailError(Code);

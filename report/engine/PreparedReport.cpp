@@ -1,6 +1,6 @@
-#include "PreparedReport.h"
+#include "report/engine/PreparedReport.h"
 
-#include "ReportPicture.h"
+#include "report/engine/ReportPicture.h"
 
 QRectF PictureTargetRect(const TPreparedOp& op) {
   if (!op.Picture || op.PictureMode == TReportPictureMode::Stretch) return op.Rect;

@@ -3,7 +3,7 @@
 // millimetres from the paper's top left corner, with every expression resolved. They
 // depend on no device: the painter, the RTF and the HTML writers all read them.
 
-#include "ReportTemplate.h"
+#include "report/engine/ReportTemplate.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,7 +1,7 @@
-#include "Report.h"
+#include "report/engine/Report.h"
 
-#include "ReportPicture.h"
-#include "ReportTextFit.h"
+#include "report/engine/ReportPicture.h"
+#include "report/engine/ReportTextFit.h"
 
 #include <QLocale>
 
@@ -11,7 +11,7 @@ namespace {
 
 // One preparation run over the template's copy.
 class TReportRun {
-public:
+ public:
   TReportRun(TReportTemplate& run, const TReportValueHandler& onGetValue,
              const TReportBeforePrintHandler& onBeforePrint, const QString& dateText)
       : m_run(run), m_onGetValue(onGetValue), m_onBeforePrint(onBeforePrint), m_dateText(dateText) {}
@@ -39,7 +39,7 @@ public:
     }
   }
 
-private:
+ private:
   TPreparedPage BuildPage(TReportPageTemplate& page, int recordNo, int pageNumber) {
     TPreparedPage prepared;
     prepared.Name = page.Name();
@@ -57,7 +57,8 @@ private:
     return prepared;
   }
 
-  void AddView(const TReportView& view, const QPointF& origin, int pageNumber, std::vector<TPreparedOp>& ops) {
+  void AddView(const TReportView& view, const QPointF& origin, int pageNumber,
+               std::vector<TPreparedOp>& ops) {
     TPreparedOp op;
     op.Rect = view.Bounds().translated(origin);
     op.Pen = view.Pen();
@@ -96,20 +97,24 @@ private:
 
   // Every text is wrapped or cut here, once, so that it stays inside its frame in every
   // output.
-  void FitText(TPreparedOp& op) {
-    op.Text = m_fitter.Fit(op.Text, op.Font, op.Rect.size(), op.WordWrap);
-  }
+  void FitText(TPreparedOp& op) { op.Text = m_fitter.Fit(op.Text, op.Font, op.Rect.size(), op.WordWrap); }
 
   QString ResolveText(const TReportView& view, int pageNumber, bool& hasTotal) const {
     QString text;
     for (const TReportTextPart& part : view.TextParts()) {
       switch (part.Kind) {
-        case TReportTextPartKind::Literal: text += part.Text; break;
+        case TReportTextPartKind::Literal:
+          text += part.Text;
+          break;
         case TReportTextPartKind::Value:
           if (m_onGetValue) text += m_onGetValue(part.Text);
           break;
-        case TReportTextPartKind::Date: text += m_dateText; break;
-        case TReportTextPartKind::PageNumber: text += QString::number(pageNumber); break;
+        case TReportTextPartKind::Date:
+          text += m_dateText;
+          break;
+        case TReportTextPartKind::PageNumber:
+          text += QString::number(pageNumber);
+          break;
         case TReportTextPartKind::TotalPages:
           text += ReportTotalPagesMark;
           hasTotal = true;
@@ -145,7 +150,8 @@ TReportResult TReport::Prepare(TPreparedReport& result, const TReportProgress& p
   while (m_dataset ? !m_dataset->Eof() : recordNo == 0) {
     builder.BuildRecord(recordNo, prepared.Pages);
     if (prepared.PageCount() > m_maxPages) {
-      return TReportResult::Failed(u"The report has more than "_s + QString::number(m_maxPages) + u" pages."_s);
+      return TReportResult::Failed(u"The report has more than "_s + QString::number(m_maxPages) +
+                                   u" pages."_s);
     }
     if (!ReportContinue(progress, stage, prepared.PageCount(), 0)) return TReportResult::Cancelled();
     ++recordNo;

@@ -11,11 +11,11 @@
 // while it is being built is dropped. [TotalPages#] is filled in once all pages exist.
 // Every text is fitted into its view's frame (wrapped or cut, ReportTextFit.h).
 
-#include "PreparedReport.h"
-#include "ReportDataset.h"
-#include "ReportProgress.h"
-#include "ReportResult.h"
-#include "ReportTemplate.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportDataset.h"
+#include "report/engine/ReportProgress.h"
+#include "report/engine/ReportResult.h"
+#include "report/engine/ReportTemplate.h"
 
 #include <QDate>
 
@@ -23,10 +23,10 @@
 
 // What a before-print callback may look at and change besides its view.
 struct TReportRunContext {
-  TReportTemplate& Template;    // the run's copy: FindPage(name)->SetVisible(false) hides a page
-  TReportPageTemplate& Page;    // the page being built
-  int RecordNo;                 // the dataset record, from 0
-  int PageNumber;               // the number this page gets when printed, from 1
+  TReportTemplate& Template;  // the run's copy: FindPage(name)->SetVisible(false) hides a page
+  TReportPageTemplate& Page;  // the page being built
+  int RecordNo;               // the dataset record, from 0
+  int PageNumber;             // the number this page gets when printed, from 1
 };
 
 // Answers a [Name] expression; names arrive as written in the template.
@@ -35,7 +35,7 @@ using TReportBeforePrintHandler = std::function<void(TReportView& view, TReportR
 using TReportBeforeRunHandler = std::function<void(TReportTemplate& run)>;
 
 class TReport {
-public:
+ public:
   TReport() = default;
   explicit TReport(TReportTemplate design) : m_template(std::move(design)) {}
 
@@ -60,7 +60,7 @@ public:
   // callbacks pass through; `result` is then unchanged, as it is on cancel or failure.
   TReportResult Prepare(TPreparedReport& result, const TReportProgress& progress = {});
 
-private:
+ private:
   TReportTemplate m_template;
   TReportDataset* m_dataset = nullptr;
   TReportValueHandler m_onGetValue;

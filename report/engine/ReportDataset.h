@@ -6,7 +6,7 @@
 #include <functional>
 
 class TReportDataset {
-public:
+ public:
   virtual ~TReportDataset() = default;
   virtual void First() = 0;
   virtual void Next() = 0;
@@ -16,7 +16,7 @@ public:
 // A dataset of callbacks, holding no values of its own; unset callbacks do nothing, and
 // without an end test it has `recordCount` records.
 class TReportUserDataset final : public TReportDataset {
-public:
+ public:
   explicit TReportUserDataset(int recordCount = 1) : m_recordCount(recordCount) {}
   void SetOnFirst(std::function<void()> handler) { m_onFirst = std::move(handler); }
   void SetOnNext(std::function<void()> handler) { m_onNext = std::move(handler); }
@@ -33,7 +33,7 @@ public:
   }
   bool Eof() override { return m_onCheckEof ? m_onCheckEof() : m_recNo >= m_recordCount; }
 
-private:
+ private:
   int m_recordCount;
   int m_recNo = 0;
   std::function<void()> m_onFirst;

@@ -1,7 +1,7 @@
-#include "ReportExport.h"
+#include "report/engine/ReportExport.h"
 
-#include "ReportHtmlExport.h"
-#include "ReportPdfExport.h"
+#include "report/engine/ReportHtmlExport.h"
+#include "report/engine/ReportPdfExport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,16 +39,22 @@ const TFormatInfo& InfoOf(TReportExportFormat format) {
 
 TReportImageFormat ImageFormatOf(TReportExportFormat format) {
   switch (format) {
-    case TReportExportFormat::Gif: return TReportImageFormat::Gif;
-    case TReportExportFormat::Bmp: return TReportImageFormat::Bmp;
-    case TReportExportFormat::Jpeg: return TReportImageFormat::Jpeg;
-    default: return TReportImageFormat::Tiff;
+    case TReportExportFormat::Gif:
+      return TReportImageFormat::Gif;
+    case TReportExportFormat::Bmp:
+      return TReportImageFormat::Bmp;
+    case TReportExportFormat::Jpeg:
+      return TReportImageFormat::Jpeg;
+    default:
+      return TReportImageFormat::Tiff;
   }
 }
 
 }  // namespace
 
-QString ReportExportExtension(TReportExportFormat format) { return InfoOf(format).Extension; }
+QString ReportExportExtension(TReportExportFormat format) {
+  return InfoOf(format).Extension;
+}
 
 QString ReportExportFilter(TReportExportFormat format) {
   const TFormatInfo& info = InfoOf(format);
@@ -77,10 +83,14 @@ const std::vector<TReportExportFormat>& ReportExportFormats() {
 TReportResult ExportReport(const TPreparedReport& report, TReportExportFormat format, const QString& fileName,
                            const TReportExportOptions& options, const TReportProgress& progress) {
   switch (format) {
-    case TReportExportFormat::Pdf: return ExportReportToPdf(report, fileName, progress);
-    case TReportExportFormat::Rtf: return ExportReportToRtf(report, fileName, options.Rtf, progress);
-    case TReportExportFormat::Html: return ExportReportToHtml(report, fileName, progress);
-    default: return ExportReportToImages(report, fileName, ImageFormatOf(format), options.Image, progress);
+    case TReportExportFormat::Pdf:
+      return ExportReportToPdf(report, fileName, progress);
+    case TReportExportFormat::Rtf:
+      return ExportReportToRtf(report, fileName, options.Rtf, progress);
+    case TReportExportFormat::Html:
+      return ExportReportToHtml(report, fileName, progress);
+    default:
+      return ExportReportToImages(report, fileName, ImageFormatOf(format), options.Image, progress);
   }
 }
 

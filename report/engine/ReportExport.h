@@ -2,11 +2,11 @@
 // One entry to every file format the report can be written to, with the file filter
 // and extension of each, for the save dialog and for choosing a format by file name.
 
-#include "PreparedReport.h"
-#include "ReportImageExport.h"
-#include "ReportProgress.h"
-#include "ReportResult.h"
-#include "ReportRtfExport.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportImageExport.h"
+#include "report/engine/ReportProgress.h"
+#include "report/engine/ReportResult.h"
+#include "report/engine/ReportRtfExport.h"
 
 #include <optional>
 

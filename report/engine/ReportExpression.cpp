@@ -1,4 +1,4 @@
-#include "ReportExpression.h"
+#include "report/engine/ReportExpression.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ReportGifWriter.h"
+#include "report/engine/ReportGifWriter.h"
 
 #include <QHash>
 
@@ -56,7 +56,8 @@ bool QuantisedPalette(const QImage& image, TPalettedImage& result) {
   result.Colors.assign(256, GifColorType{0, 0, 0});
   result.Indexes.assign(count, 0);
   if (GifQuantizeBuffer(static_cast<unsigned>(image.width()), static_cast<unsigned>(image.height()), &size,
-                        red.data(), green.data(), blue.data(), result.Indexes.data(), result.Colors.data()) == GIF_ERROR) {
+                        red.data(), green.data(), blue.data(), result.Indexes.data(),
+                        result.Colors.data()) == GIF_ERROR) {
     return false;
   }
   std::vector<std::array<double, 4>> sums(256, {0, 0, 0, 0});
@@ -109,8 +110,8 @@ bool WriteGifImage(const QImage& source, QIODevice& device, QString& error) {
   bool ok = map && EGifPutScreenDesc(gif, image.width(), image.height(), 8, 0, map) != GIF_ERROR &&
             EGifPutImageDesc(gif, 0, 0, image.width(), image.height(), false, nullptr) != GIF_ERROR;
   for (int y = 0; ok && y < image.height(); ++y) {
-    ok = EGifPutLine(gif, paletted.Indexes.data() + static_cast<std::size_t>(y) * image.width(), image.width()) !=
-         GIF_ERROR;
+    ok = EGifPutLine(gif, paletted.Indexes.data() + static_cast<std::size_t>(y) * image.width(),
+                     image.width()) != GIF_ERROR;
   }
   if (!ok) error = QString::fromUtf8(GifErrorString(gif->Error));
   GifFreeMapObject(map);

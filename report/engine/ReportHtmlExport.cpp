@@ -1,9 +1,9 @@
-#include "ReportHtmlExport.h"
+#include "report/engine/ReportHtmlExport.h"
 
-#include "ReportPicture.h"
-#include "ReportSvgInline.h"
+#include "report/engine/ReportPicture.h"
+#include "report/engine/ReportSvgInline.h"
 
-#include "SafeFileWrite.h"
+#include "data/SafeFileWrite.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -12,10 +12,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Mm(double value) { return QString::number(value, 'f', 2) + u"mm"_s; }
-QString Pt(double value) { return QString::number(value, 'f', 2) + u"pt"_s; }
-QString Number(double value) { return QString::number(value, 'f', 3); }
-QString Color(const QColor& color) { return color.name(QColor::HexRgb); }
+QString Mm(double value) {
+  return QString::number(value, 'f', 2) + u"mm"_s;
+}
+QString Pt(double value) {
+  return QString::number(value, 'f', 2) + u"pt"_s;
+}
+QString Number(double value) {
+  return QString::number(value, 'f', 3);
+}
+QString Color(const QColor& color) {
+  return color.name(QColor::HexRgb);
+}
 
 QString Box(const QRectF& r) {
   return u"left:"_s + Mm(r.left()) + u";top:"_s + Mm(r.top()) + u";width:"_s + Mm(r.width()) + u";height:"_s +
@@ -34,10 +42,11 @@ QString Border(const TReportPen& pen) {
 }
 
 class THtmlWriter {
-public:
+ public:
   // Writes the document page by page, so a long report never sits in memory whole.
   // False when writing fails or the user cancels (`cancelled` tells which).
-  bool Write(const TPreparedReport& report, QIODevice& device, const TReportProgress& progress, bool& cancelled) {
+  bool Write(const TPreparedReport& report, QIODevice& device, const TReportProgress& progress,
+             bool& cancelled) {
     // The style sheet holds the looks of the texts and every picture shown more than
     // once (one copy each), so all pages are looked at first; a drawing shown once goes
     // inline where it is shown.
@@ -54,16 +63,17 @@ public:
     }
     QString head = u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"_s +
                    report.Title.toHtmlEscaped() + u"</title>\n<style>\n"_s;
-    head += u"body{margin:0;padding:8px 0;background:#808080;}\n"
-            u".page{position:relative;margin:8px auto;background:#fff;overflow:hidden;"
-            u"box-shadow:0 0 6px rgba(0,0,0,.5);-webkit-print-color-adjust:exact;print-color-adjust:exact;}\n"
-            u".v{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:visible;"
-            u"font-family:Arial,'Liberation Sans',Helvetica,sans-serif;line-height:1.15;}\n"
-            u".t{display:flex;flex-direction:column;}\n"
-            u".p{background-repeat:no-repeat;}\n"
-            u"svg.v{overflow:visible;}\n"
-            u"@media print{body{padding:0;background:none;}.page{margin:0;box-shadow:none;"
-            u"break-after:page;}}\n"_s;
+    head +=
+        u"body{margin:0;padding:8px 0;background:#808080;}\n"
+        u".page{position:relative;margin:8px auto;background:#fff;overflow:hidden;"
+        u"box-shadow:0 0 6px rgba(0,0,0,.5);-webkit-print-color-adjust:exact;print-color-adjust:exact;}\n"
+        u".v{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:visible;"
+        u"font-family:Arial,'Liberation Sans',Helvetica,sans-serif;line-height:1.15;}\n"
+        u".t{display:flex;flex-direction:column;}\n"
+        u".p{background-repeat:no-repeat;}\n"
+        u"svg.v{overflow:visible;}\n"
+        u"@media print{body{padding:0;background:none;}.page{margin:0;box-shadow:none;"
+        u"break-after:page;}}\n"_s;
     head += m_textStyles + m_pictureStyles + u"</style>\n</head>\n<body>\n"_s;
     if (!Put(device, head)) return false;
     for (int p = 0; p < report.PageCount(); ++p) {
@@ -78,7 +88,7 @@ public:
     return Put(device, u"</body>\n</html>\n"_s);
   }
 
-private:
+ private:
   static bool Put(QIODevice& device, const QString& text) {
     const QByteArray data = text.toUtf8();
     return device.write(data) == data.size();
@@ -109,18 +119,20 @@ private:
   }
 
   static QString Stroke(const TReportPen& pen) {
-    return u" stroke=\""_s + Color(pen.Color) + u"\" stroke-width=\""_s + Number(pen.Width * 25.4 / 72.0) + u"\""_s;
+    return u" stroke=\""_s + Color(pen.Color) + u"\" stroke-width=\""_s + Number(pen.Width * 25.4 / 72.0) +
+           u"\""_s;
   }
 
   static QString Shape(const TPreparedOp& op) {
     if (op.Kind == TPreparedOpKind::Line) {
-      return u"<line x1=\""_s + Number(op.Rect.left()) + u"\" y1=\""_s + Number(op.Rect.top()) + u"\" x2=\""_s +
-             Number(op.Rect.right()) + u"\" y2=\""_s + Number(op.Rect.bottom()) + u"\""_s + Stroke(op.Pen) + u"/>"_s;
+      return u"<line x1=\""_s + Number(op.Rect.left()) + u"\" y1=\""_s + Number(op.Rect.top()) +
+             u"\" x2=\""_s + Number(op.Rect.right()) + u"\" y2=\""_s + Number(op.Rect.bottom()) + u"\""_s +
+             Stroke(op.Pen) + u"/>"_s;
     }
     const QRectF r = op.Rect.normalized();
-    return u"<rect x=\""_s + Number(r.left()) + u"\" y=\""_s + Number(r.top()) + u"\" width=\""_s + Number(r.width()) +
-           u"\" height=\""_s + Number(r.height()) + u"\" fill=\""_s + (op.Fill.isValid() ? Color(op.Fill) : u"none"_s) +
-           u"\""_s + Stroke(op.Pen) + u"/>"_s;
+    return u"<rect x=\""_s + Number(r.left()) + u"\" y=\""_s + Number(r.top()) + u"\" width=\""_s +
+           Number(r.width()) + u"\" height=\""_s + Number(r.height()) + u"\" fill=\""_s +
+           (op.Fill.isValid() ? Color(op.Fill) : u"none"_s) + u"\""_s + Stroke(op.Pen) + u"/>"_s;
   }
 
   // The look of a text (font, colour, wrapping, alignment): one style class for each
@@ -139,7 +151,9 @@ private:
               : op.Alignment & Qt::AlignJustify ? u"justify"_s
                                                 : u"left"_s) +
              u";justify-content:"_s +
-             (op.Alignment & Qt::AlignVCenter ? u"center"_s : op.Alignment & Qt::AlignBottom ? u"flex-end"_s : u"flex-start"_s) +
+             (op.Alignment & Qt::AlignVCenter  ? u"center"_s
+              : op.Alignment & Qt::AlignBottom ? u"flex-end"_s
+                                               : u"flex-start"_s) +
              u";"_s;
     return style;
   }
@@ -171,10 +185,13 @@ private:
   QString Picture(const TPreparedOp& op) {
     const QRectF target = PictureTargetRect(op);
     if (ShownInline(op)) {
-      const QByteArray svg = InlineSvgElement(op.Picture->EmbeddableData(), u"s"_s + QString::number(++m_inlined) + u"-"_s);
+      const QByteArray svg =
+          InlineSvgElement(op.Picture->EmbeddableData(), u"s"_s + QString::number(++m_inlined) + u"-"_s);
       if (!svg.isEmpty()) {
-        QString html = u"<div class=\"v\" style=\""_s + Box(target) + u"\">"_s + QString::fromUtf8(svg) + u"</div>\n"_s;
-        if (op.Pen.Sides != fsNone) html += u"<div class=\"v\" style=\""_s + Box(op.Rect) + Border(op.Pen) + u"\"></div>\n"_s;
+        QString html =
+            u"<div class=\"v\" style=\""_s + Box(target) + u"\">"_s + QString::fromUtf8(svg) + u"</div>\n"_s;
+        if (op.Pen.Sides != fsNone)
+          html += u"<div class=\"v\" style=\""_s + Box(op.Rect) + Border(op.Pen) + u"\"></div>\n"_s;
         return html;
       }
     }
@@ -186,8 +203,10 @@ private:
     } else {
       style += u"background-size:100% 100%;"_s;
     }
-    QString html = u"<div class=\"v p "_s + PictureClass(*op.Picture) + u"\" style=\""_s + style + u"\"></div>\n"_s;
-    if (op.Pen.Sides != fsNone) html += u"<div class=\"v\" style=\""_s + Box(op.Rect) + Border(op.Pen) + u"\"></div>\n"_s;
+    QString html =
+        u"<div class=\"v p "_s + PictureClass(*op.Picture) + u"\" style=\""_s + style + u"\"></div>\n"_s;
+    if (op.Pen.Sides != fsNone)
+      html += u"<div class=\"v\" style=\""_s + Box(op.Rect) + Border(op.Pen) + u"\"></div>\n"_s;
     return html;
   }
 
@@ -198,8 +217,9 @@ private:
     if (it != m_pictureClasses.constEnd()) return it.value();
     const QString name = u"pic"_s + QString::number(m_pictureClasses.size() + 1);
     m_pictureClasses.insert(picture.EmbeddableData(), name);
-    m_pictureStyles += u"."_s + name + u"{background-image:url(\"data:"_s + picture.MimeType() + u";base64,"_s +
-                       QString::fromLatin1(picture.EmbeddableData().toBase64()) + u"\");}\n"_s;
+    m_pictureStyles += u"."_s + name + u"{background-image:url(\"data:"_s + picture.MimeType() +
+                       u";base64,"_s + QString::fromLatin1(picture.EmbeddableData().toBase64()) +
+                       u"\");}\n"_s;
     return name;
   }
 

@@ -4,9 +4,9 @@
 // (in the style sheet, shared by every page that shows them), lines and rectangles as
 // inline SVG. Every text is HTML-escaped.
 
-#include "PreparedReport.h"
-#include "ReportProgress.h"
-#include "ReportResult.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportProgress.h"
+#include "report/engine/ReportResult.h"
 
 TReportResult ExportReportToHtml(const TPreparedReport& report, const QString& fileName,
                                  const TReportProgress& progress = {});

@@ -1,9 +1,9 @@
-#include "ReportImageExport.h"
+#include "report/engine/ReportImageExport.h"
 
-#include "ReportGifWriter.h"
-#include "ReportOutputFiles.h"
-#include "ReportPagePainter.h"
-#include "ReportTiffWriter.h"
+#include "report/engine/ReportGifWriter.h"
+#include "report/engine/ReportOutputFiles.h"
+#include "report/engine/ReportPagePainter.h"
+#include "report/engine/ReportTiffWriter.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -17,7 +17,9 @@ const QString Stage = u"Exporting"_s;
 bool WritePageImage(const QImage& image, QIODevice& device, TReportImageFormat format,
                     const TReportImageOptions& options, QString& error) {
   if (format == TReportImageFormat::Gif) return WriteGifImage(image, device, error);
-  const char* qtFormat = format == TReportImageFormat::Bmp ? "bmp" : format == TReportImageFormat::Jpeg ? "jpeg" : "tiff";
+  const char* qtFormat = format == TReportImageFormat::Bmp    ? "bmp"
+                         : format == TReportImageFormat::Jpeg ? "jpeg"
+                                                              : "tiff";
   // Qt writes TIFF through libtiff too.
   if (format == TReportImageFormat::Tiff) SilenceTiffLibraryMessages();
   QImageWriter writer(&device, qtFormat);
@@ -38,7 +40,9 @@ TReportResult ExportMultiPageTiff(const TPreparedReport& report, const QString& 
   TReportTiffWriter tiff;
   if (!file) return TReportResult::FileFailed(fileName, error);
   // The file's own reason (e.g. a full disk) says more than libtiff's.
-  const auto failed = [&] { return TReportResult::FileFailed(fileName, file->ErrorText().isEmpty() ? error : file->ErrorText()); };
+  const auto failed = [&] {
+    return TReportResult::FileFailed(fileName, file->ErrorText().isEmpty() ? error : file->ErrorText());
+  };
   if (!tiff.Open(*file, report.PageCount(), error)) return failed();
   for (int p = 0; p < report.PageCount(); ++p) {
     if (!tiff.AddPage(RenderReportPage(report.Pages[p], options.Dpi), options.Dpi, error)) return failed();
@@ -48,9 +52,9 @@ TReportResult ExportMultiPageTiff(const TPreparedReport& report, const QString& 
   return TReportResult::Ok();
 }
 
-TReportResult ExportPageFiles(const TPreparedReport& report, const QString& fileName, TReportImageFormat format,
-                              const TReportImageOptions& options, const TReportProgress& progress,
-                              TReportOutputFiles& files) {
+TReportResult ExportPageFiles(const TPreparedReport& report, const QString& fileName,
+                              TReportImageFormat format, const TReportImageOptions& options,
+                              const TReportProgress& progress, TReportOutputFiles& files) {
   const QStringList names = ReportImageFileNames(fileName, report.PageCount());
   for (int p = 0; p < report.PageCount(); ++p) {
     QString error;
@@ -73,14 +77,15 @@ QStringList ReportImageFileNames(const QString& fileName, int pageCount) {
   const QString stem = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
   QStringList names;
   for (int p = 1; p <= pageCount; ++p) {
-    names << (p == 1 ? fileName : stem + u"_"_s + QString::number(p) + (suffix.isEmpty() ? QString() : u"."_s + suffix));
+    names << (p == 1 ? fileName
+                     : stem + u"_"_s + QString::number(p) + (suffix.isEmpty() ? QString() : u"."_s + suffix));
   }
   return names;
 }
 
-TReportResult ExportReportToImages(const TPreparedReport& report, const QString& fileName, TReportImageFormat format,
-                                   const TReportImageOptions& options, const TReportProgress& progress,
-                                   QStringList* written) {
+TReportResult ExportReportToImages(const TPreparedReport& report, const QString& fileName,
+                                   TReportImageFormat format, const TReportImageOptions& options,
+                                   const TReportProgress& progress, QStringList* written) {
   if (report.Pages.empty()) return TReportResult::Failed(u"The report has no pages."_s);
   if (!ReportContinue(progress, Stage, 0, report.PageCount())) return TReportResult::Cancelled();
   TReportOutputFiles files;

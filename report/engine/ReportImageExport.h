@@ -3,9 +3,9 @@
 // (name.ext, name_2.ext, name_3.ext, ...) or, for TIFF, one multi-page file. Either
 // every file is written or none (see TReportOutputFiles).
 
-#include "PreparedReport.h"
-#include "ReportProgress.h"
-#include "ReportResult.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportProgress.h"
+#include "report/engine/ReportResult.h"
 
 #include <QStringList>
 
@@ -22,6 +22,6 @@ struct TReportImageOptions {
 QStringList ReportImageFileNames(const QString& fileName, int pageCount);
 
 // `written` (when given) receives the files written.
-TReportResult ExportReportToImages(const TPreparedReport& report, const QString& fileName, TReportImageFormat format,
-                                   const TReportImageOptions& options = {}, const TReportProgress& progress = {},
-                                   QStringList* written = nullptr);
+TReportResult ExportReportToImages(const TPreparedReport& report, const QString& fileName,
+                                   TReportImageFormat format, const TReportImageOptions& options = {},
+                                   const TReportProgress& progress = {}, QStringList* written = nullptr);

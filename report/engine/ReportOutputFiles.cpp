@@ -1,6 +1,8 @@
-#include "ReportOutputFiles.h"
+#include "report/engine/ReportOutputFiles.h"
 
-TReportOutputFiles::~TReportOutputFiles() { Discard(); }
+TReportOutputFiles::~TReportOutputFiles() {
+  Discard();
+}
 
 TSafeFileWrite* TReportOutputFiles::Add(const QString& target, QString& error) {
   auto file = std::make_unique<TSafeFileWrite>(target);

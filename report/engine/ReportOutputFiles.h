@@ -5,7 +5,7 @@
 // not committed (on cancel, on failure, when the object goes away) are removed, so an
 // export never leaves half-written or partial output.
 
-#include "SafeFileWrite.h"
+#include "data/SafeFileWrite.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,7 @@
 #include <vector>
 
 class TReportOutputFiles {
-public:
+ public:
   TReportOutputFiles() = default;
   TReportOutputFiles(const TReportOutputFiles&) = delete;
   TReportOutputFiles& operator=(const TReportOutputFiles&) = delete;
@@ -30,6 +30,6 @@ public:
   void Discard();
   QStringList Targets() const;
 
-private:
+ private:
   std::vector<std::unique_ptr<TSafeFileWrite>> m_files;
 };

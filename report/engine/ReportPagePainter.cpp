@@ -1,7 +1,7 @@
-#include "ReportPagePainter.h"
+#include "report/engine/ReportPagePainter.h"
 
-#include "ReportPicture.h"
-#include "ReportTextFit.h"
+#include "report/engine/ReportPicture.h"
+#include "report/engine/ReportTextFit.h"
 
 #include <QFont>
 #include <QPageLayout>
@@ -16,7 +16,7 @@ constexpr double MmPerInch = 25.4;
 constexpr double PointsPerInch = 72.0;
 
 class TPagePainter {
-public:
+ public:
   TPagePainter(QPainter& painter, double dpi)
       : m_painter(painter),
         m_pxPerMm(dpi / MmPerInch),
@@ -26,14 +26,22 @@ public:
 
   void Paint(const TPreparedOp& op) {
     switch (op.Kind) {
-      case TPreparedOpKind::Text: PaintText(op); break;
-      case TPreparedOpKind::Picture: PaintPicture(op); break;
-      case TPreparedOpKind::Line: PaintLine(op); break;
-      case TPreparedOpKind::Rect: PaintRect(op); break;
+      case TPreparedOpKind::Text:
+        PaintText(op);
+        break;
+      case TPreparedOpKind::Picture:
+        PaintPicture(op);
+        break;
+      case TPreparedOpKind::Line:
+        PaintLine(op);
+        break;
+      case TPreparedOpKind::Rect:
+        PaintRect(op);
+        break;
     }
   }
 
-private:
+ private:
   QRectF ToPx(const QRectF& mm) const {
     return QRectF(mm.x() * m_pxPerMm, mm.y() * m_pxPerMm, mm.width() * m_pxPerMm, mm.height() * m_pxPerMm);
   }
@@ -132,7 +140,8 @@ QPageLayout LayoutOf(const TPreparedPage& page) {
 
 void PaintReportPage(QPainter& painter, const TPreparedPage& page, double dpi) {
   painter.save();
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                         QPainter::SmoothPixmapTransform);
   TPagePainter pagePainter(painter, dpi);
   for (const TPreparedOp& op : page.Ops) pagePainter.Paint(op);
   painter.restore();

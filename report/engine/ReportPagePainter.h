@@ -2,9 +2,9 @@
 // The one painting code of prepared pages, used for PDF, printer, preview and images:
 // a page is painted onto whatever device the caller hands in.
 
-#include "PreparedReport.h"
-#include "ReportProgress.h"
-#include "ReportResult.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportProgress.h"
+#include "report/engine/ReportResult.h"
 
 #include <QImage>
 

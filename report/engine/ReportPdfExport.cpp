@@ -1,8 +1,8 @@
-#include "ReportPdfExport.h"
+#include "report/engine/ReportPdfExport.h"
 
-#include "ReportPagePainter.h"
+#include "report/engine/ReportPagePainter.h"
 
-#include "SafeFileWrite.h"
+#include "data/SafeFileWrite.h"
 
 #include <QCoreApplication>
 #include <QPdfWriter>

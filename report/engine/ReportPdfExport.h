@@ -3,9 +3,9 @@
 // with its fonts embedded, SVG pictures stay vector, each page on its own paper size.
 // The file appears only when it is complete (written beside it, then renamed).
 
-#include "PreparedReport.h"
-#include "ReportProgress.h"
-#include "ReportResult.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportProgress.h"
+#include "report/engine/ReportResult.h"
 
 class QPdfWriter;
 

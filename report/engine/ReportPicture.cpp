@@ -1,15 +1,15 @@
-#include "ReportPicture.h"
+#include "report/engine/ReportPicture.h"
 
-#include "ReportSvgText.h"
+#include "report/engine/ReportSvgText.h"
 
-#include "BoundedFileRead.h"
+#include "data/BoundedFileRead.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QImageReader>
-#include <QPainter>
 #include <QMutex>
+#include <QPainter>
 #include <QSvgRenderer>
 
 #include <deque>
@@ -152,8 +152,8 @@ void TReportPicture::DrawSvg(QPainter& painter, const QRectF& target) const {
 
 QByteArray TReportPicture::ToPng(double dpi) const {
   if (!m_svg && m_mimeType == u"image/png"_s) return m_data;
-  const QSize size = m_svg ? (m_naturalSizeMm * (dpi / MmPerInch)).toSize().expandedTo(QSize(1, 1))
-                           : m_image.size();
+  const QSize size =
+      m_svg ? (m_naturalSizeMm * (dpi / MmPerInch)).toSize().expandedTo(QSize(1, 1)) : m_image.size();
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);

@@ -17,7 +17,7 @@ class QRectF;
 class QSvgRenderer;
 
 class TReportPicture {
-public:
+ public:
   // Reads a picture from its file's contents (the name's extension is not trusted).
   // Null when the file is missing or holds no picture Qt can read.
   static std::shared_ptr<const TReportPicture> FromFile(const QString& fileName);
@@ -42,7 +42,7 @@ public:
   // PNG bytes of the picture (SVG rendered at `dpi` for its natural size).
   QByteArray ToPng(double dpi) const;
 
-private:
+ private:
   TReportPicture() = default;
   void DrawSvg(QPainter& painter, const QRectF& target) const;
   QImage m_image;

@@ -1,11 +1,11 @@
-#include "ReportPreviewWindow.h"
+#include "report/engine/ReportPreviewWindow.h"
 
-#include "DialogSeam.h"
-#include "ReportExport.h"
-#include "ReportPagePainter.h"
-#include "ReportPrint.h"
-#include "ReportProgressDialog.h"
-#include "WindowPlacement.h"
+#include "report/engine/ReportExport.h"
+#include "report/engine/ReportPagePainter.h"
+#include "report/engine/ReportPrint.h"
+#include "report/engine/ReportProgressDialog.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/seam/WindowPlacement.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,7 +33,7 @@ const QList<int> ZoomSteps = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 // One sheet of paper on grey, rendered at the zoom's resolution and kept until the
 // page or the zoom changes.
 class TReportPageWidget final : public QWidget {
-public:
+ public:
   explicit TReportPageWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(u"PreviewPage"_s);
     setAutoFillBackground(false);
@@ -48,7 +48,7 @@ public:
     update();
   }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0x80, 0x80, 0x80));
@@ -63,7 +63,7 @@ protected:
     painter.drawImage(sheet.topLeft(), m_cache);
   }
 
-private:
+ private:
   const TPreparedPage* m_page = nullptr;
   double m_pxPerMm = 1.0;
   QImage m_cache;
@@ -108,7 +108,8 @@ void TReportPreviewWindow::BuildToolBar(QVBoxLayout* layout) {
     action->setObjectName(name);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(keys.isEmpty() ? text : text + u" ("_s + keys.front().toString(QKeySequence::NativeText) + u")"_s);
+    action->setToolTip(
+        keys.isEmpty() ? text : text + u" ("_s + keys.front().toString(QKeySequence::NativeText) + u")"_s);
     connect(action, &QAction::triggered, this, slot);
     return action;
   };
@@ -116,9 +117,11 @@ void TReportPreviewWindow::BuildToolBar(QVBoxLayout* layout) {
   addAction(u"Export..."_s, u"PreviewExport"_s, {QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence::Save},
             &TReportPreviewWindow::Export);
   bar->addSeparator();
-  addAction(u"First"_s, u"PreviewFirst"_s, {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)},
+  addAction(u"First"_s, u"PreviewFirst"_s,
+            {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)},
             [this] { SetCurrentPage(1); });
-  addAction(u"Previous"_s, u"PreviewPrevious"_s, {QKeySequence(Qt::Key_PageUp)}, [this] { SetCurrentPage(m_page - 1); });
+  addAction(u"Previous"_s, u"PreviewPrevious"_s, {QKeySequence(Qt::Key_PageUp)},
+            [this] { SetCurrentPage(m_page - 1); });
   m_pageSpin = new QSpinBox(bar);
   m_pageSpin->setObjectName(u"PreviewPageNumber"_s);
   m_pageSpin->setRange(1, std::max(1, PageCount()));
@@ -130,7 +133,8 @@ void TReportPreviewWindow::BuildToolBar(QVBoxLayout* layout) {
   m_pageCountLabel->setText(u" of "_s + QString::number(PageCount()) + u" "_s);
   bar->addWidget(m_pageCountLabel);
   connect(m_pageSpin, &QSpinBox::valueChanged, this, [this](int page) { SetCurrentPage(page); });
-  addAction(u"Next"_s, u"PreviewNext"_s, {QKeySequence(Qt::Key_PageDown)}, [this] { SetCurrentPage(m_page + 1); });
+  addAction(u"Next"_s, u"PreviewNext"_s, {QKeySequence(Qt::Key_PageDown)},
+            [this] { SetCurrentPage(m_page + 1); });
   addAction(u"Last"_s, u"PreviewLast"_s, {QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)},
             [this] { SetCurrentPage(PageCount()); });
   bar->addSeparator();
@@ -142,9 +146,12 @@ void TReportPreviewWindow::BuildToolBar(QVBoxLayout* layout) {
   for (int percent : ZoomSteps) m_zoomBox->addItem(QString::number(percent) + u" %"_s, percent);
   bar->addWidget(m_zoomBox);
   connect(m_zoomBox, &QComboBox::activated, this, [this](int index) {
-    if (index == 0) SetZoom(TReportZoomMode::FitWidth);
-    else if (index == 1) SetZoom(TReportZoomMode::FitPage);
-    else SetZoom(TReportZoomMode::Percent, m_zoomBox->itemData(index).toInt());
+    if (index == 0)
+      SetZoom(TReportZoomMode::FitWidth);
+    else if (index == 1)
+      SetZoom(TReportZoomMode::FitPage);
+    else
+      SetZoom(TReportZoomMode::Percent, m_zoomBox->itemData(index).toInt());
   });
   addAction(u"Zoom In"_s, u"PreviewZoomIn"_s, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
             [this] { ZoomBy(1); });
@@ -191,10 +198,12 @@ double TReportPreviewWindow::EffectivePercent() const {
   const QSize room = m_scroll->maximumViewportSize() - QSize(2 * PageMargin + 1, 2 * PageMargin + 1);
   const int scrollBar = m_scroll->verticalScrollBar()->sizeHint().width();
   switch (m_zoomMode) {
-    case TReportZoomMode::FitWidth: return std::max(5.0, 100.0 * (room.width() - scrollBar) / paper.width());
+    case TReportZoomMode::FitWidth:
+      return std::max(5.0, 100.0 * (room.width() - scrollBar) / paper.width());
     case TReportZoomMode::FitPage:
       return std::max(5.0, 100.0 * std::min(room.width() / paper.width(), room.height() / paper.height()));
-    case TReportZoomMode::Percent: return m_percent;
+    case TReportZoomMode::Percent:
+      return m_percent;
   }
   return 100.0;
 }
@@ -203,9 +212,10 @@ void TReportPreviewWindow::UpdatePage() {
   const QSignalBlocker blockSpin(m_pageSpin);
   m_pageSpin->setValue(m_page);
   const QSignalBlocker blockZoom(m_zoomBox);
-  m_zoomBox->setCurrentIndex(m_zoomMode == TReportZoomMode::FitWidth  ? 0
-                             : m_zoomMode == TReportZoomMode::FitPage ? 1
-                                                                      : std::max(0, m_zoomBox->findData(m_percent)));
+  m_zoomBox->setCurrentIndex(m_zoomMode == TReportZoomMode::FitWidth ? 0
+                             : m_zoomMode == TReportZoomMode::FitPage
+                                 ? 1
+                                 : std::max(0, m_zoomBox->findData(m_percent)));
   if (m_report.Pages.empty()) {
     m_pageWidget->Show(nullptr, 1.0);
     return;
@@ -225,13 +235,17 @@ void TReportPreviewWindow::showEvent(QShowEvent* event) {
 }
 
 void TReportPreviewWindow::Print() {
-  if (m_printHandler) m_printHandler();
-  else DefaultPrint();
+  if (m_printHandler)
+    m_printHandler();
+  else
+    DefaultPrint();
 }
 
 void TReportPreviewWindow::Export() {
-  if (m_exportHandler) m_exportHandler();
-  else DefaultExport();
+  if (m_exportHandler)
+    m_exportHandler();
+  else
+    DefaultExport();
 }
 
 void TReportPreviewWindow::DefaultPrint() {

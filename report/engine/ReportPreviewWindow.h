@@ -8,7 +8,7 @@
 // here; Export asks for a file through the seam and writes the format of the chosen
 // filter. Either can be replaced by the owner's own handler.
 
-#include "PreparedReport.h"
+#include "report/engine/PreparedReport.h"
 
 #include <QDialog>
 
@@ -26,7 +26,7 @@ enum class TReportZoomMode { FitWidth, FitPage, Percent };
 class TReportPreviewWindow final : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   // `report` must outlive the window.
   explicit TReportPreviewWindow(const TPreparedReport& report, QWidget* parent = nullptr);
   ~TReportPreviewWindow() override;
@@ -46,11 +46,11 @@ public:
   void Print();
   void Export();
 
-protected:
+ protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
-private:
+ private:
   void BuildToolBar(class QVBoxLayout* layout);
   void UpdatePage();
   void ZoomBy(int step);

@@ -1,7 +1,7 @@
-#include "ReportPrint.h"
+#include "report/engine/ReportPrint.h"
 
-#include "DialogSeam.h"
-#include "ReportPagePainter.h"
+#include "report/engine/ReportPagePainter.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QPrinter>
 

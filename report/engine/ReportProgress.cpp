@@ -1,4 +1,4 @@
-#include "ReportProgress.h"
+#include "report/engine/ReportProgress.h"
 
 #include <cstdio>
 

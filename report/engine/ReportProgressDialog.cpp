@@ -1,4 +1,4 @@
-#include "ReportProgressDialog.h"
+#include "report/engine/ReportProgressDialog.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -16,13 +16,17 @@ TReportProgressDialog::TReportProgressDialog(QWidget* parent, const QString& cap
   m_dialog->setRange(0, 0);
 }
 
-TReportProgressDialog::~TReportProgressDialog() { delete m_dialog; }
+TReportProgressDialog::~TReportProgressDialog() {
+  delete m_dialog;
+}
 
 TReportProgress TReportProgressDialog::Progress() {
   return [this](const QString& stage, int done, int total) { return Step(stage, done, total); };
 }
 
-bool TReportProgressDialog::WasCancelled() const { return m_dialog && m_dialog->wasCanceled(); }
+bool TReportProgressDialog::WasCancelled() const {
+  return m_dialog && m_dialog->wasCanceled();
+}
 
 bool TReportProgressDialog::Step(const QString& stage, int done, int total) {
   if (!m_dialog) return false;

@@ -2,7 +2,7 @@
 // The progress of a long report run shown to a person: a modal progress dialog with a
 // Cancel button, kept responsive by processing pending events at every step.
 
-#include "ReportProgress.h"
+#include "report/engine/ReportProgress.h"
 
 #include <QPointer>
 #include <QString>
@@ -11,7 +11,7 @@ class QProgressDialog;
 class QWidget;
 
 class TReportProgressDialog {
-public:
+ public:
   explicit TReportProgressDialog(QWidget* parent, const QString& caption = {});
   TReportProgressDialog(const TReportProgressDialog&) = delete;
   TReportProgressDialog& operator=(const TReportProgressDialog&) = delete;
@@ -21,7 +21,7 @@ public:
   TReportProgress Progress();
   bool WasCancelled() const;
 
-private:
+ private:
   bool Step(const QString& stage, int done, int total);
   QPointer<QProgressDialog> m_dialog;
 };

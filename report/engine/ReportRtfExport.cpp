@@ -1,8 +1,8 @@
-#include "ReportRtfExport.h"
+#include "report/engine/ReportRtfExport.h"
 
-#include "ReportPicture.h"
+#include "report/engine/ReportPicture.h"
 
-#include "SafeFileWrite.h"
+#include "data/SafeFileWrite.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -22,8 +22,12 @@ constexpr double TwipsPerMm = 1440.0 / 25.4;
 constexpr int EmuPerPoint = 12700;
 constexpr double PictureDpi = 200.0;
 
-QByteArray Num(double value) { return QByteArray::number(std::lround(value)); }
-QByteArray Twips(double mm) { return Num(mm * TwipsPerMm); }
+QByteArray Num(double value) {
+  return QByteArray::number(std::lround(value));
+}
+QByteArray Twips(double mm) {
+  return Num(mm * TwipsPerMm);
+}
 
 QByteArray Property(const char* name, const QByteArray& value) {
   return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + value + "}}";
@@ -43,10 +47,11 @@ QByteArray ShapeColor(const QColor& color) {
 }
 
 class TRtfWriter {
-public:
+ public:
   // Writes the document page by page, so a long report never sits in memory whole.
   // False when writing fails or the user cancels (`cancelled` tells which).
-  bool Write(const TPreparedReport& report, QIODevice& device, const TReportProgress& progress, bool& cancelled) {
+  bool Write(const TPreparedReport& report, QIODevice& device, const TReportProgress& progress,
+             bool& cancelled) {
     // The font and colour tables come first, so every text is looked at beforehand.
     for (const TPreparedPage& page : report.Pages) {
       for (const TPreparedOp& op : page.Ops) {
@@ -80,18 +85,19 @@ public:
     return Put(device, "}\n");
   }
 
-private:
+ private:
   static bool Put(QIODevice& device, const QByteArray& data) { return device.write(data) == data.size(); }
 
   QByteArray Head(const TPreparedReport& report) const {
     QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (int f = 0; f < m_fonts.size(); ++f) {
-      head += "{\\f" + QByteArray::number(f) + "\\fnil\\fcharset0 " + EscapeRtfText(QString(m_fonts[f]).remove(u';')) + ";}";
+      head += "{\\f" + QByteArray::number(f) + "\\fnil\\fcharset0 " +
+              EscapeRtfText(QString(m_fonts[f]).remove(u';')) + ";}";
     }
     head += "}\n{\\colortbl;";
     for (const QColor& color : m_colors) {
-      head += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) + "\\blue" +
-              QByteArray::number(color.blue()) + ";";
+      head += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) +
+              "\\blue" + QByteArray::number(color.blue()) + ";";
     }
     head += "}\n{\\info{\\title " + EscapeRtfText(report.Title) + "}}\n";
     const QSizeF first = report.Pages.front().SizeMm;
@@ -129,10 +135,11 @@ private:
   // direction of a line.
   QByteArray ShapeStart(const QRectF& mm, int type, int& z) {
     const QRectF box = mm.normalized();
-    QByteArray shape = "{\\shp{\\*\\shpinst\\shpleft" + Twips(box.left()) + "\\shptop" + Twips(box.top()) +
-                       "\\shpright" + Twips(box.right()) + "\\shpbottom" + Twips(box.bottom()) +
-                       "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz" +
-                       QByteArray::number(z++) + "\\shplid" + QByteArray::number(m_nextId++);
+    QByteArray shape =
+        "{\\shp{\\*\\shpinst\\shpleft" + Twips(box.left()) + "\\shptop" + Twips(box.top()) + "\\shpright" +
+        Twips(box.right()) + "\\shpbottom" + Twips(box.bottom()) +
+        "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz" +
+        QByteArray::number(z++) + "\\shplid" + QByteArray::number(m_nextId++);
     shape += Property("shapeType", QByteArray::number(type));
     shape += Property("posrelh", "1") + Property("posrelv", "1");
     return shape;
@@ -150,14 +157,16 @@ private:
 
   QByteArray Line(const QPointF& from, const QPointF& to, const TReportPen& pen, int& z) {
     QByteArray shape = ShapeStart(QRectF(from, to), 20, z);
-    shape += Property("fFlipH", to.x() < from.x() ? "1" : "0") + Property("fFlipV", to.y() < from.y() ? "1" : "0");
+    shape +=
+        Property("fFlipH", to.x() < from.x() ? "1" : "0") + Property("fFlipV", to.y() < from.y() ? "1" : "0");
     return shape + PenProperties(pen) + "}}";
   }
 
   QByteArray Frame(const TPreparedOp& op, int& z) {
     const QRectF r = op.Rect;
     if (op.Pen.Sides == fsNone) return {};
-    if (op.Pen.Sides == fsAll) return ShapeStart(r, 1, z) + Property("fFilled", "0") + PenProperties(op.Pen) + "}}";
+    if (op.Pen.Sides == fsAll)
+      return ShapeStart(r, 1, z) + Property("fFilled", "0") + PenProperties(op.Pen) + "}}";
     QByteArray lines;
     if (op.Pen.Sides & fsLeft) lines += Line(r.topLeft(), r.bottomLeft(), op.Pen, z);
     if (op.Pen.Sides & fsTop) lines += Line(r.topLeft(), r.topRight(), op.Pen, z);
@@ -183,9 +192,10 @@ private:
     font.setItalic(op.Font.Italic);
     const double pxPerMm = Dpi / 25.4;
     const int flags = Qt::AlignLeft | Qt::AlignTop | (op.WordWrap ? Qt::TextWordWrap : 0);
-    const double height =
-        QFontMetricsF(font, &device).boundingRect(QRectF(0, 0, op.Rect.width() * pxPerMm, 1e6), flags, op.Text).height() /
-        pxPerMm;
+    const double height = QFontMetricsF(font, &device)
+                              .boundingRect(QRectF(0, 0, op.Rect.width() * pxPerMm, 1e6), flags, op.Text)
+                              .height() /
+                          pxPerMm;
     if (height >= op.Rect.height()) return op.Rect;
     QRectF box = op.Rect;
     box.setHeight(height);
@@ -196,7 +206,8 @@ private:
 
   QByteArray Text(const TPreparedOp& op, int& z) {
     QByteArray shape;
-    if (op.Fill.isValid()) shape += ShapeStart(op.Rect, 1, z) + FillProperties(op.Fill) + Property("fLine", "0") + "}}";
+    if (op.Fill.isValid())
+      shape += ShapeStart(op.Rect, 1, z) + FillProperties(op.Fill) + Property("fLine", "0") + "}}";
     shape += ShapeStart(TextBox(op), 202, z);
     shape += Property("fFilled", "0") + Property("fLine", "0");
     shape += Property("dxTextLeft", "0") + Property("dyTextTop", "0") + Property("dxTextRight", "0") +
@@ -208,20 +219,21 @@ private:
                         : op.Alignment & Qt::AlignRight   ? "\\qr"
                         : op.Alignment & Qt::AlignJustify ? "\\qj"
                                                           : "\\ql";
-    QByteArray format = "\\f" + QByteArray::number(FontIndex(op.Font.Family)) + "\\fs" + Num(op.Font.Size * 2) +
-                        "\\cf" + QByteArray::number(ColorIndex(op.Font.Color));
+    QByteArray format = "\\f" + QByteArray::number(FontIndex(op.Font.Family)) + "\\fs" +
+                        Num(op.Font.Size * 2) + "\\cf" + QByteArray::number(ColorIndex(op.Font.Color));
     if (op.Font.Bold) format += "\\b";
     if (op.Font.Italic) format += "\\i";
     if (op.Font.Underline) format += "\\ul";
-    shape += "{\\shptxt\\pard\\plain" + QByteArray(align) + format + " " + EscapeRtfText(op.Text, "\\par ") + "\\par}";
+    shape += "{\\shptxt\\pard\\plain" + QByteArray(align) + format + " " + EscapeRtfText(op.Text, "\\par ") +
+             "\\par}";
     return shape + "}}" + Frame(op, z);
   }
 
   QByteArray Picture(const TPreparedOp& op, int& z) {
     const QRectF target = PictureTargetRect(op);
     QByteArray shape = ShapeStart(target, 75, z) + Property("fLine", "0");
-    shape += Property("pib", "{\\pict" + PictureData(*op.Picture, target.size()) + "\\picwgoal" + Twips(target.width()) +
-                                 "\\pichgoal" + Twips(target.height()) + "}");
+    shape += Property("pib", "{\\pict" + PictureData(*op.Picture, target.size()) + "\\picwgoal" +
+                                 Twips(target.width()) + "\\pichgoal" + Twips(target.height()) + "}");
     return shape + "}}" + Frame(op, z);
   }
 
@@ -242,7 +254,8 @@ private:
       blip = "\\pngblip";
       data = picture.ToPng(PictureDpi);
     }
-    QByteArray result = blip + "\\picw" + QByteArray::number(pixels.width()) + "\\pich" + QByteArray::number(pixels.height()) + "\n";
+    QByteArray result = blip + "\\picw" + QByteArray::number(pixels.width()) + "\\pich" +
+                        QByteArray::number(pixels.height()) + "\n";
     const QByteArray hex = data.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128) result += hex.mid(i, 128) + "\n";
     m_pictureData.emplace(key, result);
@@ -251,9 +264,12 @@ private:
 
   QByteArray Op(const TPreparedOp& op, int& z) {
     switch (op.Kind) {
-      case TPreparedOpKind::Text: return Text(op, z);
-      case TPreparedOpKind::Picture: return Picture(op, z);
-      case TPreparedOpKind::Line: return Line(op.Rect.topLeft(), op.Rect.bottomRight(), op.Pen, z);
+      case TPreparedOpKind::Text:
+        return Text(op, z);
+      case TPreparedOpKind::Picture:
+        return Picture(op, z);
+      case TPreparedOpKind::Line:
+        return Line(op.Rect.topLeft(), op.Rect.bottomRight(), op.Pen, z);
       case TPreparedOpKind::Rect:
         return ShapeStart(op.Rect, 1, z) + FillProperties(op.Fill) + PenProperties(op.Pen) + "}}";
     }

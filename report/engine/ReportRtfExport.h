@@ -5,9 +5,9 @@
 // frames), anchored to one empty paragraph, with a page break between pages. All
 // text is escaped; characters outside ASCII are written as Unicode escapes.
 
-#include "PreparedReport.h"
-#include "ReportProgress.h"
-#include "ReportResult.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportProgress.h"
+#include "report/engine/ReportResult.h"
 
 struct TReportRtfOptions {
   bool OpenAfterExport = false;  // open the file with the desktop's program for RTF

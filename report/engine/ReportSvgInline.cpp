@@ -1,4 +1,4 @@
-#include "ReportSvgInline.h"
+#include "report/engine/ReportSvgInline.h"
 
 #include <QRegularExpression>
 
@@ -36,7 +36,8 @@ QByteArray InlineSvgElement(const QByteArray& svg, const QString& idPrefix) {
   const qsizetype rootEnd = root < 0 ? -1 : svg.indexOf('>', root);
   if (rootEnd < 0) return {};
   static const QRegularExpression viewBoxPattern(QStringLiteral("viewBox=\"([^\"]*)\""));
-  const QRegularExpressionMatch viewBox = viewBoxPattern.match(QString::fromUtf8(svg.mid(root, rootEnd - root)));
+  const QRegularExpressionMatch viewBox =
+      viewBoxPattern.match(QString::fromUtf8(svg.mid(root, rootEnd - root)));
   if (!viewBox.hasMatch()) return {};
 
   QByteArray body = svg.mid(rootEnd + 1);
@@ -45,9 +46,12 @@ QByteArray InlineSvgElement(const QByteArray& svg, const QString& idPrefix) {
   static const QRegularExpression idPattern(QStringLiteral("\\bid=\"([^\"]+)\""));
   for (auto ids = idPattern.globalMatch(text); ids.hasNext();) {
     const QString id = ids.next().captured(1);
-    text.replace(QStringLiteral("\"") + id + QStringLiteral("\""), QStringLiteral("\"") + idPrefix + id + QStringLiteral("\""));
-    text.replace(QStringLiteral("#") + id + QStringLiteral(")"), QStringLiteral("#") + idPrefix + id + QStringLiteral(")"));
-    text.replace(QStringLiteral("\"#") + id + QStringLiteral("\""), QStringLiteral("\"#") + idPrefix + id + QStringLiteral("\""));
+    text.replace(QStringLiteral("\"") + id + QStringLiteral("\""),
+                 QStringLiteral("\"") + idPrefix + id + QStringLiteral("\""));
+    text.replace(QStringLiteral("#") + id + QStringLiteral(")"),
+                 QStringLiteral("#") + idPrefix + id + QStringLiteral(")"));
+    text.replace(QStringLiteral("\"#") + id + QStringLiteral("\""),
+                 QStringLiteral("\"#") + idPrefix + id + QStringLiteral("\""));
   }
   body = text.toUtf8();
   for (const char* attribute : RedundantAttributes) body.replace(attribute, attribute[0] == '\n' ? "\n" : "");

@@ -1,4 +1,4 @@
-#include "ReportSvgText.h"
+#include "report/engine/ReportSvgText.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -54,18 +54,23 @@ std::optional<QTransform> ParseTransform(const QString& text) {
   QTransform result;
   qsizetype at = 0;
   while (at < text.size()) {
-    const QRegularExpressionMatch match = part.match(text, at, QRegularExpression::NormalMatch,
-                                                     QRegularExpression::AnchorAtOffsetMatchOption);
+    const QRegularExpressionMatch match =
+        part.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
     if (!match.hasMatch()) return text.mid(at).trimmed().isEmpty() ? std::optional(result) : std::nullopt;
     std::vector<double> args;
     if (!ParseNumberList(match.capturedView(2), args)) return std::nullopt;
     const QString name = match.captured(1);
     QTransform step;
-    if (name == u"matrix"_s && args.size() == 6) step = QTransform(args[0], args[1], args[2], args[3], args[4], args[5]);
-    else if (name == u"translate"_s && !args.empty()) step.translate(args[0], args.size() > 1 ? args[1] : 0.0);
-    else if (name == u"scale"_s && !args.empty()) step.scale(args[0], args.size() > 1 ? args[1] : args[0]);
-    else if (name == u"rotate"_s && args.size() == 1) step.rotate(args[0]);
-    else return std::nullopt;
+    if (name == u"matrix"_s && args.size() == 6)
+      step = QTransform(args[0], args[1], args[2], args[3], args[4], args[5]);
+    else if (name == u"translate"_s && !args.empty())
+      step.translate(args[0], args.size() > 1 ? args[1] : 0.0);
+    else if (name == u"scale"_s && !args.empty())
+      step.scale(args[0], args.size() > 1 ? args[1] : args[0]);
+    else if (name == u"rotate"_s && args.size() == 1)
+      step.rotate(args[0]);
+    else
+      return std::nullopt;
     // The later transform applies first to the element's points.
     result = step * result;
     at = match.capturedEnd();
@@ -76,7 +81,8 @@ std::optional<QTransform> ParseTransform(const QString& text) {
 std::optional<double> FontSize(const QString& text) {
   QString value = text.trimmed();
   double factor = 1.0;
-  if (value.endsWith(u"px"_s)) value.chop(2);
+  if (value.endsWith(u"px"_s))
+    value.chop(2);
   else if (value.endsWith(u"pt"_s)) {
     value.chop(2);
     factor = 96.0 / 72.0;
@@ -89,8 +95,10 @@ void ApplyProperty(TTextStyle& style, const QString& name, const QString& value)
   if (name == u"font-family"_s) {
     style.Family = value.section(u',', 0, 0).trimmed().remove(u'\'').remove(u'"');
   } else if (name == u"font-size"_s) {
-    if (const auto size = FontSize(value)) style.Size = *size;
-    else style.Understood = false;
+    if (const auto size = FontSize(value))
+      style.Size = *size;
+    else
+      style.Understood = false;
   } else if (name == u"font-weight"_s) {
     const std::optional<double> weight = Number(value);
     style.Bold = value == u"bold"_s || value == u"bolder"_s || (weight && *weight >= 600);
@@ -100,11 +108,14 @@ void ApplyProperty(TTextStyle& style, const QString& name, const QString& value)
     style.Visible = value != u"none"_s;
     if (style.Visible) {
       const QColor color = QColor::fromString(value);
-      if (color.isValid()) style.Color = color;
-      else style.Understood = false;
+      if (color.isValid())
+        style.Color = color;
+      else
+        style.Understood = false;
     }
   } else if (name == u"fill-opacity"_s) {
-    if (const auto opacity = Number(value)) style.Color.setAlphaF(static_cast<float>(std::clamp(*opacity, 0.0, 1.0)));
+    if (const auto opacity = Number(value))
+      style.Color.setAlphaF(static_cast<float>(std::clamp(*opacity, 0.0, 1.0)));
   } else if (name == u"text-anchor"_s) {
     style.Anchor = value == u"middle"_s ? 0.5 : value == u"end"_s ? 1.0 : 0.0;
   }
@@ -115,11 +126,14 @@ TTextStyle StyleOf(const QXmlStreamAttributes& attributes, TTextStyle style) {
     const QString name = attribute.name().toString();
     const QString value = attribute.value().toString().trimmed();
     if (name == u"transform"_s) {
-      if (const auto transform = ParseTransform(value)) style.Transform = *transform * style.Transform;
-      else style.Understood = false;
+      if (const auto transform = ParseTransform(value))
+        style.Transform = *transform * style.Transform;
+      else
+        style.Understood = false;
     } else if (name == u"style"_s) {
       for (const QString& declaration : value.split(u';', Qt::SkipEmptyParts)) {
-        ApplyProperty(style, declaration.section(u':', 0, 0).trimmed(), declaration.section(u':', 1).trimmed());
+        ApplyProperty(style, declaration.section(u':', 0, 0).trimmed(),
+                      declaration.section(u':', 1).trimmed());
       }
     } else if (name == u"class"_s) {
       style.Understood = false;
@@ -146,14 +160,14 @@ bool SimpleTextAttributes(const QXmlStreamAttributes& attributes) {
 // time and memory whenever the drawing is read. A group is held back until something
 // is written inside it.
 class TEmptyGroupFilter {
-public:
+ public:
   explicit TEmptyGroupFilter(QXmlStreamWriter& writer) : m_writer(writer) {}
 
   // True when the reader stands on a group's start, now held back.
   bool Hold(const QXmlStreamReader& reader) {
     if (!reader.isStartElement() || reader.qualifiedName() != u"g"_s) return false;
-    m_held.push_back({reader.namespaceUri().toString(), reader.name().toString(), reader.namespaceDeclarations(),
-                      reader.attributes()});
+    m_held.push_back({reader.namespaceUri().toString(), reader.name().toString(),
+                      reader.namespaceDeclarations(), reader.attributes()});
     return true;
   }
 
@@ -179,7 +193,7 @@ public:
     m_held.clear();
   }
 
-private:
+ private:
   struct THeldGroup {
     QString NamespaceUri;
     QString Name;
@@ -222,7 +236,8 @@ bool SplitSvgTexts(const QByteArray& svg, TSvgSplit& split) {
         if (style.Visible && !text.trimmed().isEmpty()) {
           TSvgTextItem item;
           item.Transform = style.Transform;
-          item.Position = QPointF(Number(attributes.value(u"x"_s)).value_or(0.0), Number(attributes.value(u"y"_s)).value_or(0.0));
+          item.Position = QPointF(Number(attributes.value(u"x"_s)).value_or(0.0),
+                                  Number(attributes.value(u"y"_s)).value_or(0.0));
           item.Text = text.simplified();
           item.Family = style.Family;
           item.Size = style.Size;

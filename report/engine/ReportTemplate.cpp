@@ -1,6 +1,6 @@
-#include "ReportTemplate.h"
+#include "report/engine/ReportTemplate.h"
 
-#include "ReportPicture.h"
+#include "report/engine/ReportPicture.h"
 
 bool TReportView::IsNamed(const QString& name) const {
   return m_name.compare(name, Qt::CaseInsensitive) == 0;

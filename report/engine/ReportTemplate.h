@@ -4,7 +4,7 @@
 // XML file or resource (see ReportTemplateReader.h) and copied for every preparation
 // run, so callbacks may change views freely without touching the loaded design.
 
-#include "ReportExpression.h"
+#include "report/engine/ReportExpression.h"
 
 #include <QColor>
 #include <QRectF>
@@ -51,7 +51,7 @@ struct TReportPen {
 };
 
 class TReportView {
-public:
+ public:
   TReportView(TReportViewKind kind, const QString& name) : m_kind(kind), m_name(name) {}
 
   TReportViewKind Kind() const { return m_kind; }
@@ -104,7 +104,7 @@ public:
   TReportPictureMode PictureMode() const { return m_pictureMode; }
   void SetPictureMode(TReportPictureMode mode) { m_pictureMode = mode; }
 
-private:
+ private:
   TReportViewKind m_kind;
   QString m_name;
   QRectF m_bounds;
@@ -122,7 +122,7 @@ private:
 };
 
 class TReportPageTemplate {
-public:
+ public:
   explicit TReportPageTemplate(const QString& name = {}) : m_name(name) {}
 
   const QString& Name() const { return m_name; }
@@ -151,7 +151,7 @@ public:
   const std::vector<TReportView>& Views() const { return m_views; }
   TReportView* FindView(const QString& name);
 
-private:
+ private:
   QString m_name;
   double m_paperWidth = 215.9;
   double m_paperHeight = 279.4;
@@ -162,7 +162,7 @@ private:
 };
 
 class TReportTemplate {
-public:
+ public:
   const QString& Title() const { return m_title; }
   void SetTitle(const QString& title) { m_title = title; }
 
@@ -173,7 +173,7 @@ public:
   // The first view of that name on any page.
   TReportView* FindView(const QString& name);
 
-private:
+ private:
   QString m_title;
   std::vector<TReportPageTemplate> m_pages;
 };

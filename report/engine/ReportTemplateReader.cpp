@@ -1,4 +1,4 @@
-#include "ReportTemplateReader.h"
+#include "report/engine/ReportTemplateReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,7 @@ struct TTemplateError : std::runtime_error {
 };
 
 class TAttributes {
-public:
+ public:
   TAttributes(const QXmlStreamAttributes& attributes, const QStringList& allowed) : m_attributes(attributes) {
     for (const QXmlStreamAttribute& attribute : attributes) {
       if (!allowed.contains(attribute.name().toString())) {
@@ -52,7 +52,8 @@ public:
     return color;
   }
   template <typename T>
-  T Choice(const QString& name, T fallback, std::initializer_list<std::pair<const char16_t*, T>> choices) const {
+  T Choice(const QString& name, T fallback,
+           std::initializer_list<std::pair<const char16_t*, T>> choices) const {
     if (!Has(name)) return fallback;
     const QString value = Text(name).toLower();
     for (const auto& [word, result] : choices) {
@@ -61,14 +62,14 @@ public:
     throw TTemplateError(u"attribute \""_s + name + u"\" has an unknown value \""_s + value + u"\""_s);
   }
 
-private:
+ private:
   QXmlStreamAttributes m_attributes;
 };
 
 const QStringList PositionAttributes = {u"name"_s, u"x"_s, u"y"_s, u"w"_s, u"h"_s, u"visible"_s};
 const QStringList FrameAttributes = {u"frame"_s, u"frame-width"_s, u"frame-color"_s};
-const QStringList FontAttributes = {u"font-family"_s, u"font-size"_s, u"bold"_s, u"italic"_s,
-                                    u"underline"_s, u"color"_s};
+const QStringList FontAttributes = {u"font-family"_s, u"font-size"_s, u"bold"_s,
+                                    u"italic"_s,      u"underline"_s, u"color"_s};
 
 TReportFont ReadFont(const TAttributes& a, const TReportFont& base) {
   TReportFont font = base;
@@ -86,13 +87,20 @@ unsigned ReadSides(const QString& text) {
   unsigned sides = fsNone;
   for (const QString& word : text.toLower().split(u',', Qt::SkipEmptyParts)) {
     const QString side = word.trimmed();
-    if (side == u"all"_s) sides |= fsAll;
-    else if (side == u"none"_s) sides |= fsNone;
-    else if (side == u"left"_s) sides |= fsLeft;
-    else if (side == u"top"_s) sides |= fsTop;
-    else if (side == u"right"_s) sides |= fsRight;
-    else if (side == u"bottom"_s) sides |= fsBottom;
-    else throw TTemplateError(u"unknown frame side \""_s + side + u"\""_s);
+    if (side == u"all"_s)
+      sides |= fsAll;
+    else if (side == u"none"_s)
+      sides |= fsNone;
+    else if (side == u"left"_s)
+      sides |= fsLeft;
+    else if (side == u"top"_s)
+      sides |= fsTop;
+    else if (side == u"right"_s)
+      sides |= fsRight;
+    else if (side == u"bottom"_s)
+      sides |= fsBottom;
+    else
+      throw TTemplateError(u"unknown frame side \""_s + side + u"\""_s);
   }
   return sides;
 }
@@ -120,7 +128,7 @@ QString TrimLines(const QString& text) {
 }
 
 class TTemplateReader {
-public:
+ public:
   TTemplateReader(QXmlStreamReader& xml, const QString& baseDir) : m_xml(xml), m_baseDir(baseDir) {}
 
   void Read(TReportTemplate& result) {
@@ -136,19 +144,20 @@ public:
     if (result.Pages().empty()) throw TTemplateError(u"the report has no page"_s);
   }
 
-private:
+ private:
   [[noreturn]] void Unknown() { throw TTemplateError(u"unknown element <"_s + m_xml.name() + u">"_s); }
 
   void ReadPage(TReportTemplate& result) {
     const TAttributes a(m_xml.attributes(),
                         QStringList{u"name"_s, u"width"_s, u"height"_s, u"orientation"_s, u"margin"_s,
-                                    u"margin-left"_s, u"margin-top"_s, u"visible"_s}
-                            + FontAttributes);
+                                    u"margin-left"_s, u"margin-top"_s, u"visible"_s} +
+                            FontAttributes);
     TReportPageTemplate& page = result.Pages().emplace_back(a.Text(u"name"_s));
     double width = a.Number(u"width"_s, page.PaperWidth());
     double height = a.Number(u"height"_s, page.PaperHeight());
     if (width <= 0 || height <= 0) throw TTemplateError(u"the paper size must be positive"_s);
-    if (a.Choice(u"orientation"_s, false, {{u"portrait", false}, {u"landscape", true}})) std::swap(width, height);
+    if (a.Choice(u"orientation"_s, false, {{u"portrait", false}, {u"landscape", true}}))
+      std::swap(width, height);
     page.SetPaperSize(width, height);
     const double margin = a.Number(u"margin"_s, 10.0);
     page.SetMargins(a.Number(u"margin-left"_s, margin), a.Number(u"margin-top"_s, margin));
@@ -156,11 +165,16 @@ private:
     const TReportFont font = ReadFont(a, TReportFont());
     while (m_xml.readNextStartElement()) {
       const QString element = m_xml.name().toString();
-      if (element == u"memo"_s) page.Views().push_back(ReadMemo(font));
-      else if (element == u"picture"_s) page.Views().push_back(ReadPicture());
-      else if (element == u"line"_s) page.Views().push_back(ReadLine());
-      else if (element == u"rect"_s) page.Views().push_back(ReadRect());
-      else Unknown();
+      if (element == u"memo"_s)
+        page.Views().push_back(ReadMemo(font));
+      else if (element == u"picture"_s)
+        page.Views().push_back(ReadPicture());
+      else if (element == u"line"_s)
+        page.Views().push_back(ReadLine());
+      else if (element == u"rect"_s)
+        page.Views().push_back(ReadRect());
+      else
+        Unknown();
     }
   }
 
@@ -173,19 +187,22 @@ private:
     view.SetPen(ReadFrame(a));
     view.SetFill(a.Color(u"fill"_s, QColor()));
     view.SetWordWrap(a.Flag(u"wrap"_s, true));
-    const Qt::Alignment horizontal = a.Choice<Qt::Alignment>(
-        u"align"_s, Qt::AlignLeft,
-        {{u"left", Qt::AlignLeft}, {u"center", Qt::AlignHCenter}, {u"right", Qt::AlignRight},
-         {u"justify", Qt::AlignJustify}});
+    const Qt::Alignment horizontal = a.Choice<Qt::Alignment>(u"align"_s, Qt::AlignLeft,
+                                                             {{u"left", Qt::AlignLeft},
+                                                              {u"center", Qt::AlignHCenter},
+                                                              {u"right", Qt::AlignRight},
+                                                              {u"justify", Qt::AlignJustify}});
     const Qt::Alignment vertical = a.Choice<Qt::Alignment>(
-        u"valign"_s, Qt::AlignTop, {{u"top", Qt::AlignTop}, {u"center", Qt::AlignVCenter}, {u"bottom", Qt::AlignBottom}});
+        u"valign"_s, Qt::AlignTop,
+        {{u"top", Qt::AlignTop}, {u"center", Qt::AlignVCenter}, {u"bottom", Qt::AlignBottom}});
     view.SetAlignment(horizontal | vertical);
     view.SetText(TrimLines(m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement)));
     return view;
   }
 
   TReportView ReadPicture() {
-    const TAttributes a(m_xml.attributes(), PositionAttributes + FrameAttributes + QStringList{u"mode"_s, u"file"_s});
+    const TAttributes a(m_xml.attributes(),
+                        PositionAttributes + FrameAttributes + QStringList{u"mode"_s, u"file"_s});
     TReportView view(TReportViewKind::Picture, a.Text(u"name"_s));
     ReadPosition(a, view);
     view.SetPen(ReadFrame(a));
@@ -215,7 +232,8 @@ private:
   }
 
   TReportView ReadRect() {
-    const TAttributes a(m_xml.attributes(), PositionAttributes + QStringList{u"width"_s, u"color"_s, u"fill"_s});
+    const TAttributes a(m_xml.attributes(),
+                        PositionAttributes + QStringList{u"width"_s, u"color"_s, u"fill"_s});
     TReportView view(TReportViewKind::Rect, a.Text(u"name"_s));
     ReadPosition(a, view);
     view.SetPen(ReadPen(a));

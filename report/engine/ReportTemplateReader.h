@@ -21,7 +21,7 @@
 // to the template's folder. Views print in the order they are listed. Unknown elements
 // or attributes and malformed numbers are errors naming the line.
 
-#include "ReportTemplate.h"
+#include "report/engine/ReportTemplate.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ReportTextFit.h"
+#include "report/engine/ReportTextFit.h"
 
 #include <QFont>
 #include <QImage>
@@ -58,7 +58,9 @@ QFont ReportTextFont(const TReportFont& font, double deviceDpi) {
 
 struct TReportTextFitter::TMetrics {
   explicit TMetrics(const TReportFont& f)
-      : Font(f), QtFont(ReportTextFont(f)), Metrics(QtFont, &MeasureDevice()),
+      : Font(f),
+        QtFont(ReportTextFont(f)),
+        Metrics(QtFont, &MeasureDevice()),
         LineSpacing(std::max(Metrics.lineSpacing(), f.Size * MinLineSpacingEm * PxPerPt)) {}
 
   // Breaks one paragraph into lines of at most `width`, inside words where need be;
@@ -108,7 +110,8 @@ TReportTextFitter::TMetrics& TReportTextFitter::MetricsOf(const TReportFont& fon
   return *m_metrics.back();
 }
 
-QString TReportTextFitter::Fit(const QString& given, const TReportFont& font, const QSizeF& sizeMm, bool& wordWrap) {
+QString TReportTextFitter::Fit(const QString& given, const TReportFont& font, const QSizeF& sizeMm,
+                               bool& wordWrap) {
   // A memo drawn without a width of its own has no frame to keep to.
   if (sizeMm.width() <= 0) return given;
   const QString text = WithoutBlankLinesAtEnd(given);

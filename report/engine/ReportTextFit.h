@@ -16,7 +16,7 @@
 // them out at that same resolution on every device (scaling the drawing), so a line
 // measured to fit is drawn at the measured width on the screen, in images and in PDF.
 
-#include "ReportTemplate.h"
+#include "report/engine/ReportTemplate.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -33,7 +33,7 @@ constexpr double ReportTextLayoutDpi = 720.0;
 QFont ReportTextFont(const TReportFont& font, double deviceDpi = ReportTextLayoutDpi);
 
 class TReportTextFitter {
-public:
+ public:
   TReportTextFitter();
   ~TReportTextFitter();
 
@@ -41,7 +41,7 @@ public:
   // wraps, and is cleared when the result must not be wrapped again.
   QString Fit(const QString& text, const TReportFont& font, const QSizeF& sizeMm, bool& wordWrap);
 
-private:
+ private:
   struct TMetrics;
   TMetrics& MetricsOf(const TReportFont& font);
 

@@ -1,4 +1,4 @@
-#include "ReportTiffWriter.h"
+#include "report/engine/ReportTiffWriter.h"
 
 #include <tiffio.h>
 
@@ -8,7 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QIODevice* DeviceOf(thandle_t handle) { return static_cast<QIODevice*>(handle); }
+QIODevice* DeviceOf(thandle_t handle) {
+  return static_cast<QIODevice*>(handle);
+}
 
 tmsize_t ReadDevice(thandle_t handle, void* data, tmsize_t size) {
   return static_cast<tmsize_t>(DeviceOf(handle)->read(static_cast<char*>(data), size));
@@ -26,11 +28,17 @@ toff_t SeekDevice(thandle_t handle, toff_t offset, int whence) {
   return static_cast<toff_t>(device->pos());
 }
 
-int CloseDevice(thandle_t) { return 0; }  // the device belongs to the caller
+int CloseDevice(thandle_t) {
+  return 0;
+}  // the device belongs to the caller
 
-toff_t SizeOfDevice(thandle_t handle) { return static_cast<toff_t>(DeviceOf(handle)->size()); }
+toff_t SizeOfDevice(thandle_t handle) {
+  return static_cast<toff_t>(DeviceOf(handle)->size());
+}
 
-int MapDevice(thandle_t, void**, toff_t*) { return 0; }
+int MapDevice(thandle_t, void**, toff_t*) {
+  return 0;
+}
 
 void UnmapDevice(thandle_t, void*, toff_t) {}
 
@@ -47,8 +55,8 @@ TReportTiffWriter::~TReportTiffWriter() {
 
 bool TReportTiffWriter::Open(QIODevice& device, int pageCount, QString& error) {
   SilenceTiffLibraryMessages();
-  m_tiff = TIFFClientOpen("report", "w", &device, ReadDevice, WriteDevice, SeekDevice, CloseDevice, SizeOfDevice,
-                          MapDevice, UnmapDevice);
+  m_tiff = TIFFClientOpen("report", "w", &device, ReadDevice, WriteDevice, SeekDevice, CloseDevice,
+                          SizeOfDevice, MapDevice, UnmapDevice);
   if (!m_tiff) {
     error = u"Cannot create the TIFF file."_s;
     return false;
@@ -63,7 +71,8 @@ bool TReportTiffWriter::AddPage(const QImage& source, double dpi, QString& error
   const auto width = static_cast<uint32_t>(image.width());
   const auto height = static_cast<uint32_t>(image.height());
   TIFFSetField(m_tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
-  TIFFSetField(m_tiff, TIFFTAG_PAGENUMBER, static_cast<uint16_t>(m_pageNo), static_cast<uint16_t>(m_pageCount));
+  TIFFSetField(m_tiff, TIFFTAG_PAGENUMBER, static_cast<uint16_t>(m_pageNo),
+               static_cast<uint16_t>(m_pageCount));
   TIFFSetField(m_tiff, TIFFTAG_IMAGEWIDTH, width);
   TIFFSetField(m_tiff, TIFFTAG_IMAGELENGTH, height);
   TIFFSetField(m_tiff, TIFFTAG_BITSPERSAMPLE, uint16_t{8});

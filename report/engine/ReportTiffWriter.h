@@ -14,7 +14,7 @@ typedef struct tiff TIFF;
 void SilenceTiffLibraryMessages();
 
 class TReportTiffWriter {
-public:
+ public:
   TReportTiffWriter() = default;
   TReportTiffWriter(const TReportTiffWriter&) = delete;
   TReportTiffWriter& operator=(const TReportTiffWriter&) = delete;
@@ -24,7 +24,7 @@ public:
   bool AddPage(const QImage& image, double dpi, QString& error);
   bool Close(QString& error);
 
-private:
+ private:
   TIFF* m_tiff = nullptr;
   int m_pageCount = 0;
   int m_pageNo = 0;

@@ -1,7 +1,7 @@
-#include "EnglishFormulaDialog.h"
-#include "LocaleText.h"
-#include "MetricFormulaDialog.h"
-#include "ScriptedDialogSeam.h"
+#include "calc/EnglishFormulaDialog.h"
+#include "calc/MetricFormulaDialog.h"
+#include "tests/calc/LocaleText.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class FormulaDialogTest : public ::testing::Test {
-protected:
+ protected:
   template <typename T>
   T* Find(const QString& name) const {
     T* child = m_dialog->findChild<T*>(name);
@@ -46,7 +46,7 @@ protected:
   TScriptedDialogSeam m_seam;
   TDialogSeamScope m_scope{m_seam};
   TFormulaMemory m_memory = EnglishFormulaDefaults();
-  std::unique_ptr<TFormulaDialog> m_dialog = std::make_unique<TFm>(m_memory);
+  std::unique_ptr<TFormulaDialog> m_dialog = std::make_unique<TEnglishFormulaDialog>(m_memory);
 };
 
 }  // namespace
@@ -57,10 +57,18 @@ TEST_F(FormulaDialogTest, ShowingRunsEveryCalculatorWithTheDefaults) {
   EXPECT_EQ(Field(u"F1"_s)->text(), LocaleText(u"1,000.00"_s));
   EXPECT_EQ(Field(u"POLES"_s)->text(), u"4"_s);
   const std::pair<QString, QString> results[] = {
-      {u"FANHP"_s, u"1.59 HP"_s},         {u"PUMPHP"_s, u"2.66 HP"_s},      {u"ROTHP"_s, u"3.33 HP"_s},
-      {u"LINEARHP"_s, u"3.03 HP"_s},      {u"TRQ1CALC"_s, u"300.11 ft-lbs"_s}, {u"TRQCALC2"_s, u"1,000.00 ft-lbs"_s},
-      {u"TRQCALC3"_s, u"45.00 ft-lbs"_s}, {u"SPD"_s, u"1,800.00 RPM"_s},    {u"SLIP"_s, u"2.78 %"_s},
-      {u"O1"_s, u"2.40 Ohm(s)"_s},        {u"O2"_s, u"10.00 Amp(s)"_s},     {u"O3"_s, u"24.00 Volt(s)"_s},
+      {u"FANHP"_s, u"1.59 HP"_s},
+      {u"PUMPHP"_s, u"2.66 HP"_s},
+      {u"ROTHP"_s, u"3.33 HP"_s},
+      {u"LINEARHP"_s, u"3.03 HP"_s},
+      {u"TRQ1CALC"_s, u"300.11 ft-lbs"_s},
+      {u"TRQCALC2"_s, u"1,000.00 ft-lbs"_s},
+      {u"TRQCALC3"_s, u"45.00 ft-lbs"_s},
+      {u"SPD"_s, u"1,800.00 RPM"_s},
+      {u"SLIP"_s, u"2.78 %"_s},
+      {u"O1"_s, u"2.40 Ohm(s)"_s},
+      {u"O2"_s, u"10.00 Amp(s)"_s},
+      {u"O3"_s, u"24.00 Volt(s)"_s},
       {u"ACC"_s, u"184.58 A"_s},
   };
   for (const auto& [label, text] : results) EXPECT_EQ(Result(label), LocaleText(text)) << label.toStdString();
@@ -103,7 +111,8 @@ TEST_F(FormulaDialogTest, SlipBelowFullLoadSpeedWarnsAndShowsError) {
   Field(u"SYNCSPEED"_s)->setText(u"1700"_s);
   Enter(u"FULLSPEED"_s, u"1750"_s);
   ASSERT_EQ(m_seam.Messages().size(), 1);
-  EXPECT_EQ(m_seam.Messages().at(0).Text, u"Synchronous Speed must to be greater or equal to Full Load RPM."_s);
+  EXPECT_EQ(m_seam.Messages().at(0).Text,
+            u"Synchronous Speed must to be greater or equal to Full Load RPM."_s);
   EXPECT_EQ(m_seam.Messages().at(0).Kind, TMsgKind::Warning);
   EXPECT_EQ(m_seam.Messages().at(0).Buttons, TMsgButtons{mbOK});
   EXPECT_EQ(Result(u"SLIP"_s), u"Error!"_s);
@@ -151,7 +160,8 @@ TEST_F(FormulaDialogTest, KeyFilterTakesDigitsAndSeparatorsUpToTheFieldLength) {
   flow->setText(LocaleText(u"1,000,000.00"_s));  // longer than typing allows, kept whole
   EXPECT_EQ(flow->text(), LocaleText(u"1,000,000.00"_s));
   flow->setText({});
-  for (const QChar key : QString(u"1" + QString(CalcSeparators().Thousand) + u"2x34" + CalcSeparators().Decimal + u"56"))
+  for (const QChar key :
+       QString(u"1" + QString(CalcSeparators().Thousand) + u"2x34" + CalcSeparators().Decimal + u"56"))
     Type(u"F1"_s, key);
   EXPECT_EQ(flow->text(), LocaleText(u"1,234."_s));  // six characters at most
 }
@@ -171,7 +181,7 @@ TEST_F(FormulaDialogTest, ValuesAndUnitsAreRememberedForTheNextShowing) {
   Find<QPushButton>(u"BackBtn"_s)->click();
   EXPECT_EQ(pages->currentIndex(), 0);
 
-  m_dialog = std::make_unique<TFm>(m_memory);
+  m_dialog = std::make_unique<TEnglishFormulaDialog>(m_memory);
   m_dialog->FormShow();
   EXPECT_EQ(Find<QComboBox>(u"PRESSURE1"_s)->currentIndex(), 2);
   EXPECT_EQ(Field(u"GPM"_s)->text(), LocaleText(u"500.00"_s));
@@ -188,7 +198,7 @@ TEST_F(FormulaDialogTest, HelpButtonAsksForFormulasTopic) {
 
 TEST_F(FormulaDialogTest, MetricDialogShowsMetricResults) {
   m_memory = MetricFormulaDefaults();
-  m_dialog = std::make_unique<TFm2>(m_memory);
+  m_dialog = std::make_unique<TMetricFormulaDialog>(m_memory);
   m_dialog->FormShow();
   EXPECT_EQ(m_dialog->windowTitle(), u"Useful Formulas (Metric Units)"_s);
   EXPECT_EQ(Result(u"TRQCALC3"_s), LocaleText(u"45.00 Nm"_s));

@@ -2,7 +2,7 @@
 // Expected texts are written in English form ("1,800.00"); this turns them into the
 // separators of the locale the tests run under.
 
-#include "CalcNumberText.h"
+#include "calc/CalcNumberText.h"
 
 #include <QString>
 

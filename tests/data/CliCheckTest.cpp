@@ -65,7 +65,8 @@ TEST(CliCheck, ExitCodesAndMessages) {
 }
 
 TEST(CliCheck, UsageErrors) {
-  for (const QStringList& args : {QStringList{u"check"_s}, QStringList{u"check"_s, u"a"_s, u"b"_s}, QStringList{}}) {
+  for (const QStringList& args :
+       {QStringList{u"check"_s}, QStringList{u"check"_s, u"a"_s, u"b"_s}, QStringList{}}) {
     const TRun run = RunCli(args);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.startsWith(u"Usage:"_s));

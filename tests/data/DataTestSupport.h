@@ -2,8 +2,8 @@
 // What the project data tests share: a private configuration folder per test, a fresh
 // start-up of the project data, and recorders for user messages and programming errors.
 
-#include "DataMessages.h"
-#include "ProjectGlobals.h"
+#include "data/DataMessages.h"
+#include "data/ProjectGlobals.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 class TRecordingDataMessages final : public TDataMessageSink {
-public:
+ public:
   void ShowDataMessage(const QString& text, TDataMessageKind kind) override {
     Texts << text;
     Kinds << kind;
@@ -23,7 +23,7 @@ public:
 };
 
 class DataTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(m_config.isValid());
     m_previousConfig = qgetenv("XDG_CONFIG_HOME");
@@ -55,7 +55,7 @@ protected:
   TRecordingDataMessages Messages;
   QStringList ProgramErrors;
 
-private:
+ private:
   QTemporaryDir m_config;
   QTemporaryDir m_files;
   QByteArray m_previousConfig;

@@ -1,12 +1,12 @@
 // The load and efficiency items of a system block: written only when not default, read back,
 // and checked with line-numbered messages.
-#include "DataTestSupport.h"
-#include "MultipSettings.h"
-#include "ProjectFileReader.h"
-#include "ProjectFileWriter.h"
-#include "ProjectWizardFields.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectWizardFields.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "tests/data/DataTestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,12 +15,12 @@ namespace {
 const QString kExample = QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj");
 
 class LoadItemsFileTest : public DataTest {
-protected:
+ protected:
   void SetUp() override {
     DataTest::SetUp();
-    MultipSettings().Load_Opt2();
+    ProgramSettings().Load_Opt2();
   }
-  TVornEnergySystem& System(int index) { return *ProjectAnalysis()->SystemAnalysis(index); }
+  TEnergySystem& System(int index) { return *ProjectAnalysis()->SystemAnalysis(index); }
   bool OpenContent(const QByteArray& content) {
     return Read_Project_Content(content, ProjectReadCheck) && Read_Project_Content(content, ProjectReadLoad);
   }
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(LoadItemsFileTest, ValuesThatDifferFromTheDefaultsComeBack) {
   ASSERT_TRUE(OpenContent(ReadBytes(kExample))) << Messages.Texts.join(u'\n').toStdString();
-  TVornEnergySystem& s = System(1);
+  TEnergySystem& s = System(1);
   s.SetMotor_LoadPercent(62.5f);
   s.SetMotor_EfficiencyBasis(ebPartLoadModel);
   s.SetDrive_MotorEfficiencyBasis(ebMeasuredPoints);
@@ -37,19 +37,20 @@ TEST_F(LoadItemsFileTest, ValuesThatDifferFromTheDefaultsComeBack) {
   s.SetMotor_ConstantLossShare(30);
   TCustomerInfoWizardFields fields;
   const QByteArray content = Project_File_Content(fields);
-  EXPECT_TRUE(content.contains("URT=0.100\r\nLDF=62.5\r\nOEB=1\r\nNEB=2\r\nOEP=78,84,86,86\r\n"
-                               "NEP=90,94.25,95.5,95.4\r\nLSK=30\r\n[SYSTEM ITEM END]"))
+  EXPECT_TRUE(
+      content.contains("URT=0.100\r\nLDF=62.5\r\nOEB=1\r\nNEB=2\r\nOEP=78,84,86,86\r\n"
+                       "NEP=90,94.25,95.5,95.4\r\nLSK=30\r\n[SYSTEM ITEM END]"))
       << content.constData();
 
   ASSERT_TRUE(InitializeProjectData());
-  MultipSettings().Load_Opt2();
+  ProgramSettings().Load_Opt2();
   ASSERT_TRUE(OpenContent(content)) << Messages.Texts.join(u'\n').toStdString();
-  const TVornEnergySystem& r = System(1);
+  const TEnergySystem& r = System(1);
   EXPECT_EQ(r.Motor_LoadPercent(), 62.5f);
   EXPECT_EQ(r.Motor_EfficiencyBasis(), ebPartLoadModel);
   EXPECT_EQ(r.Drive_MotorEfficiencyBasis(), ebMeasuredPoints);
-  EXPECT_EQ(r.Motor_EfficiencyPoints(), (TVornEfficiencyPoints{78, 84, 86, 86}));
-  EXPECT_EQ(r.Drive_MotorEfficiencyPoints(), (TVornEfficiencyPoints{90, 94.25f, 95.5f, 95.4f}));
+  EXPECT_EQ(r.Motor_EfficiencyPoints(), (TEfficiencyPoints{78, 84, 86, 86}));
+  EXPECT_EQ(r.Drive_MotorEfficiencyPoints(), (TEfficiencyPoints{90, 94.25f, 95.5f, 95.4f}));
   EXPECT_EQ(r.Motor_ConstantLossShare(), 30.0f);
   EXPECT_EQ(Project_File_Content(fields), content);
 
@@ -57,7 +58,8 @@ TEST_F(LoadItemsFileTest, ValuesThatDifferFromTheDefaultsComeBack) {
   ASSERT_TRUE(OpenContent(ReadBytes(kExample)));
   EXPECT_TRUE(System(1).HasDefaultLoadAndEfficiency()) << "a system read from an older file has the defaults";
   const QByteArray again = Project_File_Content(fields);
-  for (const char* key : {"LDF=", "OEB=", "NEB=", "OEP=", "NEP=", "LSK="}) EXPECT_FALSE(again.contains(key)) << key;
+  for (const char* key : {"LDF=", "OEB=", "NEB=", "OEP=", "NEP=", "LSK="})
+    EXPECT_FALSE(again.contains(key)) << key;
 }
 
 TEST_F(LoadItemsFileTest, BadValuesAreReportedWithTheirLine) {
@@ -92,7 +94,8 @@ TEST_F(LoadItemsFileTest, BadValuesAreReportedWithTheirLine) {
     content.replace("\r\nURT=0.100\r\n", QByteArray("\r\nURT=0.100\r\n" + c.line + "\r\n"));
     Messages.Texts.clear();
     EXPECT_EQ(Read_Project_Content(content, ProjectReadCheck), c.message.isEmpty()) << c.line.constData();
-    EXPECT_EQ(Messages.Texts, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.line.constData();
+    EXPECT_EQ(Messages.Texts, c.message.isEmpty() ? QStringList() : QStringList{c.message})
+        << c.line.constData();
   }
 }
 

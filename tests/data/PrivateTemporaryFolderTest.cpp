@@ -1,4 +1,4 @@
-#include "PrivateTemporaryFolder.h"
+#include "data/PrivateTemporaryFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "CustomerInfo.h"
-#include "DataTestSupport.h"
-#include "MultipSettings.h"
-#include "ProjectFileReader.h"
-#include "ProjectFileWriter.h"
-#include "ProjectWizardFields.h"
-#include "PrmTable.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/CustomerInfo.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectWizardFields.h"
+#include "data/SlotTable.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "tests/data/DataTestSupport.h"
 
 #include <QDir>
 
@@ -17,19 +17,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kExample = QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj");
-const QString kHoursPerYearWithoutDays = QStringLiteral(WATTLORE_FIXTURES "/data/HoursPerYearWithoutDays.KTRVProj");
+const QString kHoursPerYearWithoutDays =
+    QStringLiteral(WATTLORE_FIXTURES "/data/HoursPerYearWithoutDays.KTRVProj");
 const QString kTextsWithDelimiters = QStringLiteral(WATTLORE_FIXTURES "/data/TextsWithDelimiters.KTRVProj");
 const QString kOlderTypeEfficiency = QStringLiteral(WATTLORE_FIXTURES "/data/OlderTypeEfficiency.KTRVProj");
 
 class ProjectFileTest : public DataTest {
-protected:
+ protected:
   void SetUp() override {
     DataTest::SetUp();
-    MultipSettings().Load_Opt2();
+    ProgramSettings().Load_Opt2();
   }
 
-  TVornEnergyProjectAnalysis& Project() { return *ProjectAnalysis(); }
-  TVornEnergySystem& System(int index) { return *Project().SystemAnalysis(index); }
+  TProjectAnalysis& Project() { return *ProjectAnalysis(); }
+  TEnergySystem& System(int index) { return *Project().SystemAnalysis(index); }
 
   // Opens a file as the main window does: check mode, then load mode.
   bool Open(const QString& fileName) {
@@ -57,12 +58,12 @@ protected:
     Custom2Title = u"Second"_s;
     Project().SetPower_Kw_Selected(true);
     Project().SetCarbon_Foot_Print_Selection(2);
-    Set_Prm_Value(41, false, 0.612f);
+    Set_Slot_Value(41, false, 0.612f);
     SetSystemCount(count);
     SystemOrder.clear();
     for (int i = 1; i <= count; ++i) {
       SystemOrder << i;
-      TVornEnergySystem& s = System(i);
+      TEnergySystem& s = System(i);
       s.SetApplication_Description(("System " + std::to_string(i)).c_str());
       s.SetCatalog_Number(i % 2 ? "CAT-" + std::to_string(i) : std::string());
       s.SetInstallation_Cost(100.0f * i);
@@ -95,20 +96,23 @@ protected:
   QStringList AppliedValues(int count) {
     QStringList values;
     for (int i = 1; i <= count; ++i) {
-      const TVornEnergySystem& s = System(i);
-      values << QString::fromStdString(s.Application_Description()) << QString::fromStdString(s.Catalog_Number())
-             << Format_Prm_Value(14, true, s.Installation_Cost()) << Format_Prm_Value(93, true, s.Drive_MotorEfficiency())
-             << Format_Prm_Value(12, true, s.Drive_Sell_Price()) << QString::number(s.Kw_Kva())
-             << Format_Prm_Value(8, true, s.Mtr_Hp()) << Format_Prm_Value(10, true, s.Mtr_Eff())
-             << Format_Prm_Value(97, true, s.Motor_EfficiencyLostPerRewind())
-             << Format_Prm_Value(94, true, s.Motor_NumberOfTimesRewound())
-             << Format_Prm_Value(95, true, s.Motor_Price()) << QString::number(s.Systems())
+      const TEnergySystem& s = System(i);
+      values << QString::fromStdString(s.Application_Description())
+             << QString::fromStdString(s.Catalog_Number())
+             << Format_Slot_Value(14, true, s.Installation_Cost())
+             << Format_Slot_Value(93, true, s.Drive_MotorEfficiency())
+             << Format_Slot_Value(12, true, s.Drive_Sell_Price()) << QString::number(s.Kw_Kva())
+             << Format_Slot_Value(8, true, s.Mtr_Hp()) << Format_Slot_Value(10, true, s.Mtr_Eff())
+             << Format_Slot_Value(97, true, s.Motor_EfficiencyLostPerRewind())
+             << Format_Slot_Value(94, true, s.Motor_NumberOfTimesRewound())
+             << Format_Slot_Value(95, true, s.Motor_Price()) << QString::number(s.Systems())
              << QString::number(s.Days_PerWeek()) << QString::number(s.Hours_PerDay())
              << QString::number(s.Hours_PerYear()) << QString::number(s.HoursSelect())
-             << QString::number(s.Weeks_PerYear()) << Format_Prm_Value(92, true, s.Utility_MotorPowerRebate())
+             << QString::number(s.Weeks_PerYear())
+             << Format_Slot_Value(92, true, s.Utility_MotorPowerRebate())
              << QString::number(s.Utility_MotorPowerRebateInterval())
              << QString::number(s.Utility_MotorPowerRebatePer()) << QString::fromStdString(s.Utility_Name())
-             << Format_Prm_Value(4, true, s.Utility_Rate());
+             << Format_Slot_Value(4, true, s.Utility_Rate());
     }
     return values;
   }
@@ -117,7 +121,7 @@ protected:
 TEST_F(ProjectFileTest, RoundTripReproducesEveryAppliedValue) {
   for (const int count : {1, 250}) {
     ASSERT_TRUE(InitializeProjectData());
-    MultipSettings().Load_Opt2();
+    ProgramSettings().Load_Opt2();
     FillProject(count);
     const QStringList written = AppliedValues(count);
     const QString file = TempPath(u"RoundTrip.KTRVProj"_s);
@@ -125,7 +129,7 @@ TEST_F(ProjectFileTest, RoundTripReproducesEveryAppliedValue) {
     ASSERT_TRUE(Write_Project_File(file, fields));
 
     ASSERT_TRUE(InitializeProjectData());
-    MultipSettings().Load_Opt2();
+    ProgramSettings().Load_Opt2();
     ASSERT_TRUE(Open(file)) << Messages.Texts.join(u'\n').toStdString();
     EXPECT_TRUE(Messages.Texts.isEmpty());
     EXPECT_EQ(SystemCount(), count);
@@ -144,7 +148,8 @@ TEST_F(ProjectFileTest, RoundTripReproducesEveryAppliedValue) {
     EXPECT_TRUE(Custom1Selected);
     EXPECT_EQ(Custom2Title, u"Second"_s);
     EXPECT_TRUE(ProjectSettingsInForce);
-    EXPECT_FALSE(MultipSettings().Regist.ValueExists(u"PROGRAM"_s, u"CS"_s)) << "no project setting is stored";
+    EXPECT_FALSE(ProgramSettings().Regist.ValueExists(u"PROGRAM"_s, u"CS"_s))
+        << "no project setting is stored";
   }
 }
 
@@ -188,12 +193,13 @@ TEST_F(ProjectFileTest, TheExampleFileComesBackAsWritten) {
 
 // The stricter value checks leave every shipped example and every fixture openable.
 TEST_F(ProjectFileTest, EveryExampleAndFixtureOpens) {
-  for (const QString& folder : {QStringLiteral(WATTLORE_EXAMPLES), QStringLiteral(WATTLORE_FIXTURES "/data")}) {
+  for (const QString& folder :
+       {QStringLiteral(WATTLORE_EXAMPLES), QStringLiteral(WATTLORE_FIXTURES "/data")}) {
     const QFileInfoList files = QDir(folder).entryInfoList({u"*.KTRVProj"_s}, QDir::Files);
     EXPECT_FALSE(files.isEmpty()) << folder.toStdString();
     for (const QFileInfo& file : files)
-      EXPECT_TRUE(Open(file.filePath())) << file.fileName().toStdString() << ": "
-                                         << Messages.Texts.join(u' ').toStdString();
+      EXPECT_TRUE(Open(file.filePath()))
+          << file.fileName().toStdString() << ": " << Messages.Texts.join(u' ').toStdString();
   }
 }
 
@@ -248,16 +254,18 @@ TEST_F(ProjectFileTest, InvalidFilesAndTheirMessages) {
       {"[PROJECT-TYPE]\r\n1", "[PROJECT-TYPE]\r\nx", u"Project Type Error: Line 28."_s, false},
       {"1.0000,0.8100", "1.0000;0.8100", u"Inlet Vane Efficiency Error: Line 53."_s, false},
       {"0.0490,0.0179,0.0033\r\n[INLET", "0.0490,0.0179,\r\n[INLET", {}, true},
-      {"0.0490,0.0179,0.0033\r\n[INLET", "0.0490,,0.0033\r\n[INLET", u"Outlet Damper Efficiency Error: Line 51."_s, false},
+      {"0.0490,0.0179,0.0033\r\n[INLET", "0.0490,,0.0033\r\n[INLET",
+       u"Outlet Damper Efficiency Error: Line 51."_s, false},
       {"[SYSTEM ITEM END]", "", u"Error: Item not closed."_s, false},
       {"[SYSTEM ITEM END]", "[system item end]   ", {}, true},
       {"[POWER]\r\nHP", "  [power]\r\nHP", {}, true},
       {"[POWER]\r\nHP", "[POWER]\r\nWATT", {}, false},
       {"[CURRENCY MODE]\r\n1", "[CURRENCY MODE]\r\n", {}, false},
       {"[UNKNOWN]", "[UNKNOWN]", {}, true},
-      {"UNM=City Power", "UNM=City Power\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\n"
-                         "MHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\n"
-                         "MHP=1\r\nMHP=1\r\nMHP=1",
+      {"UNM=City Power",
+       "UNM=City Power\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\n"
+       "MHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\nMHP=1\r\n"
+       "MHP=1\r\nMHP=1\r\nMHP=1",
        u"Item Information Error: Line 120."_s, false},
   };
   const QByteArray example = ReadBytes(kExample);
@@ -268,7 +276,8 @@ TEST_F(ProjectFileTest, InvalidFilesAndTheirMessages) {
     if (c.from == "[UNKNOWN]") content.insert(0, "[UNKNOWN]\r\n");
     Messages.Texts.clear();
     EXPECT_EQ(Read_Project_Content(content, ProjectReadCheck), c.valid) << c.to.constData();
-    EXPECT_EQ(Messages.Texts, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.to.constData();
+    EXPECT_EQ(Messages.Texts, c.message.isEmpty() ? QStringList() : QStringList{c.message})
+        << c.to.constData();
   }
 }
 
@@ -285,7 +294,8 @@ TEST_F(ProjectFileTest, SystemBlockLimitAndFilesWithoutProjectSections) {
   EXPECT_EQ(SystemCount(), 0);
 
   // Currency and power without dimension: an older single-system file.
-  EXPECT_TRUE(OpenContent(QByteArray("[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n2\r\n[DIMENSION MODE]\r\n\r\n" + block)));
+  EXPECT_TRUE(
+      OpenContent(QByteArray("[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n2\r\n[DIMENSION MODE]\r\n\r\n" + block)));
   EXPECT_EQ(SystemCount(), 1);
   EXPECT_EQ(CustomerInfo_Rec.Project_Type, 0);
   EXPECT_FALSE(MetricUnits);
@@ -296,9 +306,10 @@ TEST_F(ProjectFileTest, SystemBlockLimitAndFilesWithoutProjectSections) {
   // Content in which not one section header is found is no project: refused without a
   // message, like a file with too many systems, instead of opening as a blank project.
   const QString example = QString::fromLatin1(ReadBytes(kExample));
-  const QByteArray utf16 = QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(example.utf16()),
-                                                                 example.size() * 2);
-  const QByteArray notProjects[] = {QByteArray(), QByteArray("\r\n\r\n"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+  const QByteArray utf16 =
+      QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(example.utf16()), example.size() * 2);
+  const QByteArray notProjects[] = {QByteArray(), QByteArray("\r\n\r\n"),
+                                    QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
                                     QByteArray("MHP=50\r\nAPP=Fan\r\n"), utf16};
   for (const QByteArray& content : notProjects) {
     EXPECT_FALSE(Read_Project_Content(content, ProjectReadCheck)) << content.toHex().left(40).constData();
@@ -346,7 +357,8 @@ TEST_F(ProjectFileTest, OlderVariantsAreRead) {
   EXPECT_EQ(System(1).Mtr_Eff(), 52.5f);
 
   const QByteArray des =
-      "[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n2\r\n[APPLICATION]\r\npump\r\n[INFO]\r\nJane Doe\r\nEngineer\r\nAcme\r\n"
+      "[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n2\r\n[APPLICATION]\r\npump\r\n[INFO]\r\nJane "
+      "Doe\r\nEngineer\r\nAcme\r\n"
       "1 Road\r\n12345\r\nLand\r\n555\r\n556\r\na@b.c\r\nLegacy Pump\r\nMy Curve 1\r\n\r\nignored\r\n"
       "[DATA ENERGY SAVER]\r\nP001=A1-01=16;\r\nP002=A1-02=5;\r\nP005=A1-05=75.5\r\nP006=A1-06=88.5\r\n"
       "P004=A1-04=0.125\r\nP076=A1-76=0.8;\r\nP071=A1-71=1;\r\nP030=A1-30=0.5;\r\n";
@@ -445,7 +457,8 @@ TEST_F(ProjectFileTest, RefusedDefaultsAreLeftOutSoTheSavedFileOpensAgain) {
   const QStringList opened = AppliedValues(2);
   TCustomerInfoWizardFields fields;
   const QByteArray saved = Project_File_Content(fields);
-  const QByteArray firstBlock = saved.mid(saved.indexOf("APP=Kiln fan"), saved.indexOf("APP=Spare pump") - saved.indexOf("APP=Kiln fan"));
+  const QByteArray firstBlock = saved.mid(saved.indexOf("APP=Kiln fan"),
+                                          saved.indexOf("APP=Spare pump") - saved.indexOf("APP=Kiln fan"));
   for (const char* left : {"DPW=", "HPD=", "WPY="}) EXPECT_FALSE(firstBlock.contains(left)) << left;
   EXPECT_TRUE(firstBlock.contains("HPY=6000\r\n"));
   EXPECT_TRUE(firstBlock.contains("MRM=0\r\n")) << "accepted defaults are still written";

@@ -6,15 +6,15 @@
 // WATTLORE_ROUNDTRIP_CASES (default 300) sets the number of files, WATTLORE_ROUNDTRIP_SEED
 // the first seed, WATTLORE_ROUNDTRIP_MAX_SYSTEMS the largest number of systems (default
 // 12); scripts/roundtrip-search.sh runs thousands.
-#include "RandomProjectFile.h"
+#include "tests/data/RandomProjectFile.h"
 
-#include "CliResultsJson.h"
-#include "CliWizardCommands.h"
-#include "FanForm.h"
+#include "ui/clicmd/CliResultsJson.h"
+#include "ui/clicmd/CliWizardCommands.h"
+#include "ui/wizard/ProjectWizard.h"
 
-#include "MultipSettings.h"
-#include "ProjectFileWriter.h"
-#include "ProjectGlobals.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectGlobals.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -49,13 +49,13 @@ bool WriteAll(const QString& fileName, const QByteArray& content) {
 
 // One run of the program on a file: a fresh start, the wizard, the file opened into it.
 struct TOpenedProject {
-  std::unique_ptr<TFanForm> Wizard;
+  std::unique_ptr<TProjectWizard> Wizard;
   bool Opened = false;
 
   explicit TOpenedProject(const QString& fileName) {
     if (!InitializeProjectData()) return;
-    MultipSettings().Load_Opt2();
-    Wizard = std::make_unique<TFanForm>();
+    ProgramSettings().Load_Opt2();
+    Wizard = std::make_unique<TProjectWizard>();
     Opened = OpenProjectIntoWizard(*Wizard, fileName);
   }
 
@@ -80,7 +80,7 @@ struct TOpenedProject {
 
   // The texts of the fields that the writer takes from the wizard.
   QMap<QString, QString> FieldTexts() const {
-    const TFanForm& w = *Wizard;
+    const TProjectWizard& w = *Wizard;
     return {{u"ProjectName"_s, w.ProjectName()}, {u"ContactFor"_s, w.ContactFor()},
             {u"CompanyFor"_s, w.CompanyFor()},   {u"TitleFor"_s, w.TitleFor()},
             {u"AddressFor"_s, w.AddressFor()},   {u"CityFor"_s, w.CityFor()},
@@ -122,7 +122,9 @@ std::string FirstDifferentLine(const QByteArray& a, const QByteArray& b) {
   for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
     const QByteArray left = x.value(i);
     const QByteArray right = y.value(i);
-    if (left != right) return "line " + std::to_string(i + 1) + ": " + left.trimmed().toStdString() + " / " + right.trimmed().toStdString();
+    if (left != right)
+      return "line " + std::to_string(i + 1) + ": " + left.trimmed().toStdString() + " / " +
+             right.trimmed().toStdString();
   }
   return {};
 }
@@ -168,10 +170,12 @@ TEST_P(ProjectRoundTrip, EveryAcceptedFileSavesIntoOneThatOpensWithTheSameResult
     ASSERT_TRUE(second.Opened) << "the saved file does not open:\n" << ReadAll(saved).toStdString();
     EXPECT_EQ(second.FieldTexts(), shown);
     const QString difference = FirstDifference(results, second.Results(), u"results"_s);
-    EXPECT_TRUE(difference.isEmpty()) << difference.toStdString() << "\nsaved file:\n" << ReadAll(saved).toStdString();
+    EXPECT_TRUE(difference.isEmpty()) << difference.toStdString() << "\nsaved file:\n"
+                                      << ReadAll(saved).toStdString();
     ASSERT_TRUE(Write_Project_File(savedAgain, *second.Wizard));
     EXPECT_TRUE(ReadAll(savedAgain) == ReadAll(saved))
-        << "saving the reopened project gives another file, " << FirstDifferentLine(ReadAll(saved), ReadAll(savedAgain));
+        << "saving the reopened project gives another file, "
+        << FirstDifferentLine(ReadAll(saved), ReadAll(savedAgain));
     if (::testing::Test::HasFailure()) break;  // one file's failures at a time
   }
 }

@@ -1,7 +1,7 @@
-#include "RandomProjectFile.h"
+#include "tests/data/RandomProjectFile.h"
 
-#include "ProjectFileReader.h"
-#include "Windows1252.h"
+#include "data/ProjectFileReader.h"
+#include "data/Windows1252.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class TGenerator {
-public:
+ public:
   TGenerator(std::uint64_t seed, int maxSystems) : m_random(seed), m_maxSystems(std::max(1, maxSystems)) {}
 
   TRandomProjectFile Generate() {
@@ -31,7 +31,7 @@ public:
     return m_file;
   }
 
-private:
+ private:
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
   int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_random); }
   QString IntText(int lo, int hi) { return QString::number(Int(lo, hi)); }
@@ -43,7 +43,8 @@ private:
     if (Chance(0.08)) return Limit(hi);
     const int decimals = Int(0, maxDecimals);
     const double scale = std::pow(10.0, decimals);
-    const double value = std::round((lo + (hi - lo) * std::uniform_real_distribution<double>(0, 1)(m_random)) * scale) / scale;
+    const double value =
+        std::round((lo + (hi - lo) * std::uniform_real_distribution<double>(0, 1)(m_random)) * scale) / scale;
     if (value < lo || value > hi) return Limit(lo);
     if (!plainOnly && Chance(0.03)) return QString::number(value, 'e', 6);
     return FormatNumber(value, decimals);
@@ -62,9 +63,17 @@ private:
   // texts lose trailing blanks as the reader trims the line.
   QString Text(bool item) {
     static const QString alphabet = u"abcdefghijXYZ 0123456789 =[]-.,;&<>\"'/()éü€"_s;
-    static const QStringList samples = {u"Plant [North] = Phase 2"_s, u"A=B [x]"_s, u"Power=Co [1]"_s,
-                                        u"Fan [A] = 1"_s, u"X=[9]"_s, u"[North]"_s, u"="_s, u"[x"_s, u"a]"_s,
-                                        u" [ project ] "_s, u"[PROJECT"_s};
+    static const QStringList samples = {u"Plant [North] = Phase 2"_s,
+                                        u"A=B [x]"_s,
+                                        u"Power=Co [1]"_s,
+                                        u"Fan [A] = 1"_s,
+                                        u"X=[9]"_s,
+                                        u"[North]"_s,
+                                        u"="_s,
+                                        u"[x"_s,
+                                        u"a]"_s,
+                                        u" [ project ] "_s,
+                                        u"[PROJECT"_s};
     QString text;
     if (Chance(0.25)) {
       text = samples[Int(0, static_cast<int>(samples.size()) - 1)];
@@ -105,7 +114,8 @@ private:
     m_olderType = olderType;
     if (olderType || Chance(0.8)) {
       Header(u"FILE INFO"_s);
-      Line(olderType ? (Chance(0.5) ? u"FILE TYPE  : PELMAR ENERGY FILE 1.0"_s : u"  File Type :  Pelmar Energy File"_s)
+      Line(olderType ? (Chance(0.5) ? u"FILE TYPE  : PELMAR ENERGY FILE 1.0"_s
+                                    : u"  File Type :  Pelmar Energy File"_s)
                      : u"FILE TYPE  : WATTLORE FILE 2.1.0.2"_s);
       Line(u"DATE       : 3/14/2024"_s);
     }
@@ -141,13 +151,16 @@ private:
       if (Chance(0.7)) Section(selected, IntText(0, 1));
     for (const QString& title : {u"CUSTOM1 TITLE"_s, u"CUSTOM2 TITLE"_s})
       if (Chance(0.7)) TextSection(title, {});
-    for (const QString& curve : {u"OUTLET DAMPER EFFICIENCY"_s, u"INLET VANE EFFICIENCY"_s,
-                                 u"THROTTLING VALVE EFFICIENCY"_s, u"CUSTOM1 EFFICIENCY"_s, u"CUSTOM2 EFFICIENCY"_s})
+    for (const QString& curve :
+         {u"OUTLET DAMPER EFFICIENCY"_s, u"INLET VANE EFFICIENCY"_s, u"THROTTLING VALVE EFFICIENCY"_s,
+          u"CUSTOM1 EFFICIENCY"_s, u"CUSTOM2 EFFICIENCY"_s})
       if (Chance(0.6)) Section(curve, List([this](int) { return Number(0, 1, 4, true); }, true));
 
     int blocks = 1;
-    if (multi) blocks = Chance(0.85) ? Int(1, std::min(6, m_maxSystems)) : Int(1, m_maxSystems);
-    else if (noDimension && Chance(0.2)) blocks = 0;
+    if (multi)
+      blocks = Chance(0.85) ? Int(1, std::min(6, m_maxSystems)) : Int(1, m_maxSystems);
+    else if (noDimension && Chance(0.2))
+      blocks = 0;
     QString utilityName;
     for (int b = 0; b < blocks; ++b) SystemBlock(utilityName);
     m_file.FieldTexts[u"UtilityName"_s] = utilityName;
@@ -191,8 +204,10 @@ private:
     maybe(0.7, u"PRS"_s, [&] { return ListItem([this](int) { return IntText(0, 1); }); });
     maybe(0.7, u"MHR"_s, [&] { return Number(-50, 1000, 2); });
     maybe(0.7, u"FTC"_s, [&] { return ListItem([this](int) { return IntText(0, 100); }); });
-    maybe(0.7, u"FPL"_s, [&] { return ListItem([this](int) { return Text(true).remove(u',').remove(u';'); }); });
-    maybe(0.7, u"DTC"_s, [&] { return ListItem([this](int i) { return i == 0 ? IntText(0, 100) : u"0"_s; }); });
+    maybe(0.7, u"FPL"_s,
+          [&] { return ListItem([this](int) { return Text(true).remove(u',').remove(u';'); }); });
+    maybe(0.7, u"DTC"_s,
+          [&] { return ListItem([this](int i) { return i == 0 ? IntText(0, 100) : u"0"_s; }); });
     maybe(0.7, u"FLW"_s, [&] { return IntText(0, 4); });
     maybe(0.7, u"CHU"_s, [&] { return IntText(0, 1); });
     maybe(0.85, u"MEF"_s, [&] { return m_olderType ? Number(0.5, 1, 4) : Number(50, 100, 3); });
@@ -237,11 +252,12 @@ private:
     m_file.Variant = u"parameter section"_s;
     Section(u"POWER"_s, Chance(0.5) ? u"HP"_s : u"KW"_s);
     Section(u"CURRENCY MODE"_s, IntText(0, 3));
-    if (Chance(0.7)) Section(u"APPLICATION"_s, QStringList{u"FAN"_s, u"pump"_s, u"Cooling Tower"_s}[Int(0, 2)]);
+    if (Chance(0.7))
+      Section(u"APPLICATION"_s, QStringList{u"FAN"_s, u"pump"_s, u"Cooling Tower"_s}[Int(0, 2)]);
     Header(u"INFO"_s);
-    const QString fields[] = {u"ContactFor"_s, u"TitleFor"_s, u"CompanyFor"_s, u"AddressFor"_s,
-                              u"ZipFor"_s,     u"CountryFor"_s, u"TelFor"_s, u"FaxFor"_s,
-                              u"EmailFor"_s,   u"ProjectName"_s, {}, {}};
+    const QString fields[] = {
+        u"ContactFor"_s, u"TitleFor"_s, u"CompanyFor"_s, u"AddressFor"_s,  u"ZipFor"_s, u"CountryFor"_s,
+        u"TelFor"_s,     u"FaxFor"_s,   u"EmailFor"_s,   u"ProjectName"_s, {},          {}};
     for (const QString& field : fields) {
       const QString text = Chance(0.15) ? QString() : Text(false);
       Line(text);

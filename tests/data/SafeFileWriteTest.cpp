@@ -1,12 +1,12 @@
 // Replacing files whole or not at all: a full disk, targets that are not regular files,
 // links and rights; then the project file and the settings store on a full disk.
-#include "BoundedFileRead.h"
-#include "DataTestSupport.h"
-#include "IniSettingsFile.h"
-#include "ProjectFileWriter.h"
-#include "ProjectWizardFields.h"
-#include "SafeFileWrite.h"
-#include "TerminationCleanup.h"
+#include "data/BoundedFileRead.h"
+#include "data/IniSettingsFile.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectWizardFields.h"
+#include "data/SafeFileWrite.h"
+#include "data/TerminationCleanup.h"
+#include "tests/data/DataTestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,7 +60,8 @@ TEST(SafeFileWrite, AFullDiskLeavesTheOldFileAndNothingElse) {
       }
       SCOPED_TRACE(QStringLiteral("limit %1, existing %2").arg(limit).arg(existing).toStdString());
       EXPECT_FALSE(result.Ok);
-      EXPECT_EQ(result.Error, QString(QDir::toNativeSeparators(target) + u": "_s + QString::fromLocal8Bit(std::strerror(ENOSPC))));
+      EXPECT_EQ(result.Error, QString(QDir::toNativeSeparators(target) + u": "_s +
+                                      QString::fromLocal8Bit(std::strerror(ENOSPC))));
       EXPECT_EQ(Entries(dir.path()), existing ? QStringList{u"target.txt"_s} : QStringList{});
       if (existing) {
         EXPECT_EQ(Read(target), kOld);
@@ -147,7 +148,7 @@ TEST(SafeFileWrite, KeepsTheRightsOfTheFileItReplaces) {
 
 // A real small file system: only where the test may mount one (root, as in CI).
 class SmallFileSystem : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
     ASSERT_TRUE(m_dir.isValid());
@@ -169,7 +170,7 @@ protected:
   }
   QString Folder() const { return m_dir.path(); }
 
-private:
+ private:
   QTemporaryDir m_dir;
   bool m_mounted = false;
 };
@@ -180,7 +181,8 @@ TEST_F(SmallFileSystem, AFullDiskLeavesTheOldFile) {
   Fill();
   const TSafeWriteResult result = WriteFileSafely(target, kNew);
   EXPECT_FALSE(result.Ok);
-  EXPECT_TRUE(result.Error.endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << result.Error.toStdString();
+  EXPECT_TRUE(result.Error.endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+      << result.Error.toStdString();
   EXPECT_EQ(Read(target), kOld);
   EXPECT_EQ(Entries(Folder()), (QStringList{u"filler"_s, u"p.txt"_s}));
 }
@@ -204,7 +206,8 @@ TEST(TerminationCleanup, ATerminationSignalRemovesTheRegisteredFolders) {
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << "the signal still ends the process";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
+        << "the signal still ends the process";
     EXPECT_FALSE(QFileInfo::exists(outer));
   }
 }
@@ -236,7 +239,8 @@ TEST_F(WritersOnAFullDisk, TheProjectFileAndTheSettingsStoreKeepTheirOldContent)
     EXPECT_FALSE(Write_Project_File(project, fields, &error));
   }
   EXPECT_EQ(Messages.Texts, QStringList{u"File Error."_s});
-  EXPECT_EQ(error, QString(QDir::toNativeSeparators(project) + u": "_s + QString::fromLocal8Bit(std::strerror(ENOSPC))));
+  EXPECT_EQ(error, QString(QDir::toNativeSeparators(project) + u": "_s +
+                           QString::fromLocal8Bit(std::strerror(ENOSPC))));
   EXPECT_EQ(Read(project), saved);
 
   const QString ini = TempPath(u"SETUP.ini"_s);

@@ -1,5 +1,5 @@
-#include "IniSettingsFile.h"
-#include "SettingsStore.h"
+#include "data/IniSettingsFile.h"
+#include "data/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@ const QString kSetupPath = u"SOFTWARE\\CORVANE\\KTRV32M_US\\SETUP"_s;
 
 // Each test gets its own configuration folder, so stored values never leak between tests.
 class SettingsStoreTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(m_config.isValid());
     m_previous = qgetenv("XDG_CONFIG_HOME");
@@ -57,10 +57,11 @@ TEST_F(SettingsStoreTest, ReadsTextWithTheIntegerAndBooleanRules) {
     int integer;   // read with default 42
   };
   const Case cases[] = {
-      {u"2"_s, true, 2},      {u"-1"_s, false, -1},   {u"0"_s, false, 0},
-      {u"yes"_s, true, 42},   {u"12a"_s, true, 42},   {u" 1"_s, true, 42},
-      {u"+7"_s, true, 7},     {u""_s, true, 42},      {u"2147483648"_s, true, 42},
-      {u"-2147483648"_s, false, -2147483647 - 1},
+      {u"2"_s, true, 2},           {u"-1"_s, false, -1},
+      {u"0"_s, false, 0},          {u"yes"_s, true, 42},
+      {u"12a"_s, true, 42},        {u" 1"_s, true, 42},
+      {u"+7"_s, true, 7},          {u""_s, true, 42},
+      {u"2147483648"_s, true, 42}, {u"-2147483648"_s, false, -2147483647 - 1},
   };
   for (const Case& c : cases) {
     m_store.WriteString(u"PROGRAM"_s, u"V"_s, c.stored);
@@ -147,11 +148,12 @@ TEST_F(SettingsStoreTest, HandWrittenFilesWithCommentsAndCrLfAreRead) {
 TEST(SettingsStoreFileName, FollowsXdgConfigHome) {
   const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", "/cfg");
-  EXPECT_EQ(TCustomRegistry::IniFileName(rHKEY_CURRENT_USER, kSetupPath), u"/cfg/CORVANE/KTRV32M_US/SETUP.ini"_s);
+  EXPECT_EQ(TSettingsStore::IniFileName(rHKEY_CURRENT_USER, kSetupPath),
+            u"/cfg/CORVANE/KTRV32M_US/SETUP.ini"_s);
   qunsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(TCustomRegistry::IniFileName(rHKEY_CURRENT_USER, u"\\SOFTWARE\\X\\"_s),
+  EXPECT_EQ(TSettingsStore::IniFileName(rHKEY_CURRENT_USER, u"\\SOFTWARE\\X\\"_s),
             QDir::homePath() + u"/.config/X.ini"_s);
-  EXPECT_TRUE(TCustomRegistry::IniFileName(rHKEY_CURRENT_USER, u"SOFTWARE\\..\\X"_s).isEmpty());
+  EXPECT_TRUE(TSettingsStore::IniFileName(rHKEY_CURRENT_USER, u"SOFTWARE\\..\\X"_s).isEmpty());
   qputenv("XDG_CONFIG_HOME", previous);
 }
 

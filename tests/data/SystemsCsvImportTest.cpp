@@ -1,8 +1,8 @@
 // The systems import: CSV dialects and encodings, headers, every bad-value message, the limit
 // on the number of systems, and a realistic plant list with a few bad rows.
-#include "DataTestSupport.h"
-#include "SystemColumns.h"
-#include "SystemsCsvImport.h"
+#include "data/SystemColumns.h"
+#include "data/SystemsCsvImport.h"
+#include "tests/data/DataTestSupport.h"
 
 #include <QFile>
 
@@ -43,7 +43,7 @@ class SystemsCsvImportTest : public DataTest {
   TSystemImportContext Context;
 
  private:
-  TVornEnergySystem m_newSystem;
+  TEnergySystem m_newSystem;
 };
 
 TEST_F(SystemsCsvImportTest, ReadsEveryDialectAndEncoding) {
@@ -112,7 +112,7 @@ TEST_F(SystemsCsvImportTest, EveryColumnReachesItsInput) {
   ASSERT_TRUE(result.Ok());
   EXPECT_EQ(result.ProblemList(), QString());
   ASSERT_EQ(result.Systems.size(), 1u);
-  const TVornEnergySystem& s = *result.Systems[0];
+  const TEnergySystem& s = *result.Systems[0];
   EXPECT_EQ(s.Application_Description(), "Fan 7");
   EXPECT_EQ(s.Catalog_Number(), "Boiler house");
   EXPECT_FLOAT_EQ(s.Mtr_Kw(), 55);
@@ -136,7 +136,7 @@ TEST_F(SystemsCsvImportTest, EveryColumnReachesItsInput) {
   EXPECT_EQ(s.Utility_MotorPowerRebateInterval(), 0);
   EXPECT_FLOAT_EQ(s.Motor_LoadPercent(), 80);
   EXPECT_EQ(s.Motor_EfficiencyBasis(), ebMeasuredPoints);
-  EXPECT_EQ(s.Motor_EfficiencyPoints(), (TVornEfficiencyPoints{88, 90, 91, 91.5f}));
+  EXPECT_EQ(s.Motor_EfficiencyPoints(), (TEfficiencyPoints{88, 90, 91, 91.5f}));
   EXPECT_EQ(s.Drive_MotorEfficiencyBasis(), ebPartLoadModel);
   EXPECT_FLOAT_EQ(s.Motor_ConstantLossShare(), 40);
   EXPECT_EQ(result.Rate, 0.092f);
@@ -145,7 +145,7 @@ TEST_F(SystemsCsvImportTest, EveryColumnReachesItsInput) {
 TEST_F(SystemsCsvImportTest, MissingColumnsAndEmptyCellsKeepTheNewSystemsInputs) {
   const TSystemImport result = Import("Name,Old Efficiency,Asset No.,Hours per Year\nPump,,A-17,4000\n");
   ASSERT_EQ(result.Systems.size(), 1u);
-  const TVornEnergySystem& s = *result.Systems[0];
+  const TEnergySystem& s = *result.Systems[0];
   EXPECT_FLOAT_EQ(s.Mtr_Hp(), 50);
   EXPECT_FLOAT_EQ(s.Mtr_Eff(), 86);
   EXPECT_FLOAT_EQ(s.Drive_MotorEfficiency(), 95);
@@ -269,7 +269,7 @@ Line 25, column "HP": "75 PS" is not a number.
 Line 33, column "Hours/Day": "all day" is not a number.)"_s);
   EXPECT_EQ(result.UnknownColumns, QStringList{u"Asset No."_s});
   ASSERT_EQ(result.Systems.size(), 37u);
-  const TVornEnergySystem& paint = *result.Systems[10];  // after the bad row of line 12
+  const TEnergySystem& paint = *result.Systems[10];  // after the bad row of line 12
   EXPECT_EQ(paint.Application_Description(), "Cooling tower fan 12");
   EXPECT_EQ(paint.Catalog_Number(), "Paint Shop, Booth 3");
   EXPECT_FLOAT_EQ(paint.Mtr_Hp(), 100);

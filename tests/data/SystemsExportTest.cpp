@@ -1,7 +1,7 @@
 // The systems export's files: the CSV text, and the workbook as LibreOffice reads it back
 // (skipped where LibreOffice is not installed).
-#include "DataTestSupport.h"
-#include "SystemsExport.h"
+#include "data/SystemsExport.h"
+#include "tests/data/DataTestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>

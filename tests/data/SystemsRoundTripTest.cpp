@@ -1,17 +1,17 @@
 // The systems export and import as a round trip through the wizard: the systems of a project
 // exported as CSV and imported into the same project in their place give the same inputs and
 // the same results, for the five-system example and for a generated project of 250 systems.
-#include "CliResultsJson.h"
-#include "CliWizardCommands.h"
-#include "FanForm.h"
-#include "SystemsExchange.h"
-#include "SystemsTree.h"
+#include "ui/clicmd/CliResultsJson.h"
+#include "ui/clicmd/CliWizardCommands.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/SystemsExchange.h"
 
-#include "MultipSettings.h"
-#include "ProjectGlobals.h"
-#include "SystemsExport.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "data/SystemsExport.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -27,7 +27,7 @@ namespace {
 // Every system's inputs and calculated values, and the project totals. The captions of the
 // flow points are left out: this edition neither shows them nor uses them, a list carries
 // none, and an imported system has those of a system added in the editor.
-QJsonObject Results(TFanForm& wizard) {
+QJsonObject Results(TProjectWizard& wizard) {
   QJsonArray systems;
   for (int i = 1; i <= SystemCount(); ++i) {
     const QJsonObject system = SystemResultsJson(wizard, i);
@@ -62,8 +62,8 @@ class SystemsRoundTrip : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_folder.isValid());
     ASSERT_TRUE(InitializeProjectData());
-    MultipSettings().Load_Opt2();
-    Wizard = std::make_unique<TFanForm>();
+    ProgramSettings().Load_Opt2();
+    Wizard = std::make_unique<TProjectWizard>();
     ASSERT_TRUE(
         OpenProjectIntoWizard(*Wizard, QStringLiteral(WATTLORE_EXAMPLES "/Plant-Five-Systems.KTRVProj")));
   }
@@ -77,7 +77,7 @@ class SystemsRoundTrip : public ::testing::Test {
     const int count = SystemCount();
 
     SetSystemCount(0);
-    TVornEnergySystem newSystem;
+    TEnergySystem newSystem;
     const TSystemImport import = ImportSystemsCsvFile(csv, SystemImportContext(*Wizard, newSystem));
     ASSERT_TRUE(import.Ok()) << import.FileError.toStdString();
     ASSERT_TRUE(import.Problems.isEmpty()) << import.ProblemList().toStdString();
@@ -89,7 +89,7 @@ class SystemsRoundTrip : public ::testing::Test {
     EXPECT_TRUE(difference.isEmpty()) << difference.toStdString();
   }
 
-  std::unique_ptr<TFanForm> Wizard;
+  std::unique_ptr<TProjectWizard> Wizard;
 
  private:
   QTemporaryDir m_folder;
@@ -100,11 +100,11 @@ TEST_F(SystemsRoundTrip, TheFiveSystemExampleComesBackEqual) {
 }
 
 TEST_F(SystemsRoundTrip, AGeneratedProjectOf250SystemsComesBackEqual) {
-  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  TProjectAnalysis* project = ProjectAnalysis();
   const int examples = SystemCount();
   SetSystemCount(MaxSystemCount);
   for (int i = examples + 1; i <= MaxSystemCount; ++i) {
-    TVornEnergySystemAnalysis* system = project->SystemAnalysis(i);
+    TSystemAnalysis* system = project->SystemAnalysis(i);
     bool ok = false;
     system->Clone(ok, project->SystemAnalysis(1 + i % examples));
     ASSERT_TRUE(ok);
@@ -123,11 +123,11 @@ TEST_F(SystemsRoundTrip, AGeneratedProjectOf250SystemsComesBackEqual) {
     system->SetUtility_MotorPowerRebate(static_cast<float>(i % 25) / 2.0f);
     system->SetUtility_MotorPowerRebatePer(i % 3 == 0 ? 1 : 0);
     system->SetUtility_MotorPowerRebateInterval(i % 2 == 0 ? 1 : 0);
-    TVornLoadAndEfficiency load;
+    TLoadAndEfficiency load;
     load.LoadPercent = 40.0f + static_cast<float>(i % 90);
-    load.OldBasis = static_cast<TVornEfficiencyBasis>(i % 3);
+    load.OldBasis = static_cast<TEfficiencyBasis>(i % 3);
     load.OldPoints = {80.5f, 86, 88.25f, 89};
-    load.NewBasis = static_cast<TVornEfficiencyBasis>((i / 3) % 3);
+    load.NewBasis = static_cast<TEfficiencyBasis>((i / 3) % 3);
     load.NewPoints = {88, 92.5f, 94, 94.75f};
     load.ConstantLossShare = static_cast<float>(20 + i % 30);
     system->SetLoadAndEfficiency(load);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ModelTestSupport.h"
-#include "VornDebugDump.h"
-#include "VornDebugLog.h"
+#include "model/DebugDump.h"
+#include "model/DebugLog.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ class TScratchFolder {
   fs::path Folder;
 };
 
-TVornDebugLog CreatedLog(const std::string& FileName, bool Append) {
-  TVornDebugLog Log;
+TDebugLog CreatedLog(const std::string& FileName, bool Append) {
+  TDebugLog Log;
   bool Success = false;
   Log.Create(Success, {Append, FileName});
   EXPECT_TRUE(Success);
@@ -62,7 +62,7 @@ void ExpectInOrder(const std::vector<std::string>& Lines, const std::vector<std:
 TEST(DebugLogTest, LineFormatOfEveryValueKind) {
   TScratchFolder Scratch;
   const std::string FileName = Scratch.File("log.txt");
-  TVornDebugLog Log = CreatedLog(FileName, true);
+  TDebugLog Log = CreatedLog(FileName, true);
   SetNumberSeparators(".", ",");
   Log.LogValue(true, "L3s");
   Log.LogValue(std::int32_t{8760}, "Hours_PerYear");
@@ -97,7 +97,7 @@ TEST(DebugLogTest, LineFormatOfEveryValueKind) {
 TEST(DebugLogTest, WritesOnlyWhenInitialized) {
   TScratchFolder Scratch;
   const std::string FileName = Scratch.File("log.txt");
-  TVornDebugLog Log;
+  TDebugLog Log;
   Log.LogValue(true, "L3s");
   EXPECT_FALSE(fs::exists(FileName));
 
@@ -122,12 +122,12 @@ TEST(DebugLogTest, WithoutAppendEveryLineStartsTheFileAnew) {
   TScratchFolder Scratch;
   const std::string FileName = Scratch.File("log.txt");
   std::ofstream(FileName) << "older content\n";
-  TVornDebugLog Log = CreatedLog(FileName, false);
+  TDebugLog Log = CreatedLog(FileName, false);
   Log.LogValue(std::int32_t{1}, "First");
   Log.LogValue(std::int32_t{2}, "Second");
   EXPECT_EQ(ReadLines(FileName), (std::vector<std::string>{"Second: 2"}));
   // With Append an existing file is extended.
-  TVornDebugLog Appending = CreatedLog(FileName, true);
+  TDebugLog Appending = CreatedLog(FileName, true);
   Appending.LogValue(std::int32_t{3}, "Third");
   EXPECT_EQ(ReadLines(FileName), (std::vector<std::string>{"Second: 2", "Third: 3"}));
 }
@@ -136,7 +136,7 @@ TEST(DebugLogTest, AFileThatCannotBeWrittenLosesItsLinesQuietly) {
   TScratchFolder Scratch;
   // A missing folder, and a folder standing where the file should be.
   for (const std::string& FileName : {Scratch.File("missing/log.txt"), Scratch.File("")}) {
-    TVornDebugLog Log = CreatedLog(FileName, true);
+    TDebugLog Log = CreatedLog(FileName, true);
     Log.LogValue(true, "L3s");
     Log.LogValue(1.5, "Value");
     EXPECT_EQ(Log.ClassState(), Initialized);
@@ -167,7 +167,7 @@ using DebugDumpTest = ModelTest;
 TEST_F(DebugDumpTest, ExampleSystemDumpListsEveryInputAndResultInOrder) {
   TScratchFolder Scratch;
   const std::string FileName = Scratch.File("dump.log");
-  const TVornEnergySystemAnalysis& System = AddExampleSystem();
+  const TSystemAnalysis& System = AddExampleSystem();
   System.DebugLog(FileName);
   const std::vector<std::string> Lines = ReadLines(FileName);
   // Markers, 38 settings, 57 inputs and 530 results.
@@ -220,7 +220,7 @@ TEST_F(DebugDumpTest, ExampleSystemDumpListsEveryInputAndResultInOrder) {
                            "PaybackPerYear_SavedOperatingCost[1, 1]: 0.0000000000",
                            "PaybackPerYear_CumulativePaybackTotal[3, 7]: " +
                                NumberToText(System.PaybackPerYear_CumulativePaybackTotal(3, 7), 10, 10,
-                                            VornInvariant),
+                                            NumberTextInvariant),
                            "FlowControl_PaybackTime[1]: INF",
                            "FlowControl_PaybackTime[3]: 1.0115383581",
                            "Co2WeightPerPower: 0.0000000000",
@@ -232,7 +232,7 @@ TEST_F(DebugDumpTest, ExampleSystemDumpListsEveryInputAndResultInOrder) {
 TEST_F(DebugDumpTest, SystemAndProjectDumpsAppendFramedByMarkers) {
   TScratchFolder Scratch;
   const std::string FileName = Scratch.File("dump.log");
-  const TVornEnergySystemAnalysis& System = AddExampleSystem();
+  const TSystemAnalysis& System = AddExampleSystem();
   Project->SetUtility_Rebate(250);
   for (int Round = 0; Round < 2; ++Round) {
     System.DebugLog(FileName);
@@ -244,23 +244,24 @@ TEST_F(DebugDumpTest, SystemAndProjectDumpsAppendFramedByMarkers) {
   const auto ProjectStart = Lines.begin() + 627;
   EXPECT_EQ(ProjectStart[-1], "---stp---");
   const std::vector<std::string> ProjectHead(ProjectStart, ProjectStart + 6);
-  EXPECT_EQ(ProjectHead, (std::vector<std::string>{
-                             "---sta---",
-                             "Utility_IncentiveRebateInterval: 1",
-                             "Utility_Rebate: 250.0000000000",
-                             "FlowControl_OperatingPowerPerYearTotal[1]: 342365.4033290551",
-                             "FlowControl_OperatingPowerPerYearTotal[2]: " +
-                                 NumberToText(Project->FlowControl_OperatingPowerPerYearTotal(2), 10, 10,
-                                              VornInvariant),
-                             "FlowControl_OperatingPowerPerYearTotal[3]: 388829.2857142857",
-                         }));
-  ExpectInOrder(std::vector<std::string>(ProjectStart, ProjectStart + 214),
-                {"PaybackPerYear_SavedOperatingCostTotal[1, 1]: 0.0000000000",
-                 "PaybackPerYear_CumulativePaybackTotal[3, 7]: " +
-                     NumberToText(Project->PaybackPerYear_CumulativePaybackTotal(3, 7), 10, 10, VornInvariant),
-                 "FlowControl_SavedOperatingCostPerYearTotal[1]: 0.0000000000",
-                 "FlowControl_PaybackTime[1]: INF", "FlowControl_SavedCo2WeightPerYearTotal[3]: 0.0000000000",
-                 "---stp---"});
+  EXPECT_EQ(
+      ProjectHead,
+      (std::vector<std::string>{
+          "---sta---",
+          "Utility_IncentiveRebateInterval: 1",
+          "Utility_Rebate: 250.0000000000",
+          "FlowControl_OperatingPowerPerYearTotal[1]: 342365.4033290551",
+          "FlowControl_OperatingPowerPerYearTotal[2]: " +
+              NumberToText(Project->FlowControl_OperatingPowerPerYearTotal(2), 10, 10, NumberTextInvariant),
+          "FlowControl_OperatingPowerPerYearTotal[3]: 388829.2857142857",
+      }));
+  ExpectInOrder(
+      std::vector<std::string>(ProjectStart, ProjectStart + 214),
+      {"PaybackPerYear_SavedOperatingCostTotal[1, 1]: 0.0000000000",
+       "PaybackPerYear_CumulativePaybackTotal[3, 7]: " +
+           NumberToText(Project->PaybackPerYear_CumulativePaybackTotal(3, 7), 10, 10, NumberTextInvariant),
+       "FlowControl_SavedOperatingCostPerYearTotal[1]: 0.0000000000", "FlowControl_PaybackTime[1]: INF",
+       "FlowControl_SavedCo2WeightPerYearTotal[3]: 0.0000000000", "---stp---"});
   EXPECT_EQ(std::count(Lines.begin(), Lines.end(), "---sta---"), 4);
   EXPECT_EQ(std::count(Lines.begin(), Lines.end(), "---stp---"), 4);
   EXPECT_EQ(Lines[627 + 214], "---sta---");
@@ -286,7 +287,7 @@ TEST_F(DebugDumpTest, ResultRoutineEntryPointsWriteTheProgramsDumpFile) {
 
 TEST_F(DebugDumpTest, ADumpThatCannotBeWrittenLeavesTheCalculationAlone) {
   TScratchFolder Scratch;
-  const TVornEnergySystemAnalysis& System = AddExampleSystem();
+  const TSystemAnalysis& System = AddExampleSystem();
   const double Saved = System.FlowControl_SavedCostPerYear(3);
   System.DebugLog(Scratch.File("missing/dump.log"));
   Project->DebugLog("");

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "ModelTestSupport.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
 struct TRecorder {
-  std::vector<TVornEnergySystemValue> Values;
-  void Changed(TVornEnergySystem&, TVornEnergySystemValue Value) { Values.push_back(Value); }
-  TVornEnergySystemChangeEvent Handler() { return TVornEnergySystemChangeEvent::Of<&TRecorder::Changed>(this); }
+  std::vector<TEnergySystemValue> Values;
+  void Changed(TEnergySystem&, TEnergySystemValue Value) { Values.push_back(Value); }
+  TEnergySystemChangeEvent Handler() { return TEnergySystemChangeEvent::Of<&TRecorder::Changed>(this); }
 };
 
 class EnergySystemTest : public ModelTest {
@@ -24,7 +24,7 @@ class EnergySystemTest : public ModelTest {
     System.AddChangeEventHandler(Success, Recorder.Handler());
     ASSERT_TRUE(Success);
   }
-  TVornEnergySystem System;
+  TEnergySystem System;
   TRecorder Recorder;
 };
 
@@ -32,7 +32,7 @@ TEST_F(EnergySystemTest, HorsepowerSetsKilowattsAndNotifiesOnce) {
   System.SetMtr_Hp(10);
   EXPECT_EQ(System.Mtr_Kw(), 7.457f);
   System.SetMtr_Hp(10);
-  EXPECT_EQ(Recorder.Values, std::vector<TVornEnergySystemValue>{esvMotor_PowerHp});
+  EXPECT_EQ(Recorder.Values, std::vector<TEnergySystemValue>{esvMotor_PowerHp});
 
   System.SetMtr_Kw(15);
   EXPECT_EQ(System.Mtr_Hp(), static_cast<float>(15 / 0.7457));
@@ -51,36 +51,36 @@ TEST_F(EnergySystemTest, MotorPowerUsesTheProjectsPowerUnit) {
 
 struct TAmountProperty {
   const char* Name;
-  void (TVornEnergySystem::*Set)(float);
-  float (TVornEnergySystem::*Get)() const;
-  TVornEnergySystemValue Value;
+  void (TEnergySystem::*Set)(float);
+  float (TEnergySystem::*Get)() const;
+  TEnergySystemValue Value;
 };
 
 TEST_F(EnergySystemTest, AmountsRefuseNegativeValuesAndNotifyChanges) {
   const TAmountProperty Amounts[] = {
-      {"Alternate_Rate", &TVornEnergySystem::SetAlternate_Rate, &TVornEnergySystem::Alternate_Rate,
+      {"Alternate_Rate", &TEnergySystem::SetAlternate_Rate, &TEnergySystem::Alternate_Rate,
        esvUtility_AlternateRate},
-      {"Demand_Charge", &TVornEnergySystem::SetDemand_Charge, &TVornEnergySystem::Demand_Charge,
+      {"Demand_Charge", &TEnergySystem::SetDemand_Charge, &TEnergySystem::Demand_Charge,
        esvUtility_DemandCharge},
-      {"Demand_Rebate", &TVornEnergySystem::SetDemand_Rebate, &TVornEnergySystem::Demand_Rebate,
+      {"Demand_Rebate", &TEnergySystem::SetDemand_Rebate, &TEnergySystem::Demand_Rebate,
        esvUtility_DemandChargeRebate},
-      {"Drive_MotorEfficiency", &TVornEnergySystem::SetDrive_MotorEfficiency,
-       &TVornEnergySystem::Drive_MotorEfficiency, esvDrive_MotorEfficiency},
-      {"Drive_Sell_Price", &TVornEnergySystem::SetDrive_Sell_Price, &TVornEnergySystem::Drive_Sell_Price,
+      {"Drive_MotorEfficiency", &TEnergySystem::SetDrive_MotorEfficiency,
+       &TEnergySystem::Drive_MotorEfficiency, esvDrive_MotorEfficiency},
+      {"Drive_Sell_Price", &TEnergySystem::SetDrive_Sell_Price, &TEnergySystem::Drive_Sell_Price,
        esvDrive_Price},
-      {"Installation_Cost", &TVornEnergySystem::SetInstallation_Cost, &TVornEnergySystem::Installation_Cost,
+      {"Installation_Cost", &TEnergySystem::SetInstallation_Cost, &TEnergySystem::Installation_Cost,
        esvDrive_InstallationCost},
-      {"Motor_EfficiencyLostPerRewind", &TVornEnergySystem::SetMotor_EfficiencyLostPerRewind,
-       &TVornEnergySystem::Motor_EfficiencyLostPerRewind, esvMotor_EfficiencyLostPerRewind},
-      {"Motor_NumberOfTimesRewound", &TVornEnergySystem::SetMotor_NumberOfTimesRewound,
-       &TVornEnergySystem::Motor_NumberOfTimesRewound, esvMotor_NumberOfTimesRewound},
-      {"Motor_Price", &TVornEnergySystem::SetMotor_Price, &TVornEnergySystem::Motor_Price, esvMotor_Price},
-      {"Mtr_Eff", &TVornEnergySystem::SetMtr_Eff, &TVornEnergySystem::Mtr_Eff, esvMotor_Efficiency},
-      {"Mtr_Hp", &TVornEnergySystem::SetMtr_Hp, &TVornEnergySystem::Mtr_Hp, esvMotor_PowerHp},
-      {"Mtr_Kw", &TVornEnergySystem::SetMtr_Kw, &TVornEnergySystem::Mtr_Kw, esvMotor_PowerKw},
-      {"Utility_MotorPowerRebate", &TVornEnergySystem::SetUtility_MotorPowerRebate,
-       &TVornEnergySystem::Utility_MotorPowerRebate, esvUtility_MotorPowerRebate},
-      {"Utility_Rate", &TVornEnergySystem::SetUtility_Rate, &TVornEnergySystem::Utility_Rate, esvUtility_Rate},
+      {"Motor_EfficiencyLostPerRewind", &TEnergySystem::SetMotor_EfficiencyLostPerRewind,
+       &TEnergySystem::Motor_EfficiencyLostPerRewind, esvMotor_EfficiencyLostPerRewind},
+      {"Motor_NumberOfTimesRewound", &TEnergySystem::SetMotor_NumberOfTimesRewound,
+       &TEnergySystem::Motor_NumberOfTimesRewound, esvMotor_NumberOfTimesRewound},
+      {"Motor_Price", &TEnergySystem::SetMotor_Price, &TEnergySystem::Motor_Price, esvMotor_Price},
+      {"Mtr_Eff", &TEnergySystem::SetMtr_Eff, &TEnergySystem::Mtr_Eff, esvMotor_Efficiency},
+      {"Mtr_Hp", &TEnergySystem::SetMtr_Hp, &TEnergySystem::Mtr_Hp, esvMotor_PowerHp},
+      {"Mtr_Kw", &TEnergySystem::SetMtr_Kw, &TEnergySystem::Mtr_Kw, esvMotor_PowerKw},
+      {"Utility_MotorPowerRebate", &TEnergySystem::SetUtility_MotorPowerRebate,
+       &TEnergySystem::Utility_MotorPowerRebate, esvUtility_MotorPowerRebate},
+      {"Utility_Rate", &TEnergySystem::SetUtility_Rate, &TEnergySystem::Utility_Rate, esvUtility_Rate},
   };
   for (const TAmountProperty& Amount : Amounts) {
     Recorder.Values.clear();
@@ -88,7 +88,7 @@ TEST_F(EnergySystemTest, AmountsRefuseNegativeValuesAndNotifyChanges) {
     (System.*Amount.Set)(-1);
     (System.*Amount.Set)(2.5f);
     EXPECT_EQ((System.*Amount.Get)(), 2.5f) << Amount.Name;
-    EXPECT_EQ(Recorder.Values, std::vector<TVornEnergySystemValue>{Amount.Value}) << Amount.Name;
+    EXPECT_EQ(Recorder.Values, std::vector<TEnergySystemValue>{Amount.Value}) << Amount.Name;
   }
   Recorder.Values.clear();
   System.SetMotor_Rpm(-1);
@@ -108,7 +108,7 @@ TEST_F(EnergySystemTest, InformationalValuesStoreWithoutNotifying) {
   EXPECT_TRUE(Recorder.Values.empty());
   EXPECT_EQ(System.Utility_Name(), "City Power");
   System.SetMotor_Rpm(1780);  // informational, but announced
-  EXPECT_EQ(Recorder.Values, std::vector<TVornEnergySystemValue>{esvMotor_Rpm});
+  EXPECT_EQ(Recorder.Values, std::vector<TEnergySystemValue>{esvMotor_Rpm});
 }
 
 TEST_F(EnergySystemTest, PointsOutsideOneToTenReadNeutralAndIgnoreWrites) {
@@ -125,14 +125,14 @@ TEST_F(EnergySystemTest, PointsOutsideOneToTenReadNeutralAndIgnoreWrites) {
   EXPECT_TRUE(Recorder.Values.empty());
   System.SetFlow_Percent(10, 50);
   System.SetFlow_PercentLabel(10, "Low");
-  EXPECT_EQ(Recorder.Values, (std::vector<TVornEnergySystemValue>{esvFlow_Percent, esvFlow_PercentLabel}));
+  EXPECT_EQ(Recorder.Values, (std::vector<TEnergySystemValue>{esvFlow_Percent, esvFlow_PercentLabel}));
   TFlowPercentArray_Single Values{};
   System.Flow_Percent_AsArray(Values);
   EXPECT_EQ(Values[9], 50.0f);
 }
 
 TEST_F(EnergySystemTest, RecordThatWasNeverCreatedRefusesCheckedWrites) {
-  TVornEnergySystem Uncreated;
+  TEnergySystem Uncreated;
   Uncreated.SetUtility_Rate(0.1f);
   Uncreated.SetSystems(3);
   Uncreated.SetFlow_Percent(1, 100);
@@ -160,9 +160,9 @@ TEST_F(EnergySystemTest, ListenersAreKeptOncePerPairAndCalledInOrder) {
   TRecorder NotRegistered;
   System.RemoveChangeEventHandler(Success, NotRegistered.Handler());
   EXPECT_TRUE(Success);
-  System.RemoveChangeEventHandler(Success, TVornEnergySystemChangeEvent());
+  System.RemoveChangeEventHandler(Success, TEnergySystemChangeEvent());
   EXPECT_FALSE(Success);
-  System.AddChangeEventHandler(Success, TVornEnergySystemChangeEvent());
+  System.AddChangeEventHandler(Success, TEnergySystemChangeEvent());
   EXPECT_FALSE(Success);
   System.RemoveChangeEventHandler(Success, Recorder.Handler());
   System.SetSystems(3);
@@ -181,12 +181,12 @@ TEST_F(EnergySystemTest, ClearNotifiesOnlyWhatChanges) {
   System.SetUtility_Name("City Power");
   Recorder.Values.clear();
   System.Clear(Success);
-  EXPECT_EQ(Recorder.Values, (std::vector<TVornEnergySystemValue>{esvUtility_Rate, esvFlow_Time}));
+  EXPECT_EQ(Recorder.Values, (std::vector<TEnergySystemValue>{esvUtility_Rate, esvFlow_Time}));
   EXPECT_EQ(System.Utility_Name(), "");
 }
 
 TEST_F(EnergySystemTest, CloneCopiesEveryInputIncludingAnIndependentKilowattValue) {
-  TVornEnergySystem Source;
+  TEnergySystem Source;
   bool Success = false;
   Source.Create(Success);
   ResetSystemToDefaults(&Source);

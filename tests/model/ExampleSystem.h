@@ -3,9 +3,9 @@
 // 24 h x 7 d x 52 weeks, 0.100 per kWh. Shared by the tests and the benchmark.
 #pragma once
 
-#include "VornEnergySystem.h"
+#include "model/EnergySystem.h"
 
-inline void FillExampleSystem(TVornEnergySystem& System) {
+inline void FillExampleSystem(TEnergySystem& System) {
   System.SetApplication_Description("Supply fan 1");
   System.SetMtr_Hp(50);
   System.SetMtr_Eff(86);

@@ -2,7 +2,7 @@
 // savings and payback against hand calculations; the new inputs as record values.
 #include <gtest/gtest.h>
 
-#include "ModelTestSupport.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr std::int32_t OldMotor = 3;  // the present system runs the old motor
 // 8760 h at 0.100, investment 5000 - 1500 + 1200) runs at full flow all year. The record holds
 // 95.4 as a float, hence the hand calculations' tolerance of 1e-6.
 TEST_F(LoadAndEfficiencyTest, SixtyPercentLoadWithNameplateEfficiencies) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetMotor_LoadPercent(60);
   // Shaft power 50 HP x 0.6 = 30 HP = 22.371 kW.
   EXPECT_TRUE(IsNearRelative(System.FlowPercent_ShaftPower(OldMotor, 1), 30));
@@ -38,7 +38,7 @@ TEST_F(LoadAndEfficiencyTest, SixtyPercentLoadWithNameplateEfficiencies) {
 }
 
 TEST_F(LoadAndEfficiencyTest, SixtyPercentLoadWithThePartLoadModel) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetMotor_LoadPercent(60);
   System.SetMotor_EfficiencyBasis(ebPartLoadModel);
   System.SetDrive_MotorEfficiencyBasis(ebPartLoadModel);
@@ -59,7 +59,7 @@ TEST_F(LoadAndEfficiencyTest, SixtyPercentLoadWithThePartLoadModel) {
 }
 
 TEST_F(LoadAndEfficiencyTest, MeasuredPointsAndWhichMotorRunsTheDrive) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetMotor_LoadPercent(60);
   System.SetMotor_EfficiencyBasis(ebMeasuredPoints);
   System.SetMotor_EfficiencyPoints({78, 84, 86, 86});
@@ -83,7 +83,7 @@ TEST_F(LoadAndEfficiencyTest, MeasuredPointsAndWhichMotorRunsTheDrive) {
 }
 
 TEST_F(LoadAndEfficiencyTest, InputsAreRecordValuesWithDefaults) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   EXPECT_TRUE(System.HasDefaultLoadAndEfficiency());
   EXPECT_EQ(System.Motor_LoadPercent(), 100.0f);
   EXPECT_EQ(System.Motor_ConstantLossShare(), 36.0f);
@@ -102,7 +102,7 @@ TEST_F(LoadAndEfficiencyTest, InputsAreRecordValuesWithDefaults) {
   EXPECT_FALSE(System.HasDefaultLoadAndEfficiency());
 
   // Clone and IsEqual carry every new input; Clear gives back the defaults.
-  TVornEnergySystem Scratch;
+  TEnergySystem Scratch;
   bool Success = false;
   Scratch.Create(Success);
   System.SetMotor_LoadPercent(70);
@@ -111,12 +111,14 @@ TEST_F(LoadAndEfficiencyTest, InputsAreRecordValuesWithDefaults) {
   System.SetMotor_EfficiencyPoints({70, 80, 85, 86});
   Scratch.Clone(Success, &System);
   EXPECT_TRUE(Scratch.IsEqual(Success, &System));
-  for (auto Change : {+[](TVornEnergySystem& S) { S.SetMotor_LoadPercent(71); },
-                      +[](TVornEnergySystem& S) { S.SetMotor_EfficiencyBasis(ebNameplate); },
-                      +[](TVornEnergySystem& S) { S.SetDrive_MotorEfficiencyBasis(ebNameplate); },
-                      +[](TVornEnergySystem& S) { S.SetMotor_EfficiencyPoints({70, 80, 85, 87}); },
-                      +[](TVornEnergySystem& S) { S.SetDrive_MotorEfficiencyPoints({}); },
-                      +[](TVornEnergySystem& S) { S.SetMotor_ConstantLossShare(36); }}) {
+  for (auto Change : {+[](TEnergySystem& S) { S.SetMotor_LoadPercent(71); },
+                      +[](TEnergySystem& S) { S.SetMotor_EfficiencyBasis(ebNameplate); },
+                      +[](TEnergySystem& S) { S.SetDrive_MotorEfficiencyBasis(ebNameplate); },
+                      +[](TEnergySystem& S) {
+                        S.SetMotor_EfficiencyPoints({70, 80, 85, 87});
+                      },
+                      +[](TEnergySystem& S) { S.SetDrive_MotorEfficiencyPoints({}); },
+                      +[](TEnergySystem& S) { S.SetMotor_ConstantLossShare(36); }}) {
     Scratch.Clone(Success, &System);
     Change(Scratch);
     EXPECT_FALSE(Scratch.IsEqual(Success, &System));

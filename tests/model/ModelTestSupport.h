@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ExampleSystem.h"
-#include "VornEnergy.h"
-#include "VornEnergyHelper.h"
-#include "VornShared.h"
+#include "model/Energy.h"
+#include "model/EnergyHelper.h"
+#include "model/Shared.h"
+#include "tests/model/ExampleSystem.h"
 
 class ModelTest : public ::testing::Test {
  protected:
@@ -20,29 +20,29 @@ class ModelTest : public ::testing::Test {
     ASSERT_TRUE(Success);
     Project = ProjectAnalysis();
     // The edition's new-motor curve: 100 % at every point, for every application.
-    for (std::int32_t Application = 1; Application <= VornApplicationCount; ++Application)
+    for (std::int32_t Application = 1; Application <= ApplicationCount; ++Application)
       for (std::int32_t Point = 1; Point <= 10; ++Point) Project->SetEfficiency(Application, 1, Point, 100);
   }
   void TearDown() override { ReleaseEnergyModel(); }
 
   // Adds a system at the end of the project, filled as the example project's only system.
-  TVornEnergySystemAnalysis& AddExampleSystem() {
+  TSystemAnalysis& AddExampleSystem() {
     Project->SetSystemCount(Project->SystemCount() + 1);
-    TVornEnergySystemAnalysis& System = *Project->SystemAnalysis(Project->SystemCount());
+    TSystemAnalysis& System = *Project->SystemAnalysis(Project->SystemCount());
     FillExampleSystem(System);
     InitializeSystem(Project->SystemCount());
     return System;
   }
 
   void InitializeSystem(std::int32_t SystemIndex) {
-    TVornEnergyProjectAnalysisSettings Settings;
+    TProjectAnalysisSettings Settings;
     Settings.SystemIndex = SystemIndex;
     bool Success = false;
     Project->Initialize(Success, Settings);
     ASSERT_TRUE(Success);
   }
 
-  TVornEnergyProjectAnalysis* Project = nullptr;
+  TProjectAnalysis* Project = nullptr;
 };
 
 // Relative closeness for hand-checked figures.

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ModelTestSupport.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
@@ -20,13 +20,14 @@ TEST_F(ProjectAnalysisTest, StartUpSetUp) {
   EXPECT_EQ(Project->Cfp_Lbs(), 1.0);
   EXPECT_EQ(Project->CompatibilityMode(), bcmCorvane);
   EXPECT_EQ(Project->Kva_Conversion(), 0.98);
-  EXPECT_TRUE(Project->L3s());
+  EXPECT_TRUE(Project->CumulativePayback());
   EXPECT_FALSE(Project->Power_Kw_Selected());
   EXPECT_EQ(Project->Utility_IncentiveRebateInterval(), 1);
   for (std::int32_t Application = 1; Application <= 3; ++Application)
-    for (std::int32_t Point = 1; Point <= 10; ++Point) EXPECT_EQ(Project->Efficiency(Application, 7, Point), 1.0);
+    for (std::int32_t Point = 1; Point <= 10; ++Point)
+      EXPECT_EQ(Project->Efficiency(Application, 7, Point), 1.0);
   for (std::int32_t Index : {1, 250}) {
-    const TVornEnergySystemAnalysis* System = Project->SystemAnalysis(Index);
+    const TSystemAnalysis* System = Project->SystemAnalysis(Index);
     ASSERT_NE(System, nullptr);
     EXPECT_EQ(System->Systems(), 1);
     EXPECT_EQ(System->Flow_Control(), 4);
@@ -74,8 +75,8 @@ TEST_F(ProjectAnalysisTest, SettingsRefuseInvalidValues) {
 }
 
 TEST_F(ProjectAnalysisTest, TotalsAddTheSystemsInUse) {
-  TVornEnergySystemAnalysis& First = AddExampleSystem();
-  TVornEnergySystemAnalysis& Second = AddExampleSystem();
+  TSystemAnalysis& First = AddExampleSystem();
+  TSystemAnalysis& Second = AddExampleSystem();
   Second.SetUtility_Rate(0.3f);
   Second.SetSystems(2);
   const double Saved1 = First.FlowControl_SavedCostPerYear(3);
@@ -84,7 +85,8 @@ TEST_F(ProjectAnalysisTest, TotalsAddTheSystemsInUse) {
   EXPECT_TRUE(IsNearRelative(Project->FlowControl_OperatingPowerPerYearTotal(1),
                              3 * First.FlowControl_OperatingPowerPerYear(1)));
   EXPECT_TRUE(IsNearRelative(Project->PaybackPerYear_ExpensesTotal(3, 7), 3 * 4700));
-  EXPECT_TRUE(IsNearRelative(Project->PaybackPerYear_SavedOperatingCostTotal(3, 7), 5 * (Saved1 + 2 * Saved2)));
+  EXPECT_TRUE(
+      IsNearRelative(Project->PaybackPerYear_SavedOperatingCostTotal(3, 7), 5 * (Saved1 + 2 * Saved2)));
   // The third system waits outside the project.
   Project->SystemAnalysis(3)->SetMtr_Hp(500);
   EXPECT_TRUE(IsNearRelative(Project->FlowControl_SavedCostPerYearTotal(3), Saved1 + 2 * Saved2));
@@ -93,8 +95,8 @@ TEST_F(ProjectAnalysisTest, TotalsAddTheSystemsInUse) {
 }
 
 TEST_F(ProjectAnalysisTest, ChangingOneSystemDiscardsOnlyItsResultsAndTheTotals) {
-  TVornEnergySystemAnalysis& First = AddExampleSystem();
-  TVornEnergySystemAnalysis& Second = AddExampleSystem();
+  TSystemAnalysis& First = AddExampleSystem();
+  TSystemAnalysis& Second = AddExampleSystem();
   const double Before = Project->FlowControl_SavedCostPerYearTotal(3);
   ASSERT_TRUE(Second.CalculatedValues().any());
   First.SetUtility_Rate(0.2f);
@@ -105,7 +107,7 @@ TEST_F(ProjectAnalysisTest, ChangingOneSystemDiscardsOnlyItsResultsAndTheTotals)
 }
 
 TEST_F(ProjectAnalysisTest, TotalsFollowEveryWayASystemsResultsChange) {
-  TVornEnergySystemAnalysis& First = AddExampleSystem();
+  TSystemAnalysis& First = AddExampleSystem();
   AddExampleSystem();
   Project->SetCfp_Lbs1(0.5);
   const double Co2 = Project->FlowControl_Co2WeightPerYearTotal(3);
@@ -114,7 +116,7 @@ TEST_F(ProjectAnalysisTest, TotalsFollowEveryWayASystemsResultsChange) {
   First.SetSystems(3);  // an input of one system
   EXPECT_TRUE(IsNearRelative(Project->FlowControl_Co2WeightPerYearTotal(3), 4 * Co2));
   // Settings handed to one system directly, past the project.
-  TVornEnergySystemAnalysisSettings Settings = First.Settings();
+  TSystemAnalysisSettings Settings = First.Settings();
   Settings.Cfp_Lbs1 = 0.5;
   bool Success = false;
   First.Initialize(Success, Settings);
@@ -148,7 +150,7 @@ TEST_F(ProjectAnalysisTest, TotalsEqualTheSystemsAddedInOrderAfterAnyChange) {
   ExpectInOrderSums("a system outside the project changed");
   Project->SetSystemCount(40);
   ExpectInOrderSums("the systems are back");
-  Project->SetL3s(false);
+  Project->SetCumulativePayback(false);
   ExpectInOrderSums("a setting changed");
 }
 
@@ -157,7 +159,7 @@ TEST_F(ProjectAnalysisTest, NewFlowControlBringsTheCurveOfItsApplication) {
     Project->SetEfficiency(1, 4, Point, 0.5);  // fan outlet damper
     Project->SetEfficiency(2, 4, Point, 0.25);
   }
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetFlow_IsAcrossTheLine(false);
   const double Before = Project->FlowControl_OperatingPowerPerYearTotal(3);
   System.SetFlow_Control(1);
@@ -177,7 +179,8 @@ TEST_F(ProjectAnalysisTest, CloneEfficiencyCopiesOneCurve) {
   bool Success = false;
   Project->CloneEfficiency(Success, 2, 1, 3);
   EXPECT_TRUE(Success);
-  for (std::int32_t Point = 1; Point <= 10; ++Point) EXPECT_EQ(Project->Efficiency(2, 3, Point), Point / 10.0);
+  for (std::int32_t Point = 1; Point <= 10; ++Point)
+    EXPECT_EQ(Project->Efficiency(2, 3, Point), Point / 10.0);
   Project->CloneEfficiency(Success, 1, 1, 3);
   EXPECT_TRUE(Success);
   Project->CloneEfficiency(Success, 4, 1, 3);
@@ -232,7 +235,7 @@ TEST_F(ProjectAnalysisTest, IncentiveEntersThePaybackAccumulated) {
 }
 
 TEST_F(ProjectAnalysisTest, ProjectPaybackTime) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   EXPECT_TRUE(IsNearRelative(Project->FlowControl_PaybackTime(3), System.FlowControl_PaybackTime(3), 1e-12));
   EXPECT_EQ(Project->FlowControl_PaybackTime(1), std::numeric_limits<double>::infinity());
   Project->SetUtility_Rebate(4700);  // a one-time incentive that pays the whole investment

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "VornEnergyHelper.h"
-#include "VornShared.h"
+#include "model/EnergyHelper.h"
+#include "model/Shared.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct TSplitCase {
   const char* Delimiter;
   std::uint8_t Options;
   bool Expected;
-  TVornStringArray Items;
+  TStringArray Items;
   const char* Rest;
 };
 
@@ -35,7 +35,7 @@ TEST(SharedHelpersTest, SplitTextConsumesItemsFromTheLeft) {
   };
   for (const TSplitCase& Case : Cases) {
     std::string Text = Case.Text;
-    TVornStringArray Items = {"stale"};
+    TStringArray Items = {"stale"};
     EXPECT_EQ(SplitText(Case.Delimiter, Text, Items, Case.Options), Case.Expected) << Case.Text;
     EXPECT_EQ(Items, Case.Items) << '"' << Case.Text << "\" options " << int{Case.Options};
     EXPECT_EQ(Text, Case.Rest) << Case.Text;
@@ -69,9 +69,9 @@ TEST(SharedHelpersTest, ReversesAndSwapsOnlyWithinBounds) {
   SwapIntegers(Values, 3, 1, 1);
   SwapIntegers(Values, 3, -1, 1);
   EXPECT_EQ(Values, (std::vector<std::int32_t>{4, 2, 1, 3}));
-  TVornStringArray Texts = {"a", "b"};
+  TStringArray Texts = {"a", "b"};
   ReverseStrings(Texts, 1);
-  EXPECT_EQ(Texts, (TVornStringArray{"b", "a"}));
+  EXPECT_EQ(Texts, (TStringArray{"b", "a"}));
   std::vector<std::uint8_t> Bytes = {1, 2, 3};
   SwapBytes(Bytes, 2, 0, 2);
   EXPECT_EQ(Bytes, (std::vector<std::uint8_t>{3, 2, 1}));
@@ -93,7 +93,7 @@ TEST(SharedHelpersTest, SmallTextAndNumberHelpers) {
   EXPECT_EQ(RoundDownToMultiple(-14, 5, 0), 10);
   EXPECT_EQ(RoundDownToMultiple(3, 5, -2), 2);
 
-  TVornByteSet Digits;
+  TByteSet Digits;
   for (char C = '0'; C <= '9'; ++C) Digits.set(static_cast<std::size_t>(C));
   EXPECT_TRUE(IsInByteSet('5', Digits));
   EXPECT_FALSE(IsInByteSet('a', Digits));
@@ -113,7 +113,7 @@ TEST(SharedHelpersTest, AnsiBufferHoldsWindows1252Codes) {
 
 TEST(SharedHelpersTest, DebugOutputSkipsEmptyTexts) {
   std::vector<std::string> Lines;
-  const TVornDebugOutputSink Previous =
+  const TDebugOutputSink Previous =
       SetDebugOutputSink([&Lines](std::string_view Text) { Lines.emplace_back(Text); });
   DebugOutput("");
   DebugOutput("*** prm default was already set.");
@@ -123,7 +123,7 @@ TEST(SharedHelpersTest, DebugOutputSkipsEmptyTexts) {
 
 TEST(SharedHelpersTest, FileErrorIsShownOnlyOnFailure) {
   std::vector<std::string> Shown;
-  const TVornFileErrorHandler Previous =
+  const TFileErrorHandler Previous =
       SetFileErrorHandler([&Shown](const std::string& Text) { Shown.push_back(Text); });
   EXPECT_FALSE(ShowFileError(false));
   EXPECT_TRUE(ShowFileError(true));

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ModelTestSupport.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
@@ -20,20 +20,18 @@ struct THoursCase {
 TEST_F(SystemAnalysisTest, OperatingTimePerYear) {
   const THoursCase Cases[] = {
       {0, 24, 7, 52, 100, 8760},  // 52 full weeks count as a full year
-      {0, 24, 7, 51, 100, 8568},
-      {0, 12, 5, 52, 100, 3120},
-      {1, 24, 7, 52, 4000, 4000},
-      {2, 24, 7, 52, 4000, 8760},
+      {0, 24, 7, 51, 100, 8568},  {0, 12, 5, 52, 100, 3120},
+      {1, 24, 7, 52, 4000, 4000}, {2, 24, 7, 52, 4000, 8760},
   };
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   for (const THoursCase& Case : Cases) {
     System.SetHoursSelect(Case.Select);
     System.SetHours_PerDay(Case.PerDay);
     System.SetDays_PerWeek(Case.DaysPerWeek);
     System.SetWeeks_PerYear(Case.WeeksPerYear);
     System.SetHours_PerYear(Case.PerYear);
-    EXPECT_EQ(System.OperatingTimePerYear(), Case.Expected) << Case.PerDay << "x" << Case.DaysPerWeek << "x"
-                                                            << Case.WeeksPerYear << " select " << Case.Select;
+    EXPECT_EQ(System.OperatingTimePerYear(), Case.Expected)
+        << Case.PerDay << "x" << Case.DaysPerWeek << "x" << Case.WeeksPerYear << " select " << Case.Select;
   }
 }
 
@@ -48,26 +46,24 @@ constexpr std::array<double, 10> CustomCurve = {1.0, 0.85, 0.7, 0.6, 0.5, 0.45, 
 
 TEST_F(SystemAnalysisTest, CurveLookupInBothModes) {
   const TLookupCase Cases[] = {
-      {0, 0.2, 0.1},      // below 10 %: Veltrak extends the line through the 10 % and 20 % values
-      {5, 0.2, 0.15},
-      {10, 0.2, 0.2},
-      {15, 0.3, 0.25},
+      {0, 0.2, 0.1},  // below 10 %: Veltrak extends the line through the 10 % and 20 % values
+      {5, 0.2, 0.15},    {10, 0.2, 0.2},  {15, 0.3, 0.25},
       {85, 0.85, 0.775},  // Corvane takes the next step up, Veltrak the mean of 80 % and 90 %
-      {100, 1.0, 1.0},
-      {105, 1.0, 1.0},
+      {100, 1.0, 1.0},   {105, 1.0, 1.0},
   };
-  for (std::int32_t Point = 1; Point <= 10; ++Point) Project->SetEfficiency(1, 5, Point, CustomCurve[Point - 1]);
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  for (std::int32_t Point = 1; Point <= 10; ++Point)
+    Project->SetEfficiency(1, 5, Point, CustomCurve[Point - 1]);
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetFlow_IsAcrossTheLine(false);
   System.SetFlow_Control(2);  // custom curve 1: the project initialises the system with it
   for (std::size_t Index = 0; Index < std::size(Cases); ++Index)
     System.SetFlow_Percent(static_cast<std::int32_t>(Index) + 1, Cases[Index].FlowPercent);
-  for (TVornCompatibilityMode Mode : {bcmCorvane, bcmVeltrak}) {
+  for (TCompatibilityMode Mode : {bcmCorvane, bcmVeltrak}) {
     Project->SetCompatibilityMode(Mode);
     for (std::size_t Index = 0; Index < std::size(Cases); ++Index) {
       const double Expected = Mode == bcmCorvane ? Cases[Index].Corvane : Cases[Index].Veltrak;
-      EXPECT_TRUE(IsNearRelative(System.FlowPercent_Efficiency(3, static_cast<std::int32_t>(Index) + 1), Expected,
-                                 1e-12))
+      EXPECT_TRUE(IsNearRelative(System.FlowPercent_Efficiency(3, static_cast<std::int32_t>(Index) + 1),
+                                 Expected, 1e-12))
           << "flow " << Cases[Index].FlowPercent << " mode " << Mode;
     }
   }
@@ -77,7 +73,7 @@ TEST_F(SystemAnalysisTest, CurveLookupInBothModes) {
 }
 
 struct TModeCase {
-  TVornCompatibilityMode Mode;
+  TCompatibilityMode Mode;
   double DriveShaftPower;
   double DrivePower;
   double PresentPower;
@@ -92,17 +88,21 @@ struct TModeCase {
 TEST_F(SystemAnalysisTest, ExampleSystemInBothModes) {
   const double Infinite = std::numeric_limits<double>::infinity();
   const TModeCase Cases[] = {
-      {bcmCorvane, 50, 50 * 0.7457 / 0.95400001525878906, 50 * 0.7457 / 0.84, 4646.38830775964, 1.0115383581158781},
+      {bcmCorvane, 50, 50 * 0.7457 / 0.95400001525878906, 50 * 0.7457 / 0.84, 4646.38830775964,
+       1.0115383581158781},
       {bcmVeltrak, 5000, 5000 * 0.746 / 0.84, 50 * 0.746 / 0.84, -3.5e5, Infinite},
   };
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   for (const TModeCase& Case : Cases) {
     Project->SetCompatibilityMode(Case.Mode);
     EXPECT_TRUE(IsNearRelative(System.FlowPercent_ShaftPower(1, 1), Case.DriveShaftPower)) << Case.Mode;
     EXPECT_TRUE(IsNearRelative(System.FlowPercent_ShaftPower(3, 1), 50)) << Case.Mode;
-    EXPECT_TRUE(IsNearRelative(System.FlowPercent_OperatingPowerRequired(1, 1), Case.DrivePower)) << Case.Mode;
-    EXPECT_TRUE(IsNearRelative(System.FlowPercent_OperatingPowerRequired(3, 1), Case.PresentPower)) << Case.Mode;
-    EXPECT_TRUE(IsNearRelative(System.FlowControl_OperatingPowerPerYear(3), Case.PresentPower * 8760)) << Case.Mode;
+    EXPECT_TRUE(IsNearRelative(System.FlowPercent_OperatingPowerRequired(1, 1), Case.DrivePower))
+        << Case.Mode;
+    EXPECT_TRUE(IsNearRelative(System.FlowPercent_OperatingPowerRequired(3, 1), Case.PresentPower))
+        << Case.Mode;
+    EXPECT_TRUE(IsNearRelative(System.FlowControl_OperatingPowerPerYear(3), Case.PresentPower * 8760))
+        << Case.Mode;
     if (Case.Mode == bcmCorvane)
       EXPECT_TRUE(IsNearRelative(System.FlowControl_SavedCostPerYear(3), Case.SavedCostPerYear)) << Case.Mode;
     else
@@ -112,7 +112,7 @@ TEST_F(SystemAnalysisTest, ExampleSystemInBothModes) {
 }
 
 TEST_F(SystemAnalysisTest, ExampleSystemEnergyAndCo2) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   Project->SetCfp_Lbs1(0.705);
   EXPECT_TRUE(IsNearRelative(System.FlowControl_OperatingPowerPerYear(1), 342365.4033290551));
   EXPECT_TRUE(IsNearRelative(System.FlowControl_OperatingPowerPerYear(3), 388829.28571428574));
@@ -126,7 +126,7 @@ TEST_F(SystemAnalysisTest, ExampleSystemEnergyAndCo2) {
 }
 
 TEST_F(SystemAnalysisTest, FullFlowAlternativeRunsOnlyAtPointOne) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetFlow_IsAcrossTheLine(false);
   System.SetFlow_Control(1);
   System.SetFlow_Percent(1, 80);
@@ -144,13 +144,13 @@ TEST_F(SystemAnalysisTest, FullFlowAlternativeRunsOnlyAtPointOne) {
 
 TEST_F(SystemAnalysisTest, DriveWithoutItsOwnEfficiencyUsesTheMotorsEfficiencyTimesTheDriveCurve) {
   for (std::int32_t Point = 1; Point <= 10; ++Point) Project->SetEfficiency(1, 1, Point, 97);
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetDrive_MotorEfficiency(0);
   EXPECT_TRUE(IsNearRelative(System.FlowPercent_OperatingPowerRequired(1, 1), 50 * 0.7457 / (0.84 * 0.97)));
 }
 
 TEST_F(SystemAnalysisTest, ZeroEfficiencyLeavesThePointAtZero) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetMtr_Eff(2);  // 2 % less 2 x 1 % rewind losses
   EXPECT_EQ(System.FlowPercent_OperatingPowerRequired(3, 1), 0.0);
   EXPECT_GT(System.FlowPercent_OperatingPowerRequired(1, 1), 0.0);
@@ -162,7 +162,7 @@ TEST_F(SystemAnalysisTest, ZeroEfficiencyLeavesThePointAtZero) {
 }
 
 TEST_F(SystemAnalysisTest, PeakPointsAreBilledAtTheAlternateRate) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetAlternate_Rate(0.05f);
   System.SetFlow_IsAcrossTheLine(false);
   System.SetFlow_Control(1);
@@ -188,7 +188,7 @@ TEST_F(SystemAnalysisTest, PeakPointsAreBilledAtTheAlternateRate) {
 }
 
 TEST_F(SystemAnalysisTest, DemandReductionHoldsAtEveryOperatingPoint) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetDemand_Charge(10);
   System.SetDemand_Rebate(20);
   const double Reduction = 50 * 0.7457 / 0.84 - 50 * 0.7457 / 0.95400001525878906;
@@ -199,7 +199,8 @@ TEST_F(SystemAnalysisTest, DemandReductionHoldsAtEveryOperatingPoint) {
                              System.FlowControl_SavedOperatingCostPerYear(3) + Reduction * 120));
 
   System.SetKw_Kva(1);
-  EXPECT_TRUE(IsNearRelative(System.FlowControl_SavedUtilityDemandChargePerYear(3), Reduction / 0.98 * 12 * 10));
+  EXPECT_TRUE(
+      IsNearRelative(System.FlowControl_SavedUtilityDemandChargePerYear(3), Reduction / 0.98 * 12 * 10));
 
   // A point with less than 1 % of the time does not count; where the present system needs less
   // than the drive there is no candidate, and without any the reduction is 0.
@@ -209,7 +210,7 @@ TEST_F(SystemAnalysisTest, DemandReductionHoldsAtEveryOperatingPoint) {
 }
 
 TEST_F(SystemAnalysisTest, ZeroKvaConversionMakesTheDemandValuesNaN) {
-  TVornEnergySystemAnalysis System;
+  TSystemAnalysis System;
   bool Success = false;
   System.Create(Success);
   ResetSystemToDefaults(&System);
@@ -221,7 +222,7 @@ TEST_F(SystemAnalysisTest, ZeroKvaConversionMakesTheDemandValuesNaN) {
   System.SetHoursSelect(1);
   System.SetHours_PerYear(8760);
   System.SetUtility_Rate(0.1f);
-  TVornEnergySystemAnalysisSettings Settings;
+  TSystemAnalysisSettings Settings;
   Settings.Efficiency[0].fill(100);
   Settings.Kva_Conversion = 0;
   System.Initialize(Success, Settings);
@@ -233,14 +234,14 @@ TEST_F(SystemAnalysisTest, ZeroKvaConversionMakesTheDemandValuesNaN) {
 }
 
 TEST_F(SystemAnalysisTest, ReadsOutsideTheRangesGiveZero) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   EXPECT_EQ(System.FlowControl_OperatingPowerPerYear(0), 0.0);
   EXPECT_EQ(System.FlowControl_OperatingPowerPerYear(8), 0.0);
   EXPECT_EQ(System.FlowPercent_OperatingPowerRequired(3, 11), 0.0);
   EXPECT_EQ(System.FlowPercent_OperatingPowerRequired(3, 0), 0.0);
   EXPECT_EQ(System.PaybackPerYear_Payback(3, 8), 0.0);
   EXPECT_EQ(System.FlowPercent_Efficiency(8, 1), 0.0);
-  TVornEnergySystemAnalysis Uncreated;
+  TSystemAnalysis Uncreated;
   EXPECT_EQ(Uncreated.FlowControl_OperatingPowerPerYear(3), 0.0);
   TFlowPercentArray_Single Values;
   Values.fill(-1);
@@ -251,10 +252,10 @@ TEST_F(SystemAnalysisTest, ReadsOutsideTheRangesGiveZero) {
 }
 
 struct TResetRecorder {
-  const TVornEnergySystemAnalysis* Analysis = nullptr;
+  const TSystemAnalysis* Analysis = nullptr;
   int Calls = 0;
   bool ResultsWereDiscarded = false;
-  void Changed(TVornEnergySystem&, TVornEnergySystemValue) {
+  void Changed(TEnergySystem&, TEnergySystemValue) {
     ++Calls;
     ResultsWereDiscarded = Analysis->CalculatedValues().none();
   }
@@ -262,24 +263,23 @@ struct TResetRecorder {
 
 struct TChangeCase {
   const char* Name;
-  void (*Change)(TVornEnergySystemAnalysis&);
+  void (*Change)(TSystemAnalysis&);
   bool Discards;
 };
 
 TEST_F(SystemAnalysisTest, OnlyInputsOfTheCalculationDiscardResults) {
   const TChangeCase Cases[] = {
-      {"Utility_Name", [](TVornEnergySystemAnalysis& S) { S.SetUtility_Name("Other Power"); }, false},
-      {"Motor_Rpm", [](TVornEnergySystemAnalysis& S) { S.SetMotor_Rpm(1780); }, false},
-      {"Flow_PercentLabel", [](TVornEnergySystemAnalysis& S) { S.SetFlow_PercentLabel(1, "Full"); }, false},
-      {"Utility_Rate", [](TVornEnergySystemAnalysis& S) { S.SetUtility_Rate(0.12f); }, true},
-      {"Bypass_Required", [](TVornEnergySystemAnalysis& S) { S.SetBypass_Required(1); }, true},
-      {"Systems", [](TVornEnergySystemAnalysis& S) { S.SetSystems(2); }, true},
-      {"Utility_MotorPowerRebatePer", [](TVornEnergySystemAnalysis& S) { S.SetUtility_MotorPowerRebatePer(1); },
-       true},
+      {"Utility_Name", [](TSystemAnalysis& S) { S.SetUtility_Name("Other Power"); }, false},
+      {"Motor_Rpm", [](TSystemAnalysis& S) { S.SetMotor_Rpm(1780); }, false},
+      {"Flow_PercentLabel", [](TSystemAnalysis& S) { S.SetFlow_PercentLabel(1, "Full"); }, false},
+      {"Utility_Rate", [](TSystemAnalysis& S) { S.SetUtility_Rate(0.12f); }, true},
+      {"Bypass_Required", [](TSystemAnalysis& S) { S.SetBypass_Required(1); }, true},
+      {"Systems", [](TSystemAnalysis& S) { S.SetSystems(2); }, true},
+      {"Utility_MotorPowerRebatePer", [](TSystemAnalysis& S) { S.SetUtility_MotorPowerRebatePer(1); }, true},
   };
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   int Resets = 0;
-  System.SetOnReset([&Resets](TVornEnergySystemAnalysis&) { ++Resets; });
+  System.SetOnReset([&Resets](TSystemAnalysis&) { ++Resets; });
   for (const TChangeCase& Case : Cases) {
     Resets = 0;
     System.FlowControl_PaybackTime(3);
@@ -291,11 +291,11 @@ TEST_F(SystemAnalysisTest, OnlyInputsOfTheCalculationDiscardResults) {
 }
 
 TEST_F(SystemAnalysisTest, TheAnalysisDiscardsItsResultsBeforeLaterListenersHearOfTheChange) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   TResetRecorder Later;
   Later.Analysis = &System;
   bool Success = false;
-  System.AddChangeEventHandler(Success, TVornEnergySystemChangeEvent::Of<&TResetRecorder::Changed>(&Later));
+  System.AddChangeEventHandler(Success, TEnergySystemChangeEvent::Of<&TResetRecorder::Changed>(&Later));
   System.FlowControl_SavedCostPerYear(3);
   Project->FlowControl_SavedCostPerYearTotal(3);
   System.SetUtility_Rate(0.2f);
@@ -305,7 +305,7 @@ TEST_F(SystemAnalysisTest, TheAnalysisDiscardsItsResultsBeforeLaterListenersHear
 }
 
 TEST_F(SystemAnalysisTest, InitializeKeepsResultsWhenTheSettingsAreUnchanged) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   const double Before = System.FlowControl_SavedCostPerYear(3);
   const auto Valid = System.CalculatedValues();
   InitializeSystem(1);
@@ -316,15 +316,16 @@ TEST_F(SystemAnalysisTest, InitializeKeepsResultsWhenTheSettingsAreUnchanged) {
 }
 
 TEST_F(SystemAnalysisTest, FullFlowCurvesAreOneAfterTheNextInitialize) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   System.SetFlow_IsAcrossTheLine(false);
   System.SetFlow_Control(1);
   EXPECT_EQ(System.Settings().Efficiency[2][5], 0.0);  // no outlet-damper curve set
   System.SetFlow_IsAcrossTheLine(true);
   InitializeSystem(1);
-  TVornFlowPercentDoubles Ones;
+  TFlowPercentDoubles Ones;
   Ones.fill(1.0);
-  for (std::size_t Index = 1; Index < 7; ++Index) EXPECT_EQ(System.Settings().Efficiency[Index], Ones) << Index;
+  for (std::size_t Index = 1; Index < 7; ++Index)
+    EXPECT_EQ(System.Settings().Efficiency[Index], Ones) << Index;
 }
 
 }  // namespace

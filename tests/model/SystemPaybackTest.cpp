@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ModelTestSupport.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
@@ -15,16 +15,16 @@ class SystemPaybackTest : public ModelTest {
  protected:
   // The example system with a demand-charge rebate of 20 per kW and a motor-power rebate of
   // 10 per HP (500 for its 50 HP).
-  TVornEnergySystemAnalysis& AddRebatedSystem(std::uint16_t RebateInterval) {
-    TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& AddRebatedSystem(std::uint16_t RebateInterval) {
+    TSystemAnalysis& System = AddExampleSystem();
     System.SetDemand_Rebate(20);
     System.SetUtility_MotorPowerRebate(10);
     System.SetUtility_MotorPowerRebateInterval(RebateInterval);
     return System;
   }
 
-  static Row Read(const TVornEnergySystemAnalysis& System,
-                  double (TVornEnergySystemAnalysis::*Value)(std::int32_t, std::int32_t) const) {
+  static Row Read(const TSystemAnalysis& System,
+                  double (TSystemAnalysis::*Value)(std::int32_t, std::int32_t) const) {
     Row Values{};
     for (std::int32_t Column = 1; Column <= 7; ++Column) Values[Column - 1] = (System.*Value)(3, Column);
     return Values;
@@ -32,7 +32,8 @@ class SystemPaybackTest : public ModelTest {
 
   static void ExpectRow(const Row& Actual, const Row& Expected, const char* Name) {
     for (std::size_t Column = 0; Column < 7; ++Column)
-      EXPECT_TRUE(IsNearRelative(Actual[Column], Expected[Column], 1e-12)) << Name << " column " << Column + 1;
+      EXPECT_TRUE(IsNearRelative(Actual[Column], Expected[Column], 1e-12))
+          << Name << " column " << Column + 1;
   }
 };
 
@@ -51,22 +52,22 @@ TEST_F(SystemPaybackTest, PaybackTableColumnsWithOneTimeAndYearlyRebates) {
   for (const TRebateCase& Case : Cases) {
     ReleaseEnergyModel();
     SetUp();
-    TVornEnergySystemAnalysis& System = AddRebatedSystem(Case.Interval);
+    TSystemAnalysis& System = AddRebatedSystem(Case.Interval);
     EXPECT_EQ(System.UtilityMotorPowerRebate(), 500.0) << Case.Name;
     const double Saved = System.FlowControl_SavedCostPerYear(3);
     const double Earned = System.FlowControl_EarnedUtilityDemandChargeRebate(3);
     ASSERT_GT(Earned, 100) << Case.Name;
 
-    ExpectRow(Read(System, &TVornEnergySystemAnalysis::PaybackPerYear_EquipmentCost),
-              {3500, 3500, 0, 0, 0, 0, 3500}, "equipment");
-    ExpectRow(Read(System, &TVornEnergySystemAnalysis::PaybackPerYear_Expenses), {4700, 4700, 0, 0, 0, 0, 4700},
+    ExpectRow(Read(System, &TSystemAnalysis::PaybackPerYear_EquipmentCost), {3500, 3500, 0, 0, 0, 0, 3500},
+              "equipment");
+    ExpectRow(Read(System, &TSystemAnalysis::PaybackPerYear_Expenses), {4700, 4700, 0, 0, 0, 0, 4700},
               "expenses");
-    ExpectRow(Read(System, &TVornEnergySystemAnalysis::PaybackPerYear_SavedCost),
+    ExpectRow(Read(System, &TSystemAnalysis::PaybackPerYear_SavedCost),
               {0, Saved, Saved, Saved, Saved, Saved, Saved * 5}, "saved cost");
     Row Rebate = Case.Rebate;
     Rebate[1] += Earned;  // the demand-charge rebate is earned once, in year 1
     Rebate[6] += Earned;
-    ExpectRow(Read(System, &TVornEnergySystemAnalysis::PaybackPerYear_UtilityRebate), Rebate, Case.Name);
+    ExpectRow(Read(System, &TSystemAnalysis::PaybackPerYear_UtilityRebate), Rebate, Case.Name);
 
     Row Own{};
     for (std::size_t Column = 0; Column < 6; ++Column)
@@ -75,16 +76,16 @@ TEST_F(SystemPaybackTest, PaybackTableColumnsWithOneTimeAndYearlyRebates) {
     Row Cumulative = Own;
     for (std::size_t Column = 2; Column < 6; ++Column) Cumulative[Column] += Cumulative[Column - 1];
 
-    Project->SetL3s(false);
-    ExpectRow(Read(System, &TVornEnergySystemAnalysis::PaybackPerYear_Payback), Own, Case.Name);
-    ExpectRow(Read(System, &TVornEnergySystemAnalysis::PaybackPerYear_CumulativePayback), Cumulative, Case.Name);
-    Project->SetL3s(true);
-    ExpectRow(Read(System, &TVornEnergySystemAnalysis::PaybackPerYear_Payback), Cumulative, Case.Name);
+    Project->SetCumulativePayback(false);
+    ExpectRow(Read(System, &TSystemAnalysis::PaybackPerYear_Payback), Own, Case.Name);
+    ExpectRow(Read(System, &TSystemAnalysis::PaybackPerYear_CumulativePayback), Cumulative, Case.Name);
+    Project->SetCumulativePayback(true);
+    ExpectRow(Read(System, &TSystemAnalysis::PaybackPerYear_Payback), Cumulative, Case.Name);
   }
 }
 
 TEST_F(SystemPaybackTest, RebatePerSystemOrPerShownPowerUnit) {
-  TVornEnergySystemAnalysis& System = AddRebatedSystem(1);
+  TSystemAnalysis& System = AddRebatedSystem(1);
   Project->SetPower_Kw_Selected(true);
   EXPECT_TRUE(IsNearRelative(System.UtilityMotorPowerRebate(), 10 * static_cast<double>(System.Mtr_Kw())));
   System.SetUtility_MotorPowerRebatePer(1);
@@ -101,15 +102,15 @@ TEST(PaybackTimeTest, YearsUntilTheInvestmentIsPaidBack) {
       {5000, -10000, 15000, 2},  // the start deficit over the average yearly gain
       {100, 0, 500, 0},          // paid back at once
       {100, -1000, -1, 6},       // not within five years
-      {0, -1000, 500, Infinite},
-      {-5, -1000, 500, Infinite},
+      {0, -1000, 500, Infinite}, {-5, -1000, 500, Infinite},
   };
   for (const TPaybackTimeCase& Case : Cases)
-    EXPECT_EQ(VornPaybackTime(Case.SavedCostPerYear, Case.StartCumulative, Case.FifthYearCumulative), Case.Expected);
+    EXPECT_EQ(PaybackYears(Case.SavedCostPerYear, Case.StartCumulative, Case.FifthYearCumulative),
+              Case.Expected);
 }
 
 TEST_F(SystemPaybackTest, PaybackTimeOfTheSystem) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   EXPECT_TRUE(IsNearRelative(System.FlowControl_PaybackTime(3), 1.0115383581158781));
   System.SetInstallation_Cost(30000);  // 33,500 cannot be earned back in five years
   EXPECT_EQ(System.FlowControl_PaybackTime(3), 6.0);
@@ -119,7 +120,7 @@ TEST_F(SystemPaybackTest, PaybackTimeOfTheSystem) {
 }
 
 TEST_F(SystemPaybackTest, TotalsCountTheIdenticalSystems) {
-  TVornEnergySystemAnalysis& System = AddExampleSystem();
+  TSystemAnalysis& System = AddExampleSystem();
   const double Saved = System.FlowControl_SavedCostPerYear(3);
   const double Payback = System.PaybackPerYear_Payback(3, 4);
   const double Time = System.FlowControl_PaybackTime(3);

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "ModelTestSupport.h"
-#include "VornUnitConversion.h"
+#include "model/UnitConversion.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "DialogSeam.h"
-#include "ScriptedDialogSeam.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ TEST(DialogSeam, FilterConversion) {
   EXPECT_EQ(ToQtFileFilter(u"Pictures|*.bmp;*.jpg"_s), u"Pictures (*.bmp *.jpg)"_s);
   EXPECT_EQ(ToQtFileFilter(u"Images (*.png)"_s), u"Images (*.png)"_s);
   // A description that names its patterns shows them once.
-  EXPECT_EQ(ToQtFileFilter(u"Motor Energy Files (*.KTRVProj)|*.KTRVProj|"_s), u"Motor Energy Files (*.KTRVProj)"_s);
+  EXPECT_EQ(ToQtFileFilter(u"Motor Energy Files (*.KTRVProj)|*.KTRVProj|"_s),
+            u"Motor Energy Files (*.KTRVProj)"_s);
   EXPECT_EQ(ToQtFileFilter(u"Adobe PDF Files (*.pdf)|*.pdf|"_s), u"Adobe PDF Files (*.pdf)"_s);
   EXPECT_EQ(ToQtFileFilter(u"Pictures (*.bmp;*.jpg)|*.bmp;*.jpg|All (*.*)|*.*|"_s),
             u"Pictures (*.bmp *.jpg);;All (*.*)"_s);

@@ -1,14 +1,14 @@
-#include "Application.h"
+#include "ui/app/Application.h"
 
-#include "FatalErrors.h"
-#include "common/AppIdentity.h"
-#include "common/Branding.h"
-#include "dialogs/Splash.h"
-#include "mainwindow/MainWindow.h"
-#include "wizard/FanFormRegistration.h"
+#include "ui/app/FatalErrors.h"
+#include "ui/common/AppIdentity.h"
+#include "ui/common/Branding.h"
+#include "ui/dialogs/SplashScreen.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
 
-#include "ProjectGlobals.h"
-#include "QtDialogSeam.h"
+#include "data/ProjectGlobals.h"
+#include "ui/seam/QtDialogSeam.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -25,9 +25,8 @@ namespace {
 // window other than the splash, and ends the program. That window is the main window, or
 // the wizard that a project named on the command line opens over it.
 class TFirstPaintReport final : public QObject {
-public:
-  TFirstPaintReport(const QElapsedTimer& startup, QWidget* splash)
-      : m_startup(startup), m_splash(splash) {}
+ public:
+  TFirstPaintReport(const QElapsedTimer& startup, QWidget* splash) : m_startup(startup), m_splash(splash) {}
 
   bool Reported() const { return m_reported; }
 
@@ -38,11 +37,12 @@ public:
         m_reported = true;
         // The processor time counts from the start of the process and stays meaningful
         // on a busy machine, where the elapsed time mostly measures the waiting.
-        std::printf("first paint after %lld ms of start-up, at %lld ms since the epoch, "
-                    "%lld ms of processor time\n",
-                    static_cast<long long>(m_startup.elapsed()),
-                    static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
-                    static_cast<long long>(std::clock() * 1000 / CLOCKS_PER_SEC));
+        std::printf(
+            "first paint after %lld ms of start-up, at %lld ms since the epoch, "
+            "%lld ms of processor time\n",
+            static_cast<long long>(m_startup.elapsed()),
+            static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
+            static_cast<long long>(std::clock() * 1000 / CLOCKS_PER_SEC));
         std::fflush(stdout);
         // Ends the event loops that run, a modal wizard's included.
         QCoreApplication::exit(0);
@@ -51,7 +51,7 @@ public:
     return false;
   }
 
-private:
+ private:
   const QElapsedTimer& m_startup;
   QPointer<QWidget> m_splash;
   bool m_reported = false;
@@ -82,15 +82,15 @@ int TWattloreApplication::Run() {
   RouteDataMessagesToDialogs();
   InitializeProjectData();
 
-  TLoading* splash = new TLoading(arguments());
+  TSplashScreen* splash = new TSplashScreen(arguments());
   StartupFileName = splash->StartupFileName();
   splash->ShowNow();
   setWindowIcon(ProgramIcon());
 
   TQtDialogSeam dialogs;
   InstallDialogs(&dialogs);
-  RegisterFanFormWizard();
-  TForm1 mainWindow;
+  RegisterProjectWizardWizard();
+  TMainWindow mainWindow;
   dialogs.SetParentWindow(&mainWindow);
   mainWindow.SetSplash(splash);
 

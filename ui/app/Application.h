@@ -6,7 +6,7 @@
 
 class TWattloreApplication final : public QApplication {
   Q_OBJECT
-public:
+ public:
   TWattloreApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 

@@ -1,7 +1,7 @@
-#include "FatalErrors.h"
+#include "ui/app/FatalErrors.h"
 
-#include "DataMessages.h"
-#include "DialogSeam.h"
+#include "data/DataMessages.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <cstdlib>
 
@@ -37,7 +37,7 @@ TMsgKind ToMsgKind(TDataMessageKind kind) {
 }
 
 class TDialogDataMessageSink final : public TDataMessageSink {
-public:
+ public:
   void ShowDataMessage(const QString& text, TDataMessageKind kind) override {
     Dialogs().ShowMessage(text, ToMsgKind(kind), mbOK);
   }

@@ -1,8 +1,8 @@
-#include "CliCommands.h"
-#include "DataMessages.h"
-#include "MultipSettings.h"
-#include "ProjectFileReader.h"
-#include "ProjectGlobals.h"
+#include "data/DataMessages.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectGlobals.h"
+#include "ui/cli/CliCommands.h"
 
 #include <cstdio>
 
@@ -10,14 +10,14 @@ namespace {
 
 // Prints the reader's messages on stderr, one a line, as it shows them.
 class TStderrDataMessages final : public TDataMessageSink {
-public:
+ public:
   void ShowDataMessage(const QString& text, TDataMessageKind) override {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     ++m_count;
   }
   int Count() const { return m_count; }
 
-private:
+ private:
   int m_count = 0;
 };
 
@@ -30,7 +30,7 @@ int RunCheckCommand(const QStringList& args) {
   bool valid = InitializeProjectData();
   if (valid) {
     // The stored settings are in force as at the desktop program's start.
-    MultipSettings().Load_Opt2();
+    ProgramSettings().Load_Opt2();
     valid = Read_Project_File(args.constFirst(), ProjectReadCheck);
   }
   InstallDataMessages(previous);

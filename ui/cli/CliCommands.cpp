@@ -1,6 +1,6 @@
-#include "CliCommands.h"
+#include "ui/cli/CliCommands.h"
 
-#include "clicmd/CliWizardCommands.h"
+#include "ui/clicmd/CliWizardCommands.h"
 
 #include <QtGlobal>
 

@@ -1,15 +1,15 @@
-#include "CliWizardCommands.h"
+#include "ui/clicmd/CliWizardCommands.h"
 
-#include "CliCommands.h"
+#include "ui/cli/CliCommands.h"
 
-#include "FanForm.h"
-#include "SystemsTree.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizard.h"
 
-#include "CustomerInfo.h"
-#include "DataMessages.h"
-#include "MultipSettings.h"
-#include "ProjectFileReader.h"
-#include "ProjectGlobals.h"
+#include "data/CustomerInfo.h"
+#include "data/DataMessages.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectGlobals.h"
 
 #include <cstdio>
 
@@ -19,7 +19,7 @@ namespace {
 
 // Prints the reader's messages on stderr, each as "<file>: <message>".
 class TStderrMessages final : public TDataMessageSink {
-public:
+ public:
   explicit TStderrMessages(QString fileName) : m_fileName(std::move(fileName)) {}
   void ShowDataMessage(const QString& text, TDataMessageKind) override {
     PrintCliError(m_fileName, text);
@@ -27,7 +27,7 @@ public:
   }
   int Count() const { return m_count; }
 
-private:
+ private:
   QString m_fileName;
   int m_count = 0;
 };
@@ -39,15 +39,15 @@ int CliSetupError(const QString& fileName) {
   return 1;
 }
 
-bool OpenProjectIntoWizard(TFanForm& wizard, const QString& fileName) {
+bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName) {
   TStderrMessages messages(fileName);
   TDataMessageSink* previous = InstallDataMessages(&messages);
-  MultipSettings().Load_Opt2();
+  ProgramSettings().Load_Opt2();
   bool ok = Read_Project_File(fileName, ProjectReadCheck);
   if (ok) {
     ProjectSettingsInForce = true;
     ok = Read_Project_File(fileName, ProjectReadLoad);
-    if (!ok) MultipSettings().Load_Opt2();
+    if (!ok) ProgramSettings().Load_Opt2();
   }
   InstallDataMessages(previous);
   if (!ok) {
@@ -69,7 +69,7 @@ bool OpenProjectIntoWizard(TFanForm& wizard, const QString& fileName) {
   }
   wizard.Update_System_Counter();
   // The wizard's showing without a window: fields from the slots, the systems tree.
-  wizard.Set_Fields(iemPrmToEdit);
+  wizard.Set_Fields(iemSlotToEdit);
   wizard.SystemsTree().BuildSystemsTree();
   wizard.PrepareCalculation();
   return true;

@@ -1,12 +1,12 @@
-#include "CliWizardCommands.h"
+#include "ui/clicmd/CliWizardCommands.h"
 
-#include "CliCommands.h"
-#include "FanForm.h"
-#include "FanFormReport.h"
+#include "ui/cli/CliCommands.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/ProjectWizardReport.h"
 
-#include "EnergyReportCli.h"
-#include "MultipSettings.h"
-#include "ProjectGlobals.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "report/energy/EnergyReportCli.h"
 
 #include <cstdio>
 
@@ -21,7 +21,7 @@ int RunReportCommand(const QStringList& args) {
     return 2;
   }
   if (!InitializeProjectData()) return CliSetupError(args.constFirst());
-  TFanForm wizard;
+  TProjectWizard wizard;
   if (!OpenProjectIntoWizard(wizard, args.constFirst())) return 1;
-  return RunReportCli(wizard.ReportWizard(), options, MultipSettings().Regist);
+  return RunReportCli(wizard.ReportWizard(), options, ProgramSettings().Regist);
 }

@@ -1,10 +1,10 @@
-#include "CliResultsJson.h"
-#include "CliWizardCommands.h"
+#include "ui/clicmd/CliResultsJson.h"
+#include "ui/clicmd/CliWizardCommands.h"
 
-#include "CliCommands.h"
-#include "FanForm.h"
+#include "ui/cli/CliCommands.h"
+#include "ui/wizard/ProjectWizard.h"
 
-#include "ProjectGlobals.h"
+#include "data/ProjectGlobals.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,15 +18,17 @@ using namespace Qt::StringLiterals;
 int RunResultsCommand(const QStringList& args) {
   if (args.size() != 1) return CliUsageError();
   if (!InitializeProjectData()) return CliSetupError(args.constFirst());
-  TFanForm wizard;
+  TProjectWizard wizard;
   if (!OpenProjectIntoWizard(wizard, args.constFirst())) return 1;
   QJsonObject project = ProjectResultsJson(wizard);
   QJsonArray systems;
   for (int i = 1; i <= SystemCount(); ++i) systems.append(SystemResultsJson(wizard, i));
-  const QJsonObject document{{u"file"_s, args.constFirst()}, {u"project"_s, project}, {u"systems"_s, systems}};
+  const QJsonObject document{
+      {u"file"_s, args.constFirst()}, {u"project"_s, project}, {u"systems"_s, systems}};
   const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
   // A full disk or a closed pipe behind stdout is a failure too, not a silent success.
-  if (std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) == std::size_t(text.size()) &&
+  if (std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
+          std::size_t(text.size()) &&
       std::fflush(stdout) == 0)
     return 0;
   PrintCliError(u"stdout"_s, QString::fromLocal8Bit(std::strerror(errno)));

@@ -5,9 +5,9 @@
 #include <QJsonObject>
 #include <QString>
 
-class TFanForm;
+class TProjectWizard;
 
 // The project part (settings, systemOrder, totals).
-QJsonObject ProjectResultsJson(TFanForm& wizard);
+QJsonObject ProjectResultsJson(TProjectWizard& wizard);
 // One system: runs the result routine for it, then reads inputs, values and labels.
-QJsonObject SystemResultsJson(TFanForm& wizard, int systemIndex);
+QJsonObject SystemResultsJson(TProjectWizard& wizard, int systemIndex);

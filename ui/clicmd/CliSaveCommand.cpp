@@ -1,17 +1,17 @@
-#include "CliWizardCommands.h"
+#include "ui/clicmd/CliWizardCommands.h"
 
-#include "CliCommands.h"
-#include "FanForm.h"
+#include "ui/cli/CliCommands.h"
+#include "ui/wizard/ProjectWizard.h"
 
-#include "ProjectFileWriter.h"
-#include "ProjectGlobals.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectGlobals.h"
 
 #include <cstdio>
 
 int RunSaveCommand(const QStringList& args) {
   if (args.size() != 2) return CliUsageError();
   if (!InitializeProjectData()) return CliSetupError(args.at(0));
-  TFanForm wizard;
+  TProjectWizard wizard;
   if (!OpenProjectIntoWizard(wizard, args.at(0))) return 1;
   QString error;
   if (Write_Project_File(args.at(1), wizard, &error)) return 0;

@@ -1,17 +1,17 @@
 // import IN.csv OUT [--into EXISTING] and export FILE OUT.csv|OUT.xlsx: a plant's motor list
 // in and out of a project file.
-#include "CliWizardCommands.h"
+#include "ui/clicmd/CliWizardCommands.h"
 
-#include "CliCommands.h"
-#include "FanForm.h"
-#include "mainwindow/ProjectStart.h"
-#include "SystemsExchange.h"
+#include "ui/cli/CliCommands.h"
+#include "ui/mainwindow/ProjectStart.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/SystemsExchange.h"
 
-#include "CustomerInfo.h"
-#include "MultipSettings.h"
-#include "ProjectFileWriter.h"
-#include "ProjectGlobals.h"
-#include "SystemsExport.h"
+#include "data/CustomerInfo.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectGlobals.h"
+#include "data/SystemsExport.h"
 
 #include <QFileInfo>
 
@@ -22,8 +22,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A new multi-system project as New Project starts it.
-void StartNewMultiSystemProject(TFanForm& wizard) {
-  MultipSettings().Load_Opt2();
+void StartNewMultiSystemProject(TProjectWizard& wizard) {
+  ProgramSettings().Load_Opt2();
   StartNewProjectGlobals(1, -1);
   wizard.ClearInfoClick();
   wizard.Update_System_Counter();
@@ -46,7 +46,7 @@ int RunImportCommand(const QStringList& args) {
   const QString& csv = files.at(0);
   const QString& out = files.at(1);
   if (!InitializeProjectData()) return CliSetupError(csv);
-  TFanForm wizard;
+  TProjectWizard wizard;
   if (!into.isEmpty()) {
     if (!OpenProjectIntoWizard(wizard, into)) return 1;
     if (CustomerInfo_Rec.Project_Type != 1) {
@@ -61,7 +61,7 @@ int RunImportCommand(const QStringList& args) {
     return 1;
   }
 
-  TVornEnergySystem newSystem;
+  TEnergySystem newSystem;
   const TSystemImport import = ImportSystemsCsvFile(csv, SystemImportContext(wizard, newSystem));
   if (!import.Ok()) {
     PrintCliError(csv, import.FileError);
@@ -97,7 +97,7 @@ int RunExportCommand(const QStringList& args) {
     return CliUsageError();
   }
   if (!InitializeProjectData()) return CliSetupError(file);
-  TFanForm wizard;
+  TProjectWizard wizard;
   if (!OpenProjectIntoWizard(wizard, file)) return 1;
   const TSystemsTable table = ProjectSystemsTable(wizard);
   const TSafeWriteResult written =

@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-class TFanForm;
+class TProjectWizard;
 
 // results FILE: the results as JSON on stdout. 0; 1 when the file fails to open.
 int RunResultsCommand(const QStringList& args);
@@ -31,4 +31,4 @@ int CliSetupError(const QString& fileName);
 // editor of a single-system project, and one step change (PrepareCalculation). The
 // reader's messages go to stderr as "<file>: <message>" ("File rejected." when the
 // reader refused the file without one). False when the file fails.
-bool OpenProjectIntoWizard(TFanForm& wizard, const QString& fileName);
+bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName);

@@ -1,6 +1,6 @@
-#include "Branding.h"
+#include "ui/common/Branding.h"
 
-#include "AppIdentity.h"
+#include "ui/common/AppIdentity.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -9,7 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-static void InitUiResourcesOnce() { Q_INIT_RESOURCE(ui); }
+static void InitUiResourcesOnce() {
+  Q_INIT_RESOURCE(ui);
+}
 
 void InitUiResources() {
   static const bool done = [] {
@@ -19,7 +21,9 @@ void InitUiResources() {
   (void)done;
 }
 
-QIcon ProgramIcon() { return ResourceIcon(u"wattlore.svg"_s); }
+QIcon ProgramIcon() {
+  return ResourceIcon(u"wattlore.svg"_s);
+}
 
 QIcon ResourceIcon(const QString& name) {
   InitUiResources();
@@ -63,14 +67,13 @@ QPixmap BrandBanner(const QSize& size, const QString& subtitle) {
   painter.setFont(title);
   painter.setPen(Qt::white);
   const int titleHeight = QFontMetrics(title).height();
-  painter.drawText(textArea.adjusted(0, 0, 0, -titleHeight / 2 - 4),
-                   Qt::AlignLeft | Qt::AlignVCenter, AppTitle());
+  painter.drawText(textArea.adjusted(0, 0, 0, -titleHeight / 2 - 4), Qt::AlignLeft | Qt::AlignVCenter,
+                   AppTitle());
   QFont small = title;
   small.setBold(false);
   small.setPixelSize(qMax(11, title.pixelSize() * 9 / 20));
   painter.setFont(small);
   painter.setPen(QColor(255, 255, 255, 220));
-  painter.drawText(textArea.adjusted(0, titleHeight + 4, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   subtitle);
+  painter.drawText(textArea.adjusted(0, titleHeight + 4, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
   return banner;
 }

@@ -10,9 +10,15 @@
 // Makes the icons of the ui library available (it is a static library).
 void InitUiResources();
 
-inline QColor BrandGreen() { return QColor(0x1d, 0x6b, 0x4f); }
-inline QColor BrandLightGreen() { return QColor(0x2f, 0x9a, 0x6f); }
-inline QColor BrandPale() { return QColor(0xe8, 0xf1, 0xec); }
+inline QColor BrandGreen() {
+  return QColor(0x1d, 0x6b, 0x4f);
+}
+inline QColor BrandLightGreen() {
+  return QColor(0x2f, 0x9a, 0x6f);
+}
+inline QColor BrandPale() {
+  return QColor(0xe8, 0xf1, 0xec);
+}
 
 QIcon ProgramIcon();
 // An icon of the program's resources by file name ("new_project.svg").

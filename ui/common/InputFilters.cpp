@@ -1,4 +1,4 @@
-#include "InputFilters.h"
+#include "ui/common/InputFilters.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,7 +17,7 @@ QString TypedText(const QKeyEvent& key) {
 }
 
 class TKeyFilter final : public QObject {
-public:
+ public:
   TKeyFilter(QObject* parent, std::function<bool(QWidget*, const QString&)> reject)
       : QObject(parent), m_reject(std::move(reject)) {}
 
@@ -27,7 +27,7 @@ public:
     return !typed.isEmpty() && m_reject(static_cast<QWidget*>(watched), typed);
   }
 
-private:
+ private:
   std::function<bool(QWidget*, const QString&)> m_reject;
 };
 
@@ -49,11 +49,10 @@ void InstallTypingLimit(QWidget* edit, int maxLength) {
 }
 
 void InstallKeyFilter(QWidget* edit, std::function<bool(QChar)> accept) {
-  edit->installEventFilter(
-      new TKeyFilter(edit, [accept = std::move(accept)](QWidget*, const QString& typed) {
-        for (const QChar c : typed) {
-          if (!accept(c)) return true;
-        }
-        return false;
-      }));
+  edit->installEventFilter(new TKeyFilter(edit, [accept = std::move(accept)](QWidget*, const QString& typed) {
+    for (const QChar c : typed) {
+      if (!accept(c)) return true;
+    }
+    return false;
+  }));
 }

@@ -1,4 +1,4 @@
-#include "ModalForms.h"
+#include "ui/common/ModalForms.h"
 
 namespace {
 

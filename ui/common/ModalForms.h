@@ -18,12 +18,12 @@ TModalRunner InstallModalRunner(TModalRunner runner);
 
 // Installs a runner for the lifetime of a scope and restores the previous one.
 class TModalRunnerScope {
-public:
+ public:
   explicit TModalRunnerScope(TModalRunner runner) : m_previous(InstallModalRunner(std::move(runner))) {}
   ~TModalRunnerScope() { InstallModalRunner(std::move(m_previous)); }
   TModalRunnerScope(const TModalRunnerScope&) = delete;
   TModalRunnerScope& operator=(const TModalRunnerScope&) = delete;
 
-private:
+ private:
   TModalRunner m_previous;
 };

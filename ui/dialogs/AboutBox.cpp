@@ -1,8 +1,8 @@
-#include "AboutBox.h"
+#include "ui/dialogs/AboutBox.h"
 
-#include "common/AppIdentity.h"
-#include "common/Branding.h"
-#include "help/Link.h"
+#include "ui/common/AppIdentity.h"
+#include "ui/common/Branding.h"
+#include "ui/help/LinkLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), m_lnkWeb(new TLink(this)) {
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), m_lnkWeb(new TLinkLabel(this)) {
   setObjectName(u"AboutBox"_s);
   setWindowTitle(u"About %1"_s.arg(AppTitle()));
   setWindowIcon(ProgramIcon());

@@ -3,15 +3,15 @@
 
 #include <QDialog>
 
-class TLink;
+class TLinkLabel;
 
 class TAboutBox final : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit TAboutBox(QWidget* parent = nullptr);
   void SetWebAddress(const QString& address);
-  TLink* WebLink() const { return m_lnkWeb; }
+  TLinkLabel* WebLink() const { return m_lnkWeb; }
 
-private:
-  TLink* m_lnkWeb;
+ private:
+  TLinkLabel* m_lnkWeb;
 };

@@ -1,9 +1,9 @@
-#include "EfficiencyClassButton.h"
+#include "ui/editor/EfficiencyClassButton.h"
 
-#include "PrmTable.h"
-#include "VornEfficiencyClasses.h"
-#include "VornEnergyHelper.h"
-#include "VornShared.h"
+#include "data/SlotTable.h"
+#include "model/EfficiencyClasses.h"
+#include "model/EnergyHelper.h"
+#include "model/Shared.h"
 
 #include <QMenu>
 
@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString LimitText(const QString& name, const QString& frequency, double percent) {
-  return name + u" ("_s + frequency + u"): "_s + QString::fromStdString(NumberToText(percent, 0, 1, VornLocale)) +
-         u" %"_s;
+  return name + u" ("_s + frequency + u"): "_s +
+         QString::fromStdString(NumberToText(percent, 0, 1, NumberTextLocale)) + u" %"_s;
 }
 
 }  // namespace
@@ -22,11 +22,11 @@ QList<TEfficiencyClassChoice> EfficiencyClassChoices(double ProjectPower, bool P
   const double kilowatts = PowerInKilowatts ? ProjectPower : HorsepowerToKilowatts(ProjectPower);
   const double horsepower = PowerInKilowatts ? KilowattsToHorsepower(ProjectPower) : ProjectPower;
   QList<TEfficiencyClassChoice> choices;
-  for (const TVornClassLimit& limit : EfficiencyClassLimits(TVornClassTable::Iec50Hz, kilowatts))
+  for (const TClassLimit& limit : EfficiencyClassLimits(TEfficiencyClassTable::Iec50Hz, kilowatts))
     choices.append({LimitText(QString::fromStdString(limit.Name), u"50 Hz"_s, limit.Percent), limit.Percent});
-  for (const auto& [table, kind] : {std::pair{TVornClassTable::NemaPremiumOpen60Hz, u"open"_s},
-                                    std::pair{TVornClassTable::NemaPremiumEnclosed60Hz, u"enclosed"_s}})
-    for (const TVornClassLimit& limit : EfficiencyClassLimits(table, horsepower))
+  for (const auto& [table, kind] : {std::pair{TEfficiencyClassTable::NemaPremiumOpen60Hz, u"open"_s},
+                                    std::pair{TEfficiencyClassTable::NemaPremiumEnclosed60Hz, u"enclosed"_s}})
+    for (const TClassLimit& limit : EfficiencyClassLimits(table, horsepower))
       choices.append({LimitText(QString::fromStdString(limit.Name) + u' ' + kind, u"60 Hz"_s, limit.Percent),
                       limit.Percent});
   return choices;
@@ -47,7 +47,7 @@ TEfficiencyClassButton::TEfficiencyClassButton(int EfficiencySlot, int PowerSlot
 void TEfficiencyClassButton::FillMenu() {
   QMenu* list = menu();
   list->clear();
-  const double power = Read_Prm_Edit(m_intPowerSlot, Prm_Value(m_intPowerSlot));
+  const double power = Read_Slot_Edit(m_intPowerSlot, Slot_Value(m_intPowerSlot));
   const QList<TEfficiencyClassChoice> choices = EfficiencyClassChoices(power, ProjectPowerKwSelected());
   if (choices.isEmpty()) {
     list->addAction(u"No class table lists this rated power"_s)->setEnabled(false);
@@ -58,5 +58,5 @@ void TEfficiencyClassButton::FillMenu() {
 }
 
 void TEfficiencyClassButton::Choose(const TEfficiencyClassChoice& Choice) {
-  Set_Prm_Value(m_intEfficiencySlot, true, static_cast<float>(Choice.Percent));
+  Set_Slot_Value(m_intEfficiencySlot, true, static_cast<float>(Choice.Percent));
 }

@@ -17,7 +17,7 @@ QList<TEfficiencyClassChoice> EfficiencyClassChoices(double ProjectPower, bool P
 
 class TEfficiencyClassButton final : public QToolButton {
   Q_OBJECT
-public:
+ public:
   // `EfficiencySlot` is the slot of the efficiency field to fill, `PowerSlot` that of the rated
   // power.
   TEfficiencyClassButton(int EfficiencySlot, int PowerSlot, const QString& Name, QWidget* Parent = nullptr);
@@ -25,7 +25,7 @@ public:
   // Puts a choice's value into the efficiency field, as if typed.
   void Choose(const TEfficiencyClassChoice& Choice);
 
-private:
+ private:
   void FillMenu();
 
   int m_intEfficiencySlot;

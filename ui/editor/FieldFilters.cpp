@@ -1,7 +1,7 @@
-#include "FieldFilters.h"
+#include "ui/editor/FieldFilters.h"
 
-#include "ProjectGlobals.h"
-#include "common/InputFilters.h"
+#include "data/ProjectGlobals.h"
+#include "ui/common/InputFilters.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -12,13 +12,15 @@
 
 namespace {
 
-bool IsProjectFileDelimiter(QChar c) { return c == u'=' || c == u'[' || c == u']'; }
+bool IsProjectFileDelimiter(QChar c) {
+  return c == u'=' || c == u'[' || c == u']';
+}
 
 // Removes the delimiters from what a person puts into the field, typed, pasted or
 // dropped. A text the program sets (one read from a project file) is kept as it is: the
 // writer keeps such texts readable.
 class TProjectTextValidator final : public QValidator {
-public:
+ public:
   explicit TProjectTextValidator(QLineEdit* edit) : QValidator(edit), m_edit(edit) {}
   State validate(QString& input, int& pos) const override {
     // setText() leaves the field unmodified; an edit of a person marks it modified.
@@ -27,7 +29,7 @@ public:
     return Acceptable;
   }
 
-private:
+ private:
   // Only the part that differs from the text accepted last is new; delimiters of the text
   // around it came from a file and stay.
   void RemoveInsertedDelimiters(QString& input, int& pos) const {
@@ -35,7 +37,8 @@ private:
     const qsizetype common = std::min(input.size(), m_accepted.size());
     while (prefix < common && input[prefix] == m_accepted[prefix]) ++prefix;
     qsizetype suffix = 0;
-    while (suffix < common - prefix && input[input.size() - 1 - suffix] == m_accepted[m_accepted.size() - 1 - suffix])
+    while (suffix < common - prefix &&
+           input[input.size() - 1 - suffix] == m_accepted[m_accepted.size() - 1 - suffix])
       ++suffix;
     for (qsizetype i = input.size() - suffix - 1; i >= prefix; --i) {
       if (!IsProjectFileDelimiter(input.at(i))) continue;
@@ -49,7 +52,7 @@ private:
 };
 
 class TComboLock final : public QObject {
-public:
+ public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace)
@@ -78,6 +81,10 @@ void InstallDigitsFilter(QLineEdit* edit, int maxLength) {
   InstallTypingLimit(edit, maxLength);
 }
 
-void InstallLengthFilter(QLineEdit* edit, int maxLength) { InstallTypingLimit(edit, maxLength); }
+void InstallLengthFilter(QLineEdit* edit, int maxLength) {
+  InstallTypingLimit(edit, maxLength);
+}
 
-void InstallComboLock(QComboBox* combo) { combo->installEventFilter(new TComboLock(combo)); }
+void InstallComboLock(QComboBox* combo) {
+  combo->installEventFilter(new TComboLock(combo));
+}

@@ -1,10 +1,10 @@
-#include "LoadEfficiencyGroup.h"
+#include "ui/editor/LoadEfficiencyGroup.h"
 
-#include "FieldFilters.h"
-#include "PrmTable.h"
-#include "SystemInputRanges.h"
-#include "VornShared.h"
-#include "wizard/FormParts.h"
+#include "data/SlotTable.h"
+#include "data/SystemInputRanges.h"
+#include "model/Shared.h"
+#include "ui/editor/FieldFilters.h"
+#include "ui/wizard/FormParts.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -32,7 +32,7 @@ QLineEdit* MakePercentEdit(QWidget* parent, const QString& name) {
 
 // Display format: up to two decimals, no trailing zeros.
 QString PercentText(float value) {
-  QString text = QString::fromStdString(NumberToText(value, 0, 2, VornLocale));
+  QString text = QString::fromStdString(NumberToText(value, 0, 2, NumberTextLocale));
   const QString decimal = QString::fromStdString(DecimalSeparator());
   if (text.contains(decimal)) {
     while (text.endsWith(u'0')) text.chop(1);
@@ -111,11 +111,11 @@ void TLoadEfficiencyGroup::ShowPointRows() {
     motor->PointsPanel->setVisible(motor->Basis->currentIndex() == ebMeasuredPoints);
 }
 
-void TLoadEfficiencyGroup::SetValue(const TVornLoadAndEfficiency& Value) {
+void TLoadEfficiencyGroup::SetValue(const TLoadAndEfficiency& Value) {
   m_Shown = Value;
   m_edtLoad->setText(PercentText(Value.LoadPercent));
   m_edtLossShare->setText(PercentText(Value.ConstantLossShare));
-  const auto fill = [](TMotorControls& motor, TVornEfficiencyBasis basis, const TVornEfficiencyPoints& points) {
+  const auto fill = [](TMotorControls& motor, TEfficiencyBasis basis, const TEfficiencyPoints& points) {
     motor.Basis->setCurrentIndex(basis);
     for (std::size_t index = 0; index < points.size(); ++index)
       motor.Points[index]->setText(points[index] != 0 ? PercentText(points[index]) : QString());
@@ -129,13 +129,13 @@ void TLoadEfficiencyGroup::SetValue(const TVornLoadAndEfficiency& Value) {
   m_btnHeader->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
 }
 
-TVornLoadAndEfficiency TLoadEfficiencyGroup::Value() const {
-  TVornLoadAndEfficiency value;
+TLoadAndEfficiency TLoadEfficiencyGroup::Value() const {
+  TLoadAndEfficiency value;
   value.LoadPercent = ReadPercent(m_edtLoad, m_Shown.LoadPercent, LoadPercentRange);
   value.ConstantLossShare = ReadPercent(m_edtLossShare, m_Shown.ConstantLossShare, ConstantLossShareRange);
-  const auto read = [](const TMotorControls& motor, const TVornEfficiencyPoints& shown, TVornEfficiencyBasis& basis,
-                       TVornEfficiencyPoints& points) {
-    basis = static_cast<TVornEfficiencyBasis>(std::clamp(motor.Basis->currentIndex(), 0, 2));
+  const auto read = [](const TMotorControls& motor, const TEfficiencyPoints& shown, TEfficiencyBasis& basis,
+                       TEfficiencyPoints& points) {
+    basis = static_cast<TEfficiencyBasis>(std::clamp(motor.Basis->currentIndex(), 0, 2));
     for (std::size_t index = 0; index < points.size(); ++index)
       points[index] = motor.Points[index]->text().trimmed().isEmpty()
                           ? 0.0f

@@ -3,7 +3,7 @@
 // efficiency basis with its measured points, and the constant loss share of the part-load
 // model. Its body is collapsed while the defaults are in force.
 
-#include "VornMotorEfficiency.h"
+#include "model/MotorEfficiency.h"
 
 #include <QObject>
 
@@ -17,20 +17,20 @@ class QWidget;
 
 class TLoadEfficiencyGroup final : public QObject {
   Q_OBJECT
-public:
+ public:
   // Builds the group at the end of `stack`, its widgets children of `page`.
   TLoadEfficiencyGroup(QVBoxLayout* stack, QWidget* page);
 
   // Shows a system's values; collapses the body when they are the defaults, opens it otherwise.
-  void SetValue(const TVornLoadAndEfficiency& Value);
+  void SetValue(const TLoadAndEfficiency& Value);
   // The values shown, each limited to its range; a field without a number keeps the value last
   // shown.
-  TVornLoadAndEfficiency Value() const;
+  TLoadAndEfficiency Value() const;
 
   QToolButton* Header() const { return m_btnHeader; }
   QWidget* Body() const { return m_pnlBody; }
 
-private:
+ private:
   struct TMotorControls {
     QComboBox* Basis = nullptr;
     QWidget* PointsPanel = nullptr;
@@ -45,5 +45,5 @@ private:
   QLineEdit* m_edtLossShare = nullptr;
   TMotorControls m_Old;
   TMotorControls m_New;
-  TVornLoadAndEfficiency m_Shown;
+  TLoadAndEfficiency m_Shown;
 };

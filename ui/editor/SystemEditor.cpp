@@ -1,15 +1,15 @@
-#include "SystemEditor.h"
+#include "ui/editor/SystemEditor.h"
 
-#include "LoadEfficiencyGroup.h"
-#include "WizardSlotEdit.h"
+#include "ui/editor/LoadEfficiencyGroup.h"
+#include "ui/editor/WizardSlotEdit.h"
 
-#include "DataMessages.h"
-#include "DialogSeam.h"
-#include "ProjectGlobals.h"
-#include "SystemInputRanges.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyHelper.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/DataMessages.h"
+#include "data/ProjectGlobals.h"
+#include "data/SystemInputRanges.h"
+#include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
+#include "model/ProjectAnalysis.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -24,21 +24,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TVornEnergySystemAnalysis* SystemOf(int SystemIndex) {
-  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+TSystemAnalysis* SystemOf(int SystemIndex) {
+  TProjectAnalysis* project = ProjectAnalysis();
   return project != nullptr ? project->SystemAnalysis(SystemIndex) : nullptr;
 }
 
 // Rounded to the nearest whole number, halves to the even neighbour.
-float RoundedEven(int slot) { return std::nearbyint(Prm_Value(slot)); }
+float RoundedEven(int slot) {
+  return std::nearbyint(Slot_Value(slot));
+}
 std::uint16_t RoundedWord(int slot) {
   const float value = RoundedEven(slot);
   return value <= 0 ? 0 : static_cast<std::uint16_t>(std::min(value, 65535.0f));
 }
 // The slot's value with its own decimals, as it was typed and shown.
 float AsShown(int slot) {
-  const float scale = std::pow(10.0f, static_cast<float>(Prm_Decimals(slot)));
-  return std::round(Prm_Value(slot) * scale) / scale;
+  const float scale = std::pow(10.0f, static_cast<float>(Slot_Decimals(slot)));
+  return std::round(Slot_Value(slot) * scale) / scale;
 }
 
 void SelectItemByNumber(QComboBox* combo, int number) {
@@ -57,31 +59,31 @@ TSystemEditor::TSystemEditor(QWidget* form, QWidget* page, const TProjectWideCon
   BuildPage(projectControls);
 }
 
-bool TSystemEditor::IsWizardEdit(const TPrmEditField* edit) const {
+bool TSystemEditor::IsWizardEdit(const TSlotEditField* edit) const {
   const auto* widget = dynamic_cast<const TWizardSlotEdit*>(edit);
   return widget != nullptr && m_frmForm->isAncestorOf(widget);
 }
 
-void TSystemEditor::Initialize_Edit(TPrmEditField* Sender, TInitializeEditMode Mode) {
+void TSystemEditor::Initialize_Edit(TSlotEditField* Sender, TInitializeEditMode Mode) {
   if (Sender == nullptr) return;
   if (Sender->Tag() == 0) {
     ReportProgramError(u"List Tag Number = 0"_s);
     return;
   }
-  Initialize_Prm_Edit(Sender->Tag(), Mode);
+  Initialize_Slot_Edit(Sender->Tag(), Mode);
 }
 
 void TSystemEditor::Initialize_Edit_ByIndex(int Slot, TInitializeEditMode Mode) {
-  if (IsPrmIndex(Slot) && IsWizardEdit(PrmEdit[static_cast<std::size_t>(Slot)]))
-    Initialize_Edit(PrmEdit[static_cast<std::size_t>(Slot)], Mode);
+  if (IsSlotIndex(Slot) && IsWizardEdit(SlotEdit[static_cast<std::size_t>(Slot)]))
+    Initialize_Edit(SlotEdit[static_cast<std::size_t>(Slot)], Mode);
 }
 
 void TSystemEditor::Set_Fields(TInitializeEditMode Mode) {
   // A number is taken from its field only after the field's range check: the field that
   // still has the cursor is left first (a button or a tab that takes no focus, a shortcut).
-  if (Mode == iemEditToPrm) LeaveFocusedField();
-  for (int slot = PrmFirst; slot <= PrmLast; ++slot) Initialize_Edit_ByIndex(slot, Mode);
-  if (Mode != iemEditToPrm) return;
+  if (Mode == iemEditToSlot) LeaveFocusedField();
+  for (int slot = SlotFirst; slot <= SlotLast; ++slot) Initialize_Edit_ByIndex(slot, Mode);
+  if (Mode != iemEditToSlot) return;
   const std::string utility = m_ProjectControls.UtilityName->text().toStdString();
   for (int i = 1; i <= SystemCount(); ++i) SystemOf(i)->SetUtility_Name(utility);
 }
@@ -91,7 +93,9 @@ void TSystemEditor::Set_Application_Type(int Application_Type_Setting) {
   // The flow-control controls of the type are not offered in this edition.
 }
 
-bool TSystemEditor::HoursPerYearSelected() const { return rdoHoursPerYear->isChecked(); }
+bool TSystemEditor::HoursPerYearSelected() const {
+  return rdoHoursPerYear->isChecked();
+}
 
 void TSystemEditor::SelectHoursPerYear(bool perYear) {
   (perYear ? rdoHoursPerYear : rdoHoursPerDay)->setChecked(true);
@@ -127,7 +131,7 @@ bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
     corrected = true;
   }
   if (corrected) Dialogs().Beep();
-  Sender->setText(Format_Prm_Value(slot, false, value));
+  Sender->setText(Format_Slot_Value(slot, false, value));
   return corrected;
 }
 
@@ -136,9 +140,13 @@ void TSystemEditor::LeaveFocusedField() {
   if (edit != nullptr && IsWizardEdit(edit)) emit edit->left();
 }
 
-void TSystemEditor::WatchField(TWizardSlotEdit* edit, bool setsFlag) { m_WatchedFields[edit] = setsFlag; }
+void TSystemEditor::WatchField(TWizardSlotEdit* edit, bool setsFlag) {
+  m_WatchedFields[edit] = setsFlag;
+}
 
-void TSystemEditor::FieldEntered(TWizardSlotEdit* edit) { m_EnteredText[edit] = edit->text(); }
+void TSystemEditor::FieldEntered(TWizardSlotEdit* edit) {
+  m_EnteredText[edit] = edit->text();
+}
 
 void TSystemEditor::FieldLeft(TWizardSlotEdit* edit) {
   CheckRange(edit);
@@ -156,9 +164,9 @@ void TSystemEditor::RebateUnitChanged() {
 }
 
 void TSystemEditor::Transfer_Record_To_System(int RecNum) {
-  Set_Fields(iemEditToPrm);
-  TVornEnergySystemAnalysis* system = SystemOf(RecNum);
-  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  Set_Fields(iemEditToSlot);
+  TSystemAnalysis* system = SystemOf(RecNum);
+  TProjectAnalysis* project = ProjectAnalysis();
   if (system == nullptr) return;
 
   Set_Application_Type(system->Application_Type());
@@ -171,7 +179,8 @@ void TSystemEditor::Transfer_Record_To_System(int RecNum) {
   }
   for (int point = 1; point <= 10; ++point) {
     const auto i = static_cast<std::size_t>(point - 1);
-    m_ccbStp3_EditSyst_FlowPercLabl[i]->setCurrentText(QString::fromStdString(system->Flow_PercentLabel(point)));
+    m_ccbStp3_EditSyst_FlowPercLabl[i]->setCurrentText(
+        QString::fromStdString(system->Flow_PercentLabel(point)));
     m_chkPeakSelect[i]->setChecked(system->Flow_IsPeak(point));
   }
 
@@ -188,50 +197,50 @@ void TSystemEditor::Transfer_Record_To_System(int RecNum) {
   cboVoltage->setCurrentIndex(system->Voltage());
   SelectHoursPerYear(system->HoursSelect() == 1);
 
-  Set_Prm_Value(14, false, system->Installation_Cost());
-  Set_Prm_Value(12, false, system->Drive_Sell_Price());
-  Set_Prm_Value(36, false, system->Head());
+  Set_Slot_Value(14, false, system->Installation_Cost());
+  Set_Slot_Value(12, false, system->Drive_Sell_Price());
+  Set_Slot_Value(36, false, system->Head());
   for (int point = 1; point <= 10; ++point) {
-    Set_Prm_Value(25 + point, false, system->Flow_Percent(point));
-    Set_Prm_Value(15 + point, false, system->Flow_Time(point));
+    Set_Slot_Value(25 + point, false, system->Flow_Percent(point));
+    Set_Slot_Value(15 + point, false, system->Flow_Time(point));
   }
-  Set_Prm_Value(93, false, system->Drive_MotorEfficiency());
-  Set_Prm_Value(10, false, system->Mtr_Eff());
-  Set_Prm_Value(97, false, system->Motor_EfficiencyLostPerRewind());
-  Set_Prm_Value(9, false, system->Fla());
-  Set_Prm_Value(94, false, system->Motor_NumberOfTimesRewound());
-  Set_Prm_Value(8, false, system->Motor_Power());
+  Set_Slot_Value(93, false, system->Drive_MotorEfficiency());
+  Set_Slot_Value(10, false, system->Mtr_Eff());
+  Set_Slot_Value(97, false, system->Motor_EfficiencyLostPerRewind());
+  Set_Slot_Value(9, false, system->Fla());
+  Set_Slot_Value(94, false, system->Motor_NumberOfTimesRewound());
+  Set_Slot_Value(8, false, system->Motor_Power());
   RememberShownPower(system->Mtr_Hp(), system->Mtr_Kw());
-  Set_Prm_Value(95, false, system->Motor_Price());
-  Set_Prm_Value(96, false, static_cast<float>(system->Motor_Rpm()));
-  Set_Prm_Value(15, false, system->Systems());
-  Set_Prm_Value(2, false, system->Days_PerWeek());
-  Set_Prm_Value(1, false, system->Hours_PerDay());
-  Set_Prm_Value(37, false, system->Hours_PerYear());
-  Set_Prm_Value(3, false, system->Weeks_PerYear());
-  Set_Prm_Value(5, false, system->Alternate_Rate());
-  Set_Prm_Value(6, false, system->Demand_Charge());
-  Set_Prm_Value(13, false, system->Demand_Rebate());
-  Set_Prm_Value(7, false, project->Utility_Rebate());
-  Set_Prm_Value(92, false, system->Utility_MotorPowerRebate());
-  Set_Prm_Value(4, false, system->Utility_Rate());
+  Set_Slot_Value(95, false, system->Motor_Price());
+  Set_Slot_Value(96, false, static_cast<float>(system->Motor_Rpm()));
+  Set_Slot_Value(15, false, system->Systems());
+  Set_Slot_Value(2, false, system->Days_PerWeek());
+  Set_Slot_Value(1, false, system->Hours_PerDay());
+  Set_Slot_Value(37, false, system->Hours_PerYear());
+  Set_Slot_Value(3, false, system->Weeks_PerYear());
+  Set_Slot_Value(5, false, system->Alternate_Rate());
+  Set_Slot_Value(6, false, system->Demand_Charge());
+  Set_Slot_Value(13, false, system->Demand_Rebate());
+  Set_Slot_Value(7, false, project->Utility_Rebate());
+  Set_Slot_Value(92, false, system->Utility_MotorPowerRebate());
+  Set_Slot_Value(4, false, system->Utility_Rate());
   m_blnSearchChangedFlag = system->AutoSearchChanged();
   m_grpLoadEfficiency->SetValue(system->LoadAndEfficiency());
 }
 
 void TSystemEditor::Update_Record_System(int RecNo) {
-  Set_Fields(iemEditToPrm);
-  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
-  TVornEnergySystemAnalysis* system = SystemOf(RecNo);
-  TVornEnergySystem* edit = EditSystem();
+  Set_Fields(iemEditToSlot);
+  TProjectAnalysis* project = ProjectAnalysis();
+  TSystemAnalysis* system = SystemOf(RecNo);
+  TEnergySystem* edit = EditSystem();
   if (project == nullptr || system == nullptr || edit == nullptr) return;
   project->SetUtility_IncentiveRebateInterval(m_ProjectControls.IncentiveOneTime->isChecked() ? 1 : 0);
-  project->SetUtility_Rebate(Prm_Value(7));
+  project->SetUtility_Rebate(Slot_Value(7));
 
   edit->SetApplication_Description(edtName->text().toStdString());
-  edit->SetDrive_MotorEfficiency(Prm_Value(93));
+  edit->SetDrive_MotorEfficiency(Slot_Value(93));
   StorePower(edit);
-  edit->SetMtr_Eff(Prm_Value(10));
+  edit->SetMtr_Eff(Slot_Value(10));
   edit->SetMotor_NumberOfTimesRewound(RoundedEven(94));
   // Stored as typed (one decimal): rounding 1.5 % to 2 % would change the estimate.
   edit->SetMotor_EfficiencyLostPerRewind(AsShown(97));
@@ -239,7 +248,7 @@ void TSystemEditor::Update_Record_System(int RecNo) {
   edit->SetInstallation_Cost(RoundedEven(14));
   edit->SetSystems(RoundedWord(15));
   edit->SetMotor_Price(RoundedEven(95));
-  edit->SetUtility_MotorPowerRebate(Prm_Value(92));
+  edit->SetUtility_MotorPowerRebate(Slot_Value(92));
   edit->SetUtility_MotorPowerRebateInterval(rdoRebateOneTime->isChecked() ? 1 : 0);
   edit->SetUtility_MotorPowerRebatePer(SelectedNumber(cboRebateUnit, 0));
   edit->SetHoursSelect(rdoHoursPerYear->isChecked() ? 1 : 0);
@@ -249,10 +258,10 @@ void TSystemEditor::Update_Record_System(int RecNo) {
   edit->SetHours_PerYear(RoundedWord(37));
 
   edit->SetUtility_Name(m_ProjectControls.UtilityName->text().toStdString());
-  edit->SetUtility_Rate(Prm_Value(4));
-  edit->SetAlternate_Rate(Prm_Value(5));
-  edit->SetDemand_Charge(Prm_Value(6));
-  edit->SetDemand_Rebate(Prm_Value(13));
+  edit->SetUtility_Rate(Slot_Value(4));
+  edit->SetAlternate_Rate(Slot_Value(5));
+  edit->SetDemand_Charge(Slot_Value(6));
+  edit->SetDemand_Rebate(Slot_Value(13));
   edit->SetKw_Kva(std::max(0, m_ProjectControls.DemandUnit->currentIndex()));
 
   edit->SetApplication_Type(SelectedNumber(cboApplicationType, 0));
@@ -261,7 +270,7 @@ void TSystemEditor::Update_Record_System(int RecNo) {
   edit->SetAutoSearchDrive(chkAutoSearch->isChecked());
   edit->SetBypass_Required(chkBypass->isChecked() ? 1 : 0);
   edit->SetCatalog_Number(edtCatalogNumber->text().toStdString());
-  edit->SetHead(Prm_Value(36));
+  edit->SetHead(Slot_Value(36));
   edit->SetMotor_Rpm(static_cast<std::int32_t>(RoundedEven(96)));
   edit->SetAutoSearchChanged(m_blnSearchChangedFlag);
   edit->SetLoadAndEfficiency(m_grpLoadEfficiency->Value());
@@ -286,13 +295,16 @@ QStringList TSystemEditor::FieldState() const {
   for (const QLineEdit* edit : m_pnlPage->findChildren<QLineEdit*>()) state << edit->text();
   // The texts of fixed lists follow the unit captions; only a typed text is an input.
   for (const QComboBox* list : m_pnlPage->findChildren<QComboBox*>())
-    state << QString::number(list->currentIndex()) + u':' + (list->isEditable() ? list->currentText() : QString());
+    state << QString::number(list->currentIndex()) + u':' +
+                 (list->isEditable() ? list->currentText() : QString());
   for (const QAbstractButton* check : m_pnlPage->findChildren<QAbstractButton*>())
     if (check->isCheckable()) state << (check->isChecked() ? u"1"_s : u"0"_s);
   return state;
 }
 
-void TSystemEditor::RememberShownPower(float hp, float kw) { m_ShownPower = {hp, kw, ProjectPowerKwSelected()}; }
+void TSystemEditor::RememberShownPower(float hp, float kw) {
+  m_ShownPower = {hp, kw, ProjectPowerKwSelected()};
+}
 
 void TSystemEditor::RememberShownPower(float inUnitInForce) {
   const bool inKw = ProjectPowerKwSelected();
@@ -303,10 +315,11 @@ void TSystemEditor::RememberShownPower(float inUnitInForce) {
 bool TSystemEditor::PowerFieldShowsRemembered() const {
   const float remembered = m_ShownPower.InKw ? m_ShownPower.Kw : m_ShownPower.Hp;
   const auto shown = static_cast<float>(Display_Text_To_Number(m_edtPower->text(), -1));
-  return Format_Prm_Value(SlotMotorPower, false, shown) == Format_Prm_Value(SlotMotorPower, false, remembered);
+  return Format_Slot_Value(SlotMotorPower, false, shown) ==
+         Format_Slot_Value(SlotMotorPower, false, remembered);
 }
 
-void TSystemEditor::StorePower(TVornEnergySystem* edit) {
+void TSystemEditor::StorePower(TEnergySystem* edit) {
   if (m_ShownPower.InKw == ProjectPowerKwSelected() && PowerFieldShowsRemembered()) {
     // The same pair the system holds: HP first, then a kW value that differs from the
     // converted one wins, as copying a system does.
@@ -315,7 +328,7 @@ void TSystemEditor::StorePower(TVornEnergySystem* edit) {
     edit->SetMtr_Kw(m_ShownPower.Kw);
     return;
   }
-  edit->SetMotor_Power(Prm_Value(SlotMotorPower));
+  edit->SetMotor_Power(Slot_Value(SlotMotorPower));
   RememberShownPower(edit->Mtr_Hp(), edit->Mtr_Kw());
 }
 
@@ -324,12 +337,13 @@ void TSystemEditor::ShowPowerInUnitInForce() {
   if (m_ShownPower.InKw == inKw) return;
   const bool pending = HasPendingEdit();
   if (!PowerFieldShowsRemembered()) {
-    const auto typed = static_cast<float>(Display_Text_To_Number(m_edtPower->text(), Prm_Value(SlotMotorPower)));
+    const auto typed =
+        static_cast<float>(Display_Text_To_Number(m_edtPower->text(), Slot_Value(SlotMotorPower)));
     m_ShownPower.Hp = m_ShownPower.InKw ? static_cast<float>(KilowattsToHorsepower(typed)) : typed;
     m_ShownPower.Kw = m_ShownPower.InKw ? typed : static_cast<float>(HorsepowerToKilowatts(typed));
   }
   m_ShownPower.InKw = inKw;
-  Set_Prm_Value(SlotMotorPower, true, inKw ? m_ShownPower.Kw : m_ShownPower.Hp);
+  Set_Slot_Value(SlotMotorPower, true, inKw ? m_ShownPower.Kw : m_ShownPower.Hp);
   // A conversion is no edit: what was stored before is still stored.
   if (!pending) MarkStored();
 }
@@ -339,7 +353,8 @@ void TSystemEditor::ResetToDefaults() {
   edtCatalogNumber->setText(QString());
   chkAutoSearch->setChecked(false);
   chkBypass->setChecked(false);
-  for (QComboBox* list : {cboApplicationType, cboFlowControl, cboVoltage}) list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+  for (QComboBox* list : {cboApplicationType, cboFlowControl, cboVoltage})
+    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
   {
     const QSignalBlocker blocker(cboRebateUnit);
     cboRebateUnit->setCurrentIndex(0);
@@ -348,18 +363,19 @@ void TSystemEditor::ResetToDefaults() {
   SelectHoursPerYear(false);
   for (std::size_t i = 0; i < m_chkPeakSelect.size(); ++i) {
     m_chkPeakSelect[i]->setChecked(false);
-    m_ccbStp3_EditSyst_FlowPercLabl[i]->setCurrentIndex(m_ccbStp3_EditSyst_FlowPercLabl[i]->count() > 0 ? 0 : -1);
+    m_ccbStp3_EditSyst_FlowPercLabl[i]->setCurrentIndex(m_ccbStp3_EditSyst_FlowPercLabl[i]->count() > 0 ? 0
+                                                                                                        : -1);
   }
-  for (int slot = PrmFirst; slot <= PrmLast; ++slot) {
-    if (IsWizardEdit(PrmEdit[static_cast<std::size_t>(slot)]))
-      Set_Prm_Value(slot, true, Prm[static_cast<std::size_t>(slot)].Default_Value);
+  for (int slot = SlotFirst; slot <= SlotLast; ++slot) {
+    if (IsWizardEdit(SlotEdit[static_cast<std::size_t>(slot)]))
+      Set_Slot_Value(slot, true, SlotTable[static_cast<std::size_t>(slot)].Default_Value);
   }
   m_blnSearchChangedFlag = false;
   m_EnteredText.clear();
-  RememberShownPower(Prm_Value(SlotMotorPower));
+  RememberShownPower(Slot_Value(SlotMotorPower));
   MarkStored();
 }
 
 void TSystemEditor::AdoptPowerUnitInForce() {
-  if (m_ShownPower.InKw != ProjectPowerKwSelected()) RememberShownPower(Prm_Value(SlotMotorPower));
+  if (m_ShownPower.InKw != ProjectPowerKwSelected()) RememberShownPower(Slot_Value(SlotMotorPower));
 }

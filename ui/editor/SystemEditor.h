@@ -4,7 +4,7 @@
 // fields really changed, and moves values between a system of the project, the slots and
 // its controls.
 
-#include "PrmTable.h"
+#include "data/SlotTable.h"
 
 #include <QObject>
 #include <QString>
@@ -21,7 +21,7 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 class TLoadEfficiencyGroup;
-class TVornEnergySystem;
+class TEnergySystem;
 class TWizardSlotEdit;
 
 // The project-wide controls of Step 2 that the editor reads and fills too.
@@ -34,7 +34,7 @@ struct TProjectWideControls {
 
 class TSystemEditor final : public QObject {
   Q_OBJECT
-public:
+ public:
   // Builds the page as a child of `page`. `form` is the wizard whose slot-bound edits
   // Set_Fields moves.
   TSystemEditor(QWidget* form, QWidget* page, const TProjectWideControls& projectControls);
@@ -42,7 +42,7 @@ public:
   QWidget* Page() const { return m_pnlPage; }
 
   void Set_Fields(TInitializeEditMode Mode);
-  void Initialize_Edit(TPrmEditField* Sender, TInitializeEditMode Mode);
+  void Initialize_Edit(TSlotEditField* Sender, TInitializeEditMode Mode);
   void Initialize_Edit_ByIndex(int Slot, TInitializeEditMode Mode);
   void Transfer_Record_To_System(int RecNum);
   void Update_Record_System(int RecNo);
@@ -94,7 +94,7 @@ public:
   std::array<QWidget*, 10> m_pnlStp3_EditSyst_FlowPercAndFlowTime{};
   std::array<QLabel*, 10> m_lblStp3_EditSyst_WetBulbTemp{};
 
-private:
+ private:
   void BuildPage(const TProjectWideControls& projectControls);
   void BuildHiddenInputs(class QVBoxLayout* stack);
   TWizardSlotEdit* AddSlotEdit(int slot, int maxLength);
@@ -104,7 +104,7 @@ private:
   void LeaveFocusedField();
   void RebateUnitChanged();
   void ShowHoursFields();
-  bool IsWizardEdit(const TPrmEditField* edit) const;
+  bool IsWizardEdit(const TSlotEditField* edit) const;
   QStringList FieldState() const;
   // The power of the system the page shows, kept in both units with the unit it is shown
   // in: while the field still shows it, storing keeps the system's own values, so a unit
@@ -112,7 +112,7 @@ private:
   void RememberShownPower(float hp, float kw);
   void RememberShownPower(float inUnitInForce);
   bool PowerFieldShowsRemembered() const;
-  void StorePower(TVornEnergySystem* edit);
+  void StorePower(TEnergySystem* edit);
 
   QWidget* m_frmForm;
   QWidget* m_pnlPage;

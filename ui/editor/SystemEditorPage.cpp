@@ -1,12 +1,12 @@
 // Construction of the system editor's page: the offered inputs in their groups, and the
 // hidden inputs of this edition, which keep their values and are still stored.
-#include "SystemEditor.h"
+#include "ui/editor/SystemEditor.h"
 
-#include "EfficiencyClassButton.h"
-#include "FieldFilters.h"
-#include "LoadEfficiencyGroup.h"
-#include "WizardSlotEdit.h"
-#include "wizard/FormParts.h"
+#include "ui/editor/EfficiencyClassButton.h"
+#include "ui/editor/FieldFilters.h"
+#include "ui/editor/LoadEfficiencyGroup.h"
+#include "ui/editor/WizardSlotEdit.h"
+#include "ui/wizard/FormParts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +24,8 @@ namespace {
 
 constexpr int NameLength = 45;
 
-QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QString& name, const QString& hint = {}) {
+QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QString& name,
+                        const QString& hint = {}) {
   auto* radio = new QRadioButton(caption, parent);
   radio->setObjectName(name);
   if (!hint.isEmpty()) radio->setToolTip(hint);
@@ -71,17 +72,20 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   QVBoxLayout* motor = AddGroup(left, u"grpStp3_EditSyst_MotrData"_s, u"Motor Data"_s);
   TWizardSlotEdit* newEff = AddSlotEdit(93, 6);
   WatchField(newEff, true);
-  AddClassButton(AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s, TitleCaption(Prm_Title(93)), newEff, u"%"_s),
-                 new TEfficiencyClassButton(93, 8, u"btnStp3_EditSyst_DrivMotrEffcClas"_s));
+  AddClassButton(
+      AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s, TitleCaption(Slot_Title(93)), newEff, u"%"_s),
+      new TEfficiencyClassButton(93, 8, u"btnStp3_EditSyst_DrivMotrEffcClas"_s));
   TWizardSlotEdit* power = AddSlotEdit(8, 6);
   m_edtPower = power;
   WatchField(power, false);
   lblPowerUnit = AddInputRow(motor, u"pnlStp3_EditSyst_MotrPowr"_s, u"Power:"_s, power, u"HP"_s,
-                             u"lblStp3_EditSyst_MotrPowrUnit"_s).Unit;
+                             u"lblStp3_EditSyst_MotrPowrUnit"_s)
+                     .Unit;
   TWizardSlotEdit* oldEff = AddSlotEdit(10, 6);
   WatchField(oldEff, true);
-  AddClassButton(AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffc"_s, TitleCaption(Prm_Title(10)), oldEff, u"%"_s),
-                 new TEfficiencyClassButton(10, 8, u"btnStp3_EditSyst_MotrEffcClas"_s));
+  AddClassButton(
+      AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffc"_s, TitleCaption(Slot_Title(10)), oldEff, u"%"_s),
+      new TEfficiencyClassButton(10, 8, u"btnStp3_EditSyst_MotrEffcClas"_s));
   TWizardSlotEdit* rewound = AddSlotEdit(94, 6);
   WatchField(rewound, false);
   AddInputRow(motor, u"pnlStp3_EditSyst_MotrNumbOfTimeRwnd"_s, u"Times Rewound:"_s, rewound);
@@ -95,15 +99,18 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   QVBoxLayout* cost = AddGroup(left, u"grpStp3_EditSyst_CostData"_s, u"Cost Data"_s);
   TWizardSlotEdit* price = AddSlotEdit(12, 7);
   WatchField(price, true);
-  m_lblCurrency[0] = AddInputRow(cost, u"pnlStp3_EditSyst_DrivPric"_s, TitleCaption(Prm_Title(12)), price, u"$"_s,
-                                 u"lblStp3_EditSyst_DrivPricUnit"_s).Unit;
-  m_lblCurrency[1] = AddInputRow(cost, u"pnlStp3_EditSyst_DrivInstCost"_s, u"Install Cost:"_s, AddSlotEdit(14, 7),
-                                 u"$"_s, u"lblStp3_EditSyst_DrivInstCostUnit"_s).Unit;
+  m_lblCurrency[0] = AddInputRow(cost, u"pnlStp3_EditSyst_DrivPric"_s, TitleCaption(Slot_Title(12)), price,
+                                 u"$"_s, u"lblStp3_EditSyst_DrivPricUnit"_s)
+                         .Unit;
+  m_lblCurrency[1] = AddInputRow(cost, u"pnlStp3_EditSyst_DrivInstCost"_s, u"Install Cost:"_s,
+                                 AddSlotEdit(14, 7), u"$"_s, u"lblStp3_EditSyst_DrivInstCostUnit"_s)
+                         .Unit;
   AddInputRow(cost, u"pnlStp3_EditSyst_NumbOfSyst"_s, u"# Systems:"_s, AddSlotEdit(15, 6));
   TWizardSlotEdit* rewindCost = AddSlotEdit(95, 6);
   WatchField(rewindCost, true);
-  m_lblCurrency[2] = AddInputRow(cost, u"pnlStp3_EditSyst_MotrPric"_s, TitleCaption(Prm_Title(95)), rewindCost,
-                                 u"$"_s, u"lblStp3_EditSyst_MotrPricUnit"_s).Unit;
+  m_lblCurrency[2] = AddInputRow(cost, u"pnlStp3_EditSyst_MotrPric"_s, TitleCaption(Slot_Title(95)),
+                                 rewindCost, u"$"_s, u"lblStp3_EditSyst_MotrPricUnit"_s)
+                         .Unit;
 
   // Incentive
   QVBoxLayout* incentive = AddGroup(right, u"grpStp3_EditSyst_Inct"_s, u"Incentive"_s);
@@ -114,7 +121,8 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   cboRebateUnit->addItem(u"$/HP"_s, 0);
   cboRebateUnit->addItem(u"$/system"_s, 1);
   InstallComboLock(cboRebateUnit);
-  TInputRow rebateRow = AddInputRow(incentive, u"pnlStp3_EditSyst_UtilMotrPowrRebt"_s, TitleCaption(Prm_Title(92)), rebate);
+  TInputRow rebateRow =
+      AddInputRow(incentive, u"pnlStp3_EditSyst_UtilMotrPowrRebt"_s, TitleCaption(Slot_Title(92)), rebate);
   static_cast<QHBoxLayout*>(rebateRow.Panel->layout())->insertWidget(2, cboRebateUnit);
   connect(cboRebateUnit, &QComboBox::currentIndexChanged, this, [this] { RebateUnitChanged(); });
   auto* interval = new QWidget;
@@ -147,14 +155,18 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   choiceLine->addStretch(1);
   rdoHoursPerDay->setChecked(true);
   hours->addWidget(choice);
-  pnlHoursPerDay = AddInputRow(hours, u"pnlStp3_EditSyst_HorsPerDay"_s, u"Hours per Day:"_s, AddSlotEdit(1, 6),
-                               u"Hours"_s).Panel;
-  pnlDaysPerWeek = AddInputRow(hours, u"pnlStp3_EditSyst_DaysPerWeek"_s, u"Days per Week:"_s, AddSlotEdit(2, 6),
-                               u"Days"_s).Panel;
+  pnlHoursPerDay =
+      AddInputRow(hours, u"pnlStp3_EditSyst_HorsPerDay"_s, u"Hours per Day:"_s, AddSlotEdit(1, 6), u"Hours"_s)
+          .Panel;
+  pnlDaysPerWeek =
+      AddInputRow(hours, u"pnlStp3_EditSyst_DaysPerWeek"_s, u"Days per Week:"_s, AddSlotEdit(2, 6), u"Days"_s)
+          .Panel;
   pnlWeeksPerYear = AddInputRow(hours, u"pnlStp3_EditSyst_WeekPerYear"_s, u"Weeks per Year:"_s,
-                                AddSlotEdit(3, 6), u"Weeks"_s).Panel;
+                                AddSlotEdit(3, 6), u"Weeks"_s)
+                        .Panel;
   pnlHoursPerYear = AddInputRow(hours, u"pnlStp3_EditSyst_HorsPerYear"_s, u"Hours per Year:"_s,
-                                AddSlotEdit(37, 6), u"Hours"_s).Panel;
+                                AddSlotEdit(37, 6), u"Hours"_s)
+                        .Panel;
   connect(rdoHoursPerDay, &QRadioButton::toggled, this, [this] { ShowHoursFields(); });
   ShowHoursFields();
 
@@ -182,7 +194,8 @@ void TSystemEditor::BuildHiddenInputs(QVBoxLayout* stack) {
   AddInputRow(hidden, u"pnlStp3_EditSyst_FlowCtrl"_s, QString(), cboFlowControl);
   cboVoltage = new QComboBox;
   cboVoltage->setObjectName(u"cboStp3_EditSyst_MotrVltg"_s);
-  for (const char16_t* volts : {u"208", u"230", u"460", u"575"}) cboVoltage->addItem(QString::fromUtf16(volts));
+  for (const char16_t* volts : {u"208", u"230", u"460", u"575"})
+    cboVoltage->addItem(QString::fromUtf16(volts));
   AddInputRow(hidden, u"pnlStp3_EditSyst_MotrVltg"_s, QString(), cboVoltage);
   for (QComboBox* combo : {cboApplicationType, cboFlowControl, cboVoltage}) InstallComboLock(combo);
   chkBypass = new QCheckBox(u"Bypass"_s);

@@ -1,4 +1,4 @@
-#include "WizardSlotEdit.h"
+#include "ui/editor/WizardSlotEdit.h"
 
 #include <QFocusEvent>
 

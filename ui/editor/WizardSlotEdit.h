@@ -3,13 +3,13 @@
 // and leaves it, so the editor can remember the value on entry and range-check it on
 // exit.
 
-#include "PrmEditField.h"
+#include "data/SlotEditField.h"
 
 #include <QLineEdit>
 
-class TWizardSlotEdit final : public QLineEdit, public TPrmEditField {
+class TWizardSlotEdit final : public QLineEdit, public TSlotEditField {
   Q_OBJECT
-public:
+ public:
   // `slot`: the number of the slot the field shows; its component name is "A1" followed
   // by the slot number with at least two digits.
   TWizardSlotEdit(int slot, QWidget* parent);
@@ -23,14 +23,14 @@ public:
 
   static QString ComponentName(int slot);
 
-signals:
+ signals:
   void entered();
   void left();
 
-protected:
+ protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
-private:
+ private:
   int m_intTag = 0;
 };

@@ -1,9 +1,9 @@
-#include "FleetDialog.h"
+#include "ui/fleet/FleetDialog.h"
 
-#include "FleetTableModel.h"
+#include "ui/fleet/FleetTableModel.h"
 
-#include "ProjectGlobals.h"
-#include "VornShared.h"
+#include "data/ProjectGlobals.h"
+#include "model/Shared.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -31,7 +31,7 @@ namespace {
 constexpr int MaximumLabelledBars = 30;
 
 QString Grouped(double value) {
-  return QString::fromStdString(NumberToText(value, 0, 0, VornLocale));
+  return QString::fromStdString(NumberToText(value, 0, 0, NumberTextLocale));
 }
 
 }  // namespace

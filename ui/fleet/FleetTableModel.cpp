@@ -1,9 +1,9 @@
-#include "FleetTableModel.h"
+#include "ui/fleet/FleetTableModel.h"
 
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornShared.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "model/Shared.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +13,7 @@ namespace {
 constexpr std::int32_t OldMotor = 3;
 
 QString Grouped(double value, int decimals) {
-  return QString::fromStdString(NumberToText(value, 0, decimals, VornLocale));
+  return QString::fromStdString(NumberToText(value, 0, decimals, NumberTextLocale));
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ int TFleetTableModel::SystemIndex(int row) const {
   return row >= 0 && row < rowCount() ? m_systems[static_cast<std::size_t>(row)] : 0;
 }
 
-const TVornEnergySystemAnalysis* TFleetTableModel::System(int row) const {
-  const TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+const TSystemAnalysis* TFleetTableModel::System(int row) const {
+  const TProjectAnalysis* project = ProjectAnalysis();
   return project != nullptr ? project->SystemAnalysis(SystemIndex(row)) : nullptr;
 }
 
@@ -59,7 +59,7 @@ double TFleetTableModel::CostSavings(int row) const {
 }
 
 double TFleetTableModel::Number(int row, int column) const {
-  const TVornEnergySystemAnalysis* s = System(row);
+  const TSystemAnalysis* s = System(row);
   if (s == nullptr) return 0;
   switch (column) {
     case ColPower:
@@ -82,7 +82,7 @@ double TFleetTableModel::Number(int row, int column) const {
 }
 
 QVariant TFleetTableModel::data(const QModelIndex& index, int role) const {
-  const TVornEnergySystemAnalysis* s = index.isValid() ? System(index.row()) : nullptr;
+  const TSystemAnalysis* s = index.isValid() ? System(index.row()) : nullptr;
   if (s == nullptr) return {};
   const int column = index.column();
   if (role == SystemRole) return SystemIndex(index.row());

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class TVornEnergySystemAnalysis;
+class TSystemAnalysis;
 
 class TFleetTableModel final : public QAbstractTableModel {
   Q_OBJECT
@@ -47,7 +47,7 @@ class TFleetTableModel final : public QAbstractTableModel {
   double CostSavings(int row) const;
 
  private:
-  const TVornEnergySystemAnalysis* System(int row) const;
+  const TSystemAnalysis* System(int row) const;
   double Number(int row, int column) const;
 
   std::vector<int> m_systems;

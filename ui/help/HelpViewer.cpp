@@ -1,4 +1,4 @@
-#include "HelpViewer.h"
+#include "ui/help/HelpViewer.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -58,8 +58,7 @@ THelpViewer::THelpViewer(QHelpEngine& engine)
   layout->addWidget(splitter, 1);
 
   m_engine.contentModel()->createContents(m_engine.filterEngine()->activeFilter());
-  connect(m_engine.contentModel(), &QHelpContentModel::contentsCreated, contents,
-          &QTreeView::expandAll);
+  connect(m_engine.contentModel(), &QHelpContentModel::contentsCreated, contents, &QTreeView::expandAll);
   connect(contents, &QTreeView::activated, m_browser, [this](const QModelIndex& index) {
     if (const QHelpContentItem* item = m_engine.contentModel()->contentItemAt(index))
       m_browser->setSource(item->url());
@@ -81,6 +80,10 @@ void THelpViewer::ShowPage(const QUrl& url) {
   activateWindow();
 }
 
-QUrl THelpViewer::CurrentPage() const { return m_browser->source(); }
+QUrl THelpViewer::CurrentPage() const {
+  return m_browser->source();
+}
 
-QString THelpViewer::CurrentTitle() const { return m_browser->documentTitle(); }
+QString THelpViewer::CurrentTitle() const {
+  return m_browser->documentTitle();
+}

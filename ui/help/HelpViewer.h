@@ -11,17 +11,17 @@ class QHelpEngine;
 // A text browser that reads qthelp:// pages (and their style sheets) from the engine.
 class THelpPageBrowser final : public QTextBrowser {
   Q_OBJECT
-public:
+ public:
   THelpPageBrowser(QHelpEngine& engine, QWidget* parent);
   QVariant loadResource(int type, const QUrl& name) override;
 
-private:
+ private:
   QHelpEngine& m_engine;
 };
 
 class THelpViewer final : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit THelpViewer(QHelpEngine& engine);
   // Shows `url` and raises the window. The window is reparented to the dialog that is
   // open at the time, so that help stays usable over modal dialogs.
@@ -29,7 +29,7 @@ public:
   QUrl CurrentPage() const;
   QString CurrentTitle() const;
 
-private:
+ private:
   QHelpEngine& m_engine;
   THelpPageBrowser* m_browser;
 };

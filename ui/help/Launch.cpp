@@ -1,6 +1,6 @@
-#include "Launch.h"
+#include "ui/help/Launch.h"
 
-#include "DialogSeam.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -21,8 +21,7 @@ bool LaunchWithDesktop(const QString& address) {
     return !program.isEmpty() && QProcess::startDetached(program, {});
 #endif
   }
-  const QUrl url = QFileInfo::exists(address) ? QUrl::fromLocalFile(address)
-                                              : QUrl::fromUserInput(address);
+  const QUrl url = QFileInfo::exists(address) ? QUrl::fromLocalFile(address) : QUrl::fromUserInput(address);
   return url.isValid() && QDesktopServices::openUrl(url);
 }
 
@@ -55,9 +54,10 @@ bool StartCalculator() {
   if (OpenAddress(QString::fromUtf16(kCalculatorAddress))) return true;
   QStringList programs = CalculatorPrograms();
   const QString last = programs.takeLast();
-  Dialogs().ShowMessage(u"No calculator program could be started. Install one of these programs: %1 or %2."_s.arg(
-                            programs.join(u", "_s), last),
-                        TMsgKind::Information, mbOK);
+  Dialogs().ShowMessage(
+      u"No calculator program could be started. Install one of these programs: %1 or %2."_s.arg(
+          programs.join(u", "_s), last),
+      TMsgKind::Information, mbOK);
   return false;
 }
 

@@ -1,4 +1,4 @@
-#include "FileDialogs.h"
+#include "ui/mainwindow/FileDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +33,8 @@ QString SaveDialogFolder(const QString& projectFileName, const QString& lastProj
     if (file.absoluteDir().exists()) return QDir::toNativeSeparators(file.absolutePath());
   }
   const bool ownFolder = QDir(lastProjectFolder) == QDir(programFolder);
-  if (!lastProjectFolder.isEmpty() && !ownFolder && QFileInfo(lastProjectFolder).isDir()) return lastProjectFolder;
+  if (!lastProjectFolder.isEmpty() && !ownFolder && QFileInfo(lastProjectFolder).isDir())
+    return lastProjectFolder;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return QDir::toNativeSeparators(documents.isEmpty() ? QDir::homePath() : documents);
 }

@@ -1,7 +1,7 @@
-#include "HomePanel.h"
+#include "ui/mainwindow/HomePanel.h"
 
-#include "common/Branding.h"
-#include "help/Link.h"
+#include "ui/common/Branding.h"
+#include "ui/help/LinkLabel.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -25,7 +25,7 @@ QLabel* GuideLine(QWidget* parent, const QString& heading, const QString& text) 
 }  // namespace
 
 THomePanel::THomePanel(QWidget* parent)
-    : QWidget(parent), m_lnkWeb(new TLink(this)), m_lblRecentHeading(new QLabel(this)) {
+    : QWidget(parent), m_lnkWeb(new TLinkLabel(this)), m_lblRecentHeading(new QLabel(this)) {
   setObjectName(u"HomePanel"_s);
   setAutoFillBackground(false);
 
@@ -50,10 +50,9 @@ THomePanel::THomePanel(QWidget* parent)
   guide->addWidget(GuideLine(this, u"New Project"_s,
                              u"Estimate the savings of one motor, or of up to 250 motors of a "
                              "plant."_s));
-  guide->addWidget(GuideLine(this, u"Open Project"_s,
-                             u"Continue with a project saved earlier (*.KTRVProj)."_s));
-  guide->addWidget(GuideLine(this, u"Active Project"_s,
-                             u"Return to the project that is open now."_s));
+  guide->addWidget(
+      GuideLine(this, u"Open Project"_s, u"Continue with a project saved earlier (*.KTRVProj)."_s));
+  guide->addWidget(GuideLine(this, u"Active Project"_s, u"Return to the project that is open now."_s));
   guide->addStretch(1);
 
   auto* recent = new QVBoxLayout;
@@ -63,11 +62,11 @@ THomePanel::THomePanel(QWidget* parent)
   m_lblRecentHeading->setStyleSheet(u"color: %1;"_s.arg(BrandGreen().name()));
   recent->addWidget(m_lblRecentHeading);
   for (int i = 0; i < 4; ++i) {
-    auto* link = new TLink(this);
+    auto* link = new TLinkLabel(this);
     link->setObjectName(u"lnkRecent%1"_s.arg(i + 1));
     link->SetHoverColor(QColor(255, 128, 64));
     link->hide();
-    connect(link, &TLink::clicked, this, [this, i] { emit recentProjectClicked(i + 1); });
+    connect(link, &TLinkLabel::clicked, this, [this, i] { emit recentProjectClicked(i + 1); });
     m_lnkRecent.at(i) = link;
     recent->addWidget(link);
   }
@@ -87,12 +86,12 @@ THomePanel::THomePanel(QWidget* parent)
 }
 
 void THomePanel::SetRecentProject(int entry, const QString& fileName) {
-  TLink* link = m_lnkRecent.at(entry - 1);
+  TLinkLabel* link = m_lnkRecent.at(entry - 1);
   link->setText(QFileInfo(fileName).completeBaseName());
   link->setToolTip(fileName);
   link->setVisible(!fileName.isEmpty());
   bool any = false;
-  for (const TLink* each : m_lnkRecent) any = any || !each->isHidden();
+  for (const TLinkLabel* each : m_lnkRecent) any = any || !each->isHidden();
   m_lblRecentHeading->setVisible(any);
 }
 

@@ -8,26 +8,26 @@
 #include <array>
 
 class QLabel;
-class TLink;
+class TLinkLabel;
 
 class THomePanel final : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit THomePanel(QWidget* parent = nullptr);
 
-  TLink* WebLink() const { return m_lnkWeb; }
+  TLinkLabel* WebLink() const { return m_lnkWeb; }
   // Entry i (1..4) shows `fileName`; an empty name hides it.
   void SetRecentProject(int entry, const QString& fileName);
 
-signals:
+ signals:
   void recentProjectClicked(int entry);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
-  TLink* m_lnkWeb;
+ private:
+  TLinkLabel* m_lnkWeb;
   QLabel* m_lblRecentHeading;
   QPixmap m_banner;
-  std::array<TLink*, 4> m_lnkRecent{};
+  std::array<TLinkLabel*, 4> m_lnkRecent{};
 };

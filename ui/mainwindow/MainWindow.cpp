@@ -1,30 +1,30 @@
-#include "MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
-#include "HomePanel.h"
-#include "FileDialogs.h"
-#include "ProjectStart.h"
-#include "ProjectWizard.h"
-#include "WindowPlaceSettings.h"
-#include "common/AppIdentity.h"
-#include "common/Branding.h"
-#include "common/ModalForms.h"
-#include "dialogs/AboutBox.h"
-#include "dialogs/AppSel2.h"
-#include "dialogs/Splash.h"
-#include "help/Launch.h"
-#include "help/Link.h"
-#include "setup/Multip.h"
-#include "update/UpdateController.h"
+#include "ui/common/AppIdentity.h"
+#include "ui/common/Branding.h"
+#include "ui/common/ModalForms.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/ProjectKindDialog.h"
+#include "ui/dialogs/SplashScreen.h"
+#include "ui/help/Launch.h"
+#include "ui/help/LinkLabel.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/mainwindow/FileDialogs.h"
+#include "ui/mainwindow/HomePanel.h"
+#include "ui/mainwindow/ProjectStart.h"
+#include "ui/mainwindow/WindowPlaceSettings.h"
+#include "ui/setup/ProgramSetupDialog.h"
+#include "ui/update/UpdateController.h"
 
-#include "CustomerInfo.h"
-#include "DialogSeam.h"
-#include "FormulaDialogs.h"
-#include "MultipSettings.h"
-#include "ProjectBaseline.h"
-#include "ProjectFileReader.h"
-#include "ProjectFileWriter.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyHelper.h"
+#include "calc/FormulaDialogs.h"
+#include "data/CustomerInfo.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectBaseline.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectFileWriter.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyHelper.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -43,7 +43,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TForm1* g_Form1 = nullptr;
+TMainWindow* g_MainWindow = nullptr;
 
 const QString kProgram = u"PROGRAM"_s;
 const QString kHistory = u"FHIS"_s;
@@ -57,7 +57,9 @@ QString ProgramFolderPath() {
   return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
-QString FolderOf(const QString& fileName) { return QFileInfo(fileName).absolutePath(); }
+QString FolderOf(const QString& fileName) {
+  return QFileInfo(fileName).absolutePath();
+}
 
 QList<QKeySequence> WithStandardKeys(const QKeySequence& own, QKeySequence::StandardKey standard) {
   QList<QKeySequence> keys;
@@ -69,10 +71,12 @@ QList<QKeySequence> WithStandardKeys(const QKeySequence& own, QKeySequence::Stan
 
 }  // namespace
 
-TForm1* Form1() { return g_Form1; }
+TMainWindow* Form1() {
+  return g_MainWindow;
+}
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  g_Form1 = this;
+TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
+  g_MainWindow = this;
   setObjectName(u"Form1"_s);
   setWindowTitle(AppTitle());
   setWindowIcon(ProgramIcon());
@@ -87,7 +91,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
   m_Home = new THomePanel(this);
   setCentralWidget(m_Home);
-  connect(m_Home, &THomePanel::recentProjectClicked, this, &TForm1::HistoryClick);
+  connect(m_Home, &THomePanel::recentProjectClicked, this, &TMainWindow::HistoryClick);
 
   CreateMenus();
   CreateToolBar();
@@ -95,30 +99,31 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
   // The forms, created once, in the order the program has always used.
   m_AboutBox = new TAboutBox(this);
-  m_Multip = new TMultip(this);
-  m_Multip->SetUpdateController(m_Update);
+  m_ProgramSetup = new TProgramSetupDialog(this);
+  m_ProgramSetup->SetUpdateController(m_Update);
   m_Wizard = CreateProjectWizard(*this);
-  m_AppSel2 = new TAppSel2(this);
-  connect(m_AppSel2, &TAppSel2::helpRequested, this, &TForm1::GetHelp);
+  m_ProjectKindDialog = new TProjectKindDialog(this);
+  connect(m_ProjectKindDialog, &TProjectKindDialog::helpRequested, this, &TMainWindow::GetHelp);
 
   SplashTimer.setSingleShot(true);
   SplashTimer.setInterval(2000);
-  connect(&SplashTimer, &QTimer::timeout, this, &TForm1::SplashTimerTimer);
+  connect(&SplashTimer, &QTimer::timeout, this, &TMainWindow::SplashTimerTimer);
 }
 
-TForm1::~TForm1() {
+TMainWindow::~TMainWindow() {
   // Windows destroyed from here on remember nothing in a store that is going away.
   TWindowPlaceStore* previous = InstallWindowPlaceStore(nullptr);
   if (previous != m_WindowPlaces.get()) InstallWindowPlaceStore(previous);
   m_Wizard.reset();
-  if (g_Form1 == this) g_Form1 = nullptr;
+  if (g_MainWindow == this) g_MainWindow = nullptr;
 }
 
-void TForm1::CreateMenus() {
+void TMainWindow::CreateMenus() {
   // The program's own keys come first (the menu shows them); the platform's standard
   // keys for the same command follow.
   auto add = [this](QMenu* menu, const QString& text, const QKeySequence& shortcut,
-                    void (TForm1::*handler)(), QKeySequence::StandardKey standard = QKeySequence::UnknownKey) {
+                    void (TMainWindow::*handler)(),
+                    QKeySequence::StandardKey standard = QKeySequence::UnknownKey) {
     QAction* action = menu->addAction(text);
     action->setShortcuts(WithStandardKeys(shortcut, standard));
     connect(action, &QAction::triggered, this, handler);
@@ -126,21 +131,22 @@ void TForm1::CreateMenus() {
   };
 
   QMenu* file = menuBar()->addMenu(u"&File"_s);
-  add(file, u"&New Project"_s, QKeySequence(u"Ctrl+N"_s), &TForm1::NewProjectClick, QKeySequence::New)
+  add(file, u"&New Project"_s, QKeySequence(u"Ctrl+N"_s), &TMainWindow::NewProjectClick, QKeySequence::New)
       ->setIcon(ResourceIcon(u"new_project.svg"_s));
-  add(file, u"&Active Project"_s, QKeySequence(u"Ctrl+A"_s), &TForm1::ActiveProjectClick)
+  add(file, u"&Active Project"_s, QKeySequence(u"Ctrl+A"_s), &TMainWindow::ActiveProjectClick)
       ->setIcon(ResourceIcon(u"active_project.svg"_s));
-  add(file, u"&Open Project"_s, QKeySequence(u"Ctrl+O"_s), &TForm1::OpenfilebuttonClick, QKeySequence::Open)
+  add(file, u"&Open Project"_s, QKeySequence(u"Ctrl+O"_s), &TMainWindow::OpenfilebuttonClick,
+      QKeySequence::Open)
       ->setIcon(ResourceIcon(u"open_project.svg"_s));
   file->addSeparator();
-  add(file, u"Save Project &As..."_s, QKeySequence(u"F3"_s), &TForm1::SaveAsClick, QKeySequence::SaveAs);
-  add(file, u"&Save Project"_s, QKeySequence(u"F2"_s), &TForm1::btnSaveClick, QKeySequence::Save);
-  add(file, u"&Close Project"_s, QKeySequence(), &TForm1::CloseProjectClick, QKeySequence::Close);
+  add(file, u"Save Project &As..."_s, QKeySequence(u"F3"_s), &TMainWindow::SaveAsClick, QKeySequence::SaveAs);
+  add(file, u"&Save Project"_s, QKeySequence(u"F2"_s), &TMainWindow::btnSaveClick, QKeySequence::Save);
+  add(file, u"&Close Project"_s, QKeySequence(), &TMainWindow::CloseProjectClick, QKeySequence::Close);
   file->addSeparator();
-  add(file, u"&Import Systems..."_s, QKeySequence(), &TForm1::ImportSystemsClick);
-  add(file, u"&Export Systems..."_s, QKeySequence(), &TForm1::ExportSystemsClick);
+  add(file, u"&Import Systems..."_s, QKeySequence(), &TMainWindow::ImportSystemsClick);
+  add(file, u"&Export Systems..."_s, QKeySequence(), &TMainWindow::ExportSystemsClick);
   file->addSeparator();
-  add(file, u"Program Set&up"_s, QKeySequence(u"F5"_s), &TForm1::ProgramSetupClick);
+  add(file, u"Program Set&up"_s, QKeySequence(u"F5"_s), &TMainWindow::ProgramSetupClick);
   file->addSeparator();
   for (int i = 0; i < 4; ++i) {
     QAction* entry = file->addAction(QString());
@@ -150,7 +156,7 @@ void TForm1::CreateMenus() {
     m_HIS.at(i) = entry;
   }
   file->addSeparator();
-  add(file, u"E&xit Program"_s, QKeySequence(u"Alt+X"_s), &TForm1::QuitClick, QKeySequence::Quit);
+  add(file, u"E&xit Program"_s, QKeySequence(u"Alt+X"_s), &TMainWindow::QuitClick, QKeySequence::Quit);
 
   QMenu* tools = menuBar()->addMenu(u"&Tools"_s);
   QAction* calculator = tools->addAction(u"&Calculator"_s);
@@ -160,9 +166,8 @@ void TForm1::CreateMenus() {
   const TFormulaHelpHandler formulasHelp = [this](const QString& topic) { GetHelp(topic); };
   connect(english, &QAction::triggered, this,
           [this, formulasHelp] { ShowEnglishFormulas(this, formulasHelp); });
-  connect(metric, &QAction::triggered, this, [this, formulasHelp] {
-    ShowMetricFormulas(this, formulasHelp, HorsepowerToKilowatts(1.0));
-  });
+  connect(metric, &QAction::triggered, this,
+          [this, formulasHelp] { ShowMetricFormulas(this, formulasHelp, HorsepowerToKilowatts(1.0)); });
 
   QMenu* help = menuBar()->addMenu(u"&Help"_s);
   QAction* contents = help->addAction(u"&Contents and Index"_s);
@@ -177,31 +182,30 @@ void TForm1::CreateMenus() {
   connect(about, &QAction::triggered, this, [this] { ExecModal(*m_AboutBox); });
 }
 
-void TForm1::CreateToolBar() {
+void TMainWindow::CreateToolBar() {
   QToolBar* bar = addToolBar(u"Project"_s);
   bar->setObjectName(u"tbrProject"_s);
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setIconSize(QSize(40, 40));
   bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  auto add = [this, bar](const QString& name, const QString& text, const QString& icon,
-                         const QString& hint, void (TForm1::*handler)()) {
+  auto add = [this, bar](const QString& name, const QString& text, const QString& icon, const QString& hint,
+                         void (TMainWindow::*handler)()) {
     QAction* action = bar->addAction(ResourceIcon(icon), text);
     action->setObjectName(name);
     action->setToolTip(hint);
     connect(action, &QAction::triggered, this, handler);
-    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
-      button->setMinimumWidth(104);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) button->setMinimumWidth(104);
   };
-  add(u"btnNewProject"_s, u"New Project"_s, u"new_project.svg"_s,
-      u"Start a new project"_s, &TForm1::NewProjectClick);
-  add(u"btnOpenProject"_s, u"Open Project"_s, u"open_project.svg"_s,
-      u"Open a saved project"_s, &TForm1::OpenfilebuttonClick);
-  add(u"btnActiveProject"_s, u"Active Project"_s, u"active_project.svg"_s,
-      u"Return to the active project"_s, &TForm1::ActiveProjectClick);
+  add(u"btnNewProject"_s, u"New Project"_s, u"new_project.svg"_s, u"Start a new project"_s,
+      &TMainWindow::NewProjectClick);
+  add(u"btnOpenProject"_s, u"Open Project"_s, u"open_project.svg"_s, u"Open a saved project"_s,
+      &TMainWindow::OpenfilebuttonClick);
+  add(u"btnActiveProject"_s, u"Active Project"_s, u"active_project.svg"_s, u"Return to the active project"_s,
+      &TMainWindow::ActiveProjectClick);
 }
 
-void TForm1::CreateStatusBar() {
+void TMainWindow::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(true);
   const std::array<int, 4> stretch = {3, 2, 1, 1};
@@ -230,7 +234,7 @@ void TForm1::CreateStatusBar() {
   });
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_StatusPanels[2] && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     ActiveProjectClick();
@@ -244,9 +248,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::SetSplash(TLoading* splash) { m_Splash = splash; }
+void TMainWindow::SetSplash(TSplashScreen* splash) {
+  m_Splash = splash;
+}
 
-void TForm1::SplashTimerTimer() {
+void TMainWindow::SplashTimerTimer() {
   SplashTimer.stop();
   if (m_Splash) {
     m_Splash->hide();
@@ -254,7 +260,7 @@ void TForm1::SplashTimerTimer() {
   }
 }
 
-void TForm1::FormShow() {
+void TMainWindow::FormShow() {
   setWindowTitle(AppTitle());
   SplashTimer.start();
 
@@ -269,11 +275,10 @@ void TForm1::FormShow() {
   m_strProjectFolder = REGIST.ReadString(kProgram, u"PROJECTPATH"_s, ProgramFolderPath());
   if (!QFileInfo(m_strProjectFolder).isDir()) m_strProjectFolder = ProgramFolderPath();
 
-  for (int i = 0; i < 4; ++i)
-    FileHistory.at(i) = REGIST.ReadString(kHistory, u"H%1"_s.arg(i + 1), QString());
+  for (int i = 0; i < 4; ++i) FileHistory.at(i) = REGIST.ReadString(kHistory, u"H%1"_s.arg(i + 1), QString());
 
-  MultipSettings().Load_Opt2();
-  m_Multip->ShowSettings();
+  ProgramSettings().Load_Opt2();
+  m_ProgramSetup->ShowSettings();
 
   if (!StartupFileName.isEmpty() && QFileInfo(StartupFileName).isFile())
     OpenProjectFile(StartupFileName, false);
@@ -285,7 +290,7 @@ void TForm1::FormShow() {
   QTimer::singleShot(0, m_Update, &TUpdateController::StartAutomaticCheck);
 }
 
-bool TForm1::QuerySaveProject() {
+bool TMainWindow::QuerySaveProject() {
   RefreshProjectModified();
   if (!ProjectActive || !ProjectModified) return true;
   switch (Dialogs().ShowMessage(u"Save active project?"_s, TMsgKind::Confirmation, mbYesNoCancel)) {
@@ -301,13 +306,13 @@ bool TForm1::QuerySaveProject() {
   }
 }
 
-bool TForm1::CloseActiveProject() {
+bool TMainWindow::CloseActiveProject() {
   if (!QuerySaveProject()) return false;
   ProjectModified = false;
   ProjectFileName.clear();
   ProjectActive = false;
-  MultipSettings().Load_Opt2();
-  m_Multip->ShowSettings();
+  ProgramSettings().Load_Opt2();
+  m_ProgramSetup->ShowSettings();
   // Nothing of the closed project may show up in the next one.
   ForgetProjectData();
   m_Wizard->ForgetProject();
@@ -315,19 +320,19 @@ bool TForm1::CloseActiveProject() {
   return true;
 }
 
-void TForm1::NewProjectClick() {
+void TMainWindow::NewProjectClick() {
   if (!CloseActiveProject()) return;
-  m_AppSel2->PrepareShow();
-  ExecModal(*m_AppSel2);
-  if (!m_AppSel2->NewProjectChoice()) return;
-  StartNewProjectGlobals(m_AppSel2->Project_Type(), m_AppSel2->NewApplicationType());
+  m_ProjectKindDialog->PrepareShow();
+  ExecModal(*m_ProjectKindDialog);
+  if (!m_ProjectKindDialog->NewProjectChoice()) return;
+  StartNewProjectGlobals(m_ProjectKindDialog->Project_Type(), m_ProjectKindDialog->NewApplicationType());
   m_Wizard->ClearInfoClick();
   RememberProjectBaseline();
   m_Wizard->ShowWizard();
   Update_Status();
 }
 
-void TForm1::OpenfilebuttonClick() {
+void TMainWindow::OpenfilebuttonClick() {
   TFileDialogRequest request;
   request.Title = u"Open %1 File"_s.arg(AppTitle());
   request.InitialDir = m_strProjectFolder;
@@ -337,7 +342,7 @@ void TForm1::OpenfilebuttonClick() {
   if (answer.Accepted) OpenProjectFile(answer.FileName, true);
 }
 
-bool TForm1::OpenProjectFile(const QString& FileName, bool AddToHistory) {
+bool TMainWindow::OpenProjectFile(const QString& FileName, bool AddToHistory) {
   if (!QFileInfo(FileName).isFile()) {
     Dialogs().ShowMessage(u"File does not exist."_s, TMsgKind::Error, mbOK);
     return false;
@@ -345,17 +350,17 @@ bool TForm1::OpenProjectFile(const QString& FileName, bool AddToHistory) {
   if (!CloseActiveProject()) return false;
   if (!Read_Project_File(FileName, ProjectReadCheck)) {
     // A rejected file leaves no settings of its own in force.
-    MultipSettings().Load_Opt2();
-    m_Multip->ShowSettings();
+    ProgramSettings().Load_Opt2();
+    m_ProgramSetup->ShowSettings();
     return false;
   }
   ProjectSettingsInForce = true;
   if (!Read_Project_File(FileName, ProjectReadLoad)) {
-    MultipSettings().Load_Opt2();
-    m_Multip->ShowSettings();
+    ProgramSettings().Load_Opt2();
+    m_ProgramSetup->ShowSettings();
     return false;
   }
-  m_Multip->ShowSettings();
+  m_ProgramSetup->ShowSettings();
   ProjectModified = false;
   ProjectFileName = FileName;
   ProjectActive = true;
@@ -377,24 +382,23 @@ bool TForm1::OpenProjectFile(const QString& FileName, bool AddToHistory) {
   return true;
 }
 
-bool TForm1::CanSaveProject() {
+bool TMainWindow::CanSaveProject() {
   if (!ProjectActive) {
     Dialogs().ShowMessage(NoProjectActiveText(), TMsgKind::Information, mbOK);
     return false;
   }
   if (CustomerInfo_Rec.Project_Type == 1 && SystemCount() == 0) {
-    Dialogs().ShowMessage(u"This project does not contain any systems."_s,
-                          TMsgKind::Confirmation, mbOK);
+    Dialogs().ShowMessage(u"This project does not contain any systems."_s, TMsgKind::Confirmation, mbOK);
     return false;
   }
   return true;
 }
 
-bool TForm1::WriteProject(const QString& fileName) {
+bool TMainWindow::WriteProject(const QString& fileName) {
   return Write_Project_File(fileName, m_Wizard->WizardFields());
 }
 
-void TForm1::btnSaveClick() {
+void TMainWindow::btnSaveClick() {
   if (!CanSaveProject()) return;
   if (ProjectFileName.isEmpty()) {
     SaveAsClick();
@@ -408,7 +412,7 @@ void TForm1::btnSaveClick() {
   Update_Status();
 }
 
-void TForm1::SaveAsClick() {
+void TMainWindow::SaveAsClick() {
   if (!CanSaveProject()) return;
   TFileDialogRequest request;
   request.Title = u"Save %1 File"_s.arg(u"Motor Wattlore"_s);
@@ -442,45 +446,49 @@ void TForm1::SaveAsClick() {
   Update_Status();
 }
 
-void TForm1::CloseProjectClick() { CloseActiveProject(); }
+void TMainWindow::CloseProjectClick() {
+  CloseActiveProject();
+}
 
-void TForm1::ActiveProjectClick() {
+void TMainWindow::ActiveProjectClick() {
   if (ProjectActive) {
     ResumingProject = true;
     m_Wizard->ShowWizard();
-  } else if (Dialogs().ShowMessage(NoProjectActiveText(), TMsgKind::Confirmation,
-                                   mbYes | mbCancel) == TMsgResult::mrYes) {
+  } else if (Dialogs().ShowMessage(NoProjectActiveText(), TMsgKind::Confirmation, mbYes | mbCancel) ==
+             TMsgResult::mrYes) {
     NewProjectClick();
   }
   Update_Status();
 }
 
-void TForm1::HistoryClick(int entry) {
+void TMainWindow::HistoryClick(int entry) {
   if (entry < 1 || entry > 4) return;
   OpenProjectFile(FileHistory.at(entry - 1), false);
 }
 
-void TForm1::ProgramSetupClick() {
+void TMainWindow::ProgramSetupClick() {
   ShowProgramSetup(0);
   Update_Status();
 }
 
-void TForm1::ShowProgramSetup(int page) {
-  m_Multip->Pages()->setCurrentIndex(page);
-  MultipSettings().Load_Opt();
-  m_Multip->ShowSettings();
-  ExecModal(*m_Multip);
+void TMainWindow::ShowProgramSetup(int page) {
+  m_ProgramSetup->Pages()->setCurrentIndex(page);
+  ProgramSettings().Load_Opt();
+  m_ProgramSetup->ShowSettings();
+  ExecModal(*m_ProgramSetup);
 }
 
-void TForm1::QuitClick() { close(); }
+void TMainWindow::QuitClick() {
+  close();
+}
 
-bool TForm1::FormCloseQuery() {
+bool TMainWindow::FormCloseQuery() {
   if (!QuerySaveProject()) return false;
   REGIST.WriteString(kProgram, u"PROJECTPATH"_s, m_strProjectFolder);
   return true;
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void TMainWindow::closeEvent(QCloseEvent* event) {
   if (FormCloseQuery()) {
     event->accept();
   } else {
@@ -488,25 +496,24 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
 }
 
-void TForm1::RememberProjectFolder(const QString& FileName) {
+void TMainWindow::RememberProjectFolder(const QString& FileName) {
   const QString folder = FolderOf(FileName);
   if (QFileInfo(folder).isDir()) m_strProjectFolder = QDir::toNativeSeparators(folder);
 }
 
-void TForm1::AddToHistory(const QString& FileName) {
+void TMainWindow::AddToHistory(const QString& FileName) {
   for (int i = 3; i > 0; --i) FileHistory.at(i) = FileHistory.at(i - 1);
   FileHistory.at(0) = FileName;
   for (int i = 0; i < 4; ++i) REGIST.WriteString(kHistory, u"H%1"_s.arg(i + 1), FileHistory.at(i));
   RebuildHistoryMenu();
 }
 
-void TForm1::RebuildHistoryMenu() {
+void TMainWindow::RebuildHistoryMenu() {
   for (QAction* entry : m_HIS) entry->setVisible(false);
   // The newest occurrence of a file stays in its place; later copies become gaps.
   for (int i = 0; i < 4; ++i) {
     for (int j = i + 1; j < 4; ++j) {
-      if (!FileHistory.at(i).isEmpty() && FileHistory.at(j) == FileHistory.at(i))
-        FileHistory.at(j).clear();
+      if (!FileHistory.at(i).isEmpty() && FileHistory.at(j) == FileHistory.at(i)) FileHistory.at(j).clear();
     }
   }
   for (int i = 0; i < 4; ++i) {
@@ -519,16 +526,17 @@ void TForm1::RebuildHistoryMenu() {
   }
 }
 
-void TForm1::RememberProjectBaseline() {
+void TMainWindow::RememberProjectBaseline() {
   ::RememberProjectBaseline(Project_File_Content(m_Wizard->WizardFields()));
   ProjectModified = false;
 }
 
-void TForm1::RefreshProjectModified() {
-  ProjectModified = ProjectActive && DiffersFromProjectBaseline(Project_File_Content(m_Wizard->WizardFields()));
+void TMainWindow::RefreshProjectModified() {
+  ProjectModified =
+      ProjectActive && DiffersFromProjectBaseline(Project_File_Content(m_Wizard->WizardFields()));
 }
 
-void TForm1::Update_Status() {
+void TMainWindow::Update_Status() {
   RefreshProjectModified();
   UpdateCaption();
   QString name = m_Wizard->ProjectName();
@@ -538,17 +546,19 @@ void TForm1::Update_Status() {
     name = name.left(32) + u"..."_s;
   }
   m_StatusPanels[0]->setText(u"Project Name: %1"_s.arg(name));
-  const QString kind = !ProjectActive ? u"<Not Defined>"_s
+  const QString kind = !ProjectActive                       ? u"<Not Defined>"_s
                        : CustomerInfo_Rec.Project_Type == 1 ? u"Multi System Project"_s
-                                                             : u"Single System Project"_s;
+                                                            : u"Single System Project"_s;
   m_StatusPanels[1]->setText(u"Project Type: %1"_s.arg(kind));
   m_StatusPanels[2]->setText(ProjectActive ? u"Active"_s : u"Not Active"_s);
   m_StatusPanels[2]->setStyleSheet(ProjectActive ? u"color: red;"_s : u"color: black;"_s);
 }
 
-void TForm1::GetHelp(const QString& HelpStr) { hlpHelp.HelpTopic(HelpStr); }
+void TMainWindow::GetHelp(const QString& HelpStr) {
+  hlpHelp.HelpTopic(HelpStr);
+}
 
-void TForm1::UpdateCaption() {
+void TMainWindow::UpdateCaption() {
   QString caption = AppTitle();
   if (ProjectActive && !ProjectFileName.isEmpty()) caption += u": "_s + QFileInfo(ProjectFileName).fileName();
   if (ProjectActive && ProjectModified) caption += u" *"_s;

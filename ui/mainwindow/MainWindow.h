@@ -3,8 +3,8 @@
 // lifecycle (New, Open, Save, Save As, Close, Active Project, Exit), the recent-file
 // history, the status bar and the help component every form asks for help.
 
-#include "SettingsStore.h"
-#include "help/Help.h"
+#include "data/SettingsStore.h"
+#include "ui/help/HelpLauncher.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,27 +16,27 @@
 class QAction;
 class QLabel;
 class TAboutBox;
-class TAppSel2;
-class TLink;
-class TLoading;
-class TMultip;
-class TProjectWizard;
+class TProjectKindDialog;
+class TLinkLabel;
+class TSplashScreen;
+class TProgramSetupDialog;
+class TAbstractProjectWizard;
 class TSettingsWindowPlaceStore;
 class THomePanel;
 class TUpdateController;
 
-class TForm1 final : public QMainWindow {
+class TMainWindow final : public QMainWindow {
   Q_OBJECT
-public:
+ public:
   // Creates the main window and, in this order, the About box, Program Setup, the
   // project wizard and the project-kind dialog.
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit TMainWindow(QWidget* parent = nullptr);
+  ~TMainWindow() override;
 
   // The first showing: settings, history, the file named on the command line.
   void FormShow();
   // The splash window that the first showing hides after two seconds.
-  void SetSplash(TLoading* splash);
+  void SetSplash(TSplashScreen* splash);
 
   // Lifecycle.
   bool QuerySaveProject();
@@ -69,11 +69,11 @@ public:
   bool FormCloseQuery();
 
   // Parts of the window that tests and the other forms reach.
-  THelp& Help() { return hlpHelp; }
+  THelpLauncher& Help() { return hlpHelp; }
   TAboutBox* AboutBox() const { return m_AboutBox; }
-  TMultip* Multip() const { return m_Multip; }
-  TAppSel2* AppSel2() const { return m_AppSel2; }
-  TProjectWizard& Wizard() const { return *m_Wizard; }
+  TProgramSetupDialog* ProgramSetup() const { return m_ProgramSetup; }
+  TProjectKindDialog* ProjectKindDialog() const { return m_ProjectKindDialog; }
+  TAbstractProjectWizard& Wizard() const { return *m_Wizard; }
   // The initial folder of the Open and Save dialogs.
   QString ProjectFolder() const { return m_strProjectFolder; }
   // Status panel i (0..3).
@@ -82,11 +82,11 @@ public:
   QString WebAddress() const { return m_strWebAddress; }
   TUpdateController& Update() const { return *m_Update; }
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   void CreateMenus();
   void CreateToolBar();
   void CreateStatusBar();
@@ -101,14 +101,14 @@ private:
   // while it is modified.
   void UpdateCaption();
 
-  THelp hlpHelp;
+  THelpLauncher hlpHelp;
   TReg REGIST;
   // Window sizes and positions are kept beside the other settings.
   std::unique_ptr<TSettingsWindowPlaceStore> m_WindowPlaces;
   TAboutBox* m_AboutBox = nullptr;
-  TMultip* m_Multip = nullptr;
-  std::unique_ptr<TProjectWizard> m_Wizard;
-  TAppSel2* m_AppSel2 = nullptr;
+  TProgramSetupDialog* m_ProgramSetup = nullptr;
+  std::unique_ptr<TAbstractProjectWizard> m_Wizard;
+  TProjectKindDialog* m_ProjectKindDialog = nullptr;
   THomePanel* m_Home = nullptr;
   TUpdateController* m_Update = nullptr;
   std::array<QAction*, 4> m_HIS{};
@@ -116,9 +116,9 @@ private:
   QString m_strProjectFolder;
   QString m_strWebAddress;
   QTimer SplashTimer;
-  QPointer<TLoading> m_Splash;
+  QPointer<TSplashScreen> m_Splash;
 };
 
 // The main window of the program, once created (the other forms ask it for help and
 // for the lifecycle); null before.
-TForm1* Form1();
+TMainWindow* Form1();

@@ -1,7 +1,7 @@
-#include "ProjectStart.h"
+#include "ui/mainwindow/ProjectStart.h"
 
-#include "CustomerInfo.h"
-#include "ProjectGlobals.h"
+#include "data/CustomerInfo.h"
+#include "data/ProjectGlobals.h"
 
 void StartNewProjectGlobals(int projectType, int applicationType) {
   CustomerInfo_Rec.Project_Type = projectType;

@@ -1,15 +1,15 @@
 // File > "Import Systems..." and "Export Systems...": a plant's motor list (CSV) into the open
 // multi-system project or a new one, and the project's systems out as CSV or an Excel workbook.
-#include "MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
-#include "FileDialogs.h"
-#include "ProjectStart.h"
-#include "ProjectWizard.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/mainwindow/FileDialogs.h"
+#include "ui/mainwindow/ProjectStart.h"
 
-#include "CustomerInfo.h"
-#include "DialogSeam.h"
-#include "ProjectBaseline.h"
-#include "ProjectGlobals.h"
+#include "data/CustomerInfo.h"
+#include "data/ProjectBaseline.h"
+#include "data/ProjectGlobals.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QFileInfo>
 
@@ -56,7 +56,7 @@ bool ConfirmImport(const TSystemImport& import) {
 
 }  // namespace
 
-void TForm1::ImportSystemsClick() {
+void TMainWindow::ImportSystemsClick() {
   if (ProjectActive && CustomerInfo_Rec.Project_Type != 1) {
     Dialogs().ShowMessage(u"Systems can be imported only into a multi-system project."_s,
                           TMsgKind::Information, mbOK);
@@ -80,7 +80,7 @@ void TForm1::ImportSystemsClick() {
     Wizard().ClearInfoClick();
     RememberProjectBaseline();
   }
-  TVornEnergySystem newSystem;
+  TEnergySystem newSystem;
   const TSystemImport import = ImportSystemsCsvFile(answer.FileName, Wizard().SystemImportContext(newSystem));
   const bool accepted = import.Ok() && ConfirmImport(import);
   if (!import.Ok())
@@ -97,7 +97,7 @@ void TForm1::ImportSystemsClick() {
   Dialogs().ShowMessage(u"%1 systems imported."_s.arg(added), TMsgKind::Information, mbOK);
 }
 
-void TForm1::ExportSystemsClick() {
+void TMainWindow::ExportSystemsClick() {
   if (!ProjectActive || SystemCount() == 0) {
     Dialogs().ShowMessage(u"There are no systems to export."_s, TMsgKind::Information, mbOK);
     return;

@@ -1,8 +1,10 @@
-#include "WindowPlaceSettings.h"
+#include "ui/mainwindow/WindowPlaceSettings.h"
 
 using namespace Qt::StringLiterals;
 
-QString TSettingsWindowPlaceStore::Section() { return u"WINDOWS"_s; }
+QString TSettingsWindowPlaceStore::Section() {
+  return u"WINDOWS"_s;
+}
 
 QString TSettingsWindowPlaceStore::ReadPlace(const QString& name) {
   return m_store.ReadString(Section(), name, QString());

@@ -2,17 +2,17 @@
 // Window places kept in the settings store, one value per window in section "WINDOWS"
 // (value name: the window's name, text: "left,top,width,height[,maximized]").
 
-#include "SettingsStore.h"
-#include "WindowPlacement.h"
+#include "data/SettingsStore.h"
+#include "ui/seam/WindowPlacement.h"
 
 class TSettingsWindowPlaceStore final : public TWindowPlaceStore {
-public:
-  explicit TSettingsWindowPlaceStore(TCustomRegistry& store) : m_store(store) {}
+ public:
+  explicit TSettingsWindowPlaceStore(TSettingsStore& store) : m_store(store) {}
   QString ReadPlace(const QString& name) override;
   void WritePlace(const QString& name, const QString& text) override;
 
   static QString Section();
 
-private:
-  TCustomRegistry& m_store;
+ private:
+  TSettingsStore& m_store;
 };

@@ -1,9 +1,9 @@
-#include "DialogSeam.h"
+#include "ui/seam/DialogSeam.h"
 
 namespace {
 
 class TQuietDialogSeam final : public TDialogSeam {
-public:
+ public:
   TMsgResult ShowMessage(const QString&, TMsgKind, TMsgButtons, const QString&) override {
     return TMsgResult::mrNone;
   }
@@ -18,7 +18,9 @@ TDialogSeam* g_seam = &g_quietSeam;
 
 }  // namespace
 
-TDialogSeam& Dialogs() { return *g_seam; }
+TDialogSeam& Dialogs() {
+  return *g_seam;
+}
 
 TDialogSeam* InstallDialogs(TDialogSeam* seam) {
   TDialogSeam* previous = g_seam == &g_quietSeam ? nullptr : g_seam;

@@ -35,10 +35,10 @@ enum class TMsgResult { mrNone, mrOk, mrCancel, mrYes, mrNo, mrAbort, mrRetry, m
 struct TFileDialogRequest {
   QString Title;
   QString InitialDir;
-  QString FileName;      // proposed file name
+  QString FileName;  // proposed file name
   QString Filter;
-  int FilterIndex = 1;   // 1-based, as the program's dialogs count them
-  QString DefaultExt;    // without the dot; appended when the user typed none
+  int FilterIndex = 1;  // 1-based, as the program's dialogs count them
+  QString DefaultExt;   // without the dot; appended when the user typed none
   bool OverwritePrompt = false;
 };
 
@@ -49,7 +49,7 @@ struct TFileDialogAnswer {
 };
 
 class TDialogSeam {
-public:
+ public:
   virtual ~TDialogSeam() = default;
   // Caption empty: the application title.
   virtual TMsgResult ShowMessage(const QString& text, TMsgKind kind, TMsgButtons buttons,
@@ -82,12 +82,12 @@ QString ToQtFileFilter(const QString& filter);
 
 // Installs a seam for the lifetime of a scope and restores the previous one.
 class TDialogSeamScope {
-public:
+ public:
   explicit TDialogSeamScope(TDialogSeam& seam) : m_previous(InstallDialogs(&seam)) {}
   ~TDialogSeamScope() { InstallDialogs(m_previous); }
   TDialogSeamScope(const TDialogSeamScope&) = delete;
   TDialogSeamScope& operator=(const TDialogSeamScope&) = delete;
 
-private:
+ private:
   TDialogSeam* m_previous;
 };

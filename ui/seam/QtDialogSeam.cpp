@@ -1,4 +1,4 @@
-#include "QtDialogSeam.h"
+#include "ui/seam/QtDialogSeam.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -13,10 +13,14 @@ namespace {
 
 QMessageBox::Icon IconOf(TMsgKind kind) {
   switch (kind) {
-    case TMsgKind::Error: return QMessageBox::Critical;
-    case TMsgKind::Warning: return QMessageBox::Warning;
-    case TMsgKind::Information: return QMessageBox::Information;
-    case TMsgKind::Confirmation: return QMessageBox::Question;
+    case TMsgKind::Error:
+      return QMessageBox::Critical;
+    case TMsgKind::Warning:
+      return QMessageBox::Warning;
+    case TMsgKind::Information:
+      return QMessageBox::Information;
+    case TMsgKind::Confirmation:
+      return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
@@ -49,8 +53,8 @@ TMsgResult TQtDialogSeam::ShowMessageWithDetails(const QString& text, const QStr
   // Message texts break lines with CR, as the program has always written them.
   QString shown = text;
   shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-  QMessageBox box(IconOf(kind), caption.isEmpty() ? QApplication::applicationDisplayName() : caption,
-                  shown, QMessageBox::NoButton, m_parent);
+  QMessageBox box(IconOf(kind), caption.isEmpty() ? QApplication::applicationDisplayName() : caption, shown,
+                  QMessageBox::NoButton, m_parent);
   for (const TButtonMap& b : kButtons)
     if (buttons & b.Button) box.addButton(b.Standard);
   if (buttons == 0) box.addButton(QMessageBox::Ok);
@@ -93,6 +97,10 @@ bool TQtDialogSeam::ExecPrintDialog(QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void TQtDialogSeam::Beep() { QApplication::beep(); }
+void TQtDialogSeam::Beep() {
+  QApplication::beep();
+}
 
-void TQtDialogSeam::SetParentWindow(QWidget* window) { m_parent = window; }
+void TQtDialogSeam::SetParentWindow(QWidget* window) {
+  m_parent = window;
+}

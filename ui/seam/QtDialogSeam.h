@@ -1,12 +1,12 @@
 #pragma once
 // The production seam: real Qt message boxes, file dialogs and printer dialogs.
 
-#include "DialogSeam.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QPointer>
 
 class TQtDialogSeam final : public TDialogSeam {
-public:
+ public:
   TMsgResult ShowMessage(const QString& text, TMsgKind kind, TMsgButtons buttons,
                          const QString& caption = {}) override;
   // The list in the box's detail area, which can be selected and copied.
@@ -18,7 +18,7 @@ public:
   void Beep() override;
   void SetParentWindow(QWidget* window) override;
 
-private:
+ private:
   TFileDialogAnswer RunFileDialog(const TFileDialogRequest& request, bool save);
   QPointer<QWidget> m_parent;
 };

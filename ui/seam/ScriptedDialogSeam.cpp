@@ -1,4 +1,4 @@
-#include "ScriptedDialogSeam.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QPrinter>
 

@@ -3,7 +3,7 @@
 // and beep, and answers from queues filled beforehand. Tests use it to assert the exact
 // texts shown; the command-line program uses it to report messages on stderr.
 
-#include "DialogSeam.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QList>
 
@@ -18,7 +18,7 @@ struct TShownMessage {
 };
 
 class TScriptedDialogSeam final : public TDialogSeam {
-public:
+ public:
   TMsgResult ShowMessage(const QString& text, TMsgKind kind, TMsgButtons buttons,
                          const QString& caption = {}) override;
   TFileDialogAnswer GetOpenFileName(const TFileDialogRequest& request) override;
@@ -35,7 +35,9 @@ public:
   }
   void QueueFileCancel() { m_files.push_back({}); }
   // An accepted printer dialog with `outputFile` prints into that PDF file instead of a printer.
-  void QueuePrintDialog(bool accept, const QString& outputFile = {}) { m_printAnswers.push_back({accept, outputFile}); }
+  void QueuePrintDialog(bool accept, const QString& outputFile = {}) {
+    m_printAnswers.push_back({accept, outputFile});
+  }
   // Called for every message as it is shown (for example to print it).
   void OnMessage(std::function<void(const TShownMessage&)> listener) { m_listener = std::move(listener); }
 
@@ -46,7 +48,7 @@ public:
   int PrintDialogs() const { return m_printDialogs; }
   void Clear();
 
-private:
+ private:
   TFileDialogAnswer NextFile(const TFileDialogRequest& request);
 
   std::deque<TMsgResult> m_answers;

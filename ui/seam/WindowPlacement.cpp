@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "ui/seam/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -61,8 +61,10 @@ QRect FitIntoArea(const QRect& wanted, const QRect& available, const QMargins& f
   const QRect inner = available.marginsRemoved(frame);
   const int width = std::max(1, std::min(wanted.width(), inner.width()));
   const int height = std::max(1, std::min(wanted.height(), inner.height()));
-  const int left = std::clamp(wanted.left(), inner.left(), std::max(inner.left(), inner.left() + inner.width() - width));
-  const int top = std::clamp(wanted.top(), inner.top(), std::max(inner.top(), inner.top() + inner.height() - height));
+  const int left =
+      std::clamp(wanted.left(), inner.left(), std::max(inner.left(), inner.left() + inner.width() - width));
+  const int top =
+      std::clamp(wanted.top(), inner.top(), std::max(inner.top(), inner.top() + inner.height() - height));
   return {left, top, width, height};
 }
 

@@ -31,7 +31,7 @@ QRect FitIntoArea(const QRect& wanted, const QRect& available, const QMargins& f
 
 // Reads and writes the place of a window by its name.
 class TWindowPlaceStore {
-public:
+ public:
   virtual ~TWindowPlaceStore() = default;
   virtual QString ReadPlace(const QString& name) = 0;
   virtual void WritePlace(const QString& name, const QString& text) = 0;
@@ -45,7 +45,7 @@ TWindowPlaceStore* InstallWindowPlaceStore(TWindowPlaceStore* store);
 // available area of the screen it opens on; a place off every current screen is pulled
 // back onto the window's own screen. Hiding the window remembers its place.
 class TWindowPlacement final : public QObject {
-public:
+ public:
   TWindowPlacement(QWidget& window, const QString& name, const QSize& defaultSize);
 
   const QString& Name() const { return m_name; }
@@ -56,10 +56,10 @@ public:
   // Stores the window's current place.
   void Remember();
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   void RefitToFrame();
 
   QWidget& m_window;

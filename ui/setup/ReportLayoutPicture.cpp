@@ -1,6 +1,6 @@
-#include "ReportLayoutPicture.h"
+#include "ui/setup/ReportLayoutPicture.h"
 
-#include "common/Branding.h"
+#include "ui/common/Branding.h"
 
 #include <QPainter>
 

@@ -5,10 +5,10 @@
 #include <QWidget>
 
 class TReportLayoutPicture final : public QWidget {
-public:
+ public:
   explicit TReportLayoutPicture(QWidget* parent = nullptr);
   QSize sizeHint() const override { return {170, 220}; }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 };

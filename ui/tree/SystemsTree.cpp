@@ -1,14 +1,14 @@
-#include "SystemsTree.h"
+#include "ui/tree/SystemsTree.h"
 
-#include "SystemsTreeHost.h"
+#include "ui/tree/SystemsTreeHost.h"
 
-#include "CustomerInfo.h"
-#include "DialogSeam.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyHelper.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornShared.h"
+#include "data/CustomerInfo.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
+#include "model/ProjectAnalysis.h"
+#include "model/Shared.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QComboBox>
 #include <QTreeWidget>
@@ -32,17 +32,19 @@ constexpr std::array<TCategoryLayout, 3> CategoryLayout{{
     {u"Cooling Tower Systems", TreeImageCoolingTowerSystems},
 }};
 
-bool IsMultiSystemProject() { return CustomerInfo_Rec.Project_Type == 1; }
+bool IsMultiSystemProject() {
+  return CustomerInfo_Rec.Project_Type == 1;
+}
 
-TVornEnergySystemAnalysis* SystemOf(int SystemIndex) {
-  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+TSystemAnalysis* SystemOf(int SystemIndex) {
+  TProjectAnalysis* project = ProjectAnalysis();
   return project != nullptr ? project->SystemAnalysis(SystemIndex) : nullptr;
 }
 
 // A number with grouping: no decimals when whole, one decimal otherwise.
 QString WholeOrOneDecimal(double Value) {
   const int decimals = std::fabs(Value - std::round(Value)) > 1e-9 ? 1 : 0;
-  return QString::fromStdString(NumberToText(Value, 0, decimals, VornLocale));
+  return QString::fromStdString(NumberToText(Value, 0, decimals, NumberTextLocale));
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ void TSystemsTree::SelectApplicationTypeUi(int Category) {
   if (type >= 0) m_Host.Set_Application_Type(type);
 }
 
-void TSystemsTree::InitializeSystemsUi_Systems(TVornTreeViewSettings& Settings) {
+void TSystemsTree::InitializeSystemsUi_Systems(TSystemsTreeViewSettings& Settings) {
   for (std::size_t type = 0; type < m_intApplicationTypeToCategory.size(); ++type) {
     m_intApplicationTypeToCategory[type] = -1;
     if (!OfferedApplicationTypes[type]) continue;
@@ -82,7 +84,7 @@ void TSystemsTree::InitializeSystemsUi_Systems(TVornTreeViewSettings& Settings) 
   Settings.SelectedIndex = TreeImageProject;
 }
 
-void TSystemsTree::InitializeSystemsUi_NoSystems(TVornTreeViewSettings& Settings) {
+void TSystemsTree::InitializeSystemsUi_NoSystems(TSystemsTreeViewSettings& Settings) {
   Settings.Categories.push_back({TreeImageSystems, TreeImageSystems, u"No Systems Defined"_s});
   Settings.ImageIndex = TreeImageProject;
   Settings.SelectedIndex = TreeImageProject;
@@ -94,14 +96,14 @@ QString TSystemsTree::GetProjectTitle() const {
 }
 
 QString TSystemsTree::GetSystemTitle(int SystemIndex) {
-  const TVornEnergySystemAnalysis* system = SystemOf(SystemIndex);
+  const TSystemAnalysis* system = SystemOf(SystemIndex);
   const QString description =
       system != nullptr ? QString::fromStdString(system->Application_Description()) : QString();
   if (!description.isEmpty()) return description;
   return u"<No Name>: "_s + QStringLiteral("%1").arg(SystemIndex, 3, 10, QLatin1Char('0'));
 }
 
-int TSystemsTree::SystemIndexOf(const TVornEnergySystemAnalysis* System) {
+int TSystemsTree::SystemIndexOf(const TSystemAnalysis* System) {
   if (System == nullptr) return -1;
   for (int i = 1; i <= SystemCount(); ++i) {
     if (SystemOf(i) == System) return i;
@@ -131,8 +133,8 @@ void TSystemsTree::CheckSystemSelected(bool& Ok, bool ShowMessage) {
 
 void TSystemsTree::CreateSystemsTree(bool& Success) {
   m_tvwSystems->clear();
-  TVornTreeViewSettings settings;
-  TVornTreeView::Clear(Success, settings);
+  TSystemsTreeViewSettings settings;
+  TSystemsTreeView::Clear(Success, settings);
   bool defined = false;
   CheckSystemsDefined(defined, CheckSilently);
   if (defined) {
@@ -141,15 +143,15 @@ void TSystemsTree::CreateSystemsTree(bool& Success) {
     InitializeSystemsUi_NoSystems(settings);
   }
   settings.Title = GetProjectTitle();
-  m_btvSystems = std::make_unique<TVornTreeView>();
+  m_btvSystems = std::make_unique<TSystemsTreeView>();
   m_btvSystems->Create(Success, m_tvwSystems, settings);
 }
 
 bool TSystemsTree::AddSystemNode(int SystemIndex) {
-  TVornEnergySystemAnalysis* system = SystemOf(SystemIndex);
+  TSystemAnalysis* system = SystemOf(SystemIndex);
   if (system == nullptr || SystemIndex > SystemCount() || !m_btvSystems) return false;
   if (CurrentSystem <= 0) CurrentSystem = SystemCount();
-  TVornTreeNode node;
+  TSystemsTreeNode node;
   node.Data = system;
   node.ImageIndex = TreeImageSystem;
   node.SelectedIndex = TreeImageSystem;
@@ -173,10 +175,10 @@ void TSystemsTree::BuildSystemsTree() {
 }
 
 void TSystemsTree::UpdateSystemNode(int SystemIndex) {
-  TVornEnergySystemAnalysis* system = SystemOf(SystemIndex);
+  TSystemAnalysis* system = SystemOf(SystemIndex);
   if (system == nullptr || !m_btvSystems) return;
   bool ok = false;
-  TVornTreeNode node = m_btvSystems->FindFirst(ok, system);
+  TSystemsTreeNode node = m_btvSystems->FindFirst(ok, system);
   if (!ok) return;
   node.Category = GetSystemCategory(system->Application_Type());
   node.Title = GetSystemTitle(SystemIndex);
@@ -185,7 +187,7 @@ void TSystemsTree::UpdateSystemNode(int SystemIndex) {
 }
 
 bool TSystemsTree::DeleteSystemNode(int SystemIndex) {
-  TVornEnergySystemAnalysis* system = SystemOf(SystemIndex);
+  TSystemAnalysis* system = SystemOf(SystemIndex);
   if (system == nullptr || !m_btvSystems) return false;
   bool ok = false;
   m_btvSystems->FindFirst(ok, system);
@@ -194,7 +196,7 @@ bool TSystemsTree::DeleteSystemNode(int SystemIndex) {
 }
 
 void TSystemsTree::SelectSystemNode(int SystemIndex) {
-  TVornEnergySystemAnalysis* system = SystemOf(SystemIndex);
+  TSystemAnalysis* system = SystemOf(SystemIndex);
   if (system == nullptr || !m_btvSystems) return;
   bool ok = false;
   m_btvSystems->FindFirst(ok, system);
@@ -203,7 +205,7 @@ void TSystemsTree::SelectSystemNode(int SystemIndex) {
 
 void TSystemsTree::UpdateProjectNode() {
   if (!m_btvSystems) return;
-  TVornTreeNode root;
+  TSystemsTreeNode root;
   root.Title = GetProjectTitle();
   root.ImageIndex = TreeImageProject;
   root.SelectedIndex = TreeImageProject;
@@ -216,12 +218,13 @@ void TSystemsTree::UpdateSystemsAggregates(int Category) {
   int count = 0;
   double power = 0;
   for (int i = 1; i <= SystemCount(); ++i) {
-    const TVornEnergySystemAnalysis* system = SystemOf(i);
+    const TSystemAnalysis* system = SystemOf(i);
     if (system == nullptr || system->Application_Type() != type) continue;
     ++count;
     power += system->Motor_Power();
   }
-  const QString caption = type >= 0 ? QString::fromUtf16(CategoryLayout[static_cast<std::size_t>(type)].Title) : QString();
+  const QString caption =
+      type >= 0 ? QString::fromUtf16(CategoryLayout[static_cast<std::size_t>(type)].Title) : QString();
   m_Host.UpdateSystemsTabs_SystemCategory(caption, WholeOrOneDecimal(count),
                                           WholeOrOneDecimal(power) + u' ' + m_Host.PowerUnitText());
 }
@@ -229,7 +232,7 @@ void TSystemsTree::UpdateSystemsAggregates(int Category) {
 void TSystemsTree::RefreshSystemsTabs() {
   CurrentSystem = -1;
   bool ok = false;
-  const TVornTreeNode selected = m_btvSystems ? m_btvSystems->Selected(ok) : TVornTreeNode();
+  const TSystemsTreeNode selected = m_btvSystems ? m_btvSystems->Selected(ok) : TSystemsTreeNode();
   if (ok) {
     bool isChild = false;
     const QTreeWidgetItem* item = m_tvwSystems->currentItem();
@@ -238,7 +241,7 @@ void TSystemsTree::RefreshSystemsTabs() {
       m_Host.UpdateSystemsTabs_Project();
     } else if (isChild) {
       m_Host.UpdateSystemsTabs_System();
-      const int index = SystemIndexOf(static_cast<const TVornEnergySystemAnalysis*>(selected.Data));
+      const int index = SystemIndexOf(static_cast<const TSystemAnalysis*>(selected.Data));
       if (index > 0) {
         CurrentSystem = index;
         m_Host.UpdateMainSystemData(index);
@@ -268,8 +271,8 @@ void TSystemsTree::FillDefinedSystemsList() {
     const QTreeWidgetItem* selectedItem = m_tvwSystems->currentItem();
     int selectedEntry = 0;
     bool ok = false;
-    for (TVornTreeNode node = m_btvSystems->GetFirst(ok); ok; node = m_btvSystems->GetNext(ok)) {
-      const int index = SystemIndexOf(static_cast<const TVornEnergySystemAnalysis*>(node.Data));
+    for (TSystemsTreeNode node = m_btvSystems->GetFirst(ok); ok; node = m_btvSystems->GetNext(ok)) {
+      const int index = SystemIndexOf(static_cast<const TSystemAnalysis*>(node.Data));
       if (index <= 0) continue;
       if (m_btvSystems->CurrentChild() == selectedItem) selectedEntry = list->count();
       list->addItem(GetSystemTitle(index), index);
@@ -299,9 +302,9 @@ void TSystemsTree::CollectSystemOrder() {
   if (!m_btvSystems) return;
   qsizetype next = 0;
   bool ok = false;
-  for (TVornTreeNode node = m_btvSystems->GetFirst(ok); ok && next < SystemOrder.size();
+  for (TSystemsTreeNode node = m_btvSystems->GetFirst(ok); ok && next < SystemOrder.size();
        node = m_btvSystems->GetNext(ok)) {
-    const int index = SystemIndexOf(static_cast<const TVornEnergySystemAnalysis*>(node.Data));
+    const int index = SystemIndexOf(static_cast<const TSystemAnalysis*>(node.Data));
     if (index > 0) SystemOrder[next++] = index;
   }
 }
@@ -359,14 +362,15 @@ void TSystemsTree::DeleteSystem() {
   if (!ok) return;
   CheckSystemSelected(ok, true);
   if (!ok) return;
-  if (Dialogs().ShowMessage(u"Delete system?"_s, TMsgKind::Confirmation, mbYesNo) != TMsgResult::mrYes) return;
+  if (Dialogs().ShowMessage(u"Delete system?"_s, TMsgKind::Confirmation, mbYesNo) != TMsgResult::mrYes)
+    return;
 
   DeleteSystemNode(CurrentSystem);
   for (int c = CurrentSystem + 1; c <= SystemCount(); ++c) {
-    TVornEnergySystemAnalysis* from = SystemOf(c);
-    TVornEnergySystemAnalysis* to = SystemOf(c - 1);
+    TSystemAnalysis* from = SystemOf(c);
+    TSystemAnalysis* to = SystemOf(c - 1);
     to->Clone(ok, from);
-    TVornTreeNode node = m_btvSystems->FindFirst(ok, from);
+    TSystemsTreeNode node = m_btvSystems->FindFirst(ok, from);
     if (ok) {
       node.Data = to;
       m_btvSystems->UpdateCurrent(ok, node);

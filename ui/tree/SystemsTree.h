@@ -4,7 +4,7 @@
 // The project at the root, one category per offered application type, one node per
 // system; the order of the system nodes is the order of SystemOrder.
 
-#include "VornTreeView.h"
+#include "ui/tree/SystemsTreeView.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@
 
 class QTreeWidget;
 class TSystemsTreeHost;
-class TVornEnergySystemAnalysis;
+class TSystemAnalysis;
 
 // Images of the project-tree image list.
 inline constexpr int TreeImageProject = 0;
@@ -28,7 +28,7 @@ inline constexpr int CheckWithMessage = 1;
 inline constexpr int CheckOfferingToAdd = 2;
 
 class TSystemsTree {
-public:
+ public:
   TSystemsTree(TSystemsTreeHost& Host, QTreeWidget* Tree);
   ~TSystemsTree();
 
@@ -51,7 +51,7 @@ public:
 
   QString GetProjectTitle() const;
   static QString GetSystemTitle(int SystemIndex);
-  static int SystemIndexOf(const TVornEnergySystemAnalysis* System);
+  static int SystemIndexOf(const TSystemAnalysis* System);
   void CheckSystemsDefined(bool& Ok, int Mode);
   static void CheckSystemSelected(bool& Ok, bool ShowMessage);
 
@@ -64,16 +64,16 @@ public:
   // The Step 4 selector chose an item.
   void DefinedSystemsListChanged(int Item);
 
-  TVornTreeView* TreeView() const { return m_btvSystems.get(); }
+  TSystemsTreeView* TreeView() const { return m_btvSystems.get(); }
   QTreeWidget* Tree() const { return m_tvwSystems; }
 
-private:
-  void InitializeSystemsUi_Systems(TVornTreeViewSettings& Settings);
-  static void InitializeSystemsUi_NoSystems(TVornTreeViewSettings& Settings);
+ private:
+  void InitializeSystemsUi_Systems(TSystemsTreeViewSettings& Settings);
+  static void InitializeSystemsUi_NoSystems(TSystemsTreeViewSettings& Settings);
 
   TSystemsTreeHost& m_Host;
   QTreeWidget* m_tvwSystems;
-  std::unique_ptr<TVornTreeView> m_btvSystems;
+  std::unique_ptr<TSystemsTreeView> m_btvSystems;
   std::array<int, 3> m_intApplicationTypeToCategory{-1, -1, -1};
   bool m_blnFillingList = false;
 };

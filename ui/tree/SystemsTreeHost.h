@@ -7,7 +7,7 @@
 class QComboBox;
 
 class TSystemsTreeHost {
-public:
+ public:
   virtual ~TSystemsTreeHost() = default;
 
   // The Step 1 project name field.

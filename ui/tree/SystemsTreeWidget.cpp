@@ -1,6 +1,6 @@
-#include "SystemsTreeWidget.h"
+#include "ui/tree/SystemsTreeWidget.h"
 
-#include "SystemsTree.h"
+#include "ui/tree/SystemsTree.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -29,7 +29,8 @@ TSystemsTreeWidget::TSystemsTreeWidget(QWidget* parent) : QTreeWidget(parent) {
   setIconSize(QSize(20, 20));
   // The selection stays visible when the tree loses the focus.
   QPalette colours = palette();
-  colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
+  colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                   colours.color(QPalette::Active, QPalette::Highlight));
   colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                    colours.color(QPalette::Active, QPalette::HighlightedText));
   setPalette(colours);

@@ -11,12 +11,12 @@ class TSystemsTree;
 
 class TSystemsTreeWidget final : public QTreeWidget {
   Q_OBJECT
-public:
+ public:
   explicit TSystemsTreeWidget(QWidget* parent = nullptr);
   void SetSystemsTree(TSystemsTree* tree) { m_Tree = tree; }
   void SetPopupMenu(QMenu* menu) { m_Menu = menu; }
 
-signals:
+ signals:
   // A node was chosen with the mouse or the arrow keys.
   void nodeClicked();
   void nodeDoubleClicked();
@@ -25,7 +25,7 @@ signals:
   void nodeActivated();
   void nodeDeleteRequested();
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -35,7 +35,7 @@ protected:
   void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+ private:
   bool AcceptsDrag(const QPoint& position) const;
 
   TSystemsTree* m_Tree = nullptr;

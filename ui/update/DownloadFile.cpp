@@ -1,4 +1,4 @@
-#include "DownloadFile.h"
+#include "ui/update/DownloadFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString SystemErrorText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString SystemErrorText(int code) {
+  return QString::fromLocal8Bit(std::strerror(code));
+}
 
 // Writes what the system still holds of the file to the disk, so that a disk that fills
 // up late is noticed before the file gets its name.
@@ -52,7 +54,9 @@ bool RenameKeeping(const QString& from, const QString& to, QString& error) {
 
 TDownloadFile::TDownloadFile() = default;
 
-TDownloadFile::~TDownloadFile() { Discard(); }
+TDownloadFile::~TDownloadFile() {
+  Discard();
+}
 
 bool TDownloadFile::Open(const QString& target, bool replaceTarget) {
   Discard();
@@ -67,7 +71,8 @@ bool TDownloadFile::Open(const QString& target, bool replaceTarget) {
   auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(info.fileName() + u".XXXXXX.part"_s));
   file->setAutoRemove(false);  // removed by Discard(), kept under the target's name by Commit()
   if (!file->open()) {
-    m_error = u"No file can be created in %1: %2"_s.arg(QDir::toNativeSeparators(folder), file->errorString());
+    m_error =
+        u"No file can be created in %1: %2"_s.arg(QDir::toNativeSeparators(folder), file->errorString());
     return false;
   }
   m_file = std::move(file);
@@ -140,7 +145,8 @@ QString FreeFileName(const QString& fileName) {
   const QString base = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
   const QString dottedSuffix = suffix.isEmpty() ? QString() : u'.' + suffix;
   for (int number = 2;; ++number) {
-    const QString candidate = info.dir().filePath(u"%1 (%2)%3"_s.arg(base, QString::number(number), dottedSuffix));
+    const QString candidate =
+        info.dir().filePath(u"%1 (%2)%3"_s.arg(base, QString::number(number), dottedSuffix));
     if (!IsNameTaken(candidate)) return candidate;
   }
 }

@@ -12,7 +12,7 @@
 class QTemporaryFile;
 
 class TDownloadFile {
-public:
+ public:
   TDownloadFile();
   ~TDownloadFile();
   TDownloadFile(const TDownloadFile&) = delete;
@@ -38,7 +38,7 @@ public:
   // write that goes past them fails as on a full disk. Negative: no such limit.
   void SetSpaceLeftForTesting(qint64 bytes) { m_spaceLeft = bytes; }
 
-private:
+ private:
   bool Fail(const QString& reason);
 
   std::unique_ptr<QTemporaryFile> m_file;

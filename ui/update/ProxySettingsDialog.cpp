@@ -1,8 +1,8 @@
-#include "ProxySettingsDialog.h"
+#include "ui/update/ProxySettingsDialog.h"
 
-#include "DialogSeam.h"
-#include "UpdateNetwork.h"
-#include "UpdateSettings.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/update/UpdateNetwork.h"
+#include "ui/update/UpdateSettings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -14,8 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-TProxySettingsDialog::TProxySettingsDialog(TUpdateValueStore& store, TUpdateNetwork& network,
-                                           QWidget* parent)
+TProxySettingsDialog::TProxySettingsDialog(TUpdateValueStore& store, TUpdateNetwork& network, QWidget* parent)
     : QDialog(parent),
       m_store(store),
       m_network(network),
@@ -46,8 +45,7 @@ TProxySettingsDialog::TProxySettingsDialog(TUpdateValueStore& store, TUpdateNetw
   form->addRow(u"Port:"_s, m_port);
   form->addRow(u"User name:"_s, m_user);
   form->addRow(u"Password:"_s, m_password);
-  auto* note = new QLabel(
-      u"The password is not saved; it is kept only until the program ends."_s, this);
+  auto* note = new QLabel(u"The password is not saved; it is kept only until the program ends."_s, this);
   note->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   auto* layout = new QVBoxLayout(this);
@@ -65,8 +63,7 @@ TProxySettingsDialog::TProxySettingsDialog(TUpdateValueStore& store, TUpdateNetw
 void TProxySettingsDialog::accept() {
   const QString host = m_host->text().trimmed();
   if (m_useProxy->isChecked() && host.isEmpty()) {
-    Dialogs().ShowMessage(u"Please enter the address of the proxy server."_s, TMsgKind::Warning,
-                          mbOK);
+    Dialogs().ShowMessage(u"Please enter the address of the proxy server."_s, TMsgKind::Warning, mbOK);
     return;
   }
   TUpdateSettings settings = LoadUpdateSettings(m_store);

@@ -13,13 +13,13 @@ class TUpdateValueStore;
 
 class TProxySettingsDialog final : public QDialog {
   Q_OBJECT
-public:
+ public:
   TProxySettingsDialog(TUpdateValueStore& store, TUpdateNetwork& network, QWidget* parent = nullptr);
 
   // Stores the fields and closes; refuses (with a message) a proxy without an address.
   void accept() override;
 
-private:
+ private:
   void EnableFields();
 
   TUpdateValueStore& m_store;

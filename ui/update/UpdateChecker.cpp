@@ -1,7 +1,7 @@
-#include "UpdateChecker.h"
+#include "ui/update/UpdateChecker.h"
 
-#include "UpdateNetwork.h"
-#include "UpdateVersion.h"
+#include "ui/update/UpdateNetwork.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,7 +11,9 @@ using namespace Qt::StringLiterals;
 
 TUpdateChecker::TUpdateChecker(QObject* parent) : QObject(parent) {}
 
-TUpdateChecker::~TUpdateChecker() { AbandonReply(m_reply, this); }
+TUpdateChecker::~TUpdateChecker() {
+  AbandonReply(m_reply, this);
+}
 
 void TUpdateChecker::Start(QNetworkAccessManager& manager, const QUrl& feedUrl,
                            const QString& currentVersion) {
@@ -22,8 +24,7 @@ void TUpdateChecker::Start(QNetworkAccessManager& manager, const QUrl& feedUrl,
   QNetworkRequest request(feedUrl);
   request.setTransferTimeout(kTimeoutMs);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkReply* reply = manager.get(request);
   m_reply = reply;
   m_tooLarge = false;
@@ -45,7 +46,8 @@ void TUpdateChecker::Start(QNetworkAccessManager& manager, const QUrl& feedUrl,
   // Some replies (a file that cannot be opened) may have finished already.
   if (reply->isFinished()) {
     QMetaObject::invokeMethod(
-        this, [this, guard = QPointer<QNetworkReply>(reply)] {
+        this,
+        [this, guard = QPointer<QNetworkReply>(reply)] {
           if (guard && guard == m_reply) OnFinished(guard);
         },
         Qt::QueuedConnection);

@@ -1,7 +1,7 @@
 #pragma once
 // Fetches the update feed in the background and compares its version with the program's.
 
-#include "UpdateFeed.h"
+#include "ui/update/UpdateFeed.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,7 +25,7 @@ struct TUpdateCheckResult {
 
 class TUpdateChecker final : public QObject {
   Q_OBJECT
-public:
+ public:
   explicit TUpdateChecker(QObject* parent = nullptr);
   ~TUpdateChecker() override;
 
@@ -37,10 +37,10 @@ public:
   // How long the feed may stay silent before the check gives up.
   static constexpr int kTimeoutMs = 20000;
 
-signals:
+ signals:
   void Finished(const TUpdateCheckResult& result);
 
-private:
+ private:
   void OnFinished(QNetworkReply* reply);
 
   QPointer<QNetworkReply> m_reply;

@@ -1,9 +1,9 @@
-#include "UpdateController.h"
+#include "ui/update/UpdateController.h"
 
-#include "DialogSeam.h"
-#include "ProxySettingsDialog.h"
-#include "UpdateDialog.h"
-#include "UpdateVersion.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/update/ProxySettingsDialog.h"
+#include "ui/update/UpdateDialog.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <QLoggingCategory>
 #include <QWidget>
@@ -68,17 +68,17 @@ void TUpdateController::OnCheckFinished(const TUpdateCheckResult& result) {
       break;
     case TUpdateCheckOutcome::NoNewerVersion:
       if (manual)
-        Dialogs().ShowMessage(u"You are using the newest version of Corvane Wattlore (%1)."_s.arg(
-                                  ProgramVersion()),
-                              TMsgKind::Information, mbOK);
+        Dialogs().ShowMessage(
+            u"You are using the newest version of Corvane Wattlore (%1)."_s.arg(ProgramVersion()),
+            TMsgKind::Information, mbOK);
       break;
     case TUpdateCheckOutcome::Unreachable:
     case TUpdateCheckOutcome::InvalidFeed:
       if (manual)
         ReportFailure(result);
       else
-        qCInfo(lcUpdate).noquote() << "Automatic update check failed:"
-                                   << result.FeedUrl.toDisplayString() << "-" << result.Error;
+        qCInfo(lcUpdate).noquote() << "Automatic update check failed:" << result.FeedUrl.toDisplayString()
+                                   << "-" << result.Error;
       break;
   }
   emit CheckFinished(result);
@@ -114,7 +114,9 @@ TProxySettingsDialog* TUpdateController::ShowProxySettings() {
   return dialog;
 }
 
-TUpdateDialog* TUpdateController::UpdateDialog() const { return m_dialog; }
+TUpdateDialog* TUpdateController::UpdateDialog() const {
+  return m_dialog;
+}
 
 void TUpdateController::SetDownloadFolder(const QString& folder) {
   m_downloadFolder = folder;

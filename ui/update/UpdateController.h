@@ -10,9 +10,9 @@
 // when a newer version exists. With "Check for updates" off, the automatic check does
 // not touch the network at all.
 
-#include "UpdateChecker.h"
-#include "UpdateNetwork.h"
-#include "UpdateSettings.h"
+#include "ui/update/UpdateChecker.h"
+#include "ui/update/UpdateNetwork.h"
+#include "ui/update/UpdateSettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,7 +26,7 @@ class TUpdateDialog;
 
 class TUpdateController final : public QObject {
   Q_OBJECT
-public:
+ public:
   // `window` parents the dialogs and owns the controller. `store` holds the update's
   // settings (the program's settings file unless a test gives another).
   explicit TUpdateController(QWidget* window,
@@ -61,13 +61,13 @@ public:
   // The update dialog once it was opened (null before).
   TUpdateDialog* UpdateDialog() const;
 
-signals:
+ signals:
   // A check found a newer version: show the update status panel.
   void UpdateAvailable(const QString& version);
   // Every check ends with this, whatever its outcome (after any message was shown).
   void CheckFinished(const TUpdateCheckResult& result);
 
-private:
+ private:
   void StartCheck(bool manual);
   void OnCheckFinished(const TUpdateCheckResult& result);
   void ReportFailure(const TUpdateCheckResult& result);

@@ -1,8 +1,8 @@
-#include "UpdateDialog.h"
+#include "ui/update/UpdateDialog.h"
 
-#include "DialogSeam.h"
-#include "UpdateInstall.h"
-#include "UpdateVersion.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/update/UpdateInstall.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,9 +79,9 @@ void TUpdateDialog::Download() {
     const QString freeName = FreeFileName(fileName);
     const TMsgResult answer = Dialogs().ShowMessage(
         u"A file named \"%1\" already exists in %2.\n\nReplace it with the update? Choose No "
-        "to keep it and save the update as \"%3\"."_s.arg(
-            QFileInfo(fileName).fileName(), QDir::toNativeSeparators(m_downloadFolder),
-            QFileInfo(freeName).fileName()),
+        "to keep it and save the update as \"%3\"."_s.arg(QFileInfo(fileName).fileName(),
+                                                          QDir::toNativeSeparators(m_downloadFolder),
+                                                          QFileInfo(freeName).fileName()),
         TMsgKind::Confirmation, mbYesNoCancel);
     if (answer == TMsgResult::mrNo)
       fileName = freeName;
@@ -122,8 +122,8 @@ void TUpdateDialog::OnDownloadFinished(const TDownloadResult& result) {
           TMsgKind::Error, mbOK);
       break;
     case TDownloadOutcome::Failed:
-      Dialogs().ShowMessage(u"The update could not be downloaded:\n%1"_s.arg(result.Error),
-                            TMsgKind::Error, mbOK);
+      Dialogs().ShowMessage(u"The update could not be downloaded:\n%1"_s.arg(result.Error), TMsgKind::Error,
+                            mbOK);
       break;
     case TDownloadOutcome::Cancelled:
       break;

@@ -3,8 +3,8 @@
 // The download shows its progress and can be cancelled; its checksum is verified before
 // the file is kept (TUpdateDownloader), and only then offered (OfferVerifiedUpdate).
 
-#include "UpdateChecker.h"
-#include "UpdateDownloader.h"
+#include "ui/update/UpdateChecker.h"
+#include "ui/update/UpdateDownloader.h"
 
 #include <QDialog>
 
@@ -17,7 +17,7 @@ class QPushButton;
 
 class TUpdateDialog final : public QDialog {
   Q_OBJECT
-public:
+ public:
   // `network` gives the manager to download with (created on first use).
   TUpdateDialog(std::function<QNetworkAccessManager&()> network, QWidget* parent = nullptr);
 
@@ -35,10 +35,10 @@ public:
 
   void reject() override;
 
-signals:
+ signals:
   void DownloadFinished(const TDownloadResult& result);
 
-private:
+ private:
   void OnProgress(qint64 received, qint64 total);
   void OnDownloadFinished(const TDownloadResult& result);
   void ShowDownloading(bool downloading);

@@ -1,6 +1,6 @@
-#include "UpdateDownloader.h"
+#include "ui/update/UpdateDownloader.h"
 
-#include "UpdateNetwork.h"
+#include "ui/update/UpdateNetwork.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -21,9 +21,8 @@ TUpdateDownloader::~TUpdateDownloader() {
   // m_file removes an unfinished download
 }
 
-void TUpdateDownloader::Start(QNetworkAccessManager& manager, const QUrl& url,
-                              const QString& sha256, const QString& fileName,
-                              bool replaceExisting) {
+void TUpdateDownloader::Start(QNetworkAccessManager& manager, const QUrl& url, const QString& sha256,
+                              const QString& fileName, bool replaceExisting) {
   if (m_reply) return;
   m_fileName = fileName;
   m_expected = sha256.toLower();
@@ -34,15 +33,17 @@ void TUpdateDownloader::Start(QNetworkAccessManager& manager, const QUrl& url,
   if (!m_file.Open(fileName, replaceExisting)) {
     const QString error = m_file.Error();
     QMetaObject::invokeMethod(
-        this, [this, error] { emit Finished({TDownloadOutcome::Failed, {}, error}); },
+        this,
+        [this, error] {
+          emit Finished({TDownloadOutcome::Failed, {}, error});
+        },
         Qt::QueuedConnection);
     return;
   }
 
   QNetworkRequest request(url);
   request.setTransferTimeout(m_limits.StallTimeoutMs);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   m_reply = manager.get(request);
   // Without a limit the network layer reads as fast as the server sends, whatever the
   // disk can take.

@@ -5,7 +5,7 @@
 // an error, a cancel, a silent server or a download larger than any update removes
 // everything written.
 
-#include "DownloadFile.h"
+#include "ui/update/DownloadFile.h"
 
 #include <QCryptographicHash>
 #include <QObject>
@@ -33,15 +33,15 @@ struct TDownloadLimits {
 
 class TUpdateDownloader final : public QObject {
   Q_OBJECT
-public:
+ public:
   explicit TUpdateDownloader(QObject* parent = nullptr);
   ~TUpdateDownloader() override;
 
   // Starts the download of `url` into `fileName`; Finished() follows once, from the event
   // loop. `sha256` is the expected checksum in hexadecimal. A file that already has the
   // name is replaced only when `replaceExisting` is set; otherwise the download fails.
-  void Start(QNetworkAccessManager& manager, const QUrl& url, const QString& sha256,
-             const QString& fileName, bool replaceExisting = false);
+  void Start(QNetworkAccessManager& manager, const QUrl& url, const QString& sha256, const QString& fileName,
+             bool replaceExisting = false);
   void Cancel();
   bool IsRunning() const { return !m_reply.isNull(); }
 
@@ -54,11 +54,11 @@ public:
   // layer buffers no more than this ahead of the writer.
   static constexpr qint64 kChunkBytes = 256 * 1024;
 
-signals:
+ signals:
   void Progress(qint64 received, qint64 total);
   void Finished(const TDownloadResult& result);
 
-private:
+ private:
   void OnMetaDataChanged();
   void OnReadyRead();
   void OnFinished();

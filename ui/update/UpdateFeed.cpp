@@ -1,6 +1,6 @@
-#include "UpdateFeed.h"
+#include "ui/update/UpdateFeed.h"
 
-#include "UpdateVersion.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,8 +25,7 @@ bool IsDownloadScheme(const QUrl& url) {
 
 }  // namespace
 
-std::optional<TUpdateFeed> ParseUpdateFeed(const QByteArray& document, const QUrl& feedUrl,
-                                           QString& error) {
+std::optional<TUpdateFeed> ParseUpdateFeed(const QByteArray& document, const QUrl& feedUrl, QString& error) {
   if (document.size() > kMaxUpdateFeedBytes) {
     error = u"the document is too large"_s;
     return std::nullopt;

@@ -25,8 +25,7 @@ constexpr qint64 kMaxUpdateFeedBytes = 64 * 1024;
 
 // Reads a feed fetched from `feedUrl`. On failure returns nothing and sets `error` to a
 // short reason in plain words.
-std::optional<TUpdateFeed> ParseUpdateFeed(const QByteArray& document, const QUrl& feedUrl,
-                                           QString& error);
+std::optional<TUpdateFeed> ParseUpdateFeed(const QByteArray& document, const QUrl& feedUrl, QString& error);
 
 // The file name to save a download under: the last part of its address, or a fixed name
 // when the address has none that is safe to use.

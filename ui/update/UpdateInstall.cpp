@@ -1,6 +1,6 @@
-#include "UpdateInstall.h"
+#include "ui/update/UpdateInstall.h"
 
-#include "DialogSeam.h"
+#include "ui/seam/DialogSeam.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -35,13 +35,14 @@ void OfferVerifiedUpdate(const QString& fileName, const QUrl& feedUrl, const QUr
         "Start the installer now? Close Corvane Wattlore before the installation begins."_s,
         TMsgKind::Confirmation, mbYesNo);
     if (answer == TMsgResult::mrYes && !QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)))
-      Dialogs().ShowMessage(u"The installer could not be started:\n%1"_s.arg(
-                                QDir::toNativeSeparators(fileName)),
-                            TMsgKind::Error, mbOK);
+      Dialogs().ShowMessage(
+          u"The installer could not be started:\n%1"_s.arg(QDir::toNativeSeparators(fileName)),
+          TMsgKind::Error, mbOK);
     return;
   }
-  ShowSavedFile(fileName, u"It is not started because the update information did not come "
-                          "over a secure connection."_s);
+  ShowSavedFile(fileName,
+                u"It is not started because the update information did not come "
+                "over a secure connection."_s);
 #else
   (void)feedUrl;
   (void)downloadUrl;
@@ -51,6 +52,5 @@ void OfferVerifiedUpdate(const QString& fileName, const QUrl& feedUrl, const QUr
 
 QString DefaultDownloadFolder() {
   const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-  return downloads.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation)
-                             : downloads;
+  return downloads.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : downloads;
 }

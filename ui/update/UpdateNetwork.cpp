@@ -1,4 +1,4 @@
-#include "UpdateNetwork.h"
+#include "ui/update/UpdateNetwork.h"
 
 #include <QAuthenticator>
 #include <QInputDialog>
@@ -35,8 +35,7 @@ void TUpdateNetwork::SetProxyPassword(const QString& password) {
   m_passwordOffered = false;
 }
 
-void TUpdateNetwork::OnProxyAuthentication(const QNetworkProxy& proxy,
-                                           QAuthenticator* authenticator) {
+void TUpdateNetwork::OnProxyAuthentication(const QNetworkProxy& proxy, QAuthenticator* authenticator) {
   if (m_password.isEmpty() || m_passwordOffered) {
     // None known, or the proxy refused the known one: ask once more.
     const std::optional<QString> answer = m_prompt ? m_prompt(proxy.hostName(), m_user) : std::nullopt;
@@ -53,12 +52,11 @@ void TUpdateNetwork::OnProxyAuthentication(const QNetworkProxy& proxy,
 
 TProxyPasswordPrompt InteractiveProxyPasswordPrompt(QWidget* parent) {
   return [window = QPointer<QWidget>(parent)](const QString& host,
-                                             const QString& user) -> std::optional<QString> {
+                                              const QString& user) -> std::optional<QString> {
     bool ok = false;
     const QString password = QInputDialog::getText(
-        window, u"Proxy Server"_s,
-        u"Password of %1 for the proxy server %2:"_s.arg(user, host), QLineEdit::Password,
-        QString(), &ok);
+        window, u"Proxy Server"_s, u"Password of %1 for the proxy server %2:"_s.arg(user, host),
+        QLineEdit::Password, QString(), &ok);
     if (!ok) return std::nullopt;
     return password;
   };

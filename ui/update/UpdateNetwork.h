@@ -4,7 +4,7 @@
 // The proxy password is kept in memory for this run only; when the proxy asks for it
 // and none is known (or the known one was refused), the password prompt is asked.
 
-#include "UpdateSettings.h"
+#include "ui/update/UpdateSettings.h"
 
 #include <QObject>
 
@@ -18,12 +18,11 @@ class QNetworkProxy;
 class QWidget;
 
 // Asks the person for the proxy password of `user` at `host`; nothing when cancelled.
-using TProxyPasswordPrompt =
-    std::function<std::optional<QString>(const QString& host, const QString& user)>;
+using TProxyPasswordPrompt = std::function<std::optional<QString>(const QString& host, const QString& user)>;
 
 class TUpdateNetwork final : public QObject {
   Q_OBJECT
-public:
+ public:
   explicit TUpdateNetwork(QObject* parent = nullptr);
 
   // Creates the manager on first use and applies `settings`' proxy to it.
@@ -36,7 +35,7 @@ public:
   QString ProxyPassword() const { return m_password; }
   void SetProxyPassword(const QString& password);
 
-private:
+ private:
   void OnProxyAuthentication(const QNetworkProxy& proxy, QAuthenticator* authenticator);
 
   QNetworkAccessManager* m_manager = nullptr;

@@ -1,4 +1,4 @@
-#include "UpdateSettings.h"
+#include "ui/update/UpdateSettings.h"
 
 #include <QDir>
 #include <QSettings>
@@ -16,7 +16,7 @@ const QString kProxyPort = u"PROXYPORT"_s;
 const QString kProxyUser = u"PROXYUSER"_s;
 
 class TIniUpdateValueStore final : public TUpdateValueStore {
-public:
+ public:
   TIniUpdateValueStore()
       : m_settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                        u"/CORVANE/KTRV32M_US/SETUP.ini"_s,
@@ -32,7 +32,7 @@ public:
     m_settings.sync();
   }
 
-private:
+ private:
   static QString Key(const QString& name) { return u"UPDATE/"_s + name; }
   QSettings m_settings;
 };
@@ -44,7 +44,9 @@ bool ReadBool(const TUpdateValueStore& store, const QString& name, bool defaultV
   return ok ? value > 0 : defaultValue;
 }
 
-QString BoolText(bool value) { return value ? u"1"_s : u"0"_s; }
+QString BoolText(bool value) {
+  return value ? u"1"_s : u"0"_s;
+}
 
 }  // namespace
 

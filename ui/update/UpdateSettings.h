@@ -11,7 +11,7 @@
 // the INI file below can be replaced by the program's settings store without touching
 // the rest of the update code.
 class TUpdateValueStore {
-public:
+ public:
   virtual ~TUpdateValueStore() = default;
   virtual QString ReadString(const QString& name, const QString& defaultValue) const = 0;
   virtual void WriteString(const QString& name, const QString& value) = 0;
@@ -23,7 +23,7 @@ std::unique_ptr<TUpdateValueStore> CreateIniUpdateValueStore();
 
 struct TUpdateSettings {
   bool CheckForUpdates = true;  // check at start-up ("Check for updates")
-  QString FeedUrl;  // the stored address, else the default one
+  QString FeedUrl;              // the stored address, else the default one
   bool UseProxy = false;
   QString ProxyHost;
   int ProxyPort = 8080;

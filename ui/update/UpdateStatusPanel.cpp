@@ -1,13 +1,12 @@
-#include "UpdateStatusPanel.h"
+#include "ui/update/UpdateStatusPanel.h"
 
-#include "UpdateController.h"
+#include "ui/update/UpdateController.h"
 
 #include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
 
-TUpdateStatusPanel::TUpdateStatusPanel(TUpdateController& controller, QWidget* parent)
-    : QLabel(parent) {
+TUpdateStatusPanel::TUpdateStatusPanel(TUpdateController& controller, QWidget* parent) : QLabel(parent) {
   setObjectName(u"pnlStatus_Update"_s);
   setStyleSheet(u"color: red; font-weight: bold;"_s);
   setToolTip(u"Click here to update software"_s);

@@ -9,15 +9,15 @@ class TUpdateController;
 
 class TUpdateStatusPanel final : public QLabel {
   Q_OBJECT
-public:
+ public:
   TUpdateStatusPanel(TUpdateController& controller, QWidget* parent = nullptr);
 
-signals:
+ signals:
   void Clicked();
 
-protected:
+ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+ private:
   void ShowVersion(const QString& version);
 };

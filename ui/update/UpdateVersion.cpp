@@ -1,4 +1,4 @@
-#include "UpdateVersion.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <QList>
 
@@ -16,8 +16,7 @@ QList<quint32> VersionParts(const QString& version) {
   QList<quint32> parts;
   for (const QString& text : texts) {
     if (text.isEmpty() || text.size() > kMaxDigits) return {};
-    if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-      return {};
+    if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return {};
     parts.append(text.toUInt());
   }
   return parts;
@@ -25,9 +24,13 @@ QList<quint32> VersionParts(const QString& version) {
 
 }  // namespace
 
-QString ProgramVersion() { return QStringLiteral(WATTLORE_PROGRAM_VERSION); }
+QString ProgramVersion() {
+  return QStringLiteral(WATTLORE_PROGRAM_VERSION);
+}
 
-bool IsValidVersion(const QString& version) { return !VersionParts(version).isEmpty(); }
+bool IsValidVersion(const QString& version) {
+  return !VersionParts(version).isEmpty();
+}
 
 int CompareVersions(const QString& a, const QString& b) {
   const QList<quint32> left = VersionParts(a);

@@ -1,4 +1,4 @@
-#include "FormParts.h"
+#include "ui/wizard/FormParts.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -71,16 +71,21 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
   return button;
 }
 
-QString TitleCaption(const QString& title) { return title.isEmpty() ? QString() : title + u':'; }
+QString TitleCaption(const QString& title) {
+  return title.isEmpty() ? QString() : title + u':';
+}
 
 namespace {
 
 bool IsField(const QWidget* widget) {
-  return qobject_cast<const QLineEdit*>(widget) != nullptr || qobject_cast<const QComboBox*>(widget) != nullptr ||
+  return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+         qobject_cast<const QComboBox*>(widget) != nullptr ||
          qobject_cast<const QAbstractSpinBox*>(widget) != nullptr ||
          qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
-         qobject_cast<const QTextEdit*>(widget) != nullptr || qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
-         qobject_cast<const QRadioButton*>(widget) != nullptr || qobject_cast<const QCheckBox*>(widget) != nullptr;
+         qobject_cast<const QTextEdit*>(widget) != nullptr ||
+         qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+         qobject_cast<const QRadioButton*>(widget) != nullptr ||
+         qobject_cast<const QCheckBox*>(widget) != nullptr;
 }
 
 }  // namespace
@@ -90,7 +95,8 @@ void FocusFirstField(QWidget* area) {
   const QWidget* window = area->window();
   QWidget* firstControl = nullptr;
   for (QWidget* w = area->nextInFocusChain(); w != nullptr && w != area; w = w->nextInFocusChain()) {
-    if (!area->isAncestorOf(w) || !w->isVisibleTo(window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+    if (!area->isAncestorOf(w) || !w->isVisibleTo(window) || !w->isEnabled() ||
+        !(w->focusPolicy() & Qt::TabFocus))
       continue;
     if (IsField(w)) {
       w->setFocus(Qt::TabFocusReason);

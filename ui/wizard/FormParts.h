@@ -17,7 +17,8 @@ inline constexpr int RowCaptionWidth = 150;
 inline constexpr int RowFieldWidth = 90;
 
 // A group box named `name` with a vertical stack; returns the stack.
-QVBoxLayout* AddGroup(QBoxLayout* parent, const QString& name, const QString& title, QGroupBox** group = nullptr);
+QVBoxLayout* AddGroup(QBoxLayout* parent, const QString& name, const QString& title,
+                      QGroupBox** group = nullptr);
 
 struct TInputRow {
   QWidget* Panel = nullptr;
@@ -31,7 +32,8 @@ TInputRow AddInputRow(QVBoxLayout* stack, const QString& panelName, const QStrin
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QString& name = {});
 // A result label: right-aligned, "N/A" until results are written.
 QLabel* MakeValueLabel(QWidget* parent, const QString& name);
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& name, const QString& hint = {});
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& name,
+                        const QString& hint = {});
 // A slot title followed by ":"; no colon when the title is empty.
 QString TitleCaption(const QString& title);
 // Puts the keyboard focus on the first field of `area` in tab order that is shown (a text

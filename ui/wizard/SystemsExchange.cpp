@@ -1,13 +1,13 @@
-#include "SystemsExchange.h"
+#include "ui/wizard/SystemsExchange.h"
 
-#include "FanForm.h"
-#include "SystemEditor.h"
-#include "SystemsTree.h"
+#include "ui/editor/SystemEditor.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizard.h"
 
-#include "PrmTable.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/ProjectGlobals.h"
+#include "data/SlotTable.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <array>
 
@@ -24,11 +24,10 @@ constexpr int ProjectSlots[] = {SlotRate, SlotAlternateRate, SlotDemandCharge, S
 // The editor emptied as for a new project and stored into a free place of the project: the
 // inputs of a new system. The project's own values (Step 2, its rebate, the modified flag) and
 // the slots' values stay as they were.
-void StoreNewSystemInputs(TFanForm& wizard, TVornEnergyProjectAnalysis& project,
-                          TVornEnergySystem& newSystem) {
-  std::array<float, PrmTableSize> savedSlots{};
-  for (int slot = PrmFirst; slot <= PrmLast; ++slot)
-    savedSlots[static_cast<std::size_t>(slot)] = Prm_Value(slot);
+void StoreNewSystemInputs(TProjectWizard& wizard, TProjectAnalysis& project, TEnergySystem& newSystem) {
+  std::array<float, SlotTableSize> savedSlots{};
+  for (int slot = SlotFirst; slot <= SlotLast; ++slot)
+    savedSlots[static_cast<std::size_t>(slot)] = Slot_Value(slot);
   const float rebate = project.Utility_Rebate();
   const std::uint16_t interval = project.Utility_IncentiveRebateInterval();
   const bool modified = ProjectModified;
@@ -38,9 +37,9 @@ void StoreNewSystemInputs(TFanForm& wizard, TVornEnergyProjectAnalysis& project,
   bool ok = false;
   newSystem.Clone(ok, EditSystem());
 
-  for (int slot = PrmFirst; slot <= PrmLast; ++slot)
-    Set_Prm_Value(slot, false, savedSlots[static_cast<std::size_t>(slot)]);
-  for (const int slot : ProjectSlots) Show_Prm_Value(slot, savedSlots[static_cast<std::size_t>(slot)]);
+  for (int slot = SlotFirst; slot <= SlotLast; ++slot)
+    Set_Slot_Value(slot, false, savedSlots[static_cast<std::size_t>(slot)]);
+  for (const int slot : ProjectSlots) Show_Slot_Value(slot, savedSlots[static_cast<std::size_t>(slot)]);
   project.SetUtility_Rebate(rebate);
   project.SetUtility_IncentiveRebateInterval(interval);
   ProjectModified = modified;
@@ -52,13 +51,13 @@ void StoreNewSystemInputs(TFanForm& wizard, TVornEnergyProjectAnalysis& project,
 
 }  // namespace
 
-TSystemImportContext SystemImportContext(TFanForm& wizard, TVornEnergySystem& newSystem) {
+TSystemImportContext SystemImportContext(TProjectWizard& wizard, TEnergySystem& newSystem) {
   TSystemImportContext context;
-  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+  TProjectAnalysis* project = ProjectAnalysis();
   context.Capacity = MaxSystemCount - SystemCount();
   context.PowerInKw = project != nullptr && project->Power_Kw_Selected();
   context.CurrencySymbol = CurrencySymbol;
-  if (SystemCount() > 0) context.ProjectRate = Prm_Value(SlotRate);
+  if (SystemCount() > 0) context.ProjectRate = Slot_Value(SlotRate);
   bool ok = false;
   newSystem.Create(ok);
   if (SystemCount() < MaxSystemCount && project != nullptr) StoreNewSystemInputs(wizard, *project, newSystem);
@@ -66,10 +65,10 @@ TSystemImportContext SystemImportContext(TFanForm& wizard, TVornEnergySystem& ne
   return context;
 }
 
-int AddImportedSystems(TFanForm& wizard, const TSystemImport& import) {
-  TVornEnergyProjectAnalysis* project = ProjectAnalysis();
+int AddImportedSystems(TProjectWizard& wizard, const TSystemImport& import) {
+  TProjectAnalysis* project = ProjectAnalysis();
   if (project == nullptr) return 0;
-  if (import.Rate && SystemCount() == 0) Set_Prm_Value(SlotRate, true, *import.Rate);
+  if (import.Rate && SystemCount() == 0) Set_Slot_Value(SlotRate, true, *import.Rate);
   int added = 0;
   for (const auto& system : import.Systems) {
     if (SystemCount() >= MaxSystemCount) break;
@@ -90,7 +89,7 @@ int AddImportedSystems(TFanForm& wizard, const TSystemImport& import) {
   return added;
 }
 
-TSystemsTable ProjectSystemsTable(TFanForm& wizard) {
+TSystemsTable ProjectSystemsTable(TProjectWizard& wizard) {
   wizard.PrepareCalculation();
   wizard.RebuildSystemOrder();
   std::vector<int> order;

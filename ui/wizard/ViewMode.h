@@ -8,7 +8,7 @@
 #include <map>
 
 class TViewMode {
-public:
+ public:
   // Mode numbers start at 1; a widget may belong to several modes.
   void AddMember(int mode, QWidget* widget) { m_Members[mode].append(widget); }
   int Current() const { return m_intCurrent; }
@@ -23,7 +23,7 @@ public:
   // Forgets the current mode so that the next Set applies in full.
   void Invalidate() { m_intCurrent = 0; }
 
-private:
+ private:
   std::map<int, QList<QWidget*>> m_Members;
   int m_intCurrent = 0;
 };

@@ -1,10 +1,10 @@
 // The energy report's binding: the values it prints are the wizard's label texts, the pages
 // follow the section selection, and named views get their texts and pictures.
-#include "EnergyReport.h"
-#include "EnergyReportOutput.h"
-#include "FakeReportWizard.h"
-#include "PreparedReport.h"
-#include "ProjectGlobals.h"
+#include "data/ProjectGlobals.h"
+#include "report/energy/EnergyReport.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "report/engine/PreparedReport.h"
+#include "testsupport/FakeReportWizard.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class EnergyReportTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { DefineTestProject(3); }
 
   // Page names of a prepared report with their record numbers, e.g. "Page2/0".
@@ -27,10 +27,12 @@ protected:
     return Pages;
   }
   static int Count(const TPreparedPage& Page, TPreparedOpKind Kind) {
-    return int(std::count_if(Page.Ops.begin(), Page.Ops.end(), [Kind](const TPreparedOp& Op) { return Op.Kind == Kind; }));
+    return int(std::count_if(Page.Ops.begin(), Page.Ops.end(),
+                             [Kind](const TPreparedOp& Op) { return Op.Kind == Kind; }));
   }
   static bool HasText(const TPreparedPage& Page, const QString& Text) {
-    return std::any_of(Page.Ops.begin(), Page.Ops.end(), [&](const TPreparedOp& Op) { return Op.Text == Text; });
+    return std::any_of(Page.Ops.begin(), Page.Ops.end(),
+                       [&](const TPreparedOp& Op) { return Op.Text == Text; });
   }
 
   TFakeReportWizard Wizard;
@@ -60,16 +62,36 @@ TEST_F(EnergyReportTest, PagesFollowTheSectionSelection) {
   const TCase Cases[] = {
       {"summary only", true, true, true, All, {u"Page1/0"_s}, {}},
       {"system data without charts", false, true, false, All, {u"Page2/0"_s, u"Page2/1"_s, u"Page2/2"_s}, {}},
-      {"five charts", false, true, true, All,
+      {"five charts",
+       false,
+       true,
+       true,
+       All,
        {u"Page2/0"_s, u"Page3/0"_s, u"Page4/0"_s, u"Page5/0"_s, u"Page2/1"_s, u"Page3/1"_s, u"Page4/1"_s,
         u"Page5/1"_s, u"Page2/2"_s, u"Page3/2"_s, u"Page4/2"_s, u"Page5/2"_s},
        {2, 2, 1}},
-      {"three charts", false, true, true, Three,
+      {"three charts",
+       false,
+       true,
+       true,
+       Three,
        {u"Page2/0"_s, u"Page3/0"_s, u"Page4/0"_s, u"Page2/1"_s, u"Page3/1"_s, u"Page4/1"_s, u"Page2/2"_s,
         u"Page3/2"_s, u"Page4/2"_s},
        {2, 1}},
-      {"two charts, no system data", false, false, true, Two, {u"Page3/0"_s, u"Page3/1"_s, u"Page3/2"_s}, {2}},
-      {"charts chosen, chart pages off", false, true, false, Two, {u"Page2/0"_s, u"Page2/1"_s, u"Page2/2"_s}, {}},
+      {"two charts, no system data",
+       false,
+       false,
+       true,
+       Two,
+       {u"Page3/0"_s, u"Page3/1"_s, u"Page3/2"_s},
+       {2}},
+      {"charts chosen, chart pages off",
+       false,
+       true,
+       false,
+       Two,
+       {u"Page2/0"_s, u"Page2/1"_s, u"Page2/2"_s},
+       {}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.What);
@@ -83,7 +105,8 @@ TEST_F(EnergyReportTest, PagesFollowTheSectionSelection) {
     int ChartPage = 0;
     for (const TPreparedPage& Page : Prepared.Pages)
       if (Page.RecordNo == 0 && Page.Name != u"Page1" && Page.Name != u"Page2") {
-        EXPECT_EQ(Count(Page, TPreparedOpKind::Picture), Case.PicturesPerChartPage.at(std::size_t(ChartPage++)))
+        EXPECT_EQ(Count(Page, TPreparedOpKind::Picture),
+                  Case.PicturesPerChartPage.at(std::size_t(ChartPage++)))
             << Page.Name.toStdString();
       }
     EXPECT_EQ(ChartPage, int(Case.PicturesPerChartPage.size()));
@@ -96,11 +119,13 @@ TEST_F(EnergyReportTest, SummaryShowsProjectTotalsOfAllSystems) {
   TPreparedReport Prepared;
   ASSERT_TRUE(Report.Prepare(Prepared).IsOk());
   ASSERT_EQ(Prepared.PageCount(), 1);
-  for (const char* Label : {"Tot_Present_Kw3", "Tot_Kw_System3", "Tot_Kw_Saved3", "Tot_Multi3", "PaybackLabel023",
-                            "Tot_Co2_Saved3", "lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"})
+  for (const char* Label :
+       {"Tot_Present_Kw3", "Tot_Kw_System3", "Tot_Kw_Saved3", "Tot_Multi3", "PaybackLabel023",
+        "Tot_Co2_Saved3", "lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"})
     EXPECT_TRUE(HasText(Prepared.Pages[0], Wizard.Text(QString::fromLatin1(Label)))) << Label;
   EXPECT_TRUE(HasText(Prepared.Pages[0], u"Cascade Valley Electric Cooperative"_s));
-  EXPECT_TRUE(HasText(Prepared.Pages[0], u"Dana Whitfield\nRiverside Paper Mill\n1200 Mill Road\nSpringfield, OR 97477"_s));
+  EXPECT_TRUE(HasText(Prepared.Pages[0],
+                      u"Dana Whitfield\nRiverside Paper Mill\n1200 Mill Road\nSpringfield, OR 97477"_s));
 }
 
 TEST_F(EnergyReportTest, NamesAreMatchedWithoutCaseAndUnknownNamesAreEmpty) {
@@ -164,8 +189,10 @@ TEST_F(EnergyReportTest, LayoutClosesGapsOfHiddenViews) {
   ApplyEnergyReportLayout(Run);
   TReportPageTemplate& Page1 = *Run.FindPage(u"Page1"_s);
   // The utility rate pair takes the place of the hidden demand charge pair.
-  EXPECT_DOUBLE_EQ(Page1.FindView(u"Pge1_Label_UtilRate"_s)->Left(), Design.FindView(u"Pge1_Label_UtilDmndChrg"_s)->Left());
-  EXPECT_DOUBLE_EQ(Page1.FindView(u"fmvPge1_UtilRate_Valu"_s)->Left(), Design.FindView(u"fmvPge1_UtilDmndChrg_Valu"_s)->Left());
+  EXPECT_DOUBLE_EQ(Page1.FindView(u"Pge1_Label_UtilRate"_s)->Left(),
+                   Design.FindView(u"Pge1_Label_UtilDmndChrg"_s)->Left());
+  EXPECT_DOUBLE_EQ(Page1.FindView(u"fmvPge1_UtilRate_Valu"_s)->Left(),
+                   Design.FindView(u"fmvPge1_UtilDmndChrg_Valu"_s)->Left());
   TReportPageTemplate& Page2 = *Run.FindPage(u"Page2"_s);
   const TReportView* Power = Page2.FindView(u"Row1_Label_MotrPowr"_s);
   const TReportView* Rewound = Page2.FindView(u"Row1_Label_MotrNumbOfTimeRwnd"_s);
@@ -184,21 +211,41 @@ TEST_F(EnergyReportTest, PdfTextEqualsTheWizardLabels) {
   QTemporaryDir Dir;
   const QString Pdf = Dir.filePath(u"report.pdf"_s);
   ASSERT_TRUE(Output.WriteReport(TReportExportFormat::Pdf, Pdf).IsOk());
-  const QStringList Fields{u"Application_Name"_s, u"Field_MotrEffc"_s, u"Field_DrivMotrEffc"_s, u"Field_MotrPowr"_s,
-                           u"Field_MotrNumbOfTimeRwnd"_s, u"Field_MotrEffcLostPerRwnd"_s, u"Field_DrivPric"_s,
-                           u"Field_DrivInstCost"_s, u"Field_NumbOfSyst"_s, u"Field_MotrPric"_s,
-                           u"Field_UtilMotrPowrRebt"_s, u"Field_Single_CFP01"_s, u"Field_Single_CFP02"_s,
-                           u"Field_Single_CFP03"_s, u"Field_Total_CFP01"_s, u"Field_Total_CFP03"_s,
-                           u"Field_TotalPaybackY101"_s, u"Field_TotalPaybackYT04"_s, u"Field_TotalPaybackTotal01"_s,
-                           u"Field_TotalPaybackTotal05"_s, u"Field_TotalPaybackTTotal01"_s, u"Field_Savings02"_s,
-                           u"Field_SavingsTotal03"_s, u"Field_SavingsTotalTotal"_s, u"Field_EstimationSingle01"_s,
-                           u"Field_EstimationTotal03"_s, u"Field_SimplePaybackTime"_s, u"Field_TotalHours"_s};
+  const QStringList Fields{u"Application_Name"_s,
+                           u"Field_MotrEffc"_s,
+                           u"Field_DrivMotrEffc"_s,
+                           u"Field_MotrPowr"_s,
+                           u"Field_MotrNumbOfTimeRwnd"_s,
+                           u"Field_MotrEffcLostPerRwnd"_s,
+                           u"Field_DrivPric"_s,
+                           u"Field_DrivInstCost"_s,
+                           u"Field_NumbOfSyst"_s,
+                           u"Field_MotrPric"_s,
+                           u"Field_UtilMotrPowrRebt"_s,
+                           u"Field_Single_CFP01"_s,
+                           u"Field_Single_CFP02"_s,
+                           u"Field_Single_CFP03"_s,
+                           u"Field_Total_CFP01"_s,
+                           u"Field_Total_CFP03"_s,
+                           u"Field_TotalPaybackY101"_s,
+                           u"Field_TotalPaybackYT04"_s,
+                           u"Field_TotalPaybackTotal01"_s,
+                           u"Field_TotalPaybackTotal05"_s,
+                           u"Field_TotalPaybackTTotal01"_s,
+                           u"Field_Savings02"_s,
+                           u"Field_SavingsTotal03"_s,
+                           u"Field_SavingsTotalTotal"_s,
+                           u"Field_EstimationSingle01"_s,
+                           u"Field_EstimationTotal03"_s,
+                           u"Field_SimplePaybackTime"_s,
+                           u"Field_TotalHours"_s};
   TEnergyReport Reader(Wizard);
   Reader.Values().Rebind();
   for (int System = 1; System <= 2; ++System) {
     SCOPED_TRACE(System);
     QProcess Text;
-    Text.start(u"pdftotext"_s, {u"-f"_s, QString::number(System), u"-l"_s, QString::number(System), Pdf, u"-"_s});
+    Text.start(u"pdftotext"_s,
+               {u"-f"_s, QString::number(System), u"-l"_s, QString::number(System), Pdf, u"-"_s});
     ASSERT_TRUE(Text.waitForFinished(30000));
     // pdftotext guesses word gaps from glyph positions and may drop a blank ("$0"), so
     // blanks are left out on both sides.
@@ -208,7 +255,8 @@ TEST_F(EnergyReportTest, PdfTextEqualsTheWizardLabels) {
     for (const QString& Field : Fields) {
       const QString Value = Reader.Values().Value(Field);
       EXPECT_FALSE(Value.isEmpty()) << Field.toStdString();
-      EXPECT_TRUE(PageText.contains(QString(Value).remove(u' '))) << Field.toStdString() << " = " << Value.toStdString();
+      EXPECT_TRUE(PageText.contains(QString(Value).remove(u' ')))
+          << Field.toStdString() << " = " << Value.toStdString();
     }
   }
   // The two systems differ, so a page showing the other system's values would fail above.

@@ -1,12 +1,12 @@
 // The system data rows of the load and efficiency bases: printed for the systems whose values
 // differ from the defaults, absent from projects that keep them.
-#include "EnergyReport.h"
-#include "FakeReportWizard.h"
-#include "PreparedReport.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornResultFormat.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/energy/EnergyReport.h"
+#include "report/engine/PreparedReport.h"
+#include "report/results/ResultFormat.h"
+#include "testsupport/FakeReportWizard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 bool HasText(const TPreparedPage& Page, const QString& Text) {
-  return std::any_of(Page.Ops.begin(), Page.Ops.end(), [&](const TPreparedOp& Op) { return Op.Text == Text; });
+  return std::any_of(Page.Ops.begin(), Page.Ops.end(),
+                     [&](const TPreparedOp& Op) { return Op.Text == Text; });
 }
 
 // The texts of the system data page of each system, in report order.
@@ -42,7 +43,7 @@ TEST(EnergyReportLoadRowsTest, RowsAppearOnlyForSystemsThatUseThem) {
     for (const QString& Caption : {u"Load:"_s, u"Old Motor Basis:"_s, u"New Motor Basis:"_s})
       EXPECT_FALSE(HasText(*Page, Caption)) << Caption.toStdString();
 
-  TVornEnergySystem& Second = *ProjectAnalysis()->SystemAnalysis(2);
+  TEnergySystem& Second = *ProjectAnalysis()->SystemAnalysis(2);
   Second.SetMotor_LoadPercent(60);
   Second.SetMotor_EfficiencyBasis(ebPartLoadModel);
   Second.SetMotor_ConstantLossShare(30);

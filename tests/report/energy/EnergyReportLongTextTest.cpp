@@ -1,14 +1,14 @@
 // The widest texts the fields and files allow stay inside their frames on every page of
 // the energy report: names typed up to the fields' maximum length in wide letters, and
 // names of 10,000 characters read from a project file.
-#include "CustomerInfo.h"
-#include "EnergyReport.h"
-#include "FakeReportWizard.h"
-#include "MultipSettings.h"
-#include "ProjectGlobals.h"
-#include "TextFrameCheck.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/CustomerInfo.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/energy/EnergyReport.h"
+#include "tests/report/engine/TextFrameCheck.h"
+#include "testsupport/FakeReportWizard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,8 +42,8 @@ bool TypedMaximum() {
   CustomerInfo_Rec.Title = QString(25, u'W');
   CustomerInfo_Rec.State = u"WW"_s;
   const QString Lines = QStringList(4, QString(59, u'W')).join(u'\n');
-  MultipSettings().CompanyInfoText = Lines;
-  MultipSettings().PreparedByText = Lines;
+  ProgramSettings().CompanyInfoText = Lines;
+  ProgramSettings().PreparedByText = Lines;
   for (int Index = 1; Index <= SystemCount(); ++Index)
     ProjectAnalysis()->SystemAnalysis(Index)->SetApplication_Description(W45.toStdString());
   return true;
@@ -65,8 +65,8 @@ bool LongNamesFromAFile() {
   Project.close();
   if (!OpenTestProject(Project.fileName())) return false;
   if (CustomerInfo_Rec.Company != Name) return false;
-  MultipSettings().CompanyInfoText = Name;
-  MultipSettings().PreparedByText = Name;
+  ProgramSettings().CompanyInfoText = Name;
+  ProgramSettings().PreparedByText = Name;
   return true;
 }
 
@@ -76,7 +76,8 @@ struct TLongTextCase {
 };
 
 TEST(EnergyReportLongTexts, EveryTextStaysInItsFrame) {
-  const TLongTextCase Cases[] = {{"typed maximum", TypedMaximum}, {"10,000 characters from a file", LongNamesFromAFile}};
+  const TLongTextCase Cases[] = {{"typed maximum", TypedMaximum},
+                                 {"10,000 characters from a file", LongNamesFromAFile}};
   for (const TLongTextCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     ASSERT_TRUE(Case.Define());
@@ -96,8 +97,9 @@ TEST(EnergyReportLongTexts, EveryTextStaysInItsFrame) {
       }
       if (!Summary) continue;
       // The customer block shows its first lines and says that there was more.
-      const auto Customer = std::find_if(Prepared.Pages[0].Ops.begin(), Prepared.Pages[0].Ops.end(),
-                                         [](const TPreparedOp& Op) { return Op.Rect.left() == 24 && Op.Rect.top() == 53; });
+      const auto Customer =
+          std::find_if(Prepared.Pages[0].Ops.begin(), Prepared.Pages[0].Ops.end(),
+                       [](const TPreparedOp& Op) { return Op.Rect.left() == 24 && Op.Rect.top() == 53; });
       ASSERT_NE(Customer, Prepared.Pages[0].Ops.end());
       EXPECT_GE(Customer->Text.count(u'\n'), 2) << Customer->Text.toStdString();
       EXPECT_TRUE(Customer->Text.endsWith(Ellipsis)) << Customer->Text.toStdString();

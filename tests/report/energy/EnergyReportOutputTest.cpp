@@ -1,16 +1,16 @@
 // The output routine: its messages, the export dialog, RTF, and the e-mail dialog with a fake
 // mail composer on PATH.
-#include "EmailReport.h"
-#include "EnergyReportFiles.h"
-#include "EnergyReportOutput.h"
-#include "FakeReportWizard.h"
-#include "MapiMail.h"
-#include "ProjectGlobals.h"
-#include "ReportExport.h"
-#include "SafeFileWrite.h"
-#include "ScriptedDialogSeam.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/ProjectGlobals.h"
+#include "data/SafeFileWrite.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/energy/EmailReport.h"
+#include "report/energy/EnergyReportFiles.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "report/energy/MapiMail.h"
+#include "report/engine/ReportExport.h"
+#include "testsupport/FakeReportWizard.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class EnergyReportOutputTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     DefineTestProject(2);
     Wizard.Sections.ChartPages = false;
@@ -48,9 +48,11 @@ TEST_F(EnergyReportOutputTest, NothingToReport) {
   ProjectActive = true;
   ProjectAnalysis()->SetSystemCount(0);
   Output.OutputReport(romPreview);
-  EXPECT_EQ(Seam.MessageTexts(),
-            QStringList({u"There is currently no active project, click on New under the File menu to start a project."_s,
-                         u"Project does not contain any systems."_s}));
+  EXPECT_EQ(
+      Seam.MessageTexts(),
+      QStringList(
+          {u"There is currently no active project, click on New under the File menu to start a project."_s,
+           u"Project does not contain any systems."_s}));
   EXPECT_TRUE(Wizard.LoadedSystems.isEmpty());
 }
 
@@ -116,20 +118,23 @@ TEST(MailResult, XdgEmailCodesAndArguments) {
   EXPECT_EQ(MailResultOfXdgEmail(true, 4), MailFailure);
   EXPECT_EQ(MailErrorWord(16), u"NO MESSAGES / BAD RECIPIENT"_s);
   EXPECT_EQ(MailErrorWord(7), u"UNKNOWN"_s);
-  EXPECT_EQ(XdgEmailArguments(u"S"_s, u"B"_s, u"/t/a.pdf"_s, QString()),
-            QStringList({u"--utf8"_s, u"--subject"_s, u"S"_s, u"--body"_s, u"B"_s, u"--attach"_s, u"/t/a.pdf"_s}));
+  EXPECT_EQ(
+      XdgEmailArguments(u"S"_s, u"B"_s, u"/t/a.pdf"_s, QString()),
+      QStringList({u"--utf8"_s, u"--subject"_s, u"S"_s, u"--body"_s, u"B"_s, u"--attach"_s, u"/t/a.pdf"_s}));
 }
 
 // A fake xdg-email first on PATH records its arguments and exits with a chosen code.
 class EmailTest : public EnergyReportOutputTest {
-protected:
+ protected:
   void SetUp() override {
     EnergyReportOutputTest::SetUp();
     m_path = qgetenv("PATH");
     const QString Script = Dir.filePath(u"xdg-email"_s);
     QFile File(Script);
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$FAKE_MAIL_LOG\"\nexit ${FAKE_MAIL_EXIT:-0}\n");
+    File.write(
+        "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$FAKE_MAIL_LOG\"\nexit "
+        "${FAKE_MAIL_EXIT:-0}\n");
     File.close();
     File.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("PATH", QFile::encodeName(Dir.path()) + ":" + m_path);
@@ -163,8 +168,8 @@ TEST_F(EmailTest, SendsThePdfToTheCustomer) {
   const QString Attachment = ReportTempFolder() + u"/Motor Energy Project.pdf"_s;
   EXPECT_EQ(Output.AttachmentPath, Attachment);
   EXPECT_TRUE(QFileInfo::exists(Attachment));
-  EXPECT_EQ(MailArguments(), QStringList({u"--utf8"_s, u"--subject"_s, u"Motor Energy Savings Report"_s, u"--body"_s,
-                                          u"--attach"_s, Attachment, u"dana@example.com"_s}));
+  EXPECT_EQ(MailArguments(), QStringList({u"--utf8"_s, u"--subject"_s, u"Motor Energy Savings Report"_s,
+                                          u"--body"_s, u"--attach"_s, Attachment, u"dana@example.com"_s}));
   EXPECT_TRUE(Seam.Messages().isEmpty());
   EXPECT_TRUE(Dialog.CreateMail()->isEnabled());
 }
@@ -180,7 +185,8 @@ TEST_F(EmailTest, MailProgramFailures) {
   Dialog.CreateMailClick();
   const QStringList Texts = Seam.MessageTexts();
   ASSERT_EQ(Texts.size(), 3);
-  EXPECT_TRUE(Texts[0].startsWith(u"No e-mail program is set up on this computer. The report was saved as"_s));
+  EXPECT_TRUE(
+      Texts[0].startsWith(u"No e-mail program is set up on this computer. The report was saved as"_s));
   EXPECT_TRUE(Texts[0].contains(u"Motor Energy Project.pdf"_s));
   EXPECT_EQ(Texts[1], u"Error detected while sending mail [ATTACHMENT NOT FOUND]"_s);
   // The composer failed to open (xdg-email exit 4): said, with where the report is.

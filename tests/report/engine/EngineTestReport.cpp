@@ -1,6 +1,6 @@
-#include "EngineTestReport.h"
+#include "tests/report/engine/EngineTestReport.h"
 
-#include "ReportTemplateReader.h"
+#include "report/engine/ReportTemplateReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,8 @@ TEngineTestReport::TEngineTestReport() {
     return {};
   });
   Report.SetOnBeforePrint([this](TReportView& view, TReportRunContext& run) {
-    if (view.IsNamed(u"company_logo_field"_s) && run.RecordNo > 0) run.Template.FindPage(u"SUMMARY"_s)->SetVisible(false);
+    if (view.IsNamed(u"company_logo_field"_s) && run.RecordNo > 0)
+      run.Template.FindPage(u"SUMMARY"_s)->SetVisible(false);
     if (view.IsNamed(u"Customer_Info_Field"_s)) view.SetText(EngineTestCustomer);
     if (view.IsNamed(u"Energy_Picture1"_s)) view.LoadPictureFromFile(u":/report/chart.svg"_s);
     if (view.IsNamed(u"HiddenNote"_s)) view.SetVisible(run.RecordNo == 1);
@@ -55,7 +56,9 @@ QString PreparedPageText(const TPreparedPage& page) {
   return texts.join(u'\n');
 }
 
-bool HasTool(const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
+bool HasTool(const QString& program) {
+  return !QStandardPaths::findExecutable(program).isEmpty();
+}
 
 bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output) {
   if (!HasTool(program)) return false;

@@ -4,14 +4,14 @@
 // page for every record, so four pages in all. Values and pictures come from the
 // callbacks below, as the energy report's handlers will provide them.
 
-#include "Report.h"
+#include "report/engine/Report.h"
 
 #include <QStringList>
 
 extern const QString EngineTestCustomer;  // contains "Café & Söhne <Ltd>"
 
 class TEngineTestReport {
-public:
+ public:
   TEngineTestReport();
   // Prepares the report; fails the calling test when preparation does not succeed.
   TPreparedReport Prepare();

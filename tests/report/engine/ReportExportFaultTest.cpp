@@ -1,10 +1,10 @@
 // Every export format under faults: a full disk and targets that are not regular files
 // leave what was there before, and nothing beside it.
-#include "EngineTestReport.h"
-#include "ReportExport.h"
-#include "ReportImageExport.h"
-#include "ReportPicture.h"
-#include "SafeFileWrite.h"
+#include "data/SafeFileWrite.h"
+#include "report/engine/ReportExport.h"
+#include "report/engine/ReportImageExport.h"
+#include "report/engine/ReportPicture.h"
+#include "tests/report/engine/EngineTestReport.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -29,8 +29,8 @@ struct TVariant {
 };
 
 const TVariant Variants[] = {
-    {TReportExportFormat::Pdf, true},  {TReportExportFormat::Rtf, true},  {TReportExportFormat::Html, true},
-    {TReportExportFormat::Gif, true},  {TReportExportFormat::Bmp, true},  {TReportExportFormat::Jpeg, true},
+    {TReportExportFormat::Pdf, true},  {TReportExportFormat::Rtf, true},   {TReportExportFormat::Html, true},
+    {TReportExportFormat::Gif, true},  {TReportExportFormat::Bmp, true},   {TReportExportFormat::Jpeg, true},
     {TReportExportFormat::Tiff, true}, {TReportExportFormat::Tiff, false},
 };
 
@@ -73,7 +73,8 @@ TEST(ReportExportFaults, AFullDiskLeavesTheOldFileInEveryFormat) {
       }
       EXPECT_TRUE(result.IsFailed()) << room;
       EXPECT_EQ(result.Error, noSpace) << room;
-      EXPECT_TRUE(ReportImageFileNames(target, prepared.PageCount()).contains(result.File)) << result.File.toStdString();
+      EXPECT_TRUE(ReportImageFileNames(target, prepared.PageCount()).contains(result.File))
+          << result.File.toStdString();
       EXPECT_EQ(Read(target), "old");
       EXPECT_EQ(Entries(dir.path()), QStringList{name});
     }
@@ -83,10 +84,17 @@ TEST(ReportExportFaults, AFullDiskLeavesTheOldFileInEveryFormat) {
     ASSERT_TRUE(ExportReport(prepared, variant.Format, target, Options(variant)).IsOk());
     const QByteArray written = Read(target);
     switch (variant.Format) {
-      case TReportExportFormat::Pdf: EXPECT_TRUE(written.startsWith("%PDF-")); break;
-      case TReportExportFormat::Rtf: EXPECT_TRUE(written.startsWith("{\\rtf")); break;
-      case TReportExportFormat::Html: EXPECT_TRUE(written.endsWith("</html>\n")); break;
-      default: break;
+      case TReportExportFormat::Pdf:
+        EXPECT_TRUE(written.startsWith("%PDF-"));
+        break;
+      case TReportExportFormat::Rtf:
+        EXPECT_TRUE(written.startsWith("{\\rtf"));
+        break;
+      case TReportExportFormat::Html:
+        EXPECT_TRUE(written.endsWith("</html>\n"));
+        break;
+      default:
+        break;
     }
     if (variant.Format >= TReportExportFormat::Gif) {
       QImageReader reader(target);

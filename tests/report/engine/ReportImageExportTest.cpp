@@ -1,6 +1,6 @@
-#include "EngineTestReport.h"
-#include "ReportImageExport.h"
-#include "ReportPagePainter.h"
+#include "report/engine/ReportImageExport.h"
+#include "report/engine/ReportPagePainter.h"
+#include "tests/report/engine/EngineTestReport.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,7 +24,8 @@ double DifferingShare(const QImage& a, const QImage& b, int threshold) {
     const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
     const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
     for (int col = 0; col < x.width(); ++col) {
-      if (std::abs(qRed(p[col]) - qRed(q[col])) > threshold || std::abs(qGreen(p[col]) - qGreen(q[col])) > threshold ||
+      if (std::abs(qRed(p[col]) - qRed(q[col])) > threshold ||
+          std::abs(qGreen(p[col]) - qGreen(q[col])) > threshold ||
           std::abs(qBlue(p[col]) - qBlue(q[col])) > threshold) {
         ++differing;
       }
@@ -65,7 +66,7 @@ TEST(ReportRendering, ComparisonNoticesAMovedView) {
 }
 
 class ReportImages : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     if (!HasTool(u"identify"_s)) GTEST_SKIP() << "ImageMagick's identify is not installed";
     prepared = test.Prepare();
@@ -83,10 +84,26 @@ TEST_F(ReportImages, EveryFormatWritesPagesOfTheRightSize) {
     QString IdentifyFormat;
   };
   const std::vector<TCase> cases = {
-      {u"r.bmp"_s, TReportImageFormat::Bmp, false, {u"r.bmp"_s, u"r_2.bmp"_s, u"r_3.bmp"_s, u"r_4.bmp"_s}, u"BMP3"_s},
-      {u"r.jpg"_s, TReportImageFormat::Jpeg, false, {u"r.jpg"_s, u"r_2.jpg"_s, u"r_3.jpg"_s, u"r_4.jpg"_s}, u"JPEG"_s},
-      {u"r.gif"_s, TReportImageFormat::Gif, false, {u"r.gif"_s, u"r_2.gif"_s, u"r_3.gif"_s, u"r_4.gif"_s}, u"GIF"_s},
-      {u"r.tif"_s, TReportImageFormat::Tiff, false, {u"r.tif"_s, u"r_2.tif"_s, u"r_3.tif"_s, u"r_4.tif"_s}, u"TIFF"_s},
+      {u"r.bmp"_s,
+       TReportImageFormat::Bmp,
+       false,
+       {u"r.bmp"_s, u"r_2.bmp"_s, u"r_3.bmp"_s, u"r_4.bmp"_s},
+       u"BMP3"_s},
+      {u"r.jpg"_s,
+       TReportImageFormat::Jpeg,
+       false,
+       {u"r.jpg"_s, u"r_2.jpg"_s, u"r_3.jpg"_s, u"r_4.jpg"_s},
+       u"JPEG"_s},
+      {u"r.gif"_s,
+       TReportImageFormat::Gif,
+       false,
+       {u"r.gif"_s, u"r_2.gif"_s, u"r_3.gif"_s, u"r_4.gif"_s},
+       u"GIF"_s},
+      {u"r.tif"_s,
+       TReportImageFormat::Tiff,
+       false,
+       {u"r.tif"_s, u"r_2.tif"_s, u"r_3.tif"_s, u"r_4.tif"_s},
+       u"TIFF"_s},
       {u"all.tif"_s, TReportImageFormat::Tiff, true, {u"all.tif"_s}, u"TIFF"_s},
   };
   for (const TCase& c : cases) {
@@ -97,7 +114,8 @@ TEST_F(ReportImages, EveryFormatWritesPagesOfTheRightSize) {
     const TReportResult result =
         ExportReportToImages(prepared, dir.filePath(c.Name), c.Format, options, {}, &written);
     ASSERT_TRUE(result.IsOk()) << result.Error.toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), c.Files) << c.Name.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), c.Files)
+        << c.Name.toStdString();
     EXPECT_EQ(written.size(), c.Files.size());
     QByteArray identified;
     for (const QString& file : c.Files) {
@@ -126,7 +144,9 @@ TEST_F(ReportImages, GifKeepsWhiteWhiteAndChartColoursClose) {
   const QPoint inBar(307, 680);
   ASSERT_EQ(rendered.pixel(inBar), qRgb(0x2e, 0x75, 0xb6));
   const QRgb quantised = chartPage.pixel(inBar);
-  EXPECT_LE(std::abs(qRed(quantised) - 0x2e) + std::abs(qGreen(quantised) - 0x75) + std::abs(qBlue(quantised) - 0xb6), 12);
+  EXPECT_LE(std::abs(qRed(quantised) - 0x2e) + std::abs(qGreen(quantised) - 0x75) +
+                std::abs(qBlue(quantised) - 0xb6),
+            12);
 }
 
 TEST_F(ReportImages, CancelWritesNoFileAndKeepsThePreviousOnes) {
@@ -145,8 +165,9 @@ TEST_F(ReportImages, CancelWritesNoFileAndKeepsThePreviousOnes) {
 }
 
 TEST(ReportImageFileNames, NumbersPagesAfterTheFirstBeforeTheExtension) {
-  EXPECT_EQ(ReportImageFileNames(u"/out/My Report.v2.gif"_s, 3),
-            (QStringList{u"/out/My Report.v2.gif"_s, u"/out/My Report.v2_2.gif"_s, u"/out/My Report.v2_3.gif"_s}));
+  EXPECT_EQ(
+      ReportImageFileNames(u"/out/My Report.v2.gif"_s, 3),
+      (QStringList{u"/out/My Report.v2.gif"_s, u"/out/My Report.v2_2.gif"_s, u"/out/My Report.v2_3.gif"_s}));
   EXPECT_EQ(ReportImageFileNames(u"plain"_s, 2), (QStringList{u"plain"_s, u"plain_2"_s}));
 }
 

@@ -1,7 +1,7 @@
-#include "EngineTestReport.h"
-#include "ReportPdfExport.h"
-#include "ReportPrint.h"
-#include "ScriptedDialogSeam.h"
+#include "report/engine/ReportPdfExport.h"
+#include "report/engine/ReportPrint.h"
+#include "tests/report/engine/EngineTestReport.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ void ExpectInOrder(const QString& text, const QStringList& parts) {
 }
 
 class ReportPdf : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     if (!HasTool(u"pdftotext"_s)) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     prepared = test.Prepare();
@@ -49,14 +49,15 @@ TEST_F(ReportPdf, TextIsExtractableInOrderOnLetterPagesWithEmbeddedFonts) {
   KeepForInspection(file);
   const QString text = PdfText(file);
   EXPECT_EQ(text.count(u'\f'), 4);
-  ExpectInOrder(text, {u"Engine Test Report"_s, u"Date: 3/14/26"_s, u"Café & Söhne <Ltd>"_s, u"Hauptstraße 5"_s,
-                       u"Café & Söhne <Ltd> – Motor Retrofit"_s, u"Estimated Energy Savings"_s, u"12,345 kWh"_s,
-                       u"premium-efficiency motor"_s, u"Page 1 of 4"_s, u"System 1: Supply Fan"_s,
-                       // The chart's texts are text in the PDF, not glyph outlines.
-                       u"Payback per Year"_s, u"1500"_s, u"Year 1"_s, u"Year 5"_s,
-                       u"Straße, naïve café, 10 € – “quoted” {braces} \\backslash\\"_s, u"Page 2 of 4"_s,
-                       u"System 2: Supply Fan"_s, u"Only the second system shows this note."_s, u"Page 3 of 4"_s,
-                       u"System 3: Supply Fan"_s, u"Page 4 of 4"_s});
+  ExpectInOrder(text,
+                {u"Engine Test Report"_s, u"Date: 3/14/26"_s, u"Café & Söhne <Ltd>"_s, u"Hauptstraße 5"_s,
+                 u"Café & Söhne <Ltd> – Motor Retrofit"_s, u"Estimated Energy Savings"_s, u"12,345 kWh"_s,
+                 u"premium-efficiency motor"_s, u"Page 1 of 4"_s, u"System 1: Supply Fan"_s,
+                 // The chart's texts are text in the PDF, not glyph outlines.
+                 u"Payback per Year"_s, u"1500"_s, u"Year 1"_s, u"Year 5"_s,
+                 u"Straße, naïve café, 10 € – “quoted” {braces} \\backslash\\"_s, u"Page 2 of 4"_s,
+                 u"System 2: Supply Fan"_s, u"Only the second system shows this note."_s, u"Page 3 of 4"_s,
+                 u"System 3: Supply Fan"_s, u"Page 4 of 4"_s});
 
   QByteArray info;
   ASSERT_TRUE(RunTool(u"pdfinfo"_s, {file}, &info));
@@ -117,7 +118,8 @@ TEST_F(ReportPdf, PrinterGetsTheChosenPageRangeAndNothingWhenTheDialogIsRefused)
   ASSERT_TRUE(PrintReport(prepared, printer).IsOk());
   const QString text = PdfText(Path(u"printed.pdf"_s));
   EXPECT_EQ(text.count(u'\f'), 2);
-  ExpectInOrder(text, {u"System 1: Supply Fan"_s, u"Page 2 of 4"_s, u"System 2: Supply Fan"_s, u"Page 3 of 4"_s});
+  ExpectInOrder(text,
+                {u"System 1: Supply Fan"_s, u"Page 2 of 4"_s, u"System 2: Supply Fan"_s, u"Page 3 of 4"_s});
   EXPECT_FALSE(text.contains(u"Engine Test Report"_s));
 }
 

@@ -1,6 +1,6 @@
-#include "EngineTestReport.h"
-#include "ReportPicture.h"
-#include "ReportTemplateReader.h"
+#include "report/engine/ReportPicture.h"
+#include "report/engine/ReportTemplateReader.h"
+#include "tests/report/engine/EngineTestReport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ TEST(ReportPrepare, BuildsThePagesOfEveryRecordWithResolvedValues) {
   const TPreparedReport prepared = test.Prepare();
   ASSERT_EQ(prepared.PageCount(), 4);
   EXPECT_EQ(prepared.Title, u"Engine Test Report"_s);
-  const QStringList names = {prepared.Pages[0].Name, prepared.Pages[1].Name, prepared.Pages[2].Name, prepared.Pages[3].Name};
+  const QStringList names = {prepared.Pages[0].Name, prepared.Pages[1].Name, prepared.Pages[2].Name,
+                             prepared.Pages[3].Name};
   EXPECT_EQ(names, (QStringList{u"Summary"_s, u"Chart"_s, u"Chart"_s, u"Chart"_s}));
   EXPECT_EQ(prepared.Pages[3].RecordNo, 2);
 
@@ -31,7 +32,9 @@ TEST(ReportPrepare, BuildsThePagesOfEveryRecordWithResolvedValues) {
   EXPECT_TRUE(summary.contains(u"12,345 kWh"_s));
   // Page numbers count printed pages only; the total is known once all pages exist.
   for (int p = 0; p < 4; ++p) {
-    EXPECT_TRUE(PreparedPageText(prepared.Pages[p]).contains(u"Page "_s + QString::number(p + 1) + u" of 4 "_s)) << p;
+    EXPECT_TRUE(
+        PreparedPageText(prepared.Pages[p]).contains(u"Page "_s + QString::number(p + 1) + u" of 4 "_s))
+        << p;
   }
   for (int record = 0; record < 3; ++record) {
     const TPreparedPage& chart = prepared.Pages[record + 1];
@@ -65,7 +68,8 @@ TEST(ReportPrepare, EveryRunStartsFromTheDesign) {
   test.AskedNames.clear();
   const TPreparedReport second = test.Prepare();
   ASSERT_EQ(second.PageCount(), first.PageCount());
-  for (int p = 0; p < first.PageCount(); ++p) EXPECT_EQ(PreparedPageText(second.Pages[p]), PreparedPageText(first.Pages[p]));
+  for (int p = 0; p < first.PageCount(); ++p)
+    EXPECT_EQ(PreparedPageText(second.Pages[p]), PreparedPageText(first.Pages[p]));
   // The value callback is asked for each expression of every printed view.
   EXPECT_EQ(test.AskedNames.count(u"Application_Name"_s), 3);
   EXPECT_EQ(test.AskedNames.count(u"Project_Name"_s), 1);
@@ -89,7 +93,8 @@ TEST(ReportPrepare, CancelAndRunawayDatasetsLeaveTheResultUntouched) {
   TPreparedReport prepared;
   prepared.Title = u"untouched"_s;
   int calls = 0;
-  const TReportResult cancelled = test.Report.Prepare(prepared, [&](const QString&, int, int) { return ++calls < 3; });
+  const TReportResult cancelled =
+      test.Report.Prepare(prepared, [&](const QString&, int, int) { return ++calls < 3; });
   EXPECT_TRUE(cancelled.IsCancelled());
   EXPECT_EQ(prepared.Title, u"untouched"_s);
 

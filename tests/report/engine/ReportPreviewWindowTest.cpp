@@ -1,8 +1,8 @@
-#include "EngineTestReport.h"
-#include "ReportExport.h"
-#include "ReportPreviewWindow.h"
-#include "ReportProgressDialog.h"
-#include "ScriptedDialogSeam.h"
+#include "report/engine/ReportExport.h"
+#include "report/engine/ReportPreviewWindow.h"
+#include "report/engine/ReportProgressDialog.h"
+#include "tests/report/engine/EngineTestReport.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class ReportPreview : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     prepared = test.Prepare();
     window = std::make_unique<TReportPreviewWindow>(prepared);
@@ -49,9 +49,10 @@ TEST_F(ReportPreview, KeyboardMovesThroughThePages) {
     Qt::KeyboardModifiers Modifiers;
     int Page;
   };
-  const std::vector<TStep> steps = {{Qt::Key_PageUp, Qt::NoModifier, 1}, {Qt::Key_PageDown, Qt::NoModifier, 2},
-                                    {Qt::Key_PageDown, Qt::NoModifier, 3}, {Qt::Key_End, Qt::NoModifier, 4},
-                                    {Qt::Key_PageDown, Qt::NoModifier, 4}, {Qt::Key_Home, Qt::NoModifier, 1}};
+  const std::vector<TStep> steps = {
+      {Qt::Key_PageUp, Qt::NoModifier, 1},   {Qt::Key_PageDown, Qt::NoModifier, 2},
+      {Qt::Key_PageDown, Qt::NoModifier, 3}, {Qt::Key_End, Qt::NoModifier, 4},
+      {Qt::Key_PageDown, Qt::NoModifier, 4}, {Qt::Key_Home, Qt::NoModifier, 1}};
   for (const TStep& step : steps) {
     Key(step.Key, step.Modifiers);
     EXPECT_EQ(window->CurrentPage(), step.Page);

@@ -1,6 +1,6 @@
-#include "EngineTestReport.h"
-#include "ReportHtmlExport.h"
-#include "ReportRtfExport.h"
+#include "report/engine/ReportHtmlExport.h"
+#include "report/engine/ReportRtfExport.h"
+#include "tests/report/engine/EngineTestReport.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +15,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Texts every rendition of the test report must show, in this order.
-const QStringList ReportTexts = {u"Engine Test Report"_s, u"Café & Söhne <Ltd>"_s, u"Hauptstraße 5"_s,
-                                 u"12,345 kWh"_s, u"Page 1 of 4"_s, u"System 1: Supply Fan"_s,
+const QStringList ReportTexts = {u"Engine Test Report"_s,   u"Café & Söhne <Ltd>"_s,
+                                 u"Hauptstraße 5"_s,        u"12,345 kWh"_s,
+                                 u"Page 1 of 4"_s,          u"System 1: Supply Fan"_s,
                                  u"System 2: Supply Fan"_s, u"Only the second system shows this note."_s,
                                  u"System 3: Supply Fan"_s, u"Page 4 of 4"_s};
 
@@ -70,23 +71,27 @@ TEST(ReportRtf, WritesOnePageAfterAnotherWithShapesAndPictures) {
   EXPECT_EQ(rtf.count("\\page"), 3);
   EXPECT_TRUE(rtf.contains("\\paperw12240\\paperh15840"));
   EXPECT_EQ(rtf.count("\\pngblip"), 4) << "the logo and the chart of every chart page";
-  EXPECT_TRUE(rtf.contains("Caf\\u233? & S\\u246?hne <Ltd>\\par Hauptstra\\u223?e 5\\par 50667 K\\u246?ln\\par}"));
+  EXPECT_TRUE(
+      rtf.contains("Caf\\u233? & S\\u246?hne <Ltd>\\par Hauptstra\\u223?e 5\\par 50667 K\\u246?ln\\par}"));
   EXPECT_TRUE(rtf.contains("{braces\\} \\\\backslash\\\\"));
   EXPECT_TRUE(rtf.contains("Page 4 of 4 "));
 }
 
 TEST(ReportRtf, WordProcessorShowsTheSameText) {
   QString office = HasTool(u"soffice"_s) ? u"soffice"_s : u"libreoffice"_s;
-  if (!HasTool(office) || !HasTool(u"pdftotext"_s)) GTEST_SKIP() << "LibreOffice is not installed; RTF not converted";
+  if (!HasTool(office) || !HasTool(u"pdftotext"_s))
+    GTEST_SKIP() << "LibreOffice is not installed; RTF not converted";
   TEngineTestReport test;
   const TPreparedReport prepared = test.Prepare();
   QTemporaryDir dir;
   const QString rtf = dir.filePath(u"libreoffice.rtf"_s);
   ASSERT_TRUE(ExportReportToRtf(prepared, rtf).IsOk());
   const QString profile = u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s);
-  ASSERT_TRUE(RunTool(office, {profile, u"--headless"_s, u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, dir.path(), rtf}));
+  ASSERT_TRUE(RunTool(
+      office, {profile, u"--headless"_s, u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, dir.path(), rtf}));
   QByteArray text;
-  ASSERT_TRUE(RunTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, dir.filePath(u"libreoffice.pdf"_s), u"-"_s}, &text));
+  ASSERT_TRUE(
+      RunTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, dir.filePath(u"libreoffice.pdf"_s), u"-"_s}, &text));
   KeepForInspection(dir.filePath(u"libreoffice.pdf"_s));
   EXPECT_EQ(text.count('\f'), 4);
   ExpectTextsOf(QString::fromUtf8(text));
@@ -124,15 +129,17 @@ QString Browser() {
 
 TEST(ReportHtml, BrowserShowsTheText) {
   const QString browser = Browser();
-  if (browser.isEmpty() || !HasTool(u"pdftotext"_s)) GTEST_SKIP() << "Chromium is not installed; HTML not rendered";
+  if (browser.isEmpty() || !HasTool(u"pdftotext"_s))
+    GTEST_SKIP() << "Chromium is not installed; HTML not rendered";
   TEngineTestReport test;
   const TPreparedReport prepared = test.Prepare();
   QTemporaryDir dir;
   const QString html = dir.filePath(u"report.html"_s);
   ASSERT_TRUE(ExportReportToHtml(prepared, html).IsOk());
   const QString pdf = dir.filePath(u"browser.pdf"_s);
-  ASSERT_TRUE(RunTool(browser, {u"--headless"_s, u"--disable-gpu"_s, u"--no-sandbox"_s, u"--no-pdf-header-footer"_s,
-                                u"--print-to-pdf="_s + pdf, u"file://"_s + html}));
+  ASSERT_TRUE(
+      RunTool(browser, {u"--headless"_s, u"--disable-gpu"_s, u"--no-sandbox"_s, u"--no-pdf-header-footer"_s,
+                        u"--print-to-pdf="_s + pdf, u"file://"_s + html}));
   QByteArray text;
   ASSERT_TRUE(RunTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}, &text));
   ExpectTextsOf(QString::fromUtf8(text));
@@ -151,7 +158,8 @@ TEST(ReportRtfHtml, CancelWritesNothingAndExportsReplaceTheTarget) {
   ASSERT_TRUE(ExportReportToHtml(prepared, dir.filePath(u"r.html"_s)).IsOk());
   KeepForInspection(dir.filePath(u"r.rtf"_s));
   KeepForInspection(dir.filePath(u"r.html"_s));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{u"r.html"_s, u"r.rtf"_s}));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{u"r.html"_s, u"r.rtf"_s}));
   EXPECT_TRUE(ExportReportToHtml(prepared, dir.filePath(u"missing/r.html"_s)).IsFailed());
 }
 
@@ -171,8 +179,9 @@ TEST(ReportHtml, BrowserShowsThePictures) {
   EXPECT_EQ(text.count("<svg xmlns"), 1);
   EXPECT_EQ(text.count("data:image/svg+xml"), 0);
   const QString shot = dir.filePath(u"shot.png"_s);
-  ASSERT_TRUE(RunTool(browser, {u"--headless"_s, u"--disable-gpu"_s, u"--no-sandbox"_s, u"--hide-scrollbars"_s,
-                                u"--window-size=900,2200"_s, u"--screenshot="_s + shot, u"file://"_s + html}));
+  ASSERT_TRUE(
+      RunTool(browser, {u"--headless"_s, u"--disable-gpu"_s, u"--no-sandbox"_s, u"--hide-scrollbars"_s,
+                        u"--window-size=900,2200"_s, u"--screenshot="_s + shot, u"file://"_s + html}));
   KeepForInspection(shot);
   const QImage image(shot);
   ASSERT_FALSE(image.isNull());
@@ -185,7 +194,8 @@ TEST(ReportHtml, BrowserShowsThePictures) {
         ++yellow;
         yellowBottom = std::max(yellowBottom, y);
       }
-      if (std::abs(c.red() - 0x2e) < 24 && std::abs(c.green() - 0x75) < 24 && std::abs(c.blue() - 0xb6) < 24) {
+      if (std::abs(c.red() - 0x2e) < 24 && std::abs(c.green() - 0x75) < 24 &&
+          std::abs(c.blue() - 0xb6) < 24) {
         ++blue;
         blueTop = std::min(blueTop, y);
       }

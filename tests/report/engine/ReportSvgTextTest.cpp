@@ -1,4 +1,4 @@
-#include "ReportSvgText.h"
+#include "report/engine/ReportSvgText.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +52,15 @@ TEST(ReportSvgText, LeavesOutGroupsWithNothingInside) {
   EXPECT_FALSE(split.Drawing.contains("red"));
   EXPECT_FALSE(split.Drawing.contains("green"));
   EXPECT_FALSE(split.Drawing.contains("blue")) << split.Drawing.constData();
-  EXPECT_TRUE(split.Drawing.contains(R"x(<g fill="yellow" transform="matrix(1,0,0,1,2,3)"><g><rect)x")) << split.Drawing.constData();
+  EXPECT_TRUE(split.Drawing.contains(R"x(<g fill="yellow" transform="matrix(1,0,0,1,2,3)"><g><rect)x"))
+      << split.Drawing.constData();
   ASSERT_EQ(split.Texts.size(), 1u);
   EXPECT_EQ(split.Texts[0].Text, u"only a text"_s);
 }
 
 TEST(ReportSvgText, KeepsTheDrawingWholeWhenATextHasChildren) {
-  const QByteArray svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg"><text x="1" y="2">a<tspan>b</tspan></text></svg>)svg";
+  const QByteArray svg =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg"><text x="1" y="2">a<tspan>b</tspan></text></svg>)svg";
   TSvgSplit split;
   EXPECT_FALSE(SplitSvgTexts(svg, split));
   EXPECT_EQ(split.Drawing, svg);

@@ -1,5 +1,5 @@
-#include "ReportExpression.h"
-#include "ReportTemplateReader.h"
+#include "report/engine/ReportExpression.h"
+#include "report/engine/ReportTemplateReader.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,11 @@ TEST(ReportExpression, SplitsTextIntoLiteralsAndExpressions) {
   const std::vector<TCase> cases = {
       {u"plain"_s, {{K::Literal, u"plain"_s}}},
       {u"Page [Page#] of [TotalPages#] "_s,
-       {{K::Literal, u"Page "_s}, {K::PageNumber, u"Page#"_s}, {K::Literal, u" of "_s},
-        {K::TotalPages, u"TotalPages#"_s}, {K::Literal, u" "_s}}},
+       {{K::Literal, u"Page "_s},
+        {K::PageNumber, u"Page#"_s},
+        {K::Literal, u" of "_s},
+        {K::TotalPages, u"TotalPages#"_s},
+        {K::Literal, u" "_s}}},
       {u"Date: [date]"_s, {{K::Literal, u"Date: "_s}, {K::Date, u"date"_s}}},
       {u"[Field_MotrPowr][ Label_X ]"_s, {{K::Value, u"Field_MotrPowr"_s}, {K::Value, u"Label_X"_s}}},
       // A bracket that opens no complete expression is printed as it stands.
@@ -63,7 +66,8 @@ TEST(ReportTemplateReader, ReadsPagesAndViewsOfTheTestTemplate) {
 TEST(ReportTemplateReader, LandscapeSwapsThePaperSize) {
   TReportTemplate design;
   QString error;
-  ASSERT_TRUE(ReadReportTemplateData(R"(<report><page orientation="landscape"/></report>)", {}, design, error));
+  ASSERT_TRUE(
+      ReadReportTemplateData(R"(<report><page orientation="landscape"/></report>)", {}, design, error));
   EXPECT_DOUBLE_EQ(design.Pages()[0].PaperWidth(), 279.4);
   EXPECT_DOUBLE_EQ(design.Pages()[0].PaperHeight(), 215.9);
 }
@@ -76,10 +80,12 @@ TEST(ReportTemplateReader, RejectsMalformedTemplatesNamingTheLine) {
   const std::vector<TCase> cases = {
       {"<report>\n<page>\n<memo x=\"1,5\"/>\n</page></report>", u"Line 3: attribute \"x\" is not a number"_s},
       {"<report>\n<page>\n<box/>\n</page></report>", u"Line 3: unknown element <box>"_s},
-      {"<report>\n<page>\n<memo colour=\"red\"/>\n</page></report>", u"Line 3: unknown attribute \"colour\""_s},
+      {"<report>\n<page>\n<memo colour=\"red\"/>\n</page></report>",
+       u"Line 3: unknown attribute \"colour\""_s},
       {"<report>\n<page>\n<memo align=\"middle\"/>\n</page></report>",
        u"Line 3: attribute \"align\" has an unknown value \"middle\""_s},
-      {"<report>\n<page>\n<memo frame=\"diagonal\"/>\n</page></report>", u"Line 3: unknown frame side \"diagonal\""_s},
+      {"<report>\n<page>\n<memo frame=\"diagonal\"/>\n</page></report>",
+       u"Line 3: unknown frame side \"diagonal\""_s},
       {"<report>\n<page>\n<picture file=\"missing.png\"/>\n</page></report>",
        u"Line 3: cannot read the picture /nowhere/missing.png"_s},
       {"<report/>", u"Line 1: the report has no page"_s},

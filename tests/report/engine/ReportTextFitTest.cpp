@@ -1,8 +1,8 @@
 // Texts are fitted into their frames once, at preparation: wrapped where the memo wraps,
 // cut with an ellipsis where the frame ends, and drawn inside the frame.
-#include "Report.h"
-#include "ReportTextFit.h"
-#include "TextFrameCheck.h"
+#include "report/engine/Report.h"
+#include "report/engine/ReportTextFit.h"
+#include "tests/report/engine/TextFrameCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ struct TFitCase {
   QSizeF FrameMm;
   bool WordWrap;
   Qt::Alignment Alignment;
-  int Lines;             // lines of the fitted text, when preparation breaks them
-  bool Cut;              // ends in an ellipsis
+  int Lines;               // lines of the fitted text, when preparation breaks them
+  bool Cut;                // ends in an ellipsis
   bool OverflowsUnfitted;  // the text as given runs out of the frame
 };
 
@@ -50,13 +50,46 @@ TEST(ReportTextFit, EveryTextStaysInItsFrame) {
       {"45 wide letters wrap inside the word", Wide45, {81, 24}, true, Qt::AlignLeft, 2, false, true},
       {"10,000 characters fill the frame", Name10k, {81, 24}, true, Qt::AlignLeft, 7, true, true},
       {"10,000 characters on one line", Name10k, {179.9, 5}, false, Qt::AlignLeft, 1, true, true},
-      {"paragraphs below the frame", u"Line 1\nLine 2\nLine 3\nLine 4"_s, {40, 7}, true, Qt::AlignLeft, 2, true, true},
+      {"paragraphs below the frame",
+       u"Line 1\nLine 2\nLine 3\nLine 4"_s,
+       {40, 7},
+       true,
+       Qt::AlignLeft,
+       2,
+       true,
+       true},
       {"lines of a memo without wrapping", u"First\nSecond"_s, {40, 4}, false, Qt::AlignLeft, 1, true, true},
-      {"frame a little lower than a line keeps one", u"Text\nMore"_s, {40, 3}, true, Qt::AlignLeft, 1, true, true},
-      {"wide number, right-aligned", u"$ 1,234,567,890,123,456"_s, {12, 4}, false, Qt::AlignRight, 1, true, true},
-      {"centred words wrap", u"Estimated Carbon Dioxide Emissions"_s, {30, 8}, true, Qt::AlignHCenter, 2, false,
+      {"frame a little lower than a line keeps one",
+       u"Text\nMore"_s,
+       {40, 3},
+       true,
+       Qt::AlignLeft,
+       1,
+       true,
+       true},
+      {"wide number, right-aligned",
+       u"$ 1,234,567,890,123,456"_s,
+       {12, 4},
+       false,
+       Qt::AlignRight,
+       1,
+       true,
+       true},
+      {"centred words wrap",
+       u"Estimated Carbon Dioxide Emissions"_s,
+       {30, 8},
+       true,
+       Qt::AlignHCenter,
+       2,
+       false,
        false},
-      {"blank lines at the end are no cut text", u"Dana Whitfield\n\n"_s, {40, 4}, true, Qt::AlignLeft, 1, false,
+      {"blank lines at the end are no cut text",
+       u"Dana Whitfield\n\n"_s,
+       {40, 4},
+       true,
+       Qt::AlignLeft,
+       1,
+       false,
        false},
   };
   for (const TFitCase& c : cases) {

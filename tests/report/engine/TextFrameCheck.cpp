@@ -1,6 +1,6 @@
-#include "TextFrameCheck.h"
+#include "tests/report/engine/TextFrameCheck.h"
 
-#include "ReportPagePainter.h"
+#include "report/engine/ReportPagePainter.h"
 
 #include <QImage>
 #include <QPainter>

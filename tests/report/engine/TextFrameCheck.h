@@ -2,7 +2,7 @@
 // Looks at where a prepared text is really drawn: the text is painted alone and the
 // ink found on the picture is compared with the text's frame.
 
-#include "PreparedReport.h"
+#include "report/engine/PreparedReport.h"
 
 // How far in mm the painted text of `op` reaches beyond its frame on any side; 0 when
 // it stays inside. Frame lines and fill are left out.

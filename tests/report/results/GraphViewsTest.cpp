@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 
-#include "ResultFixture.h"
-#include "ScriptedDialogSeam.h"
-#include "VornResultCharts.h"
+#include "report/results/ResultCharts.h"
+#include "tests/report/results/ResultFixture.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +26,9 @@ namespace {
 class TPdfPrinterSeam final : public TDialogSeam {
  public:
   explicit TPdfPrinterSeam(QString FileName) : m_fileName(std::move(FileName)) {}
-  TMsgResult ShowMessage(const QString&, TMsgKind, TMsgButtons, const QString&) override { return TMsgResult::mrOk; }
+  TMsgResult ShowMessage(const QString&, TMsgKind, TMsgButtons, const QString&) override {
+    return TMsgResult::mrOk;
+  }
   TFileDialogAnswer GetOpenFileName(const TFileDialogRequest&) override { return {}; }
   TFileDialogAnswer GetSaveFileName(const TFileDialogRequest&) override { return {}; }
   bool ExecPrintDialog(QPrinter& Printer) override {
@@ -56,8 +58,8 @@ double InkShare(const QImage& Image) {
 using GraphViews = TResultFixture;
 
 TEST_F(GraphViews, SwitchingViews) {
-  TVornGraphPanel* System = Helper.SystemGraphPanel();
-  TVornGraphPanel* ProjectPanel = Helper.ProjectGraphPanel();
+  TGraphPanel* System = Helper.SystemGraphPanel();
+  TGraphPanel* ProjectPanel = Helper.ProjectGraphPanel();
   ASSERT_NE(System, nullptr);
   ASSERT_NE(ProjectPanel, nullptr);
   Helper.SetGraphView(3);
@@ -93,9 +95,9 @@ TEST_F(GraphViews, SwitchingViews) {
 
 TEST_F(GraphViews, XAxisMaxLists) {
   ASSERT_TRUE(Display());
-  TVornGraphPanel* System = Helper.SystemGraphPanel();
+  TGraphPanel* System = Helper.SystemGraphPanel();
   QComboBox* List = System->XAxisMaxList(u"PaybackChart1"_s);
-  auto* Chart = dynamic_cast<TVornPaybackChart*>(Helper.Chart(u"PaybackChart1"_s));
+  auto* Chart = dynamic_cast<TPaybackChart*>(Helper.Chart(u"PaybackChart1"_s));
   EXPECT_EQ(List->currentText(), u"5 Years"_s);
   List->setCurrentIndex(1);  // "2 Years"
   EXPECT_DOUBLE_EQ(Chart->BottomAxis()->max(), 2);
@@ -136,7 +138,8 @@ TEST_F(GraphViews, ChartsDrawAtFullSizeOffscreen) {
   ASSERT_TRUE(Display());
   QTemporaryDir Folder;
   const QString OutputFolder = qEnvironmentVariable("WATTLORE_CHART_PNG_DIR");
-  for (const char* Name : {"PaybackChart1", "PowerChart1", "PowerChart2", "SaveChart", "Co2Chart", "PaybackChart2"}) {
+  for (const char* Name :
+       {"PaybackChart1", "PowerChart1", "PowerChart2", "SaveChart", "Co2Chart", "PaybackChart2"}) {
     const QString ChartName = QString::fromLatin1(Name);
     QImage Image(800, 480, QImage::Format_RGB32);
     Image.fill(Qt::white);
@@ -171,7 +174,7 @@ TEST_F(GraphViews, ChartsDrawAtFullSizeOffscreen) {
 
 namespace {
 
-QImage DrawChart(TVornEnergyUiHelper& Helper, const QString& Name) {
+QImage DrawChart(TResultPresenter& Helper, const QString& Name) {
   QImage Image(800, 480, QImage::Format_RGB32);
   Image.fill(Qt::white);
   QPainter Painter(&Image);
@@ -180,7 +183,7 @@ QImage DrawChart(TVornEnergyUiHelper& Helper, const QString& Name) {
 }
 
 TEST_F(GraphViews, ValueMarksAppearWhenChosen) {
-  TVornEnergySystemAnalysis& System = *Project->SystemAnalysis(1);
+  TSystemAnalysis& System = *Project->SystemAnalysis(1);
   const std::array<std::uint16_t, 10> Times{30, 20, 15, 10, 10, 5, 4, 3, 2, 1};
   for (int Point = 1; Point <= 10; ++Point) {
     System.SetFlow_Percent(Point, static_cast<std::uint16_t>(110 - 10 * Point));
@@ -201,7 +204,7 @@ TEST_F(GraphViews, ValueMarksAppearWhenChosen) {
     Helper.SystemGraphPanel()->resize(900, 620);
     Helper.SystemGraphPanel()->grab().save(OutputFolder + u"/SystemGraphPanel.png"_s);
   }
-  auto* Energy = dynamic_cast<TVornFlowBarChart*>(Helper.Chart(u"PowerChart2"_s));
+  auto* Energy = dynamic_cast<TFlowBarChart*>(Helper.Chart(u"PowerChart2"_s));
   EXPECT_EQ(Energy->Set(0)->count(), 10);
   EXPECT_EQ(Energy->Layout().BarWidthPercent, 33);
 }
@@ -212,7 +215,7 @@ namespace {
 
 TEST_F(GraphViews, DrawingForTheReportLeavesTheScreenAlone) {
   ASSERT_TRUE(Display());
-  TVornGraphPanel* Panel = Helper.SystemGraphPanel();
+  TGraphPanel* Panel = Helper.SystemGraphPanel();
   Panel->setParent(nullptr);
   Panel->resize(900, 620);
   Panel->show();

@@ -10,7 +10,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
-#include "VornResultCharts.h"
+#include "report/results/ResultCharts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +45,7 @@ TEST(ResultCharts, FlowBarLayout) {
       {"three bars 80..100", Array({100, 90, 80}), Array({50, 30, 20}), 3, 80, 100, 60},
   };
   for (const TCase& Case : Cases) {
-    const TVornFlowBarLayout Layout = FlowBarLayout(Case.Percent, Case.Time);
+    const TFlowBarLayout Layout = FlowBarLayout(Case.Percent, Case.Time);
     EXPECT_EQ(Layout.Count, Case.Count) << Case.Name;
     EXPECT_TRUE(Layout.AxisSet) << Case.Name;
     EXPECT_EQ(Layout.Lower, Case.Lower) << Case.Name;
@@ -56,7 +56,7 @@ TEST(ResultCharts, FlowBarLayout) {
 }
 
 TEST(ResultCharts, FillFlowBarSeriesDrawsOnlyPointsWithTime) {
-  TVornFlowBarChart Chart(u"PowerChart1"_s, {{u"Old Motor "_s, Qt::red}, {u"New Motor"_s, Qt::green}});
+  TFlowBarChart Chart(u"PowerChart1"_s, {{u"Old Motor "_s, Qt::red}, {u"New Motor"_s, Qt::green}});
   const auto Percent = Array({100, 50, 75});
   const auto Time = Array({60, 0, 40});
   const auto Values = Array({2000, 99999, 1500});
@@ -90,7 +90,7 @@ TEST(ResultCharts, UnitScanConsidersDrawnPointsOnly) {
 }
 
 TEST(ResultCharts, PaybackAxisMinimumFollowsStartDeficit) {
-  TVornPaybackChart Chart(u"PaybackChart1"_s);
+  TPaybackChart Chart(u"PaybackChart1"_s);
   const TPaybackYearArray_Single Deficit{-15000, -10000, -5000, 0, 5000, 10000, 10000};
   FillPaybackSeries(&Chart, Chart.Line(), Chart.ZeroLine(), Deficit, u"$"_s);
   EXPECT_DOUBLE_EQ(Chart.LeftAxis()->min(), -16500);
@@ -123,8 +123,8 @@ TEST(ResultCharts, PaybackPointsAndMarksStayInsidePlot) {
       {"all zero", {0, 0, 0, 0, 0, 0, 0}},
   };
   // The view owns the chart, as on the wizard's chart pages.
-  QChartView View(new TVornPaybackChart(u"PaybackChart1"_s));
-  auto& Chart = static_cast<TVornPaybackChart&>(*View.chart());
+  QChartView View(new TPaybackChart(u"PaybackChart1"_s));
+  auto& Chart = static_cast<TPaybackChart&>(*View.chart());
   View.setAttribute(Qt::WA_DontShowOnScreen);
   View.resize(640, 360);
   View.show();
@@ -157,7 +157,7 @@ TEST(ResultCharts, PaybackPointsAndMarksStayInsidePlot) {
 }
 
 TEST(ResultCharts, ShowValuesListsSwitchMarks) {
-  TVornFlowBarChart Chart(u"Co2Chart"_s, {{u"Old Motor "_s, Qt::red}, {u"New Motor"_s, Qt::green}});
+  TFlowBarChart Chart(u"Co2Chart"_s, {{u"Old Motor "_s, Qt::red}, {u"New Motor"_s, Qt::green}});
   QObject* Present = Chart.Set(0);
   QObject* New = Chart.Set(1);
   QComboBox Combo;

@@ -12,12 +12,12 @@
 
 #include <memory>
 
-#include "VornEnergyGlobals.h"
-#include "VornEnergyHelper.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "VornEnergyUiHelper.h"
-#include "VornGraphPanel.h"
-#include "VornResultSlots.h"
+#include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
+#include "model/ProjectAnalysis.h"
+#include "report/results/GraphPanel.h"
+#include "report/results/ResultPresenter.h"
+#include "report/results/ResultSlots.h"
 
 class TResultFixture : public ::testing::Test {
  protected:
@@ -33,26 +33,29 @@ class TResultFixture : public ::testing::Test {
 
     Form = std::make_unique<QWidget>();
     auto* Layout = new QVBoxLayout(Form.get());
-    for (const TVornResultSlot& Slot : VornResultSlots())
+    for (const TResultSlot& Slot : ResultSlots())
       for (const QString& Name : ResultSlotLabelNames(Slot.Slot)) AddLabel(Name);
-    for (int Row = 0; Row < VornDutyCycleRowCount; ++Row)
-      for (int Point = 1; Point <= 10; ++Point) AddLabel(DutyCycleLabelName(static_cast<TVornDutyCycleRow>(Row), Point));
+    for (int Row = 0; Row < DutyCycleRowCount; ++Row)
+      for (int Point = 1; Point <= 10; ++Point)
+        AddLabel(DutyCycleLabelName(static_cast<TDutyCycleRow>(Row), Point));
     RebatePanel = new QWidget(Form.get());
-    RebatePanel->setObjectName(QString::fromLatin1(VornUtilityRebatePanelName));
+    RebatePanel->setObjectName(QString::fromLatin1(UtilityRebatePanelName));
     StepPages = new QWidget(Form.get());
     Layout->addWidget(CreateSystemGraphPanel(Form.get()));
     Layout->addWidget(CreateProjectGraphPanel(Form.get()));
     Layout->addWidget(StepPages);
     Helper.Bind(Form.get());
     Helper.SetStepViewWidgets({StepPages});
-    TVornResultSettings Settings;
+    TResultSettings Settings;
     Settings.ProjectName = QStringLiteral("Plant A");
-    Settings.SystemTitle = [](std::int32_t Index) { return QStringLiteral("<No Name>: %1").arg(Index, 3, 10, QChar(u'0')); };
+    Settings.SystemTitle = [](std::int32_t Index) {
+      return QStringLiteral("<No Name>: %1").arg(Index, 3, 10, QChar(u'0'));
+    };
     Helper.SetSettings(Settings);
   }
   void TearDown() override { ReleaseEnergyModel(); }
 
-  static void DefineExampleSystem(TVornEnergySystem& System) {
+  static void DefineExampleSystem(TEnergySystem& System) {
     System.SetMtr_Hp(50);
     System.SetMtr_Eff(86.0f);
     System.SetMotor_NumberOfTimesRewound(2);
@@ -71,7 +74,7 @@ class TResultFixture : public ::testing::Test {
   }
 
   bool Display(std::int32_t SystemIndex = 1, std::int32_t FlowControlIndex = 3) {
-    TVornEnergyProjectAnalysisSettings Settings;
+    TProjectAnalysisSettings Settings;
     Settings.SystemIndex = SystemIndex;
     bool Success = false;
     Helper.DisplaySystemResults(Success, Settings, FlowControlIndex);
@@ -79,13 +82,15 @@ class TResultFixture : public ::testing::Test {
   }
 
   QLabel* Label(const QString& Name) const { return Form->findChild<QLabel*>(Name); }
-  QString LabelText(int Slot, int Which = 0) const { return Label(ResultSlotLabelNames(Slot).at(Which))->text(); }
+  QString LabelText(int Slot, int Which = 0) const {
+    return Label(ResultSlotLabelNames(Slot).at(Which))->text();
+  }
 
-  TVornEnergyProjectAnalysis* Project = nullptr;
+  TProjectAnalysis* Project = nullptr;
   std::unique_ptr<QWidget> Form;
   QWidget* RebatePanel = nullptr;
   QWidget* StepPages = nullptr;
-  TVornEnergyUiHelper Helper;
+  TResultPresenter Helper;
 
  private:
   void AddLabel(const QString& Name) {

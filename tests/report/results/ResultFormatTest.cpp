@@ -3,8 +3,8 @@
 
 #include <limits>
 
-#include "VornResultFormat.h"
-#include "VornShared.h"
+#include "model/Shared.h"
+#include "report/results/ResultFormat.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,10 +64,10 @@ TEST(ResultFormat, EnergyUnitChoice) {
     QString Expected;
   };
   const QList<TCase> Cases{
-      {1000, true, 1000, u"1,000 kWh"_s},             // exactly 1000 stays kWh
-      {1000.5, true, 388829.3, u"389 MWh"_s},        // above 1000 with the option on
-      {5.0e6, false, 5.0e6, u"5,000,000 kWh"_s},     // option off: kWh however large
-      {1500, true, 800, u"1 MWh"_s},                 // the group follows the present value
+      {1000, true, 1000, u"1,000 kWh"_s},         // exactly 1000 stays kWh
+      {1000.5, true, 388829.3, u"389 MWh"_s},     // above 1000 with the option on
+      {5.0e6, false, 5.0e6, u"5,000,000 kWh"_s},  // option off: kWh however large
+      {1500, true, 800, u"1 MWh"_s},              // the group follows the present value
   };
   for (const TCase& Case : Cases)
     EXPECT_EQ(FormatEnergy(Case.Value, EnergyUnit(Case.Present, Case.Auto)), Case.Expected) << Case.Present;
@@ -81,14 +81,15 @@ TEST(ResultFormat, WeightUnitChoice) {
     QString Expected;
   };
   const QList<TCase> Cases{
-      {2000, 2000, 2000, u"2,000.00 lbs"_s},      // exactly 2000 lb stays in lbs
-      {2000.1, 2000, 4500, u"2.25 Ton(s)"_s},     // above: tons with two decimals
-      {1000, 1000, 1000, u"1,000.00 kg"_s},       // metric limit 1000 kg
+      {2000, 2000, 2000, u"2,000.00 lbs"_s},   // exactly 2000 lb stays in lbs
+      {2000.1, 2000, 4500, u"2.25 Ton(s)"_s},  // above: tons with two decimals
+      {1000, 1000, 1000, u"1,000.00 kg"_s},    // metric limit 1000 kg
       {1500, 1000, 1500, u"1.50 Ton(s)"_s},
   };
   for (const TCase& Case : Cases) {
     const QString Word = Case.Threshold == 1000 ? u"kg"_s : u"lbs"_s;
-    EXPECT_EQ(FormatWeight(Case.Value, WeightUnit(Case.Present, Case.Threshold, Word, u"Ton(s)"_s)), Case.Expected);
+    EXPECT_EQ(FormatWeight(Case.Value, WeightUnit(Case.Present, Case.Threshold, Word, u"Ton(s)"_s)),
+              Case.Expected);
   }
 }
 
@@ -106,7 +107,7 @@ TEST(ResultFormat, PaybackWordsAndColours) {
       {1.2913255, u"1.291 Years"_s, QColor(Qt::blue)},
   };
   for (const TCase& Case : Cases) {
-    const TVornPaybackText Text = PaybackText(Case.Years);
+    const TPaybackText Text = PaybackText(Case.Years);
     EXPECT_EQ(Text.Text, Case.Text);
     EXPECT_EQ(Text.Colour, Case.Colour) << Case.Text.toStdString();
   }

@@ -9,8 +9,8 @@
 #include <QComboBox>
 #include <QValueAxis>
 
-#include "ResultFixture.h"
-#include "VornResultCharts.h"
+#include "report/results/ResultCharts.h"
+#include "tests/report/results/ResultFixture.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +25,8 @@ TEST_F(ResultRoutine, ExampleSystemLabels) {
     QString Text;
   };
   const QList<TCase> Cases{
-      {3, u"Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 lbs of CO2 per kWh"_s},
+      {3,
+       u"Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 lbs of CO2 per kWh"_s},
       {99, u"Weight Units: English"_s},
       {91, u"<No Name>: 001"_s},
       {92, u"System"_s},
@@ -87,14 +88,14 @@ TEST_F(ResultRoutine, ExampleSystemLabels) {
 }
 
 TEST_F(ResultRoutine, UnitOptionsAndSettings) {
-  TVornResultSettings Settings = Helper.Settings();
+  TResultSettings Settings = Helper.Settings();
   Settings.AutoPowerUnit = true;
   Settings.MetricUnits = true;
   Settings.CurrencySymbol = u"\u20AC"_s;
   Helper.SetSettings(Settings);
   Project->SetCarbon_Foot_Print_Selection(3);
   Project->SetCfp_Lbs(0.3);
-  Project->SetL3s(false);
+  Project->SetCumulativePayback(false);
   Project->SystemAnalysis(1)->SetUtility_MotorPowerRebateInterval(0);
   Project->SystemAnalysis(1)->SetUtility_MotorPowerRebate(12.5f);
   ASSERT_TRUE(Display());
@@ -102,9 +103,12 @@ TEST_F(ResultRoutine, UnitOptionsAndSettings) {
   EXPECT_EQ(LabelText(30), u"46 MWh"_s);
   // 388,829 kWh x 0.3 kg = 116,649 kg: tons of 1000 kg.
   EXPECT_EQ(LabelText(8), u"116.65 Ton(s)"_s);
-  EXPECT_EQ(LabelText(3), u"Carbon Dioxide (CO2) savings estimation based on electricity produced from User Defined at 0.300 kg of CO2 per kWh"_s);
+  EXPECT_EQ(
+      LabelText(3),
+      u"Carbon Dioxide (CO2) savings estimation based on electricity produced from User Defined at 0.300 kg of CO2 per kWh"_s);
   EXPECT_EQ(LabelText(99), u"Weight Units: Metric"_s);
-  EXPECT_EQ(LabelText(52), u"Non-Cumulative (Break-even point is total cost divided by the savings per year)"_s);
+  EXPECT_EQ(LabelText(52),
+            u"Non-Cumulative (Break-even point is total cost divided by the savings per year)"_s);
   EXPECT_EQ(LabelText(97), u"\u20AC 12.5 per HP; Yearly"_s);
   EXPECT_FALSE(RebatePanel->isHidden());
 }
@@ -119,14 +123,15 @@ TEST_F(ResultRoutine, NoSavingMeansNeverInRed) {
 
 TEST_F(ResultRoutine, InvalidCallsChangeNothing) {
   Helper.ResetResultLabels();
-  EXPECT_FALSE(Display(2));     // beyond SystemCount
+  EXPECT_FALSE(Display(2));  // beyond SystemCount
   EXPECT_FALSE(Display(0));
   EXPECT_FALSE(Display(1, 1));  // flow-control index outside 2..6
   EXPECT_FALSE(Display(1, 7));
   Project->SystemAnalysis(1)->SetApplication_Type(5);  // no curves for it: preparing the system fails
   EXPECT_FALSE(Display(1));
-  for (const TVornResultSlot& Slot : VornResultSlots())
-    for (const QString& Name : ResultSlotLabelNames(Slot.Slot)) EXPECT_EQ(Label(Name)->text(), u"N/A"_s) << Name.toStdString();
+  for (const TResultSlot& Slot : ResultSlots())
+    for (const QString& Name : ResultSlotLabelNames(Slot.Slot))
+      EXPECT_EQ(Label(Name)->text(), u"N/A"_s) << Name.toStdString();
 }
 
 TEST_F(ResultRoutine, ResetKeepsColours) {
@@ -139,11 +144,11 @@ TEST_F(ResultRoutine, ResetKeepsColours) {
 }
 
 TEST_F(ResultRoutine, ChartsOfTheExampleSystem) {
-  TVornResultSettings Settings = Helper.Settings();
+  TResultSettings Settings = Helper.Settings();
   Settings.AutoPowerUnit = true;
   Helper.SetSettings(Settings);
   ASSERT_TRUE(Display());
-  auto* Power = dynamic_cast<TVornFlowBarChart*>(Helper.Chart(u"PowerChart1"_s));
+  auto* Power = dynamic_cast<TFlowBarChart*>(Helper.Chart(u"PowerChart1"_s));
   ASSERT_NE(Power, nullptr);
   EXPECT_EQ(Power->Set(0)->count(), 1);
   EXPECT_EQ(Power->Set(0)->label(), u"Old Motor "_s);
@@ -155,17 +160,17 @@ TEST_F(ResultRoutine, ChartsOfTheExampleSystem) {
   EXPECT_EQ(Power->LeftAxis()->titleText(), u"Power (kW)"_s);
   EXPECT_TRUE(Power->title().contains(u"Power Required: &lt;No Name&gt;: 001"_s));
 
-  auto* Energy = dynamic_cast<TVornFlowBarChart*>(Helper.Chart(u"PowerChart2"_s));
+  auto* Energy = dynamic_cast<TFlowBarChart*>(Helper.Chart(u"PowerChart2"_s));
   EXPECT_EQ(Energy->LeftAxis()->titleText(), u"Power (MWh)"_s);
   EXPECT_NEAR(Energy->Set(0)->at(0), 388.829, 0.001);
-  auto* Co2 = dynamic_cast<TVornFlowBarChart*>(Helper.Chart(u"Co2Chart"_s));
+  auto* Co2 = dynamic_cast<TFlowBarChart*>(Helper.Chart(u"Co2Chart"_s));
   EXPECT_EQ(Co2->LeftAxis()->titleText(), u"CO2 Emissions ( Ton(s)/US)"_s);
   EXPECT_NEAR(Co2->Set(0)->at(0), 137.062, 0.001);
-  auto* Savings = dynamic_cast<TVornFlowBarChart*>(Helper.Chart(u"SaveChart"_s));
+  auto* Savings = dynamic_cast<TFlowBarChart*>(Helper.Chart(u"SaveChart"_s));
   EXPECT_NEAR(Savings->Set(0)->at(0), 46.464, 0.001);
-  auto* Payback = dynamic_cast<TVornPaybackChart*>(Helper.Chart(u"PaybackChart1"_s));
+  auto* Payback = dynamic_cast<TPaybackChart*>(Helper.Chart(u"PaybackChart1"_s));
   EXPECT_DOUBLE_EQ(Payback->LeftAxis()->min(), -6600);
-  auto* ProjectPayback = dynamic_cast<TVornPaybackChart*>(Helper.Chart(u"PaybackChart2"_s));
+  auto* ProjectPayback = dynamic_cast<TPaybackChart*>(Helper.Chart(u"PaybackChart2"_s));
   EXPECT_TRUE(ProjectPayback->title().contains(u"Simple Payback: Plant A"_s));
   EXPECT_TRUE(ProjectPayback->title().contains(u"Cumulative (Zero-crossing"_s));
   // The two-series lists carry the present name.
@@ -191,9 +196,9 @@ TEST_F(ResultRoutine, FormWithoutSomeLabels) {
   auto* Present = new QLabel(&Partial);
   Present->setObjectName(u"Present_Kw"_s);
   Present->hide();
-  TVornEnergyUiHelper Other;
+  TResultPresenter Other;
   Other.Bind(&Partial);
-  TVornEnergyProjectAnalysisSettings Settings;
+  TProjectAnalysisSettings Settings;
   Settings.SystemIndex = 1;
   bool Success = false;
   Other.DisplaySystemResults(Success, Settings, 3);

@@ -1,19 +1,19 @@
 // The help component: a missing help file disables help silently, and a topic opens
 // its ".htm" page of the help collection in the program's viewer.
-#include "help/Help.h"
+#include "ui/help/HelpLauncher.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #ifdef WATTLORE_HAVE_QTHELP
-#include "help/HelpViewer.h"
+#include "ui/help/HelpViewer.h"
 #endif
 
 using namespace Qt::StringLiterals;
 
 TEST(HelpTest, MissingHelpFileKeepsHelpQuietAndKeepsTheFileInUse) {
-  THelp help;
+  THelpLauncher help;
   help.SetChmFile(u"KTRV32M_US_does_not_exist"_s);
   EXPECT_TRUE(help.ChmFile().isEmpty());
   EXPECT_EQ(help.HelpTopic(u"HLP_CONTENTS"_s), 0);
@@ -30,16 +30,15 @@ TEST(HelpTest, MissingHelpFileKeepsHelpQuietAndKeepsTheFileInUse) {
 
 #if defined(WATTLORE_HELP_COLLECTION) && defined(WATTLORE_HAVE_QTHELP)
 TEST(HelpTest, EveryTopicTheProgramOpensIsAPageOfTheCollection) {
-  THelp help;
+  THelpLauncher help;
   // Any extension of the name is replaced by the help file's own.
   QString name = QStringLiteral(WATTLORE_HELP_COLLECTION);
   name.replace(u".qhc"_s, u".chm"_s);
   help.SetChmFile(name);
   ASSERT_TRUE(help.ChmFile().endsWith(u"KTRV32M_US.qhc"_s));
 
-  const QStringList topics = {u"HLP_CONTENTS"_s, u"contents"_s, u"NEW_PROJECT"_s, u"Step_1"_s,
-                              u"Step_2"_s,       u"Step_3"_s,   u"Step_4"_s,      u"Step_5"_s,
-                              u"FORMULAS"_s};
+  const QStringList topics = {u"HLP_CONTENTS"_s, u"contents"_s, u"NEW_PROJECT"_s, u"Step_1"_s,  u"Step_2"_s,
+                              u"Step_3"_s,       u"Step_4"_s,   u"Step_5"_s,      u"FORMULAS"_s};
   for (const QString& topic : topics) {
     EXPECT_EQ(help.HelpTopic(topic), 1) << topic.toStdString();
     ASSERT_NE(help.Viewer(), nullptr);

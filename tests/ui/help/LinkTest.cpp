@@ -1,12 +1,12 @@
 // The hyperlink label: hover colour and cursor come and go exactly, and a click either
 // opens the address or runs the form's handler, never both.
-#include "help/Launch.h"
-#include "help/Link.h"
+#include "ui/help/Launch.h"
+#include "ui/help/LinkLabel.h"
 
 #include <QEnterEvent>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,12 +28,12 @@ struct TRecordingLauncher {
   TAddressLauncher previous;
 };
 
-void Hover(TLink& link) {
+void Hover(TLinkLabel& link) {
   QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
   QCoreApplication::sendEvent(&link, &enter);
 }
 
-void Leave(TLink& link) {
+void Leave(TLinkLabel& link) {
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(&link, &leave);
 }
@@ -41,7 +41,7 @@ void Leave(TLink& link) {
 }  // namespace
 
 TEST(LinkTest, HoverRestoresTheColourAndCursorTheFormLastSet) {
-  TLink link(u"www"_s, nullptr);
+  TLinkLabel link(u"www"_s, nullptr);
   EXPECT_EQ(link.FontColor(), QColor(0, 0, 255));
   EXPECT_TRUE(link.font().underline());
 
@@ -59,9 +59,9 @@ TEST(LinkTest, HoverRestoresTheColourAndCursorTheFormLastSet) {
 
 TEST(LinkTest, ClickOpensTheAddressOrRunsTheFormsHandler) {
   TRecordingLauncher launcher;
-  TLink link(u"Visit us"_s, nullptr);
+  TLinkLabel link(u"Visit us"_s, nullptr);
   link.resize(80, 20);
-  QSignalSpy clicked(&link, &TLink::clicked);
+  QSignalSpy clicked(&link, &TLinkLabel::clicked);
 
   QTest::mouseClick(&link, Qt::LeftButton);
   EXPECT_EQ(clicked.count(), 1);

@@ -1,9 +1,9 @@
 // An error nobody handled ends the program after its message; the data layer's messages
 // reach the person through the dialogs.
-#include "app/FatalErrors.h"
+#include "ui/app/FatalErrors.h"
 
-#include "DataMessages.h"
-#include "ScriptedDialogSeam.h"
+#include "data/DataMessages.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <gtest/gtest.h>
 

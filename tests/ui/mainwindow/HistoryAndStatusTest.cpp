@@ -1,7 +1,7 @@
 // The recent-file history, the stored folders and the status bar of the main window.
-#include "MainWindowFixture.h"
+#include "tests/ui/mainwindow/MainWindowFixture.h"
 
-#include "dialogs/Splash.h"
+#include "ui/dialogs/SplashScreen.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -113,8 +113,8 @@ TEST_F(MainWindowTest, CommandLineFileIsOpenedAtStartWithoutEnteringTheHistory) 
   const QString before = StoredValue(u"FHIS"_s, u"H1"_s);
 
   // The arguments are joined with single blanks, so an unquoted path with a blank survives.
-  StartupFileName = TLoading::JoinArguments(
-      {u"wattlore"_s, file.section(u' ', 0, 0), file.section(u' ', 1)});
+  StartupFileName =
+      TSplashScreen::JoinArguments({u"wattlore"_s, file.section(u' ', 0, 0), file.section(u' ', 1)});
   ASSERT_EQ(StartupFileName, file);
   Window().FormShow();
   EXPECT_TRUE(ProjectActive);

@@ -1,8 +1,8 @@
 // The project lifecycle of the main window: New, Open, Save, Save As, Close and the
 // question "Save active project?", with every message checked by its exact text.
-#include "MainWindowFixture.h"
+#include "tests/ui/mainwindow/MainWindowFixture.h"
 
-#include "SafeFileWrite.h"
+#include "data/SafeFileWrite.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -51,9 +51,8 @@ TEST_F(MainWindowTest, SaveRefusalsAndNeverSavedProjectGoesToSaveAs) {
   NewProject(TKind::Multi);
   Window().btnSaveClick();
   Window().SaveAsClick();
-  EXPECT_EQ(Shown().MessageTexts(),
-            (QStringList{u"This project does not contain any systems."_s,
-                         u"This project does not contain any systems."_s}));
+  EXPECT_EQ(Shown().MessageTexts(), (QStringList{u"This project does not contain any systems."_s,
+                                                 u"This project does not contain any systems."_s}));
   EXPECT_TRUE(Shown().FileRequests().isEmpty()) << "nothing is written";
   Shown().Clear();
 
@@ -256,7 +255,8 @@ TEST_F(MainWindowTest, OpenGoodMissingAndInvalidFiles) {
   CurrencyMode = 2;  // a setting of the open project, which is an edit of it
   Shown().QueueAnswer(TMsgResult::mrNo);
   EXPECT_FALSE(Window().OpenProjectFile(invalid.fileName(), true));
-  EXPECT_EQ(Shown().MessageTexts(), (QStringList{u"Save active project?"_s, u"Project Type Error: Line 2."_s}));
+  EXPECT_EQ(Shown().MessageTexts(),
+            (QStringList{u"Save active project?"_s, u"Project Type Error: Line 2."_s}));
   EXPECT_FALSE(ProjectActive);
   EXPECT_FALSE(ProjectSettingsInForce);
   EXPECT_EQ(CurrencyMode, 1);

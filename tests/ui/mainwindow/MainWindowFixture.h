@@ -2,15 +2,15 @@
 // A main window on a fresh settings store and fresh project data, driven through the
 // scripted dialog seam and the modal-form runner.
 
-#include "app/FatalErrors.h"
-#include "common/ModalForms.h"
-#include "dialogs/AppSel2.h"
-#include "mainwindow/MainWindow.h"
+#include "ui/app/FatalErrors.h"
+#include "ui/common/ModalForms.h"
+#include "ui/dialogs/ProjectKindDialog.h"
+#include "ui/mainwindow/MainWindow.h"
 
-#include "CustomerInfo.h"
-#include "ProjectGlobals.h"
-#include "ScriptedDialogSeam.h"
-#include "SettingsStore.h"
+#include "data/CustomerInfo.h"
+#include "data/ProjectGlobals.h"
+#include "data/SettingsStore.h"
+#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@
 enum class TKind { Single, Multi, Cancel };
 
 class MainWindowTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     // No automatic update check: these tests never touch the network.
@@ -35,20 +35,20 @@ protected:
     settings.close();
     RouteDataMessagesToDialogs();
     ASSERT_TRUE(InitializeProjectData());
-    m_window = std::make_unique<TForm1>();
+    m_window = std::make_unique<TMainWindow>();
     m_window->FormShow();
     m_dialogs.Clear();
   }
   void TearDown() override { m_window.reset(); }
 
-  TForm1& Window() { return *m_window; }
+  TMainWindow& Window() { return *m_window; }
   TScriptedDialogSeam& Shown() { return m_dialogs; }
   QString FilePath(const QString& name) const { return m_files.filePath(name); }
 
   // New Project with the project-kind dialog answered.
   void NewProject(TKind kind) {
     TModalRunnerScope runner([kind](QDialog& form) {
-      if (auto* kindDialog = qobject_cast<TAppSel2*>(&form)) {
+      if (auto* kindDialog = qobject_cast<TProjectKindDialog*>(&form)) {
         if (kind == TKind::Single) kindDialog->SetUpSingleSystemProject();
         if (kind == TKind::Multi) kindDialog->SetUpMultiSystemProject();
       }
@@ -78,10 +78,10 @@ protected:
 
   QString StatusText(int panel) const { return m_window->StatusPanel(panel)->text(); }
 
-private:
+ private:
   QTemporaryDir m_config;
   QTemporaryDir m_files;
   TScriptedDialogSeam m_dialogs;
   TDialogSeamScope m_scope{m_dialogs};
-  std::unique_ptr<TForm1> m_window;
+  std::unique_ptr<TMainWindow> m_window;
 };

@@ -1,9 +1,9 @@
 // Program Setup as the main window shows it: OK without changes, a project's own
 // currency, the metric/English conversion of the CO2 factors and the logo dialog.
-#include "MainWindowFixture.h"
+#include "tests/ui/mainwindow/MainWindowFixture.h"
 
-#include "setup/CompanyLogo.h"
-#include "setup/Multip.h"
+#include "ui/setup/CompanyLogoDialog.h"
+#include "ui/setup/ProgramSetupDialog.h"
 
 #include <QImage>
 #include <QLabel>
@@ -17,9 +17,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Runs Program Setup from the main window with `act` doing what the person does, then OK.
-void RunProgramSetup(TForm1& window, const std::function<void(TMultip&)>& act) {
+void RunProgramSetup(TMainWindow& window, const std::function<void(TProgramSetupDialog&)>& act) {
   TModalRunnerScope runner([&act](QDialog& form) {
-    if (auto* setup = qobject_cast<TMultip*>(&form)) {
+    if (auto* setup = qobject_cast<TProgramSetupDialog*>(&form)) {
       act(*setup);
       setup->OKClick();
     }
@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, ProgramSetupOkWithoutChangesKeepsProjectModified) {
   NewProject(TKind::Single);
   for (const bool modified : {false, true}) {
     if (modified) CustomerInfo_Rec.Project = u"Edited"_s;
-    RunProgramSetup(Window(), [](TMultip& setup) {
+    RunProgramSetup(Window(), [](TProgramSetupDialog& setup) {
       EXPECT_FALSE(Control<QLabel>(setup, u"lblActiveProjectSettings"_s)->isHidden());
     });
     EXPECT_EQ(ProjectModified, modified);
@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, CurrencyChangeBelongsToTheOpenProjectNotTheStore) {
   TReg store;
   store.SetPath(u"SOFTWARE\\CORVANE\\KTRV32M_US\\SETUP"_s);
   store.WriteString(u"PROGRAM"_s, u"CC"_s, u"EURO"_s);
-  RunProgramSetup(Window(), [](TMultip& setup) {
+  RunProgramSetup(Window(), [](TProgramSetupDialog& setup) {
     EXPECT_TRUE(Control<QLabel>(setup, u"lblActiveProjectSettings"_s)->isHidden());
     // The limit of 3 characters holds for typing only: a longer stored text stays whole.
     QLineEdit* custom = Control<QLineEdit>(setup, u"edtCustomCurrency"_s);
@@ -72,9 +72,8 @@ TEST_F(MainWindowTest, CurrencyChangeBelongsToTheOpenProjectNotTheStore) {
   EXPECT_EQ(storedCurrency, u"1"_s);
 
   NewProject(TKind::Single);
-  RunProgramSetup(Window(), [](TMultip& setup) {
-    Control<QRadioButton>(setup, u"rdoCurrency2"_s)->click();
-  });
+  RunProgramSetup(
+      Window(), [](TProgramSetupDialog& setup) { Control<QRadioButton>(setup, u"rdoCurrency2"_s)->click(); });
   EXPECT_EQ(CurrencyMode, 2);
   EXPECT_EQ(CurrencySymbol, u"£"_s);
   EXPECT_TRUE(ProjectModified);
@@ -87,7 +86,7 @@ TEST_F(MainWindowTest, CurrencyChangeBelongsToTheOpenProjectNotTheStore) {
 }
 
 TEST_F(MainWindowTest, MetricChoiceConvertsDisplayedFactorsOnlyOnARealChange) {
-  RunProgramSetup(Window(), [](TMultip& setup) {
+  RunProgramSetup(Window(), [](TProgramSetupDialog& setup) {
     QLineEdit* coal = Control<QLineEdit>(setup, u"CfpLbs1"_s);
     QLabel* weight = Control<QLabel>(setup, u"lblWeightUnit"_s);
     EXPECT_EQ(coal->text(), u"0.705"_s);
@@ -128,21 +127,21 @@ TEST_F(MainWindowTest, LogoDialogCancelRestoresAndInvalidPictureIsNotTaken) {
   // The runner selects a file in the logo dialog, then answers `ok` or cancels.
   auto pickLogo = [this](const QString& file, bool ok) {
     TModalRunnerScope runner([file, ok](QDialog& form) {
-      if (auto* logo = qobject_cast<TCLg*>(&form)) {
+      if (auto* logo = qobject_cast<TCompanyLogoDialog*>(&form)) {
         logo->SelectFileClick();
         logo->findChild<QPushButton*>(ok ? u"btnOK"_s : u"btnCancel"_s)->click();
       }
       return form.result();
     });
     Shown().QueueFileName(file);
-    Window().Multip()->findChild<QPushButton*>(u"btnSelectLogo"_s)->click();
+    Window().ProgramSetup()->findChild<QPushButton*>(u"btnSelectLogo"_s)->click();
   };
-  QLineEdit* field = Window().Multip()->findChild<QLineEdit*>(u"edtLogoFileName"_s);
+  QLineEdit* field = Window().ProgramSetup()->findChild<QLineEdit*>(u"edtLogoFileName"_s);
 
   pickLogo(picture, true);
   EXPECT_EQ(field->text(), picture);
   EXPECT_EQ(field->toolTip(), picture);
-  EXPECT_EQ(Shown().FileRequests().at(0).Filter, TCLg::PictureFilter());
+  EXPECT_EQ(Shown().FileRequests().at(0).Filter, TCompanyLogoDialog::PictureFilter());
 
   pickLogo(notPicture, false);
   EXPECT_EQ(LogoFileName, picture) << "Cancel restores the name held before";
@@ -150,8 +149,7 @@ TEST_F(MainWindowTest, LogoDialogCancelRestoresAndInvalidPictureIsNotTaken) {
 
   Shown().Clear();
   pickLogo(notPicture, true);
-  EXPECT_EQ(Shown().MessageTexts(),
-            QStringList{u"Invalid graphic format, company logo not loaded."_s});
+  EXPECT_EQ(Shown().MessageTexts(), QStringList{u"Invalid graphic format, company logo not loaded."_s});
   EXPECT_EQ(LogoFileName, notPicture) << "OK keeps the new name";
   EXPECT_EQ(field->text(), picture) << "but the field is not updated";
 }

@@ -2,10 +2,10 @@
 // The download tests' starting point: a window whose controller found version 2.2 on a
 // local test server, with its update dialog open and saving into a fresh folder.
 
-#include "LocalHttpServer.h"
-#include "UpdateTestSupport.h"
-#include "update/UpdateController.h"
-#include "update/UpdateDialog.h"
+#include "tests/ui/update/LocalHttpServer.h"
+#include "tests/ui/update/UpdateTestSupport.h"
+#include "ui/update/UpdateController.h"
+#include "ui/update/UpdateDialog.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -23,7 +23,8 @@ inline const QByteArray kInstaller = QByteArray("MZ installer of version 2.2 ").
 struct TDownloadRig {
   TDownloadRig(TLocalHttpServer& server, const QString& sha256, const QString& folderPath = {})
       : folderPath(folderPath.isEmpty() ? folder.path() : folderPath) {
-    server.Serve(QStringLiteral("/feed.json"), FeedJson(QStringLiteral("2.2"), QStringLiteral("files/setup-2.2.exe"), sha256));
+    server.Serve(QStringLiteral("/feed.json"),
+                 FeedJson(QStringLiteral("2.2"), QStringLiteral("files/setup-2.2.exe"), sha256));
     server.Serve(QStringLiteral("/files/setup-2.2.exe"), kInstaller);
     auto store = std::make_unique<TMemoryValueStore>();
     store->m_values[QStringLiteral("FEEDURL")] = server.Url(QStringLiteral("/feed.json")).toString();

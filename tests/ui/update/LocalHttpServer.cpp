@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "tests/ui/update/LocalHttpServer.h"
 
 #include <QTcpSocket>
 
@@ -14,12 +14,18 @@ constexpr qint64 kStreamPieceBytes = 64 * 1024;
 
 QByteArray StatusLine(int status) {
   switch (status) {
-    case 200: return "200 OK";
-    case 301: return "301 Moved Permanently";
-    case 302: return "302 Found";
-    case 404: return "404 Not Found";
-    case 407: return "407 Proxy Authentication Required";
-    default: return QByteArray::number(status) + " Status";
+    case 200:
+      return "200 OK";
+    case 301:
+      return "301 Moved Permanently";
+    case 302:
+      return "302 Found";
+    case 404:
+      return "404 Not Found";
+    case 407:
+      return "407 Proxy Authentication Required";
+    default:
+      return QByteArray::number(status) + " Status";
   }
 }
 
@@ -30,7 +36,9 @@ TLocalHttpServer::TLocalHttpServer() {
   connect(&m_server, &QTcpServer::newConnection, this, &TLocalHttpServer::OnConnection);
 }
 
-void TLocalHttpServer::Add(const QString& path, const TRoute& route) { m_routes.insert(path, route); }
+void TLocalHttpServer::Add(const QString& path, const TRoute& route) {
+  m_routes.insert(path, route);
+}
 
 void TLocalHttpServer::Serve(const QString& path, const QByteArray& body, int status) {
   Add(path, {.Status = status, .Body = body});

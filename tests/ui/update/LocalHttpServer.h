@@ -16,7 +16,7 @@ class QTcpSocket;
 
 class TLocalHttpServer final : public QObject {
   Q_OBJECT
-public:
+ public:
   TLocalHttpServer();
 
   void Serve(const QString& path, const QByteArray& body, int status = 200);
@@ -38,14 +38,14 @@ public:
   // The body bytes handed to the network for `path` so far (all requests together).
   qint64 BytesSent(const QString& path) const { return m_sent.value(path); }
 
-private:
+ private:
   struct TRoute {
     int Status = 200;
     QByteArray Body{};
     QByteArray Location{};
-    qint64 StreamBytes = 0;        // filler sent after Body, no Content-Length
-    qint64 AnnouncedLength = -1;   // the Content-Length sent; -1: the body's
-    bool Stall = false;            // stay silent after Body
+    qint64 StreamBytes = 0;       // filler sent after Body, no Content-Length
+    qint64 AnnouncedLength = -1;  // the Content-Length sent; -1: the body's
+    bool Stall = false;           // stay silent after Body
   };
   void Add(const QString& path, const TRoute& route);
   void OnConnection();

@@ -1,11 +1,11 @@
 // The check as the main window uses it: automatic at start-up (silent), on request
 // (reported), the status panel, no network when the check is off, and the proxy.
-#include "LocalHttpServer.h"
-#include "ScriptedDialogSeam.h"
-#include "UpdateTestSupport.h"
-#include "update/UpdateController.h"
-#include "update/UpdateDialog.h"
-#include "update/UpdateStatusPanel.h"
+#include "tests/ui/update/LocalHttpServer.h"
+#include "tests/ui/update/UpdateTestSupport.h"
+#include "ui/seam/ScriptedDialogSeam.h"
+#include "ui/update/UpdateController.h"
+#include "ui/update/UpdateDialog.h"
+#include "ui/update/UpdateStatusPanel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,12 +30,22 @@ enum class TFeed { Same, Older, Newer, Corrupt, Missing, Unreachable };
 
 QUrl FeedUrl(TLocalHttpServer& server, TFeed feed) {
   switch (feed) {
-    case TFeed::Same: server.Serve(u"/feed.json"_s, FeedJson(u"2.1.0.2"_s, u"setup.exe"_s, kSha)); break;
-    case TFeed::Older: server.Serve(u"/feed.json"_s, FeedJson(u"2.0.9.99"_s, u"setup.exe"_s, kSha)); break;
-    case TFeed::Newer: server.Serve(u"/feed.json"_s, FeedJson(u"2.1.0.10"_s, u"setup.exe"_s, kSha)); break;
-    case TFeed::Corrupt: server.Serve(u"/feed.json"_s, "{\"version\": \"2.2\", \"downl"); break;
-    case TFeed::Missing: break;  // answers 404
-    case TFeed::Unreachable: return UnreachableLocalUrl(u"/feed.json"_s);
+    case TFeed::Same:
+      server.Serve(u"/feed.json"_s, FeedJson(u"2.1.0.2"_s, u"setup.exe"_s, kSha));
+      break;
+    case TFeed::Older:
+      server.Serve(u"/feed.json"_s, FeedJson(u"2.0.9.99"_s, u"setup.exe"_s, kSha));
+      break;
+    case TFeed::Newer:
+      server.Serve(u"/feed.json"_s, FeedJson(u"2.1.0.10"_s, u"setup.exe"_s, kSha));
+      break;
+    case TFeed::Corrupt:
+      server.Serve(u"/feed.json"_s, "{\"version\": \"2.2\", \"downl");
+      break;
+    case TFeed::Missing:
+      break;  // answers 404
+    case TFeed::Unreachable:
+      return UnreachableLocalUrl(u"/feed.json"_s);
   }
   return server.Url(u"/feed.json"_s);
 }
@@ -81,9 +91,8 @@ TEST(UpdateCheck, AutomaticCheckShowsThePanelOnlyForANewerVersionAndIsOtherwiseS
     bool logged;
   };
   const Case cases[] = {
-      {TFeed::Same, false, false},   {TFeed::Older, false, false},
-      {TFeed::Newer, true, false},   {TFeed::Corrupt, false, true},
-      {TFeed::Missing, false, true}, {TFeed::Unreachable, false, true},
+      {TFeed::Same, false, false},   {TFeed::Older, false, false},  {TFeed::Newer, true, false},
+      {TFeed::Corrupt, false, true}, {TFeed::Missing, false, true}, {TFeed::Unreachable, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.feed));
@@ -173,7 +182,8 @@ TEST(UpdateCheck, FeedsFromTheNetworkThatAreRedirectedTooLargeOrUnsafe) {
          server.Redirect(u"/moved/feed.json"_s, u"/v3/feed.json"_s);
          server.Serve(u"/v3/feed.json"_s, FeedJson(u"3.0"_s, u"setup.exe"_s, kSha));
        },
-       TUpdateCheckOutcome::NewerVersion, {}},
+       TUpdateCheckOutcome::NewerVersion,
+       {}},
       {"over 64 KB with its length",
        [&large](TLocalHttpServer& server) { server.Serve(u"/feed.json"_s, large); },
        TUpdateCheckOutcome::InvalidFeed, u"the document is too large"_s},
@@ -267,8 +277,7 @@ TEST(UpdateCheck, ProxyAsksForThePasswordOnceAndNeverStoresIt) {
 
   ASSERT_TRUE(rig.Check(false));  // the password is remembered for this run
   EXPECT_EQ(asked.size(), 1);
-  for (const QString& value : rig.values->m_values)
-    EXPECT_FALSE(value.contains(u"s3cret"_s));
+  for (const QString& value : rig.values->m_values) EXPECT_FALSE(value.contains(u"s3cret"_s));
 
   // A refused prompt fails the check quietly; a manual one says so.
   TUpdateRig refused(QUrl(u"http://updates.invalid/update.json"_s));

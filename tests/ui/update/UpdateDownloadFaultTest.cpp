@@ -1,11 +1,11 @@
 // Downloads under faults: redirects, servers that send too much or fall silent, a disk
 // that fills up, a file of the same name. Whatever goes wrong, the download folder holds
 // afterwards exactly what it held before, and the person is told why.
-#include "DownloadRig.h"
-#include "LocalHttpServer.h"
-#include "ScriptedDialogSeam.h"
-#include "UpdateTestSupport.h"
-#include "update/DownloadFile.h"
+#include "tests/ui/update/DownloadRig.h"
+#include "tests/ui/update/LocalHttpServer.h"
+#include "tests/ui/update/UpdateTestSupport.h"
+#include "ui/seam/ScriptedDialogSeam.h"
+#include "ui/update/DownloadFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +38,9 @@ QByteArray ReadFile(const QString& fileName) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-QString Joined(const QStringList& list) { return list.join(u" | "_s); }
+QString Joined(const QStringList& list) {
+  return list.join(u" | "_s);
+}
 
 }  // namespace
 
@@ -76,8 +78,8 @@ TEST(UpdateDownload, FollowsRedirectsButNotInCircles) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->Outcome, c.outcome) << result->Error.toStdString();
     // The file keeps the name the feed gave it, wherever it came from.
-    EXPECT_EQ(rig.Files(), c.outcome == TDownloadOutcome::Verified ? QStringList{u"setup-2.2.exe"_s}
-                                                                   : QStringList{});
+    EXPECT_EQ(rig.Files(),
+              c.outcome == TDownloadOutcome::Verified ? QStringList{u"setup-2.2.exe"_s} : QStringList{});
   }
 }
 
@@ -101,7 +103,9 @@ TEST(UpdateDownload, OversizedOrStalledDownloadsStopWithAReasonAndLeaveNothing) 
        {.MaxBytes = qint64(1) << 20},
        tooLarge},
       {"falls silent",
-       [](TLocalHttpServer& server) { server.ServeStalled(kDownloadPath, kInstaller.size(), kInstaller.left(1000)); },
+       [](TLocalHttpServer& server) {
+         server.ServeStalled(kDownloadPath, kInstaller.size(), kInstaller.left(1000));
+       },
        {.StallTimeoutMs = 300},
        u"The server sent no data for a second."_s},
   };
@@ -130,7 +134,7 @@ namespace {
 
 // A file system of 64 KB mounted on a fresh folder while it exists (Linux, as root only).
 class TSmallFileSystem {
-public:
+ public:
   TSmallFileSystem() {
 #ifdef Q_OS_LINUX
     if (geteuid() == 0 && m_folder.isValid())
@@ -144,10 +148,14 @@ public:
   }
   TSmallFileSystem(const TSmallFileSystem&) = delete;
   TSmallFileSystem& operator=(const TSmallFileSystem&) = delete;
-  bool IsMounted() const { return m_mounted; }
-  QString Path() const { return m_folder.path(); }
+  bool IsMounted() const {
+    return m_mounted;
+  }
+  QString Path() const {
+    return m_folder.path();
+  }
 
-private:
+ private:
   QTemporaryDir m_folder;
   bool m_mounted = false;
 };
@@ -190,8 +198,8 @@ TEST(UpdateDownload, FullDiskOfARealFileSystem) {
 TEST(UpdateDownload, AFileOfTheSameNameIsReplacedOnlyWhenThePersonSaysSo) {
   struct Case {
     TMsgResult answer;
-    QStringList files;       // afterwards, besides the unrelated "setup-2.2.exe.part"
-    QByteArray sameNamed;    // what "setup-2.2.exe" then holds
+    QStringList files;     // afterwards, besides the unrelated "setup-2.2.exe.part"
+    QByteArray sameNamed;  // what "setup-2.2.exe" then holds
   };
   const Case cases[] = {
       {TMsgResult::mrYes, {u"setup-2.2.exe"_s}, kInstaller},

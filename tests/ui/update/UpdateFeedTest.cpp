@@ -1,8 +1,8 @@
 // Version comparison, feed reading and the settings' defaults: the pure parts of the update.
-#include "UpdateTestSupport.h"
-#include "update/UpdateFeed.h"
-#include "update/UpdateInstall.h"
-#include "update/UpdateVersion.h"
+#include "tests/ui/update/UpdateTestSupport.h"
+#include "ui/update/UpdateFeed.h"
+#include "ui/update/UpdateInstall.h"
+#include "ui/update/UpdateVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,8 @@ TEST(UpdateVersion, ComparesPartByPartAsNumbers) {
     int sign;
   };
   const Case cases[] = {
-      {u"2.1.0.2"_s, u"2.1.0.2"_s, 0},  {u"2.1.0.10"_s, u"2.1.0.9"_s, 1},
-      {u"2.2"_s, u"2.1.0.2"_s, 1},      {u"2.1"_s, u"2.1.0.0"_s, 0},
-      {u"2.1"_s, u"2.1.0.2"_s, -1},     {u"10.0"_s, u"9.9.9.9"_s, 1},
+      {u"2.1.0.2"_s, u"2.1.0.2"_s, 0},  {u"2.1.0.10"_s, u"2.1.0.9"_s, 1}, {u"2.2"_s, u"2.1.0.2"_s, 1},
+      {u"2.1"_s, u"2.1.0.0"_s, 0},      {u"2.1"_s, u"2.1.0.2"_s, -1},     {u"10.0"_s, u"9.9.9.9"_s, 1},
       {u"2.01.0.2"_s, u"2.1.0.2"_s, 0}, {u"999999999"_s, u"2"_s, 1},
   };
   for (const Case& c : cases) {
@@ -25,8 +24,8 @@ TEST(UpdateVersion, ComparesPartByPartAsNumbers) {
     EXPECT_EQ(-CompareVersions(c.b, c.a) > 0, c.sign > 0);
   }
   EXPECT_EQ(ProgramVersion(), u"2.1.0.2"_s);
-  for (const QString& bad : {u""_s, u"2..1"_s, u"2.1a"_s, u"1.2.3.4.5"_s, u"-1"_s, u"2.1 "_s,
-                             u"1234567890"_s})
+  for (const QString& bad :
+       {u""_s, u"2..1"_s, u"2.1a"_s, u"1.2.3.4.5"_s, u"-1"_s, u"2.1 "_s, u"1234567890"_s})
     EXPECT_FALSE(IsValidVersion(bad)) << bad.toStdString();
 }
 
@@ -88,8 +87,8 @@ TEST(UpdateFeed, OnlyALocalFeedMayNameALocalFileAsTheDownload) {
   for (const Case& c : cases) {
     SCOPED_TRACE(QString(c.feed + u" -> "_s + c.download).toStdString());
     QString error;
-    const auto feed = ParseUpdateFeed(FeedJson(u"2.2"_s, c.download, Sha256Hex("installer")),
-                                      QUrl(c.feed), error);
+    const auto feed =
+        ParseUpdateFeed(FeedJson(u"2.2"_s, c.download, Sha256Hex("installer")), QUrl(c.feed), error);
     EXPECT_EQ(feed.has_value(), c.accepted) << error.toStdString();
     if (!c.accepted) {
       EXPECT_EQ(error, u"it names a local file as the download"_s);

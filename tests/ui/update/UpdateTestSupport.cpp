@@ -1,4 +1,4 @@
-#include "UpdateTestSupport.h"
+#include "tests/ui/update/UpdateTestSupport.h"
 
 #include <QtGlobal>
 
@@ -7,8 +7,8 @@ QStringList g_lines;
 QtMessageHandler g_previous = nullptr;
 
 void Collect(QtMsgType, const QMessageLogContext& context, const QString& message) {
-  g_lines.append(QString::fromLatin1(context.category ? context.category : "") +
-                 QStringLiteral(": ") + message);
+  g_lines.append(QString::fromLatin1(context.category ? context.category : "") + QStringLiteral(": ") +
+                 message);
 }
 }  // namespace
 
@@ -17,6 +17,10 @@ TLogCapture::TLogCapture() {
   g_previous = qInstallMessageHandler(Collect);
 }
 
-TLogCapture::~TLogCapture() { qInstallMessageHandler(g_previous); }
+TLogCapture::~TLogCapture() {
+  qInstallMessageHandler(g_previous);
+}
 
-QStringList TLogCapture::Lines() const { return g_lines; }
+QStringList TLogCapture::Lines() const {
+  return g_lines;
+}

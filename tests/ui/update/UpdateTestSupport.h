@@ -2,7 +2,7 @@
 // Shared helpers of the update tests: an in-memory settings section, a feed document
 // builder and a capture of log lines.
 
-#include "update/UpdateSettings.h"
+#include "ui/update/UpdateSettings.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -15,13 +15,15 @@
 #include <ostream>
 
 // Readable failure messages for the texts the tests compare.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QByteArray& data, std::ostream* out) {
   *out << '"' << data.left(200).toStdString() << (data.size() > 200 ? "...\"" : "\"");
 }
 
 class TMemoryValueStore final : public TUpdateValueStore {
-public:
+ public:
   QString ReadString(const QString& name, const QString& defaultValue) const override {
     return m_values.value(name, defaultValue);
   }
@@ -45,7 +47,7 @@ inline QByteArray FeedJson(const QString& version, const QString& download, cons
 
 // Collects the log lines written while it exists.
 class TLogCapture {
-public:
+ public:
   TLogCapture();
   ~TLogCapture();
   TLogCapture(const TLogCapture&) = delete;

@@ -1,11 +1,11 @@
 // wattlore-cli results and save: a project file opened through the wizard as Open Project
 // does, its results as JSON, and the project written again.
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "CliResultsJson.h"
-#include "CliWizardCommands.h"
+#include "ui/clicmd/CliResultsJson.h"
+#include "ui/clicmd/CliWizardCommands.h"
 
-#include "ProjectFileWriter.h"
+#include "data/ProjectFileWriter.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -46,10 +46,12 @@ void Write(const QString& fileName, const QByteArray& content) {
   file.write(content);
 }
 
-QString Reason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString Reason(int code) {
+  return QString::fromLocal8Bit(std::strerror(code));
+}
 
 class CliFailures : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { ASSERT_TRUE(Folder.isValid()); }
 
   // The environment of a plain login: no XDG_RUNTIME_DIR (Qt warns about it at start-up),
@@ -81,7 +83,8 @@ protected:
   QString Path(const QString& name) const { return Folder.filePath(name); }
   QString TempBase() const { return Folder.filePath(u"tmp"_s); }
   QStringList PrivateFoldersInTemp() const {
-    return QDir(TempBase()).entryList({u"wattlore-*"_s}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(TempBase())
+        .entryList({u"wattlore-*"_s}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
   }
 
   QTemporaryDir Folder;

@@ -1,6 +1,6 @@
 // The key filters and validators of the wizard's fields: the project file's delimiters
 // never get in, typed or pasted, and a long loaded text is kept whole.
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>

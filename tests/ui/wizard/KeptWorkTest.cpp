@@ -2,14 +2,14 @@
 // unit switch converts the shown power instead of changing the motor, Step 4 shows the
 // one system that was chosen, a closed project leaves nothing behind, and Esc closes
 // only its own window and asks before a pending edit is dropped.
-#include "ShownWizard.h"
+#include "tests/ui/wizard/ShownWizard.h"
 
-#include "SystemEditor.h"
-#include "WizardSlotEdit.h"
-#include "setup/Multip.h"
+#include "ui/editor/SystemEditor.h"
+#include "ui/editor/WizardSlotEdit.h"
+#include "ui/setup/ProgramSetupDialog.h"
 
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +25,7 @@ constexpr int Step3 = 2;
 constexpr int Step4 = 3;
 constexpr int SlotMotorPower = 8;
 
-TWizardSlotEdit* SlotField(TFanForm& wizard, int slot) {
+TWizardSlotEdit* SlotField(TProjectWizard& wizard, int slot) {
   return wizard.findChild<TWizardSlotEdit*>(TWizardSlotEdit::ComponentName(slot));
 }
 
@@ -43,16 +43,17 @@ void ClickNode(QTreeWidget* tree, const QString& title) {
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
 }
 
-QString LabelText(TFanForm& wizard, const QString& name) {
+QString LabelText(TProjectWizard& wizard, const QString& name) {
   const QLabel* label = wizard.findChild<QLabel*>(name);
   return label != nullptr ? label->text() : u"<missing>"_s;
 }
 
 // What the system editor shows: every field, list and check of its page.
-QStringList EditorState(TFanForm& wizard) {
+QStringList EditorState(TProjectWizard& wizard) {
   QStringList state;
   const QWidget* page = wizard.Editor().Page();
-  for (const QLineEdit* edit : page->findChildren<QLineEdit*>()) state << edit->objectName() + u'=' + edit->text();
+  for (const QLineEdit* edit : page->findChildren<QLineEdit*>())
+    state << edit->objectName() + u'=' + edit->text();
   for (const QComboBox* list : page->findChildren<QComboBox*>())
     state << list->objectName() + u'=' + QString::number(list->currentIndex());
   for (const QAbstractButton* check : page->findChildren<QAbstractButton*>())
@@ -69,13 +70,16 @@ TEST_F(KeptWorkTest, EnterInAFieldPressesNoButtonAndClearIsAnEdit) {
     int Step;
     const char16_t* Field;
   };
-  const TCase cases[] = {{0, u"edtStp1_Cont"}, {0, u"edtStp1_Proj"}, {1, u"edtStp2_UtilName"}, {2, u"edtStp3_EditSyst_SystName"}};
+  const TCase cases[] = {{0, u"edtStp1_Cont"},
+                         {0, u"edtStp1_Proj"},
+                         {1, u"edtStp2_UtilName"},
+                         {2, u"edtStp3_EditSyst_SystName"}};
   bool stayedOpen = true;
   QStringList defaultButtons;
   QString contactAfterEnter;
   bool modifiedAfterEnter = true;
   bool modifiedAfterClear = false;
-  TModalRunnerScope runner(InWizard([&](TFanForm& wizard) {
+  TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
     for (const TCase& entry : cases) {
       wizard.PageControl()->setCurrentIndex(entry.Step);
       if (entry.Step == Step3) wizard.AddSystemClick();
@@ -106,36 +110,36 @@ TEST_F(KeptWorkTest, EnterInAFieldPressesNoButtonAndClearIsAnEdit) {
 
 TEST_F(KeptWorkTest, PowerUnitSwitchConvertsTheShownPowerAndKeepsTheResults) {
   QString chosenUnit;
-  const TScript script{
-      [&](TFanForm& wizard) {
-        wizard.PageControl()->setCurrentIndex(Step3);
-        Type(SlotField(wizard, SlotMotorPower), u"60"_s);
-        wizard.PageControl()->setCurrentIndex(Step4);
-        const QString savings = LabelText(wizard, u"Kw_Saved"_s);
-        const QString cost = LabelText(wizard, u"Energy_Saved"_s);
-        ASSERT_NE(savings, u"N/A"_s);
-        struct TSwitch {
-          const char16_t* Unit;
-          const char16_t* Field;
-        };
-        for (const TSwitch& to : {TSwitch{u"rdoKw", u"44.7"}, TSwitch{u"rdoHp", u"60.0"}, TSwitch{u"rdoKw", u"44.7"},
-                                  TSwitch{u"rdoHp", u"60.0"}}) {
-          chosenUnit = QString::fromUtf16(to.Unit);
-          wizard.CfpButtonClick();
-          EXPECT_EQ(SlotField(wizard, SlotMotorPower)->text(), QString::fromUtf16(to.Field)) << chosenUnit.toStdString();
-          wizard.PageControl()->setCurrentIndex(Step3);
-          wizard.PageControl()->setCurrentIndex(Step4);
-          EXPECT_EQ(LabelText(wizard, u"Kw_Saved"_s), savings) << chosenUnit.toStdString();
-          EXPECT_EQ(LabelText(wizard, u"Energy_Saved"_s), cost) << chosenUnit.toStdString();
-        }
-        EXPECT_EQ(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Hp(), 60.0f);
-      },
-      [&](QDialog& setup) {
-        setup.findChild<QRadioButton*>(chosenUnit)->click();
-        setup.findChild<QPushButton*>(u"btnOK"_s)->click();
-        return setup.result();
-      },
-      false};
+  const TScript script{[&](TProjectWizard& wizard) {
+                         wizard.PageControl()->setCurrentIndex(Step3);
+                         Type(SlotField(wizard, SlotMotorPower), u"60"_s);
+                         wizard.PageControl()->setCurrentIndex(Step4);
+                         const QString savings = LabelText(wizard, u"Kw_Saved"_s);
+                         const QString cost = LabelText(wizard, u"Energy_Saved"_s);
+                         ASSERT_NE(savings, u"N/A"_s);
+                         struct TSwitch {
+                           const char16_t* Unit;
+                           const char16_t* Field;
+                         };
+                         for (const TSwitch& to : {TSwitch{u"rdoKw", u"44.7"}, TSwitch{u"rdoHp", u"60.0"},
+                                                   TSwitch{u"rdoKw", u"44.7"}, TSwitch{u"rdoHp", u"60.0"}}) {
+                           chosenUnit = QString::fromUtf16(to.Unit);
+                           wizard.CfpButtonClick();
+                           EXPECT_EQ(SlotField(wizard, SlotMotorPower)->text(), QString::fromUtf16(to.Field))
+                               << chosenUnit.toStdString();
+                           wizard.PageControl()->setCurrentIndex(Step3);
+                           wizard.PageControl()->setCurrentIndex(Step4);
+                           EXPECT_EQ(LabelText(wizard, u"Kw_Saved"_s), savings) << chosenUnit.toStdString();
+                           EXPECT_EQ(LabelText(wizard, u"Energy_Saved"_s), cost) << chosenUnit.toStdString();
+                         }
+                         EXPECT_EQ(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Hp(), 60.0f);
+                       },
+                       [&](QDialog& setup) {
+                         setup.findChild<QRadioButton*>(chosenUnit)->click();
+                         setup.findChild<QPushButton*>(u"btnOK"_s)->click();
+                         return setup.result();
+                       },
+                       false};
   TModalRunnerScope runner(Runner(script));
   Window().NewProjectClick();
 }
@@ -153,8 +157,10 @@ TEST_F(KeptWorkTest, StepFourAndTheDetailPanelShowTheSystemLastChosen) {
   copy.write(text);
   copy.close();
 
-  TModalRunnerScope runner(InWizard([&](TFanForm& wizard) {
-    auto daysShown = [&wizard] { return wizard.findChild<QLabel*>(u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s)->isVisibleTo(&wizard); };
+  TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
+    auto daysShown = [&wizard] {
+      return wizard.findChild<QLabel*>(u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s)->isVisibleTo(&wizard);
+    };
     wizard.PageControl()->setCurrentIndex(Step4);
     QComboBox* selector = wizard.DefinedSystemsList();
     selector->setCurrentIndex(selector->findText(u"Filter backwash pump"_s));
@@ -189,7 +195,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
   // What Add System shows in a program that never had a project open.
   QStringList freshEditor;
   {
-    TModalRunnerScope runner(InWizard([&](TFanForm& wizard) {
+    TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
       wizard.AddSystemClick();
       freshEditor = EditorState(wizard);
     }));
@@ -199,7 +205,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
   ASSERT_FALSE(freshEditor.isEmpty());
 
   {
-    TModalRunnerScope runner(InWizard([&](TFanForm& wizard) {
+    TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
       wizard.PageControl()->setCurrentIndex(Step3);
       ClickNode(wizard.SystemsTreeControl(), u"Clear well high-service pump"_s);
       wizard.mnuEditSystemClick();
@@ -221,7 +227,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
     int Selector = -1;
     int TreeNodes = -1;
   };
-  auto leftOver = [](TFanForm& wizard) {
+  auto leftOver = [](TProjectWizard& wizard) {
     TLeftOver left;
     auto* contact = wizard.findChild<QLineEdit*>(u"edtStp1_Cont"_s);
     left.Contact = contact->text();
@@ -238,7 +244,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
   };
   TLeftOver afterNew;
   {
-    TModalRunnerScope runner(InWizard([&](TFanForm& wizard) { afterNew = leftOver(wizard); }));
+    TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) { afterNew = leftOver(wizard); }));
     Window().NewProjectClick();
   }
   EXPECT_EQ(afterNew.Editor, freshEditor);
@@ -252,7 +258,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
 
   // Opening another project after the five systems: Add System starts from defaults too.
   {
-    TModalRunnerScope runner(InWizard([&](TFanForm& wizard) {
+    TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
       wizard.PageControl()->setCurrentIndex(Step3);
       ClickNode(wizard.SystemsTreeControl(), u"Sludge transfer pump"_s);
       wizard.mnuEditSystemClick();
@@ -262,7 +268,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
   }
   QStringList afterOpen;
   {
-    TModalRunnerScope runner(InWizard([&](TFanForm& wizard) {
+    TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
       wizard.AddSystemClick();
       afterOpen = EditorState(wizard);
     }));
@@ -284,7 +290,7 @@ TEST_F(KeptWorkTest, EscClosesOnlyItsWindowAndAsksBeforeDroppingAnEdit) {
     bool chartClosedAlone = false;
     bool open = false;
     QString field;
-    TModalRunnerScope runner(InWizard([&](TFanForm& wizard) {
+    TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
       wizard.PageControl()->setCurrentIndex(Step4);
       wizard.ShowSystemChart(0);
       QTest::keyClick(wizard.Results().SystemGraphPanel(), Qt::Key_Escape);

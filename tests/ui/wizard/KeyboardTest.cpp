@@ -1,19 +1,19 @@
 // The keyboard: one Alt key per control in every view of every window, the platform's
 // standard keys beside the program's own, Enter and Delete on the systems tree, and the
 // cursor in the first field of each step.
-#include "WizardInMainWindowFixture.h"
+#include "tests/ui/wizard/WizardInMainWindowFixture.h"
 
-#include "EmailReport.h"
-#include "EnglishFormulaDialog.h"
-#include "FanForm.h"
-#include "FanFormRegistration.h"
-#include "MetricFormulaDialog.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "dialogs/AboutBox.h"
-#include "mainwindow/ProjectWizard.h"
-#include "setup/Multip.h"
+#include "calc/EnglishFormulaDialog.h"
+#include "calc/MetricFormulaDialog.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/energy/EmailReport.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/setup/ProgramSetupDialog.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -58,12 +58,11 @@ QStringList MnemonicClashes(QWidget& window) {
 }
 
 class KeyboardTest : public WizardInMainWindowTest {
-protected:
-
+ protected:
   // New Project of `kind` with the wizard left open on Step 1 (shown, not modal).
-  TFanForm& OpenWizard(TKind kind) {
+  TProjectWizard& OpenWizard(TKind kind) {
     NewProject(kind);
-    TFanForm& wizard = Wizard();
+    TProjectWizard& wizard = Wizard();
     wizard.FormShow();
     wizard.BitBtn22Click();
     wizard.show();
@@ -81,7 +80,7 @@ protected:
 
 TEST_F(KeyboardTest, MnemonicsAreUniqueInEveryWizardView) {
   for (TKind kind : {TKind::Single, TKind::Multi}) {
-    TFanForm& wizard = OpenWizard(kind);
+    TProjectWizard& wizard = OpenWizard(kind);
     const QString project = kind == TKind::Single ? u"single"_s : u"multi"_s;
     wizard.FormShow();
     if (wizard.FormMode() == fmIntroduction) ExpectUnique(wizard, project + u" introduction"_s);
@@ -115,7 +114,7 @@ TEST_F(KeyboardTest, MnemonicsAreUniqueInEveryWizardView) {
 TEST_F(KeyboardTest, MnemonicsAreUniqueInTheOtherWindows) {
   Window().show();
   ExpectUnique(Window(), u"home"_s);
-  TMultip& setup = *Window().Multip();
+  TProgramSetupDialog& setup = *Window().ProgramSetup();
   setup.show();
   for (int page = 0; page < setup.Pages()->count(); ++page) {
     setup.Pages()->setCurrentIndex(page);
@@ -123,10 +122,10 @@ TEST_F(KeyboardTest, MnemonicsAreUniqueInTheOtherWindows) {
   }
   setup.hide();
   TFormulaMemory memory;
-  TFm english(memory);
-  TFm2 metric(memory);
-  for (QDialog* dialog : std::initializer_list<QDialog*>{&english, &metric, Window().AboutBox(),
-                                                         &Wizard().EmailReport()}) {
+  TEnglishFormulaDialog english(memory);
+  TMetricFormulaDialog metric(memory);
+  for (QDialog* dialog :
+       std::initializer_list<QDialog*>{&english, &metric, Window().AboutBox(), &Wizard().EmailReport()}) {
     dialog->show();
     auto* pages = dialog->findChild<QTabWidget*>();
     for (int page = 0; page < (pages != nullptr ? pages->count() : 1); ++page) {
@@ -169,7 +168,7 @@ TEST_F(KeyboardTest, MainWindowOffersTheStandardKeys) {
 }
 
 TEST_F(KeyboardTest, EnterEditsAndDeleteRemovesTheSystemInTheTree) {
-  TFanForm& wizard = OpenWizard(TKind::Multi);
+  TProjectWizard& wizard = OpenWizard(TKind::Multi);
   for (const QString& name : {u"Feed pump"_s, u"Return pump"_s}) {
     wizard.AddSystemClick();
     wizard.findChild<QLineEdit*>(u"edtStp3_EditSyst_SystName"_s)->setText(name);
@@ -220,12 +219,13 @@ TEST_F(KeyboardTest, EachStepStartsInItsFirstField) {
       {TKind::Multi, {u"edtStp2_UtilName"_s, u"tvwSystems"_s, u"BitBtn13"_s, u"Page_R1"_s}},
   };
   for (const TCase& c : cases) {
-    TFanForm& wizard = OpenWizard(c.Kind);
+    TProjectWizard& wizard = OpenWizard(c.Kind);
     EXPECT_EQ(wizard.focusWidget()->objectName(), u"edtStp1_Proj"_s);
     for (const QString& expected : c.FirstFields) {
       wizard.ContinueClick();
       ASSERT_NE(wizard.focusWidget(), nullptr);
-      EXPECT_EQ(wizard.focusWidget()->objectName(), expected) << "step " << wizard.PageControl()->currentIndex() + 1;
+      EXPECT_EQ(wizard.focusWidget()->objectName(), expected)
+          << "step " << wizard.PageControl()->currentIndex() + 1;
     }
     if (c.Kind == TKind::Multi) {
       wizard.PageControl()->setCurrentIndex(2);

@@ -1,16 +1,16 @@
 // The system editor's "Load and efficiency" group, the class helper beside the efficiencies,
 // the overview's class names and the "Efficiency vs Load" chart.
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "CliResultsJson.h"
-#include "CliWizardCommands.h"
-#include "EfficiencyClassButton.h"
-#include "LoadEfficiencyGroup.h"
-#include "SystemEditor.h"
-#include "VornEfficiencyChart.h"
-#include "VornGraphPanel.h"
+#include "report/results/EfficiencyChart.h"
+#include "report/results/GraphPanel.h"
+#include "ui/clicmd/CliResultsJson.h"
+#include "ui/clicmd/CliWizardCommands.h"
+#include "ui/editor/EfficiencyClassButton.h"
+#include "ui/editor/LoadEfficiencyGroup.h"
+#include "ui/editor/SystemEditor.h"
 
-#include "ProjectFileWriter.h"
+#include "data/ProjectFileWriter.h"
 
 #include <QFile>
 #include <QLineSeries>
@@ -51,7 +51,7 @@ TEST_F(WizardTest, OpeningAndSavingKeepsTheLoadAndEfficiencyInputs) {
   // system 1: the group must carry the file's values, or they would be lost there.
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, file));
   ASSERT_EQ(CustomerInfo_Rec.Project_Type, 0);
-  const TVornEnergySystem& system = *ProjectAnalysis()->SystemAnalysis(1);
+  const TEnergySystem& system = *ProjectAnalysis()->SystemAnalysis(1);
   EXPECT_EQ(system.Motor_LoadPercent(), 60.0f);
   EXPECT_EQ(system.Motor_EfficiencyBasis(), ebPartLoadModel);
   TLoadEfficiencyGroup* group = Wizard->Editor().LoadEfficiencyGroup();
@@ -67,7 +67,7 @@ TEST_F(WizardTest, OpeningAndSavingKeepsTheLoadAndEfficiencyInputs) {
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, ExampleFile));
   Wizard->LoadSystemIntoEditor(1);
   EXPECT_FALSE(group->Header()->isChecked());
-  EXPECT_EQ(group->Value(), TVornLoadAndEfficiency{});
+  EXPECT_EQ(group->Value(), TLoadAndEfficiency{});
 }
 
 TEST_F(WizardTest, EditingTheGroupReachesTheSystem) {
@@ -75,16 +75,17 @@ TEST_F(WizardTest, EditingTheGroupReachesTheSystem) {
   Wizard->LoadSystemIntoEditor(1);
   Find<QLineEdit>(u"edtStp3_EditSyst_MotrLoad"_s)->setText(u"175"_s);  // limited to 150
   Find<QComboBox>(u"cboStp3_EditSyst_DrivMotrEffcBase"_s)->setCurrentIndex(ebMeasuredPoints);
-  EXPECT_FALSE(Find<QWidget>(u"pnlStp3_EditSyst_DrivMotrEffcPnts"_s)->isHidden()) << "shown for measured points";
+  EXPECT_FALSE(Find<QWidget>(u"pnlStp3_EditSyst_DrivMotrEffcPnts"_s)->isHidden())
+      << "shown for measured points";
   int index = 0;
   for (const char16_t* load : {u"25", u"50", u"75", u"100"})
     Find<QLineEdit>(u"edtStp3_EditSyst_DrivMotrEffcPnt"_s + QString::fromUtf16(load))
         ->setText(QString::number(90 + index++));
   Wizard->Editor().Update_Record_System(1);
-  const TVornEnergySystem& system = *ProjectAnalysis()->SystemAnalysis(1);
+  const TEnergySystem& system = *ProjectAnalysis()->SystemAnalysis(1);
   EXPECT_EQ(system.Motor_LoadPercent(), 150.0f);
   EXPECT_EQ(system.Drive_MotorEfficiencyBasis(), ebMeasuredPoints);
-  EXPECT_EQ(system.Drive_MotorEfficiencyPoints(), (TVornEfficiencyPoints{90, 91, 92, 93}));
+  EXPECT_EQ(system.Drive_MotorEfficiencyPoints(), (TEfficiencyPoints{90, 91, 92, 93}));
   EXPECT_TRUE(ProjectModified);
 }
 
@@ -114,9 +115,9 @@ TEST_F(WizardTest, OverviewNamesTheClassAndTheChartDrawsBothMotors) {
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_MotrEffcClas_Valu"_s), u"below IE1"_s);
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_DrivMotrEffcClas_Valu"_s), u"meets IE4"_s);
 
-  auto* chart = dynamic_cast<TVornEfficiencyChart*>(
-      Find<TVornGraphPanel>(QString::fromLatin1(VornGraphNames::SystemPanel))
-          ->Chart(QString::fromLatin1(VornChartNames::EfficiencyChart)));
+  auto* chart =
+      dynamic_cast<TEfficiencyChart*>(Find<TGraphPanel>(QString::fromLatin1(GraphNames::SystemPanel))
+                                          ->Chart(QString::fromLatin1(ResultChartNames::EfficiencyChart)));
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->OldCurve()->count(), 126);  // 0 .. 125 % load
   // The old motor's one operating point: 60 % load, the part-load model less two rewinds.

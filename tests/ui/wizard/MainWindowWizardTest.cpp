@@ -1,26 +1,23 @@
 // The wizard inside the main window: New Project shows it, a system added there is what
 // Save As writes, and Open Project shows the file's system in the wizard.
-#include "WizardInMainWindowFixture.h"
+#include "tests/ui/wizard/WizardInMainWindowFixture.h"
 
-#include "FanForm.h"
-#include "FanFormRegistration.h"
-#include "mainwindow/ProjectWizard.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(WizardInMainWindowTest, NewProjectEditedInTheWizardIsSavedAndOpenedAgain) {
   QString shownName;
   {
     TModalRunnerScope runner([&shownName](QDialog& form) {
-      if (auto* kind = qobject_cast<TAppSel2*>(&form)) kind->SetUpMultiSystemProject();
-      if (auto* wizard = qobject_cast<TFanForm*>(&form)) {
+      if (auto* kind = qobject_cast<TProjectKindDialog*>(&form)) kind->SetUpMultiSystemProject();
+      if (auto* wizard = qobject_cast<TProjectWizard*>(&form)) {
         wizard->BitBtn22Click();
         wizard->findChild<QLineEdit*>(u"edtStp1_Proj"_s)->setText(u"Boiler house"_s);
         wizard->AddSystemClick();
@@ -46,7 +43,7 @@ TEST_F(WizardInMainWindowTest, NewProjectEditedInTheWizardIsSavedAndOpenedAgain)
 
   Window().CloseProjectClick();
   TModalRunnerScope runner([&shownName](QDialog& form) {
-    if (auto* wizard = qobject_cast<TFanForm*>(&form)) {
+    if (auto* wizard = qobject_cast<TProjectWizard*>(&form)) {
       EXPECT_EQ(wizard->FormMode(), fmMainPage);
       shownName = wizard->findChild<QLineEdit*>(u"edtStp1_Proj"_s)->text();
     }

@@ -1,6 +1,6 @@
 // A multi-system project on the project overview: adding systems, reordering them by
 // dragging within the tree, removing one and then all, and the limit of 250 systems.
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QTabWidget>
 
@@ -8,12 +8,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QPoint Centre(QTreeWidget* tree, QTreeWidgetItem* node) { return tree->visualItemRect(node).center(); }
+QPoint Centre(QTreeWidget* tree, QTreeWidgetItem* node) {
+  return tree->visualItemRect(node).center();
+}
 
 }  // namespace
 
 class MultiSystemWizardTest : public WizardTest {
-protected:
+ protected:
   void AddSystems(int count) {
     for (int i = 0; i < count; ++i) {
       Wizard->AddSystemClick();
@@ -127,10 +129,11 @@ TEST_F(MultiSystemWizardTest, StepFourFollowsTheSelectorAndTheCommandsCheckTheSe
   Seam.QueueAnswer(TMsgResult::mrNo);
   Wizard->mnuEditSystemClick();
   Wizard->mnuRemoveSystemClick();
-  EXPECT_EQ(Seam.MessageTexts(),
-            (QStringList{u"This project does not contain any systems, would you like to add a system to the active "
-                         u"project?"_s,
-                         u"No systems have been defined."_s}));
+  EXPECT_EQ(
+      Seam.MessageTexts(),
+      (QStringList{u"This project does not contain any systems, would you like to add a system to the active "
+                   u"project?"_s,
+                   u"No systems have been defined."_s}));
   Seam.Clear();
   AddSystems(2);
   Find<QLineEdit>(u"edtStp3_EditSyst_SystName"_s)->setText(u"Supply fan"_s);
@@ -140,7 +143,8 @@ TEST_F(MultiSystemWizardTest, StepFourFollowsTheSelectorAndTheCommandsCheckTheSe
   Wizard->SystemsTreeControl()->setCurrentItem(Wizard->SystemsTreeControl()->topLevelItem(0));
   Wizard->SystemsTree().RefreshSystemsTabs();
   Wizard->SystemCalcClick();
-  EXPECT_EQ(Seam.MessageTexts(), QStringList{u"Please select a system by clicking on the \"System Name\"."_s});
+  EXPECT_EQ(Seam.MessageTexts(),
+            QStringList{u"Please select a system by clicking on the \"System Name\"."_s});
   Wizard->tvwSystemsDblClick();  // a double click on the root shows nothing
   EXPECT_EQ(Seam.Messages().size(), 1);
 

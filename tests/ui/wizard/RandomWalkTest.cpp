@@ -6,17 +6,17 @@
 //
 // WATTLORE_WALK_SEEDS (how many seeds, default 1), WATTLORE_WALK_FIRST_SEED (default 1)
 // and WATTLORE_WALK_STEPS (actions per seed, default 200) make the walk longer.
-#include "ShownWizard.h"
+#include "tests/ui/wizard/ShownWizard.h"
 
-#include "SystemEditor.h"
-#include "SystemsTree.h"
-#include "SystemsTreeWidget.h"
-#include "WizardSlotEdit.h"
-#include "app/FatalErrors.h"
-#include "setup/Multip.h"
+#include "ui/app/FatalErrors.h"
+#include "ui/editor/SystemEditor.h"
+#include "ui/editor/WizardSlotEdit.h"
+#include "ui/setup/ProgramSetupDialog.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/tree/SystemsTreeWidget.h"
 
-#include "ProjectBaseline.h"
-#include "ProjectFileWriter.h"
+#include "data/ProjectBaseline.h"
+#include "data/ProjectFileWriter.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -65,7 +65,9 @@ QString FirstDifference(const QByteArray& expected, const QByteArray& actual) {
   for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
     const QByteArray left = i < a.size() ? a[i].trimmed() : QByteArray("<end>");
     const QByteArray right = i < b.size() ? b[i].trimmed() : QByteArray("<end>");
-    if (left != right) return u" (line %1: '%2' became '%3')"_s.arg(i + 1).arg(QString::fromLatin1(left), QString::fromLatin1(right));
+    if (left != right)
+      return u" (line %1: '%2' became '%3')"_s.arg(i + 1).arg(QString::fromLatin1(left),
+                                                              QString::fromLatin1(right));
   }
   return {};
 }
@@ -88,20 +90,36 @@ struct TButton {
   TKind Kind;
 };
 constexpr TButton WizardButtons[] = {
-    {u"Continue", TKind::View},        {u"GoBack", TKind::View},          {u"CloseButton", TKind::View},
-    {u"AddSystem", TKind::View},       {u"bibAddSystem", TKind::Edit},    {u"AddSystemGoBack", TKind::View},
-    {u"EditSystem", TKind::View},      {u"RemoveSystem", TKind::Edit},    {u"SystemCalc", TKind::View},
-    {u"bibUpdateSystem", TKind::View}, {u"BitBtn11", TKind::View},        {u"ClearInfo", TKind::Edit},
-    {u"bibStp2_Rstr", TKind::Edit},    {u"BitBtn13", TKind::View},        {u"BitBtn12", TKind::View},
-    {u"BitBtn14", TKind::View},        {u"bibStp4_Over_Payb", TKind::View}, {u"bibStp4_Over_Co2Emis", TKind::View},
-    {u"bibStp4_Over_EnrgUsge", TKind::View}, {u"CfpButton", TKind::Convert}, {u"BitBtn10", TKind::Convert},
-    {u"BitBtn15", TKind::View},        {u"SaveButton", TKind::View},      {u"BitBtn22", TKind::View},
+    {u"Continue", TKind::View},
+    {u"GoBack", TKind::View},
+    {u"CloseButton", TKind::View},
+    {u"AddSystem", TKind::View},
+    {u"bibAddSystem", TKind::Edit},
+    {u"AddSystemGoBack", TKind::View},
+    {u"EditSystem", TKind::View},
+    {u"RemoveSystem", TKind::Edit},
+    {u"SystemCalc", TKind::View},
+    {u"bibUpdateSystem", TKind::View},
+    {u"BitBtn11", TKind::View},
+    {u"ClearInfo", TKind::Edit},
+    {u"bibStp2_Rstr", TKind::Edit},
+    {u"BitBtn13", TKind::View},
+    {u"BitBtn12", TKind::View},
+    {u"BitBtn14", TKind::View},
+    {u"bibStp4_Over_Payb", TKind::View},
+    {u"bibStp4_Over_Co2Emis", TKind::View},
+    {u"bibStp4_Over_EnrgUsge", TKind::View},
+    {u"CfpButton", TKind::Convert},
+    {u"BitBtn10", TKind::Convert},
+    {u"BitBtn15", TKind::View},
+    {u"SaveButton", TKind::View},
+    {u"BitBtn22", TKind::View},
     {u"BitBtn23", TKind::View},
 };
 
 class TRandomWalk {
-public:
-  TRandomWalk(TForm1& window, TScriptedDialogSeam& seam, const QString& folder, unsigned seed, int steps)
+ public:
+  TRandomWalk(TMainWindow& window, TScriptedDialogSeam& seam, const QString& folder, unsigned seed, int steps)
       : m_Window(window), m_Seam(seam), m_Folder(folder), m_Random(seed), m_Seed(seed), m_Steps(steps) {}
 
   void Run() {
@@ -110,7 +128,7 @@ public:
   }
   QString Fault() const { return m_Fault; }
 
-private:
+ private:
   int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
   bool Chance(int percent) { return Pick(100) < percent; }
 
@@ -214,12 +232,14 @@ private:
   void CheckMainWindow() {
     const bool differs = ProjectActive && DiffersFromProjectBaseline(Content());
     if (ProjectModified != differs)
-      Fail(u"the project is %1marked modified but its file text %2"_s.arg(ProjectModified ? u""_s : u"not "_s,
-                                                                           differs ? u"differs"_s : u"is unchanged"_s));
+      Fail(u"the project is %1marked modified but its file text %2"_s.arg(
+          ProjectModified ? u""_s : u"not "_s, differs ? u"differs"_s : u"is unchanged"_s));
     QString caption = u"Corvane Wattlore"_s;
-    if (ProjectActive && !ProjectFileName.isEmpty()) caption += u": "_s + QFileInfo(ProjectFileName).fileName();
+    if (ProjectActive && !ProjectFileName.isEmpty())
+      caption += u": "_s + QFileInfo(ProjectFileName).fileName();
     if (ProjectActive && ProjectModified) caption += u" *"_s;
-    if (m_Window.windowTitle() != caption) Fail(u"caption '%1', expected '%2'"_s.arg(m_Window.windowTitle(), caption));
+    if (m_Window.windowTitle() != caption)
+      Fail(u"caption '%1', expected '%2'"_s.arg(m_Window.windowTitle(), caption));
     QString name = m_Window.Wizard().ProjectName();
     if (name.isEmpty()) name = u"<No Name>"_s;
     if (name.size() > 32) name = name.left(32) + u"..."_s;
@@ -231,9 +251,9 @@ private:
   }
 
   void CheckNothingLeft(const QString& when) {
-    TFanForm* wizard = nullptr;
+    TProjectWizard* wizard = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* found = qobject_cast<TFanForm*>(top)) wizard = found;
+      if (auto* found = qobject_cast<TProjectWizard*>(top)) wizard = found;
     if (wizard == nullptr) return;
     QStringList left;
     for (const char16_t* name : {u"edtStp1_Proj", u"edtStp1_Cont", u"edtStp1_Comp", u"edtStp2_UtilName",
@@ -262,15 +282,15 @@ private:
   // ---- The forms shown modally -------------------------------------------------------
 
   int RunForm(QDialog& form) {
-    if (auto* kind = qobject_cast<TAppSel2*>(&form)) {
+    if (auto* kind = qobject_cast<TProjectKindDialog*>(&form)) {
       const int choice = Pick(5);
       Log(choice == 0 ? u"  kind: cancel"_s : choice % 2 == 1 ? u"  kind: multi"_s : u"  kind: single"_s);
       if (choice % 2 == 1) kind->SetUpMultiSystemProject();
       if (choice != 0 && choice % 2 == 0) kind->SetUpSingleSystemProject();
       return form.result();
     }
-    if (auto* setup = qobject_cast<TMultip*>(&form)) return RunSetup(*setup);
-    if (auto* wizard = qobject_cast<TFanForm*>(&form)) return RunWizard(*wizard);
+    if (auto* setup = qobject_cast<TProgramSetupDialog*>(&form)) return RunSetup(*setup);
+    if (auto* wizard = qobject_cast<TProjectWizard*>(&form)) return RunWizard(*wizard);
     return QDialog::Rejected;
   }
 
@@ -278,7 +298,9 @@ private:
     const bool kw = Chance(50);
     const int currency = Pick(3);
     const bool ok = Chance(80);
-    Log(u"  setup: %1, currency %2, %3"_s.arg(kw ? u"kW"_s : u"HP"_s).arg(currency).arg(ok ? u"OK"_s : u"Cancel"_s));
+    Log(u"  setup: %1, currency %2, %3"_s.arg(kw ? u"kW"_s : u"HP"_s)
+            .arg(currency)
+            .arg(ok ? u"OK"_s : u"Cancel"_s));
     // Program Setup is not shown on screen here: its buttons are clicked as the keyboard would.
     setup.findChild<QRadioButton*>(kw ? u"rdoKw"_s : u"rdoHp"_s)->click();
     setup.findChild<QRadioButton*>(u"rdoCurrency%1"_s.arg(currency))->click();
@@ -286,7 +308,7 @@ private:
     return setup.result();
   }
 
-  int RunWizard(TFanForm& wizard) {
+  int RunWizard(TProjectWizard& wizard) {
     wizard.show();
     QApplication::setActiveWindow(&wizard);
     if (m_ExpectFresh) CheckFreshProject(wizard);
@@ -299,7 +321,7 @@ private:
     return wizard.result();
   }
 
-  void CheckFreshProject(TFanForm& wizard) {
+  void CheckFreshProject(TProjectWizard& wizard) {
     m_ExpectFresh = false;
     if (ProjectModified) Fail(u"a new project is marked modified"_s);
     const QStringList editor = EditorFields(wizard);
@@ -318,20 +340,20 @@ private:
            FirstDifference(Without(FileText(ProjectFileName), {}), Without(Content(), {})));
   }
 
-  static QStringList EditorFields(TFanForm& wizard) {
+  static QStringList EditorFields(TProjectWizard& wizard) {
     QStringList state;
     for (const QLineEdit* edit : wizard.Editor().Page()->findChildren<QLineEdit*>()) state << edit->text();
     return state;
   }
 
-  QList<QWidget*> VisibleWidgets(TFanForm& wizard, auto filter) {
+  QList<QWidget*> VisibleWidgets(TProjectWizard& wizard, auto filter) {
     QList<QWidget*> found;
     for (QWidget* widget : wizard.findChildren<QWidget*>())
       if (widget->isVisible() && widget->isEnabled() && filter(widget)) found << widget;
     return found;
   }
 
-  void WizardAction(TFanForm& wizard) {
+  void WizardAction(TProjectWizard& wizard) {
     ScriptAnswers();
     const QByteArray before = Content();
     // A typed text is settled (corrected to its range, stored) when its field is left or
@@ -368,7 +390,8 @@ private:
         const int chosen = Pick(static_cast<int>(buttons.size()));
         Log(u"  button %1"_s.arg(buttons[chosen]->objectName()));
         kind = kinds[chosen];
-        saving = buttons[chosen]->objectName() == u"BitBtn15"_s || buttons[chosen]->objectName() == u"SaveButton"_s;
+        saving = buttons[chosen]->objectName() == u"BitBtn15"_s ||
+                 buttons[chosen]->objectName() == u"SaveButton"_s;
         QTest::mouseClick(buttons[chosen], Qt::LeftButton);
         break;
       }
@@ -376,7 +399,8 @@ private:
       case 4: {
         const QList<QWidget*> fields = VisibleWidgets(wizard, [](QWidget* widget) {
           auto* edit = qobject_cast<QLineEdit*>(widget);
-          return edit != nullptr && !edit->isReadOnly() && qobject_cast<QComboBox*>(edit->parentWidget()) == nullptr;
+          return edit != nullptr && !edit->isReadOnly() &&
+                 qobject_cast<QComboBox*>(edit->parentWidget()) == nullptr;
         });
         if (fields.isEmpty()) return;
         auto* field = static_cast<QLineEdit*>(fields[Pick(static_cast<int>(fields.size()))]);
@@ -434,7 +458,9 @@ private:
       case 8: {
         QTreeWidget* tree = wizard.SystemsTreeControl();
         const QTreeWidgetItem* root = tree->topLevelItem(0);
-        if (!tree->isVisible() || root == nullptr || root->childCount() == 0 || root->child(0)->childCount() < 2) return;
+        if (!tree->isVisible() || root == nullptr || root->childCount() == 0 ||
+            root->child(0)->childCount() < 2)
+          return;
         QTreeWidgetItem* category = root->child(0);
         const int from = Pick(category->childCount());
         const int onto = Pick(category->childCount());
@@ -456,7 +482,8 @@ private:
         Log(down ? u"  key Tab"_s : u"  key Shift+Tab"_s);
         QWidget* target = QApplication::focusWidget();
         if (target == nullptr || target->window() != &wizard) target = &wizard;
-        QTest::keyClick(target, down ? Qt::Key_Tab : Qt::Key_Backtab, down ? Qt::NoModifier : Qt::ShiftModifier);
+        QTest::keyClick(target, down ? Qt::Key_Tab : Qt::Key_Backtab,
+                        down ? Qt::NoModifier : Qt::ShiftModifier);
         break;
       }
     }
@@ -464,8 +491,8 @@ private:
     CheckWizard(wizard, before, pendingBefore, editorPending, kind, escape, chartShown, saving);
   }
 
-  void CheckWizard(TFanForm& wizard, const QByteArray& before, bool pendingBefore, bool editorPending, TKind kind,
-                   bool escape, bool chartShown, bool saving) {
+  void CheckWizard(TProjectWizard& wizard, const QByteArray& before, bool pendingBefore, bool editorPending,
+                   TKind kind, bool escape, bool chartShown, bool saving) {
     const QByteArray after = Content();
     // A single-system project gets its one system from the editor at its first step change.
     const bool firstSystem = CustomerInfo_Rec.Project_Type != 1 && !before.contains("[SYSTEM ITEM START]");
@@ -475,12 +502,14 @@ private:
     if (kind == TKind::Convert && !pendingBefore) CheckConverted(before);
     // Saving from the wizard is a lifecycle command: the mark is exact afterwards.
     if (saving && ProjectModified != (ProjectActive && DiffersFromProjectBaseline(after)))
-      Fail(u"after saving from the wizard the modified mark is %1"_s.arg(ProjectModified ? u"set"_s : u"clear"_s));
+      Fail(u"after saving from the wizard the modified mark is %1"_s.arg(ProjectModified ? u"set"_s
+                                                                                         : u"clear"_s));
     if (saving) CheckSavedFile();
     if (escape && chartShown && !wizard.isVisible()) Fail(u"Esc on a chart closed the wizard"_s);
     if (escape && editorPending && !chartShown && !wizard.isVisible()) {
       bool asked = false;
-      for (const TShownMessage& message : m_Seam.Messages()) asked = asked || message.Buttons == mbYesNoCancel;
+      for (const TShownMessage& message : m_Seam.Messages())
+        asked = asked || message.Buttons == mbYesNoCancel;
       if (!asked) Fail(u"Esc dropped a pending edit without asking"_s);
     }
     if (wizard.isVisible()) {
@@ -489,7 +518,7 @@ private:
     }
   }
 
-  TForm1& m_Window;
+  TMainWindow& m_Window;
   TScriptedDialogSeam& m_Seam;
   QString m_Folder;
   std::mt19937 m_Random;
@@ -516,7 +545,8 @@ TEST_F(RandomWalkTest, RandomWalkThroughTheWindowsKeepsTheProjectTrue) {
     // Every seed starts from a program without a project.
     Shown().QueueAnswer(TMsgResult::mrNo);
     Window().CloseActiveProject();
-    TRandomWalk walk(Window(), Shown(), QFileInfo(FilePath(u"x"_s)).absolutePath(), static_cast<unsigned>(seed), steps);
+    TRandomWalk walk(Window(), Shown(), QFileInfo(FilePath(u"x"_s)).absolutePath(),
+                     static_cast<unsigned>(seed), steps);
     walk.Run();
     ASSERT_EQ(walk.Fault(), QString()) << walk.Fault().toStdString();
   }

@@ -34,8 +34,10 @@ TRun RunProgram(const QString& program, const QStringList& args, const QString& 
 }
 
 class ReportCli : public ::testing::Test {
-protected:
-  TRun Report(const QStringList& args) { return RunProgram(QStringLiteral(WATTLORE_CLI), args, Folder.filePath(u"config"_s)); }
+ protected:
+  TRun Report(const QStringList& args) {
+    return RunProgram(QStringLiteral(WATTLORE_CLI), args, Folder.filePath(u"config"_s));
+  }
   QString Out(const QString& name) const { return Folder.filePath(name); }
   static int Pages(const QString& pdf) {
     const TRun info = RunProgram(u"pdfinfo"_s, {pdf});

@@ -1,14 +1,14 @@
 // Step 5's report ways on the opened example project: export in the chosen format to the file
 // asked through the dialog seam, the preview window, printing through the printer dialog and
 // the e-mail dialog handing the PDF to the mail program.
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "CliWizardCommands.h"
+#include "ui/clicmd/CliWizardCommands.h"
 
-#include "EmailReport.h"
-#include "EnergyReportOutput.h"
-#include "ReportPreviewWindow.h"
-#include "help/Link.h"
+#include "report/energy/EmailReport.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "report/engine/ReportPreviewWindow.h"
+#include "ui/help/LinkLabel.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -32,8 +32,10 @@ void OnNextModal(std::function<void(TWindow&)> check, int attemptsLeft = 3000) {
   QTimer::singleShot(10, [check, attemptsLeft] {
     auto* window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
     if (window == nullptr) {
-      if (attemptsLeft > 0) OnNextModal<TWindow>(check, attemptsLeft - 1);
-      else ADD_FAILURE() << "no modal window of the expected kind";
+      if (attemptsLeft > 0)
+        OnNextModal<TWindow>(check, attemptsLeft - 1);
+      else
+        ADD_FAILURE() << "no modal window of the expected kind";
       return;
     }
     check(*window);
@@ -59,7 +61,7 @@ TEST_F(WizardTest, Step5ExportWritesTheReportToTheChosenFile) {
   QTemporaryDir folder;
   const QString pdf = folder.filePath(u"report.pdf"_s);
   Seam.QueueFileName(pdf);
-  Find<TLink>(u"ExportButton"_s)->Click();
+  Find<TLinkLabel>(u"ExportButton"_s)->Click();
   EXPECT_TRUE(Seam.MessageTexts().isEmpty()) << Seam.MessageTexts().join(u'\n').toStdString();
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -85,8 +87,9 @@ TEST_F(WizardTest, Step5PreviewPrintAndEmailShowTheWholeReport) {
   const QRectF onScreen(0, 0, 500, 300);
   payback->setGeometry(onScreen);
   int previewPages = 0;
-  OnNextModal<TReportPreviewWindow>([&](TReportPreviewWindow& preview) { previewPages = preview.PageCount(); });
-  Find<TLink>(u"Image3"_s)->Click();
+  OnNextModal<TReportPreviewWindow>(
+      [&](TReportPreviewWindow& preview) { previewPages = preview.PageCount(); });
+  Find<TLinkLabel>(u"Image3"_s)->Click();
   EXPECT_EQ(previewPages, 4);
   EXPECT_FALSE(Find<QLabel>(u"WaitLabel01"_s)->isVisibleTo(Wizard.get()));
   EXPECT_EQ(payback->geometry(), onScreen);  // drawn at the picture size, given back afterwards
@@ -94,10 +97,10 @@ TEST_F(WizardTest, Step5PreviewPrintAndEmailShowTheWholeReport) {
   QTemporaryDir folder;
   const QString printed = folder.filePath(u"printed.pdf"_s);
   Seam.QueuePrintDialog(false);
-  Find<TLink>(u"Image6"_s)->Click();
+  Find<TLinkLabel>(u"Image6"_s)->Click();
   EXPECT_FALSE(QFile::exists(printed));
   Seam.QueuePrintDialog(true, printed);
-  Find<TLink>(u"Image6"_s)->Click();
+  Find<TLinkLabel>(u"Image6"_s)->Click();
   EXPECT_EQ(Seam.PrintDialogs(), 2);
   const QString text = PdfText(printed);
   EXPECT_TRUE(text.contains(u"Supply fan 1"_s)) << text.toStdString();
@@ -110,7 +113,7 @@ TEST_F(WizardTest, Step5PreviewPrintAndEmailShowTheWholeReport) {
     return 0;
   };
   OnNextModal<TEmailReport>([](TEmailReport& dialog) { dialog.CreateMailClick(); });
-  Find<TLink>(u"EmailButton"_s)->Click();
+  Find<TLinkLabel>(u"EmailButton"_s)->Click();
   ASSERT_EQ(sent.size(), 2);
   EXPECT_EQ(sent[0], u"Motor Energy Savings Report"_s);
   EXPECT_TRUE(sent[1].endsWith(u"/Example.pdf"_s)) << sent[1].toStdString();

@@ -1,5 +1,5 @@
 // The report options of Step 5: their rule, and their stored values in section PRG.
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -29,7 +29,7 @@ TEST_F(WizardTest, AtLeastOneReportSectionStaysSelected) {
   Wizard->FormShow();
   EXPECT_TRUE(Find<QRadioButton>(u"Page_R1"_s)->isChecked());
   EXPECT_FALSE(Find<QCheckBox>(u"Page_R2c"_s)->isChecked());
-  TReg& store = MultipSettings().Regist;
+  TReg& store = ProgramSettings().Regist;
   EXPECT_TRUE(store.ReadBoolean(u"PRG"_s, u"PR1"_s, false));
   EXPECT_FALSE(store.ReadBoolean(u"PRG"_s, u"G2"_s, true));
 }

@@ -2,13 +2,13 @@
 // The wizard inside a real main window, shown as a person sees it, and what its windows
 // say about the system on screen. Shared by the tests of kept work and the random walk.
 
-#include "../mainwindow/MainWindowFixture.h"
+#include "tests/ui/mainwindow/MainWindowFixture.h"
 
-#include "FanForm.h"
-#include "FanFormRegistration.h"
-#include "mainwindow/ProjectWizard.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
 
-#include "VornMarkedChart.h"
+#include "report/results/MarkedChart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +19,9 @@
 #include <ostream>
 
 // Failure messages show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 // The names under which the wizard shows "the" system: the Step 4 selector, the system
 // node selected in the tree, the Step 3 detail panel, the Step 4 heading and the charts.
@@ -48,10 +50,12 @@ struct TShownSystem {
 };
 
 // A project file of the examples folder.
-inline QString ExampleProjectFile(const QString& name) { return QStringLiteral(WATTLORE_EXAMPLES "/") + name; }
+inline QString ExampleProjectFile(const QString& name) {
+  return QStringLiteral(WATTLORE_EXAMPLES "/") + name;
+}
 
 // Only the places a person sees count: a page or tab that is not shown names nothing.
-inline TShownSystem ShownSystem(TFanForm& wizard) {
+inline TShownSystem ShownSystem(TProjectWizard& wizard) {
   TShownSystem shown;
   auto label = [&wizard](const char16_t* name) {
     const QLabel* found = wizard.findChild<QLabel*>(QString::fromUtf16(name));
@@ -63,23 +67,26 @@ inline TShownSystem ShownSystem(TFanForm& wizard) {
   const QTreeWidget* tree = wizard.SystemsTreeControl();
   const QTreeWidgetItem* node = tree->currentItem();
   // System nodes are the third level: project, category, system.
-  if (tree->isVisibleTo(&wizard) && node != nullptr && node->parent() != nullptr && node->parent()->parent() != nullptr)
+  if (tree->isVisibleTo(&wizard) && node != nullptr && node->parent() != nullptr &&
+      node->parent()->parent() != nullptr)
     shown.TreeNode = node->text(0);
   if (SystemCount() > 0) {
     shown.Detail = label(u"lblStp3_ProjMgmt_SystIden_Valu");
     shown.Heading = label(u"SystemIdLabel");
-    const bool chartShown = !shown.Heading.isEmpty() || wizard.Results().SystemGraphPanel()->isVisibleTo(&wizard);
-    const TVornMarkedChart* chart = wizard.Results().Chart(QStringLiteral("PaybackChart1"));
+    const bool chartShown =
+        !shown.Heading.isEmpty() || wizard.Results().SystemGraphPanel()->isVisibleTo(&wizard);
+    const TMarkedChart* chart = wizard.Results().Chart(QStringLiteral("PaybackChart1"));
     const QString prefix = QStringLiteral("Simple Payback: ");
-    if (chartShown && chart != nullptr && chart->title().startsWith(prefix)) shown.Chart = chart->title().mid(prefix.size());
+    if (chartShown && chart != nullptr && chart->title().startsWith(prefix))
+      shown.Chart = chart->title().mid(prefix.size());
   }
   return shown;
 }
 
 class ShownWizardTest : public MainWindowTest {
-protected:
+ protected:
   void SetUp() override {
-    RegisterFanFormWizard();
+    RegisterProjectWizardWizard();
     MainWindowTest::SetUp();
   }
   void TearDown() override {
@@ -90,13 +97,13 @@ protected:
   // Runs `act` while the wizard is shown on screen; the project-kind dialog answers with
   // `multi`, Program Setup with `setup` (it gets the dialog and returns its result).
   struct TScript {
-    std::function<void(TFanForm&)> Wizard;
+    std::function<void(TProjectWizard&)> Wizard;
     std::function<int(QDialog&)> Setup;
     bool Multi = true;
   };
   TModalRunner Runner(const TScript& script) {
     return [script](QDialog& form) {
-      if (auto* kind = qobject_cast<TAppSel2*>(&form)) {
+      if (auto* kind = qobject_cast<TProjectKindDialog*>(&form)) {
         if (script.Multi) {
           kind->SetUpMultiSystemProject();
         } else {
@@ -104,7 +111,7 @@ protected:
         }
         return form.result();
       }
-      if (auto* wizard = qobject_cast<TFanForm*>(&form)) {
+      if (auto* wizard = qobject_cast<TProjectWizard*>(&form)) {
         wizard->show();
         QApplication::setActiveWindow(wizard);
         if (script.Wizard) script.Wizard(*wizard);
@@ -116,7 +123,9 @@ protected:
     };
   }
 
-  TModalRunner InWizard(std::function<void(TFanForm&)> act) { return Runner(TScript{std::move(act), {}, true}); }
+  TModalRunner InWizard(std::function<void(TProjectWizard&)> act) {
+    return Runner(TScript{std::move(act), {}, true});
+  }
 
   static QString Example(const QString& name) { return ExampleProjectFile(name); }
 };

@@ -1,12 +1,12 @@
 // A single-system project from New Project to Step 5: captions, views, bottom bar, and the
 // results of the example system (50 HP, old motor 86.0 % rewound twice at 1.0 %, new motor
 // 95.4 %, 8760 hours, 0.100 $/kWh, price 5,000, installation 1,000).
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QChartView>
 #include <QPushButton>
-#include <QValueAxis>
 #include <QTabWidget>
+#include <QValueAxis>
 
 using namespace Qt::StringLiterals;
 
@@ -39,12 +39,18 @@ TEST_F(WizardTest, SingleSystemProjectFromNewProjectToTheReport) {
   EXPECT_EQ(SystemCount(), 1);
   EXPECT_EQ(CurrentSystem, 1);
   const std::vector<std::pair<QString, QString>> expected{
-      {u"SystemIdLabel"_s, u"<No Name>: 001"_s},  {u"Present_Kw"_s, u"388,829 kWh"_s},
-      {u"Kw_System"_s, u"342,365 kWh"_s},         {u"Kw_Saved"_s, u"46,464 kWh"_s},
-      {u"Present_Co2"_s, u"137.06 Ton(s)"_s},     {u"Co2_System"_s, u"120.68 Ton(s)"_s},
-      {u"Co2_Saved"_s, u"16.38 Ton(s)"_s},        {u"Tot_Single"_s, u"$ 4,646"_s},
-      {u"PaybackLabel02"_s, u"1.291 Years"_s},    {u"Net_Cash_Flow_Year1"_s, u"$ -1,354"_s},
-      {u"Net_Cash_Flow_Total_5Year"_s, u"$ 17,232"_s}, {u"lblStp4_Over_ProjName"_s, u"Plant A"_s},
+      {u"SystemIdLabel"_s, u"<No Name>: 001"_s},
+      {u"Present_Kw"_s, u"388,829 kWh"_s},
+      {u"Kw_System"_s, u"342,365 kWh"_s},
+      {u"Kw_Saved"_s, u"46,464 kWh"_s},
+      {u"Present_Co2"_s, u"137.06 Ton(s)"_s},
+      {u"Co2_System"_s, u"120.68 Ton(s)"_s},
+      {u"Co2_Saved"_s, u"16.38 Ton(s)"_s},
+      {u"Tot_Single"_s, u"$ 4,646"_s},
+      {u"PaybackLabel02"_s, u"1.291 Years"_s},
+      {u"Net_Cash_Flow_Year1"_s, u"$ -1,354"_s},
+      {u"Net_Cash_Flow_Total_5Year"_s, u"$ 17,232"_s},
+      {u"lblStp4_Over_ProjName"_s, u"Plant A"_s},
       {u"lblStp4_Over_Head"_s, u"Payback Estimation for Selected New Motor"_s},
   };
   for (const auto& [name, text] : expected) EXPECT_EQ(Label(name), text) << name.toStdString();
@@ -89,13 +95,14 @@ TEST_F(WizardTest, OpenedProjectGoesStraightToStepOneEvenWithTheIntroduction) {
 }
 
 TEST_F(WizardTest, EveryResultSlotHasItsLabelsOnTheWizard) {
-  for (int slot = 0; slot < VornResultSlotCount; ++slot) {
+  for (int slot = 0; slot < ResultSlotCount; ++slot) {
     for (const QString& name : ResultSlotLabelNames(slot))
       EXPECT_NE(Wizard->findChild<QLabel*>(name), nullptr) << "slot " << slot << " " << name.toStdString();
   }
-  for (int row = 0; row < VornDutyCycleRowCount; ++row)
+  for (int row = 0; row < DutyCycleRowCount; ++row)
     for (int point = 1; point <= 10; ++point)
-      EXPECT_NE(Wizard->findChild<QLabel*>(DutyCycleLabelName(static_cast<TVornDutyCycleRow>(row), point)), nullptr);
+      EXPECT_NE(Wizard->findChild<QLabel*>(DutyCycleLabelName(static_cast<TDutyCycleRow>(row), point)),
+                nullptr);
 }
 
 TEST_F(WizardTest, PaybackChartsShowFiveYearsUntilTheUserPicksFewer) {

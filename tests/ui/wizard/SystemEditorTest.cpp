@@ -1,8 +1,8 @@
 // The system editor: the range check on leaving a field, reading grouped numbers, the
 // change detection of Update, and what is stored into the system.
-#include "WizardTestSupport.h"
+#include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "SystemEditor.h"
+#include "ui/editor/SystemEditor.h"
 
 #include <QComboBox>
 
@@ -22,8 +22,7 @@ TEST_F(WizardTest, LeavingAFieldCorrectsItsValueToTheSlotRange) {
       {1, u"abc"_s, u"1"_s, 1},         // not a number counts 0
       {10, u"120"_s, u"100.0"_s, 1},    // old-motor efficiency
       {12, u"1,250"_s, u"1,250"_s, 0},  // grouped thousands
-      {93, u"95.4"_s, u"95.4"_s, 0},
-      {8, u"6000"_s, u"5,000.0"_s, 1},
+      {93, u"95.4"_s, u"95.4"_s, 0},   {8, u"6000"_s, u"5,000.0"_s, 1},
   };
   for (const TCase& c : cases) {
     Seam.Clear();
@@ -31,8 +30,8 @@ TEST_F(WizardTest, LeavingAFieldCorrectsItsValueToTheSlotRange) {
     EXPECT_EQ(Seam.Beeps(), c.Beeps) << c.Slot << " " << c.Typed.toStdString();
     EXPECT_TRUE(Seam.Messages().isEmpty());
   }
-  Wizard->Set_Fields(iemEditToPrm);
-  EXPECT_EQ(Prm_Value(12), 1250.0f);
+  Wizard->Set_Fields(iemEditToSlot);
+  EXPECT_EQ(Slot_Value(12), 1250.0f);
 }
 
 TEST_F(WizardTest, MotorPowerRebateIsLimitedPerPowerUnitOnly) {
@@ -70,7 +69,7 @@ TEST_F(WizardTest, UpdateWithoutChangesKeepsTheProjectUnmodified) {
   TypeInto(97, u"1.5"_s);
   Wizard->bibUpdateSystemClick();
   EXPECT_TRUE(ProjectModified);
-  const TVornEnergySystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(1);
+  const TSystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(1);
   // Stored as typed with its one decimal, not rounded to a whole number.
   EXPECT_FLOAT_EQ(system->Motor_EfficiencyLostPerRewind(), 1.5f);
   Wizard->mnuEditSystemClick();

@@ -1,11 +1,11 @@
 // File > "Import Systems..." and "Export Systems..." of the main window with the real wizard,
 // and the fleet view over the imported systems.
-#include "WizardInMainWindowFixture.h"
+#include "tests/ui/wizard/WizardInMainWindowFixture.h"
 
-#include "fleet/FleetDialog.h"
-#include "fleet/FleetTableModel.h"
+#include "ui/fleet/FleetDialog.h"
+#include "ui/fleet/FleetTableModel.h"
 
-#include "VornShared.h"
+#include "model/Shared.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +113,7 @@ TEST_F(SystemsFileActionsTest, FleetTableSortsFiltersTotalsAndNamesTheDoubleClic
   EXPECT_TRUE(fleet.SelectionTotals()->text().startsWith(u"Selected: 4 of 37 systems; energy saved "_s))
       << fleet.SelectionTotals()->text().toStdString();
   EXPECT_TRUE(fleet.SelectionTotals()->text().endsWith(
-      u"savings $ %1 per year"_s.arg(QString::fromStdString(NumberToText(sum, 0, 0, VornLocale)))))
+      u"savings $ %1 per year"_s.arg(QString::fromStdString(NumberToText(sum, 0, 0, NumberTextLocale)))))
       << fleet.SelectionTotals()->text().toStdString();
 
   const QModelIndex first = table->model()->index(0, 0);

@@ -1,16 +1,16 @@
 // The program says what happened where a person needs a word: the beep when a typed
 // number is corrected, however the field is left, and a message when no calculator can
 // be started.
-#include "WizardInMainWindowFixture.h"
+#include "tests/ui/wizard/WizardInMainWindowFixture.h"
 
-#include "FanForm.h"
-#include "FanFormRegistration.h"
-#include "PrmTable.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
-#include "WizardSlotEdit.h"
-#include "mainwindow/ProjectWizard.h"
+#include "data/ProjectGlobals.h"
+#include "data/SlotTable.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "ui/editor/WizardSlotEdit.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,12 +29,11 @@ namespace {
 constexpr int SlotOldEfficiency = 10;
 
 class UserFeedbackTest : public WizardInMainWindowTest {
-protected:
-
+ protected:
   // A single-system project with the wizard shown, active, on Step 3.
-  TFanForm& WizardOnStep3() {
+  TProjectWizard& WizardOnStep3() {
     NewProject(TKind::Single);
-    TFanForm& wizard = Wizard();
+    TProjectWizard& wizard = Wizard();
     wizard.FormShow();
     wizard.BitBtn22Click();
     wizard.show();
@@ -54,15 +53,15 @@ namespace {
 
 struct TLeaving {
   const char* Name;
-  std::function<void(TFanForm&)> Leave;
+  std::function<void(TProjectWizard&)> Leave;
 };
 
 const TLeaving kLeavings[] = {
-    {"Tab", [](TFanForm& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Tab); }},
+    {"Tab", [](TProjectWizard& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Tab); }},
     {"ClickOnContinue",
-     [](TFanForm& w) { QTest::mouseClick(w.findChild<QPushButton*>(u"Continue"_s), Qt::LeftButton); }},
+     [](TProjectWizard& w) { QTest::mouseClick(w.findChild<QPushButton*>(u"Continue"_s), Qt::LeftButton); }},
     {"ClickOnTheStep4Tab",
-     [](TFanForm& w) {
+     [](TProjectWizard& w) {
        QTabBar* tabs = w.PageControl()->tabBar();
        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
      }},
@@ -73,7 +72,7 @@ class CorrectedNumberTest : public UserFeedbackTest, public ::testing::WithParam
 }  // namespace
 
 TEST_P(CorrectedNumberTest, BeepsBeforeTheNumberIsUsed) {
-  TFanForm& wizard = WizardOnStep3();
+  TProjectWizard& wizard = WizardOnStep3();
   auto* edit = wizard.findChild<TWizardSlotEdit*>(TWizardSlotEdit::ComponentName(SlotOldEfficiency));
   ASSERT_NE(edit, nullptr);
   edit->setFocus(Qt::MouseFocusReason);
@@ -83,12 +82,14 @@ TEST_P(CorrectedNumberTest, BeepsBeforeTheNumberIsUsed) {
   Shown().Clear();
   GetParam().Leave(wizard);
   EXPECT_EQ(Shown().Beeps(), 1);
-  EXPECT_EQ(Display_Text_To_Number(edit->text(), 0), Prm_Maximum(SlotOldEfficiency));
-  EXPECT_LE(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Eff(), Prm_Maximum(SlotOldEfficiency));
+  EXPECT_EQ(Display_Text_To_Number(edit->text(), 0), Slot_Maximum(SlotOldEfficiency));
+  EXPECT_LE(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Eff(), Slot_Maximum(SlotOldEfficiency));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, CorrectedNumberTest, ::testing::ValuesIn(kLeavings),
-                         [](const ::testing::TestParamInfo<TLeaving>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TLeaving>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 TEST_F(UserFeedbackTest, MissingCalculatorIsSaid) {
   const QString expected =
@@ -98,7 +99,7 @@ TEST_F(UserFeedbackTest, MissingCalculatorIsSaid) {
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", emptyBin.path().toLocal8Bit());
 
-  TFanForm& wizard = WizardOnStep3();
+  TProjectWizard& wizard = WizardOnStep3();
   wizard.CalculatorButtonClick(false);
   EXPECT_EQ(Shown().MessageTexts(), QStringList{expected});
 

@@ -1,17 +1,17 @@
 // Every window of the program opens inside the screen's available area with all its
 // buttons reachable, and opens again where the person left it.
-#include "WizardInMainWindowFixture.h"
+#include "tests/ui/wizard/WizardInMainWindowFixture.h"
 
-#include "FanForm.h"
-#include "FanFormRegistration.h"
-#include "EmailReport.h"
-#include "EnglishFormulaDialog.h"
-#include "MetricFormulaDialog.h"
-#include "PreparedReport.h"
-#include "ReportPreviewWindow.h"
-#include "WindowPlacement.h"
-#include "mainwindow/ProjectWizard.h"
-#include "setup/Multip.h"
+#include "calc/EnglishFormulaDialog.h"
+#include "calc/MetricFormulaDialog.h"
+#include "report/energy/EmailReport.h"
+#include "report/engine/PreparedReport.h"
+#include "report/engine/ReportPreviewWindow.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/seam/WindowPlacement.h"
+#include "ui/setup/ProgramSetupDialog.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -37,7 +37,7 @@ const TArea kAreas[] = {
 };
 
 class TMemoryPlaceStore final : public TWindowPlaceStore {
-public:
+ public:
   QString ReadPlace(const QString& name) override { return Places[name]; }
   void WritePlace(const QString& name, const QString& text) override { Places[name] = text; }
   std::map<QString, QString> Places;
@@ -139,17 +139,17 @@ TEST(WindowPlacement, RemembersPlaceAndPullsItBackOnScreen) {
 TEST_F(WindowFitTest, MainWindowAndProgramSetupFit) {
   for (const TArea& area : kAreas) {
     ExpectFits(Window(), area, u"home"_s);
-    for (int page = 0; page < Window().Multip()->Pages()->count(); ++page) {
-      Window().Multip()->Pages()->setCurrentIndex(page);
-      ExpectFits(*Window().Multip(), area, u"page %1"_s.arg(page));
+    for (int page = 0; page < Window().ProgramSetup()->Pages()->count(); ++page) {
+      Window().ProgramSetup()->Pages()->setCurrentIndex(page);
+      ExpectFits(*Window().ProgramSetup(), area, u"page %1"_s.arg(page));
     }
-    Window().Multip()->hide();
+    Window().ProgramSetup()->hide();
   }
 }
 
 TEST_F(WindowFitTest, WizardFitsInEveryView) {
   NewProject(TKind::Multi);
-  TFanForm& wizard = Wizard();
+  TProjectWizard& wizard = Wizard();
   for (const TArea& area : kAreas) {
     wizard.show();
     wizard.BitBtn23Click();  // nothing else in the way
@@ -173,14 +173,15 @@ TEST_F(WindowFitTest, WizardFitsInEveryView) {
 
 TEST_F(WindowFitTest, DialogsFit) {
   TFormulaMemory memory;
-  TFm english(memory);
-  TFm2 metric(memory);
+  TEnglishFormulaDialog english(memory);
+  TMetricFormulaDialog metric(memory);
   TPreparedReport report;
   report.Title = u"Sample"_s;
   report.Pages.resize(2);
   TReportPreviewWindow preview(report);
   for (const TArea& area : kAreas) {
-    for (QWidget* window : std::initializer_list<QWidget*>{&english, &metric, &preview, &Wizard().EmailReport()}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&english, &metric, &preview, &Wizard().EmailReport()}) {
       ExpectFits(*window, area, u"open"_s);
       window->hide();
     }

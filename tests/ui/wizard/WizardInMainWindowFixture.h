@@ -2,20 +2,20 @@
 // drive both together.
 #pragma once
 
-#include "../mainwindow/MainWindowFixture.h"
-#include "FanForm.h"
-#include "FanFormRegistration.h"
-#include "mainwindow/ProjectWizard.h"
+#include "tests/ui/mainwindow/MainWindowFixture.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
+#include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/ProjectWizardRegistration.h"
 
 class WizardInMainWindowTest : public MainWindowTest {
-protected:
+ protected:
   void SetUp() override {
-    RegisterFanFormWizard();
+    RegisterProjectWizardWizard();
     MainWindowTest::SetUp();
   }
   void TearDown() override {
     MainWindowTest::TearDown();
     RegisterProjectWizard({});
   }
-  TFanForm& Wizard() { return *Window().findChild<TFanForm*>(); }
+  TProjectWizard& Wizard() { return *Window().findChild<TProjectWizard*>(); }
 };

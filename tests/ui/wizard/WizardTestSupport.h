@@ -2,17 +2,17 @@
 // A fresh project model, stored settings and wizard per test, driven offscreen through
 // the dialog seam as a person would: typing into fields, leaving them, pressing buttons.
 
-#include "FanForm.h"
-#include "WizardSlotEdit.h"
-#include "ScriptedDialogSeam.h"
-#include "mainwindow/ProjectStart.h"
-#include "SystemsTree.h"
+#include "ui/editor/WizardSlotEdit.h"
+#include "ui/mainwindow/ProjectStart.h"
+#include "ui/seam/ScriptedDialogSeam.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizard.h"
 
-#include "CustomerInfo.h"
-#include "MultipSettings.h"
-#include "ProjectGlobals.h"
-#include "VornEnergyGlobals.h"
-#include "VornEnergyProjectAnalysis.h"
+#include "data/CustomerInfo.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,11 +24,11 @@
 #include <memory>
 
 class WizardTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(InitializeProjectData());
-    MultipSettings().Load_Opt2();
-    Wizard = std::make_unique<TFanForm>();
+    ProgramSettings().Load_Opt2();
+    Wizard = std::make_unique<TProjectWizard>();
   }
   void TearDown() override { Wizard.reset(); }
 
@@ -84,5 +84,5 @@ protected:
 
   TScriptedDialogSeam Seam;
   TDialogSeamScope SeamScope{Seam};
-  std::unique_ptr<TFanForm> Wizard;
+  std::unique_ptr<TProjectWizard> Wizard;
 };

@@ -1,0 +1,486 @@
+#include "data/ProgramSettings.h"
+
+#include "data/DataMessages.h"
+#include "data/ProjectGlobals.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "model/Shared.h"
+#include "model/UnitConversion.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kProgram = u"PROGRAM"_s;
+const QString kCarbon = u"CARBONFP"_s;
+const QString kEff = u"EFF"_s;
+const QString kUser = u"USER"_s;
+const QString kCustomRep = u"CUSTOMREP"_s;
+
+// Slots 38..41 with their field names and stored value names.
+struct TFactor {
+  int Slot;
+  const char16_t* FieldName;
+  const char16_t* KeyName;
+};
+constexpr TFactor kFactors[] = {{38, u"CfpLbs", u"CBFPCONV"},
+                                {39, u"CfpLbs1", u"CBFPCONV1"},
+                                {40, u"CfpLbs2", u"CBFPCONV2"},
+                                {41, u"CfpLbs3", u"CBFPCONV3"}};
+
+constexpr TVarg5EfficiencyType kCurveTypes[] = {vetCustom1,      vetCustom2,         vetInletVane,
+                                                vetOutletDamper, vetThrottlingValve, vetVariableSpeedDrive};
+
+int FlowPercentOfPoint(int point) {
+  return 100 - 10 * (point - 1);
+}
+
+// Field names of a curve point on Program Setup.
+QString CurveFieldName(TVarg5EfficiencyType type, int point) {
+  const QString flow = QString::number(FlowPercentOfPoint(point));
+  switch (type) {
+    case vetOutletDamper:
+      return u"DE"_s + flow;
+    case vetInletVane:
+      return u"IvE"_s + flow;
+    case vetThrottlingValve:
+      return u"VaE"_s + flow;
+    case vetCustom1:
+      return u"C1E"_s + flow;
+    case vetCustom2:
+      return u"C2E"_s + flow;
+    default:
+      return u"VfdE100"_s;  // the drive curve is slot 11 at every point
+  }
+}
+
+double ProjectFactor(int slot) {
+  const TProjectAnalysis* project = ProjectAnalysis();
+  if (!project) return 0;
+  switch (slot) {
+    case 38:
+      return project->Cfp_Lbs();
+    case 39:
+      return project->Cfp_Lbs1();
+    case 40:
+      return project->Cfp_Lbs2();
+    default:
+      return project->Cfp_Lbs3();
+  }
+}
+
+void SetProjectFactor(int slot, double value) {
+  TProjectAnalysis* project = ProjectAnalysis();
+  if (!project) return;
+  switch (slot) {
+    case 38:
+      project->SetCfp_Lbs(value);
+      break;
+    case 39:
+      project->SetCfp_Lbs1(value);
+      break;
+    case 40:
+      project->SetCfp_Lbs2(value);
+      break;
+    default:
+      project->SetCfp_Lbs3(value);
+      break;
+  }
+}
+
+QString InvariantText(const QString& displayText) {
+  return QString::fromStdString(ToInvariantNumberText(displayText.toStdString()));
+}
+
+}  // namespace
+
+bool GetEfficiencySettings(TVarg5EfficiencyType type, TMultEfficiencySettings& settings) {
+  settings = TMultEfficiencySettings();
+  int first = 0;
+  switch (type) {
+    case vetCustom1:
+      settings = {1, 2, 0, {}, 5, {}, u"C1E"_s};
+      first = 72;
+      break;
+    case vetCustom2:
+      settings = {1, 2, 0, {}, 6, {}, u"C2E"_s};
+      first = 82;
+      break;
+    case vetInletVane:
+      settings = {1, 0, 0, {}, 3, {}, u"IVE"_s};
+      first = 52;
+      break;
+    case vetOutletDamper:
+      settings = {1, 0, 0, {}, 4, {}, u"DE"_s};
+      first = 42;
+      break;
+    case vetThrottlingValve:
+      settings = {2, 0, 0, {}, 3, {}, u"VAE"_s};
+      first = 62;
+      break;
+    case vetVariableSpeedDrive:
+      settings = {1, 2, 3, {}, 1, {}, u"VFDE"_s};
+      break;
+    default:
+      return false;
+  }
+  for (int i = 0; i < 10; ++i) {
+    const int slot = first == 0 ? 11 : first + i;
+    settings.SlotIndex[i] = static_cast<std::uint8_t>(slot);
+    settings.DefaultEditText[i] = Slot_Default_Text(slot);
+  }
+  return true;
+}
+
+TProgramSettings::TProgramSettings() {
+  Regist.SetPath(QString::fromUtf16(SetupRegistryPath));
+  for (const TFactor& factor : kFactors) m_fields[QString::fromUtf16(factor.FieldName)];
+  for (const TVarg5EfficiencyType type : kCurveTypes)
+    for (int point = 1; point <= 10; ++point) m_fields[CurveFieldName(type, point)];
+}
+
+TProgramSettings& ProgramSettings() {
+  static TProgramSettings settings;
+  return settings;
+}
+
+TSettingsTextField* TProgramSettings::Field(const QString& name) {
+  const auto it = m_fields.find(name);
+  return it == m_fields.end() ? nullptr : &it->second;
+}
+
+TSettingsTextField* TProgramSettings::FactorField(int slot) {
+  for (const TFactor& factor : kFactors)
+    if (factor.Slot == slot) return Field(QString::fromUtf16(factor.FieldName));
+  return nullptr;
+}
+
+TSlotEditForm::TFindResult TProgramSettings::FindSlotEdit(const QString& name, TSlotEditField*& edit) {
+  edit = Field(name);
+  return edit ? TFindResult::Found : TFindResult::Missing;
+}
+
+// A stored number: the stored text read with the invariant rule. Missing: the slot's
+// default text. Not a number, or exactly -1: the default text, which is also written back.
+double TProgramSettings::ReadStoredNumber(const QString& section, const QString& name, int slot) {
+  const QString defaultText = InvariantText(Slot_Default_Text(slot));
+  const double defaultValue = TextToReal(defaultText.toStdString(), NumberTextInvariant, 0.0);
+  if (!Regist.ValueExists(section, name)) return defaultValue;
+  const double value = TextToReal(Regist.ReadString(section, name, defaultText).toStdString(),
+                                  NumberTextInvariant, std::numeric_limits<double>::quiet_NaN());
+  if (std::isnan(value) || value == -1) {
+    Regist.WriteString(section, name, defaultText);
+    return defaultValue;
+  }
+  return value;
+}
+
+void TProgramSettings::StoreNumberText(const QString& section, const QString& name,
+                                       const QString& fieldText) {
+  Regist.WriteString(section, name, InvariantText(fieldText));
+}
+
+void TProgramSettings::LoadPreferences() {
+  WelcomeMessageCheck = Regist.ReadBoolean(kProgram, u"L1"_s, true);
+  IntroScreenCheck = Regist.ReadBoolean(kProgram, u"L2"_s, true);
+  PaybackCumulativeCheck = Regist.ReadBoolean(kProgram, u"L3"_s, true);
+  AutoPowerUnitCheck = Regist.ReadBoolean(kProgram, u"L4"_s, false);
+  WelcomeMessage = WelcomeMessageCheck;
+  IntroScreenShown = IntroScreenCheck;
+  if (ProjectAnalysis()) ProjectAnalysis()->SetCumulativePayback(PaybackCumulativeCheck);
+  AutoPowerUnit = AutoPowerUnitCheck;
+}
+
+void TProgramSettings::LoadReport() {
+  PreparedByText = Regist.ReadString(kUser, u"PREP"_s, {});
+  CompanyInfoText = Regist.ReadString(kUser, u"CPINFO"_s, {});
+  LogoFileName = Regist.ReadString(kCustomRep, u"LOGOFN"_s, {});
+  LogoFileNameText = LogoFileName;
+}
+
+void TProgramSettings::LoadCo2() {
+  for (const TFactor& factor : kFactors) {
+    const double value = ReadStoredNumber(kCarbon, QString::fromUtf16(factor.KeyName), factor.Slot);
+    SetProjectFactor(factor.Slot, value);
+    Set_Slot_Value(factor.Slot, false, static_cast<float>(value));
+    FactorField(factor.Slot)->SetText(Format_Slot_Value(factor.Slot, false, value));
+  }
+  std::int32_t source = Regist.ReadInteger(kCarbon, u"CFP"_s, 0);
+  if (source < 0 || source > 3) source = 0;
+  Co2SourceChoice = source;
+  if (ProjectAnalysis()) ProjectAnalysis()->SetCarbon_Foot_Print_Selection(source);
+  CfpTitle = Regist.ReadString(kCarbon, u"CFPDES"_s, {});
+  CfpTitleText = CfpTitle;
+}
+
+void TProgramSettings::LoadCurrency() {
+  CustomCurrency = Regist.ReadString(kProgram, u"CC"_s, u"-"_s);
+  CustomCurrencyText = CustomCurrency;
+  std::int32_t mode = Regist.ReadInteger(kProgram, u"CS"_s, 1);
+  if (mode < 0 || mode > 3) mode = 1;
+  CurrencyMode = mode;
+  CurrencyChoice = mode;
+  UpdateCurrency();
+}
+
+void TProgramSettings::PutCurveIntoForce(const TMultEfficiencySettings& curve,
+                                         const std::array<double, 10>& values) {
+  TProjectAnalysis* project = ProjectAnalysis();
+  if (!project) return;
+  for (int point = 1; point <= 10; ++point)
+    project->SetEfficiency(curve.ApplicationIndex1, curve.FlowControlIndex, point, values[point - 1]);
+  bool success = false;
+  for (const std::int32_t other : {curve.ApplicationIndex2, curve.ApplicationIndex3})
+    if (other != 0) project->CloneEfficiency(success, other, curve.ApplicationIndex1, curve.FlowControlIndex);
+}
+
+void TProgramSettings::LoadEfficiency() {
+  for (const TVarg5EfficiencyType type : kCurveTypes) {
+    TMultEfficiencySettings curve;
+    GetEfficiencySettings(type, curve);
+    std::array<double, 10> values{};
+    for (int point = 1; point <= 10; ++point) {
+      const int slot = curve.SlotIndex[point - 1];
+      values[point - 1] =
+          ReadStoredNumber(kEff, curve.RegistryKeyBase + QString::number(FlowPercentOfPoint(point)), slot);
+      // The drive curve has one slot and one field: its 100 % value.
+      if (type != vetVariableSpeedDrive || point == 1) {
+        Set_Slot_Value(slot, false, static_cast<float>(values[point - 1]));
+        Field(CurveFieldName(type, point))->SetText(Format_Slot_Value(slot, false, values[point - 1]));
+      }
+    }
+    PutCurveIntoForce(curve, values);
+  }
+  Custom1Selected = Custom1Check = Regist.ReadBoolean(kEff, u"CUSTOM1"_s, false);
+  Custom2Selected = Custom2Check = Regist.ReadBoolean(kEff, u"CUSTOM2"_s, false);
+  DamperSelected = DamperCheck = Regist.ReadBoolean(kEff, u"DAMPER"_s, true);
+  InletVaneSelected = InletVaneCheck = Regist.ReadBoolean(kEff, u"INLETVANE"_s, true);
+  ValveSelected = ValveCheck = Regist.ReadBoolean(kEff, u"VALVE"_s, true);
+  Custom1Title = Custom1TitleText = Regist.ReadString(kEff, u"CUSTOM1TITLE"_s, u"Custom 1"_s);
+  Custom2Title = Custom2TitleText = Regist.ReadString(kEff, u"CUSTOM2TITLE"_s, u"Custom 2"_s);
+}
+
+void TProgramSettings::LoadPower() {
+  PowerKwChecked = Regist.ReadBoolean(kProgram, u"PS"_s, false);
+  if (ProjectAnalysis()) ProjectAnalysis()->SetPower_Kw_Selected(PowerKwChecked);
+}
+
+void TProgramSettings::LoadUnits() {
+  MetricChecked = Regist.ReadBoolean(kProgram, u"DS"_s, false);
+  MetricUnits = MetricChecked;
+  // Setting the units from the store converts nothing: the stored factors are in the
+  // unit that was displayed when they were saved.
+  m_factorsMetric = MetricChecked;
+  UpdateUnits();
+}
+
+void TProgramSettings::Load_Opt() {
+  Regist.Open();
+  Regist.BeginUpdate();
+  LoadPreferences();
+  LoadReport();
+  if (!ProjectSettingsInForce) {
+    LoadCo2();
+    LoadCurrency();
+    LoadEfficiency();
+    LoadPower();
+    LoadUnits();
+  }
+  Regist.EndUpdate();
+  Regist.Close();
+}
+
+void TProgramSettings::Load_Opt2() {
+  ProjectSettingsInForce = false;
+  Load_Opt();
+}
+
+bool TProgramSettings::Save_Opt() {
+  TProjectAnalysis* project = ProjectAnalysis();
+  const bool storeProject = !ProjectSettingsInForce;
+  Regist.BeginUpdate();
+
+  // 1. What a change of a project setting is measured against.
+  const std::int32_t oldSource = project ? project->Carbon_Foot_Print_Selection() : 0;
+  std::array<double, 4> oldFactors{};
+  for (int i = 0; i < 4; ++i) oldFactors[i] = ProjectFactor(38 + i);
+  const QString oldSymbol = CurrencySymbol;
+  const QString oldCfpTitle = CfpTitle;
+  const QString oldCustomCurrency = CustomCurrency;
+  const bool oldMetric = MetricUnits;
+  const bool oldPowerKw = project && project->Power_Kw_Selected();
+
+  // 2. CO2.
+  for (const TFactor& factor : kFactors) {
+    const QString text = FactorField(factor.Slot)->Text();
+    const double value = Display_Text_To_Number(text, ProjectFactor(factor.Slot));
+    SetProjectFactor(factor.Slot, value);
+    Set_Slot_Value(factor.Slot, false, static_cast<float>(value));
+    if (storeProject) StoreNumberText(kCarbon, QString::fromUtf16(factor.KeyName), text);
+  }
+  const std::int32_t source = Co2SourceChoice < 0 || Co2SourceChoice > 3 ? 0 : Co2SourceChoice;
+  if (project) project->SetCarbon_Foot_Print_Selection(source);
+  if (storeProject) Regist.WriteInteger(kCarbon, u"CFP"_s, source);
+  CfpTitle = CfpTitleText;
+  if (storeProject) Regist.WriteString(kCarbon, u"CFPDES"_s, CfpTitle);
+
+  // 3. Currency.
+  CustomCurrency = CustomCurrencyText;
+  if (storeProject) Regist.WriteString(kProgram, u"CC"_s, CustomCurrency);
+  CurrencyMode = CurrencyChoice < 0 || CurrencyChoice > 3 ? 1 : CurrencyChoice;
+  if (storeProject) Regist.WriteInteger(kProgram, u"CS"_s, CurrencyMode);
+  UpdateCurrency();
+
+  // 4. Curves, their selection and titles.
+  for (const TVarg5EfficiencyType type : kCurveTypes) {
+    TMultEfficiencySettings curve;
+    GetEfficiencySettings(type, curve);
+    std::array<double, 10> values{};
+    for (int point = 1; point <= 10; ++point) {
+      const QString text = Field(CurveFieldName(type, point))->Text();
+      values[point - 1] = Display_Text_To_Number(text, 0);
+      Set_Slot_Value(curve.SlotIndex[point - 1], false, static_cast<float>(values[point - 1]));
+      if (storeProject)
+        StoreNumberText(kEff, curve.RegistryKeyBase + QString::number(FlowPercentOfPoint(point)), text);
+    }
+    PutCurveIntoForce(curve, values);
+  }
+  Custom1Selected = Custom1Check;
+  Custom2Selected = Custom2Check;
+  DamperSelected = DamperCheck;
+  InletVaneSelected = InletVaneCheck;
+  ValveSelected = ValveCheck;
+  Custom1Title = Custom1TitleText;
+  Custom2Title = Custom2TitleText;
+  if (storeProject) {
+    Regist.WriteBoolean(kEff, u"CUSTOM1"_s, Custom1Selected);
+    Regist.WriteBoolean(kEff, u"CUSTOM2"_s, Custom2Selected);
+    Regist.WriteBoolean(kEff, u"DAMPER"_s, DamperSelected);
+    Regist.WriteBoolean(kEff, u"INLETVANE"_s, InletVaneSelected);
+    Regist.WriteBoolean(kEff, u"VALVE"_s, ValveSelected);
+    Regist.WriteString(kEff, u"CUSTOM1TITLE"_s, Custom1Title);
+    Regist.WriteString(kEff, u"CUSTOM2TITLE"_s, Custom2Title);
+  }
+
+  // 5. Preferences, stored also while a project's settings are in force.
+  WelcomeMessage = WelcomeMessageCheck;
+  IntroScreenShown = IntroScreenCheck;
+  if (project) project->SetCumulativePayback(PaybackCumulativeCheck);
+  AutoPowerUnit = AutoPowerUnitCheck;
+  Regist.WriteBoolean(kProgram, u"L1"_s, WelcomeMessage);
+  Regist.WriteBoolean(kProgram, u"L2"_s, IntroScreenShown);
+  Regist.WriteBoolean(kProgram, u"L3"_s, PaybackCumulativeCheck);
+  Regist.WriteBoolean(kProgram, u"L4"_s, AutoPowerUnit);
+
+  // 6. Power unit.
+  if (project) project->SetPower_Kw_Selected(PowerKwChecked);
+  if (storeProject) Regist.WriteBoolean(kProgram, u"PS"_s, PowerKwChecked);
+  UpdatePower();
+
+  // 7. Report texts, stored also while a project's settings are in force.
+  Regist.WriteString(kUser, u"PREP"_s, PreparedByText);
+  Regist.WriteString(kUser, u"CPINFO"_s, CompanyInfoText);
+  Regist.WriteString(kCustomRep, u"LOGOFN"_s, LogoFileNameText);
+  LogoFileName = LogoFileNameText;
+
+  // 8. Units.
+  MetricUnits = MetricChecked;
+  if (storeProject) Regist.WriteBoolean(kProgram, u"DS"_s, MetricUnits);
+  UpdateUnits();
+
+  // 9.
+  bool changed = oldSource != source || oldSymbol != CurrencySymbol || oldCfpTitle != CfpTitle ||
+                 oldCustomCurrency != CustomCurrency || oldMetric != MetricUnits ||
+                 oldPowerKw != (project && project->Power_Kw_Selected());
+  for (int i = 0; i < 4; ++i) changed = changed || oldFactors[i] != ProjectFactor(38 + i);
+  if (changed) ProjectModified = true;
+  Regist.EndUpdate();
+  return true;
+}
+
+void TProgramSettings::UpdateCurrency() {
+  switch (CurrencyMode) {
+    case 0:
+      CurrencySymbol = u"€"_s;
+      CurrencyMinorUnit = u"Cents"_s;
+      break;
+    case 2:
+      CurrencySymbol = u"£"_s;
+      CurrencyMinorUnit = u"Pence"_s;
+      break;
+    case 3:
+      CurrencySymbol = CustomCurrency;
+      CurrencyMinorUnit = CustomCurrency + u"/100"_s;
+      break;
+    default:
+      CurrencySymbol = u"$"_s;
+      CurrencyMinorUnit = u"Cents"_s;
+      break;
+  }
+  if (OnCurrencyChanged) OnCurrencyChanged();
+}
+
+void TProgramSettings::UpdatePower() {
+  if (OnPowerChanged) OnPowerChanged();
+}
+
+void TProgramSettings::UpdateUnits() {
+  if (OnUnitsChanged) OnUnitsChanged();
+}
+
+QString TProgramSettings::GetEfficiencyName(TVarg5EfficiencyType type, int applicationType) const {
+  if (applicationType < 1 || applicationType > 3) return {};
+  switch (type) {
+    case vetInletVane:
+      return u"Inlet Vane"_s;
+    case vetOutletDamper:
+      return u"Outlet Damper"_s;
+    case vetThrottlingValve:
+      return u"Throttling Valve"_s;
+    case vetNone:
+      return u"Old Motor"_s;
+    case vetVariableSpeedDrive:
+      return u"New Motor"_s;
+    case vetCustom1:
+      return Custom1TitleText.isEmpty() ? u"Custom 1"_s : Custom1TitleText;
+    case vetCustom2:
+      return Custom2TitleText.isEmpty() ? u"Custom 2"_s : Custom2TitleText;
+  }
+  return {};
+}
+
+void TProgramSettings::ChooseMetricUnits(bool metric) {
+  MetricChecked = metric;
+  if (metric == m_factorsMetric) return;
+  m_factorsMetric = metric;
+  for (const TFactor& factor : kFactors) {
+    TSettingsTextField* field = FactorField(factor.Slot);
+    const double value = Display_Text_To_Number(field->Text(), std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(value)) continue;
+    const double converted = metric ? PoundsToKilograms(value) : KilogramsToPounds(value);
+    field->SetText(Format_Slot_Value(factor.Slot, false, converted));
+  }
+}
+
+void TProgramSettings::ResetFactors() {
+  for (const TFactor& factor : kFactors) FactorField(factor.Slot)->SetText(Slot_Default_Text(factor.Slot));
+}
+
+bool TProgramSettings::LeaveFactorField(int slot) {
+  if (slot == 0) {
+    // Every bound field carries its slot number; one without is a wiring fault.
+    ReportProgramError(u"Mult: List Tag Number = 0"_s);
+    return false;
+  }
+  if (!FactorField(slot)) return false;
+  const bool corrected = Apply_Slot_Edit_Range(slot);
+  ProjectModified = true;
+  return corrected;
+}
+
+void TProgramSettings::CopyFactorFieldsToSlots() {
+  for (const TFactor& factor : kFactors) Initialize_Slot_Edit(factor.Slot, iemEditToSlot);
+}

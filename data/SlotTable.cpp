@@ -1,0 +1,236 @@
+#include "data/SlotTable.h"
+
+#include "model/Shared.h"
+
+#include <cmath>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+std::array<TSlotRecord, SlotTableSize> SlotTable;
+std::array<TSlotEditField*, SlotTableSize> SlotEdit{};
+
+namespace {
+
+// A start-up override; one that stores the value already present says so on the
+// diagnostic channel and stores anyway.
+template <typename T>
+void Override(T& field, const T& value, const char* what) {
+  if (field == value) {
+    // Appended rather than joined with +: GCC 12 sees a false out-of-bounds copy in the
+    // joined form when the standard headers come precompiled.
+    std::string text = "*** prm ";
+    text.append(what).append(" was already set.");
+    DebugOutput(text);
+  }
+  field = value;
+}
+
+void Fill(std::array<TSlotDefault, SlotTableSize>& t, int first, int last, float def, float min, float max,
+          float step, const QString& title = {}) {
+  for (int n = first; n <= last; ++n) t[n] = {def, min, max, step, title};
+}
+
+void FillCurve(std::array<TSlotDefault, SlotTableSize>& t, int first, const std::array<float, 10>& values) {
+  // Only the first slot of a block carries limits; the others take them at binding time.
+  for (int i = 0; i < 10; ++i) t[first + i] = {values[i], 0, 0, 0, {}};
+  t[first].RangeMinimum = 0;
+  t[first].RangeMaximum = 1;
+  t[first].StepSize = 10000;
+}
+
+std::array<TSlotDefault, SlotTableSize> CompiledSlotDefaults() {
+  std::array<TSlotDefault, SlotTableSize> t{};
+  Fill(t, 1, 1, 24, 1, 24, 1);
+  Fill(t, 2, 2, 7, 1, 7, 1);
+  Fill(t, 3, 3, 52, 1, 52, 1);
+  Fill(t, 4, 4, 0.1f, 0, 10, 1000, u"Cost per kWh"_s);
+  Fill(t, 5, 5, 0.1f, 0, 10, 1000);
+  Fill(t, 6, 6, 0, 0, 100, 100);
+  Fill(t, 7, 7, 0, 0, 99999, 10, u"Utility Rebate"_s);
+  Fill(t, 8, 8, 50, 0.2f, 5000, 10);
+  Fill(t, 9, 9, 4, 0, 2000, 10);
+  Fill(t, 10, 10, 90, 50, 100, 10);
+  Fill(t, 11, 11, 97, 50, 100, 10);
+  Fill(t, 12, 12, 0, 0, 1000000, 1, u"Drive Price"_s);
+  Fill(t, 13, 13, 0, 0, 100, 100, u"Utility Rebate"_s);
+  Fill(t, 14, 14, 0, 0, 1000000, 1);
+  Fill(t, 15, 15, 1, 1, 100, 1);
+  Fill(t, 16, 25, 0, 0, 100, 1);
+  t[16].DefaultValue = 100;
+  Fill(t, 26, 35, 0, 0, 100, 1);
+  t[26].DefaultValue = 100;
+  Fill(t, 36, 36, 10, 0, 1000, 10);
+  Fill(t, 37, 37, 8760, 0, 8760, 1);
+  Fill(t, 38, 38, 1, 0, 2, 1000);
+  Fill(t, 39, 39, 0.705f, 0, 2, 1000);
+  Fill(t, 40, 40, 0.419f, 0, 2, 1000);
+  Fill(t, 41, 41, 0.55f, 0, 2, 1000);
+  const std::array<float, 10> damper{1,       0.7683f, 0.5725f, 0.4098f, 0.2789f,
+                                     0.1767f, 0.1012f, 0.049f,  0.0179f, 0.0033f};
+  const std::array<float, 10> vane{1, 0.81f, 0.64f, 0.49f, 0.36f, 0.25f, 0.16f, 0.091f, 0.04f, 0.01f};
+  const std::array<float, 10> flat{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  FillCurve(t, 42, damper);
+  FillCurve(t, 52, vane);
+  FillCurve(t, 62, damper);
+  FillCurve(t, 72, flat);
+  FillCurve(t, 82, flat);
+  Fill(t, 92, 92, 0, 0, 9999, 10, u"Utility Incentive"_s);
+  Fill(t, 93, 93, 0, 0, 1, 10, u"New Motor Eff."_s);
+  Fill(t, 94, 94, 0, 0, 10, 1);
+  Fill(t, 95, 95, 0, 0, 1000000, 1, u"Rewind Cost"_s);
+  Fill(t, 96, 96, 0, 0, 3600, 1);
+  Fill(t, 97, 97, 0, 0, 5, 1);
+  return t;
+}
+
+// The start-up overrides of this edition.
+std::array<TSlotDefault, SlotTableSize> StartupSlotDefaults() {
+  std::array<TSlotDefault, SlotTableSize> t = CompiledSlotDefaults();
+  Override(t[8].DefaultValue, 50.0f, "default");
+  Override(t[10].DefaultValue, 86.0f, "default");
+  Override(t[10].Title, u"Old Motor Eff."_s, "title");
+  Override(t[11].DefaultValue, 100.0f, "default");
+  Override(t[12].DefaultValue, 5000.0f, "default");
+  Override(t[12].Title, u"New Motor"_s, "title");
+  Override(t[93].DefaultValue, 95.0f, "default");
+  Override(t[93].RangeMinimum, 50.0f, "minimum");
+  Override(t[93].RangeMaximum, 100.0f, "maximum");
+  Override(t[97].DefaultValue, 1.0f, "default");
+  Override(t[97].StepSize, 10.0f, "divisor");
+  return t;
+}
+
+std::int32_t RoundToInteger(float value) {
+  return static_cast<std::int32_t>(std::lround(value));
+}
+
+}  // namespace
+
+std::array<TSlotDefault, SlotTableSize>& SlotDefaults() {
+  static std::array<TSlotDefault, SlotTableSize> defaults = StartupSlotDefaults();
+  return defaults;
+}
+
+bool IsSlotIndex(int slot) {
+  return slot >= SlotFirst && slot <= SlotLast;
+}
+
+int Slot_Decimals_For_Step(float stepSize) {
+  if (stepSize > 1000) return 4;
+  if (stepSize > 100) return 3;
+  if (stepSize > 10) return 2;
+  if (stepSize > 1) return 1;
+  return 0;
+}
+
+float Slot_Value(int slot) {
+  return IsSlotIndex(slot) ? SlotTable[slot].Value_Index : 0;
+}
+
+std::int32_t Slot_Value_Rounded(int slot) {
+  return RoundToInteger(Slot_Value(slot));
+}
+
+void Set_Slot_Value(int slot, bool show, float value) {
+  if (!IsSlotIndex(slot)) return;
+  SlotTable[slot].Value_Index = value;
+  if (show) Show_Slot_Value(slot, value);
+}
+
+void Show_Slot_Value(int slot, float value) {
+  if (IsSlotIndex(slot) && SlotEdit[slot]) SlotEdit[slot]->SetText(Format_Slot_Value(slot, false, value));
+}
+
+float Slot_Minimum(int slot) {
+  return IsSlotIndex(slot) ? SlotTable[slot].Range_Step[0] : 0;
+}
+float Slot_Maximum(int slot) {
+  return IsSlotIndex(slot) ? SlotTable[slot].Range_Step[1] : 0;
+}
+std::int32_t Slot_Minimum_Rounded(int slot) {
+  return RoundToInteger(Slot_Minimum(slot));
+}
+std::int32_t Slot_Maximum_Rounded(int slot) {
+  return RoundToInteger(Slot_Maximum(slot));
+}
+
+int Slot_Decimals(int slot) {
+  return IsSlotIndex(slot) ? Slot_Decimals_For_Step(SlotTable[slot].Range_Step[2]) : 0;
+}
+
+QString Slot_Title(int slot) {
+  return IsSlotIndex(slot) ? SlotTable[slot].Title : QString();
+}
+QString Slot_Default_Text(int slot) {
+  return IsSlotIndex(slot) ? SlotTable[slot].Default_Value_Text : QString();
+}
+
+QString Format_Slot_Value(int slot, bool fileFormat, double value) {
+  return QString::fromStdString(
+      NumberToText(value, 0, Slot_Decimals(slot), fileFormat ? NumberTextInvariant : NumberTextLocale));
+}
+
+QString Format_Slot_Current(int slot) {
+  return Format_Slot_Value(slot, false, Slot_Value(slot));
+}
+
+double Display_Text_To_Number(const QString& text, double fallback) {
+  return TextToReal(text.toStdString(), NumberTextLocale, fallback);
+}
+
+double File_Text_To_Number(const QString& text, double fallback) {
+  return TextToReal(text.toStdString(), NumberTextInvariant, fallback);
+}
+
+float Read_Slot_Edit(int slot, float fallback) {
+  if (!IsSlotIndex(slot) || !SlotEdit[slot]) return fallback;
+  return static_cast<float>(Display_Text_To_Number(SlotEdit[slot]->Text(), fallback));
+}
+
+QString Read_Slot_Edit_Text(int slot, const QString& fallbackText) {
+  if (!IsSlotIndex(slot) || !SlotEdit[slot]) return fallbackText;
+  return SlotEdit[slot]->Text();
+}
+
+void Show_Slot_Default(int slot) {
+  if (IsSlotIndex(slot) && SlotEdit[slot]) SlotEdit[slot]->SetText(SlotTable[slot].Default_Value_Text);
+}
+
+void Initialize_Slot_Edit(int slot, TInitializeEditMode mode) {
+  if (!IsSlotIndex(slot)) return;
+  switch (mode) {
+    case iemDefaultToEdit:
+      Show_Slot_Default(slot);
+      break;
+    case iemEditToSlot:
+      // A field that still shows the slot's value, rounded to the slot's decimals, leaves
+      // the value whole: showing an opened project's values must not round them.
+      if (SlotEdit[slot] && SlotEdit[slot]->Text() != Format_Slot_Current(slot))
+        SlotTable[slot].Value_Index = Read_Slot_Edit(slot, 0);
+      break;
+    case iemSlotToEdit:
+      if (SlotEdit[slot]) {
+        SlotEdit[slot]->SetEnabled(true);
+        Show_Slot_Value(slot, SlotTable[slot].Value_Index);
+      }
+      break;
+  }
+}
+
+bool Apply_Slot_Edit_Range(int slot) {
+  if (!IsSlotIndex(slot) || !SlotEdit[slot]) return false;
+  const float fallback = static_cast<float>(
+      Display_Text_To_Number(SlotTable[slot].Default_Value_Text, SlotTable[slot].Default_Value));
+  float value = Read_Slot_Edit(slot, fallback);
+  bool clamped = false;
+  if (value > Slot_Maximum(slot)) {
+    value = Slot_Maximum(slot);
+    clamped = true;
+  } else if (value < Slot_Minimum(slot)) {
+    value = Slot_Minimum(slot);
+    clamped = true;
+  }
+  Show_Slot_Value(slot, value);
+  return clamped;
+}

@@ -1,0 +1,38 @@
+// Drawing a chart onto any painter (printer, SVG, image) at a chosen size, whether or not its
+// view was ever shown.
+#pragma once
+
+#include <QPointer>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QChart;
+class QPainter;
+
+// Lays the chart out at LogicalSize (pixels at 96 dpi: fonts keep their on-screen size relative
+// to the chart) and draws it scaled into Target. The chart's own geometry is restored afterwards.
+void RenderChart(QChart& Chart, QPainter& Painter, const QRectF& Target, const QSizeF& LogicalSize);
+// Writes the chart as an SVG drawing of Size pixels. False when the file cannot be written.
+bool SaveChartSvg(QChart& Chart, const QString& FileName, const QSize& Size);
+
+// Keeps charts laid out at one drawing size while many pictures of them are drawn (a report
+// draws every chart once per system): each picture then costs one layout instead of two,
+// since the chart no longer goes back to its on-screen size in between. Their geometry is
+// put back when the hold ends.
+class TChartGeometryHold {
+ public:
+  TChartGeometryHold() = default;
+  TChartGeometryHold(const TChartGeometryHold&) = delete;
+  TChartGeometryHold& operator=(const TChartGeometryHold&) = delete;
+  ~TChartGeometryHold();
+  // Lays the chart out at LogicalSize until the hold ends (the first size held counts).
+  void Hold(QChart& Chart, const QSizeF& LogicalSize);
+
+ private:
+  std::vector<std::pair<QPointer<QChart>, QRectF>> m_saved;
+};

@@ -1,0 +1,274 @@
+// The result routine: every result of one system and of the project, in a fixed order, as
+// finished text into the result slots.
+#include "report/results/ResultPresenter.h"
+
+#include "model/EfficiencyClasses.h"
+#include "model/EnergyGlobals.h"
+#include "report/results/ResultFormat.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The result pages compare the present installation (the old motor) with the new motor.
+constexpr std::int32_t Present = 3;
+constexpr std::int32_t NewMotor = 1;
+// Payback columns: 2..6 are years 1 to 5, 7 the five-year total.
+constexpr TPaybackYearRange Year1 = 2;
+constexpr TPaybackYearRange FiveYearTotal = 7;
+
+QString FromModel(const std::string& Text) {
+  return QString::fromStdString(Text);
+}
+
+QString ApplicationTypeName(std::int32_t ApplicationType) {
+  switch (ApplicationType) {
+    case 0:
+      return u"System"_s;
+    case 1:
+      return u"Pump System"_s;
+    case 2:
+      return u"Cooling Tower System"_s;
+    default:
+      return u"N/A"_s;
+  }
+}
+
+QString FlowControlName(const TResultSettings& Settings, std::int32_t ApplicationType,
+                        std::int32_t FlowControl) {
+  if (ApplicationType != 0 && ApplicationType != 1) return u"Bypass"_s;
+  const auto& Items = ApplicationType == 0 ? Settings.FanFlowControls : Settings.PumpFlowControls;
+  for (const TFlowControlItem& Item : Items)
+    if (Item.Number == FlowControl) return Item.Caption;
+  return {};
+}
+
+QString Co2SourceName(const TResultSettings& Settings, std::int32_t Selection) {
+  switch (Selection) {
+    case 1:
+      return Settings.Co2SourceNames[1];
+    case 2:
+      return Settings.Co2SourceNames[2];
+    case 3:
+      return Settings.Co2UserDescription.isEmpty() ? Settings.Co2SourceNames[3] : Settings.Co2UserDescription;
+    default:
+      return Settings.Co2SourceNames[0];
+  }
+}
+
+}  // namespace
+
+void TResultPresenter::SetResultLabel(int Slot, const QString& Text, std::optional<QColor> Colour) {
+  if (Slot < 0 || Slot >= ResultSlotCount) return;
+  m_strSlotTexts[static_cast<std::size_t>(Slot)] = Text;
+  m_lblLabels.SetResultLabel(Slot, Text, Colour);
+}
+
+void TResultPresenter::ResetResultLabels() {
+  for (int Slot = 0; Slot < ResultSlotCount; ++Slot) SetResultLabel(Slot, u"N/A"_s);
+  for (QLabel* Label : {m_lblOldMotorClass.data(), m_lblNewMotorClass.data()})
+    if (Label) Label->clear();
+}
+
+QString TResultPresenter::ResultText(int Slot) const {
+  return Slot >= 0 && Slot < ResultSlotCount ? m_strSlotTexts[static_cast<std::size_t>(Slot)] : QString();
+}
+
+QString TResultPresenter::PowerWord(const TProjectAnalysis& Project) const {
+  return Project.Power_Kw_Selected() ? m_setSettings.PowerWordKw : m_setSettings.PowerWordHp;
+}
+
+void TResultPresenter::DisplaySystemResults(bool& Success, const TProjectAnalysisSettings& Settings,
+                                            std::int32_t FlowControlIndex) {
+  Success = false;
+  TProjectAnalysis* Project = ProjectAnalysis();
+  if (Project == nullptr || !Project->IsValidSystemIndex(Settings.SystemIndex)) return;
+  if (FlowControlIndex < 2 || FlowControlIndex > 6) return;
+  bool Initialized = false;
+  Project->Initialize(Initialized, Settings);
+  const TSystemAnalysis* System = Project->SystemAnalysis(Settings.SystemIndex);
+  if (!Initialized || System == nullptr) return;
+  if (m_setSettings.DebugDump) m_setSettings.DebugDump(Settings.SystemIndex);
+
+  m_lblLabels.SetUtilityRebatePanelVisible(System->Utility_MotorPowerRebateInterval() == 0);
+
+  SetResultLabel(3, Co2Sentence(Co2SourceName(m_setSettings, Project->Carbon_Foot_Print_Selection()),
+                                System->Co2WeightPerPower(), m_setSettings.WeightWord()));
+  SetResultLabel(99, u"Weight Units: "_s + (m_setSettings.MetricUnits ? u"Metric"_s : u"English"_s));
+
+  WriteIdentification(*System, Settings.SystemIndex);
+
+  SetResultLabel(52,
+                 Project->CumulativePayback()
+                     ? u"Cumulative (Zero-crossing indicates break-even point)"_s
+                     : u"Non-Cumulative (Break-even point is total cost divided by the savings per year)"_s);
+  const TPaybackText SystemPayback = PaybackText(System->FlowControl_PaybackTime(Present));
+  SetResultLabel(20, SystemPayback.Text, SystemPayback.Colour);
+  const TPaybackText ProjectPayback = PaybackText(Project->FlowControl_PaybackTime(Present));
+  SetResultLabel(21, ProjectPayback.Text, ProjectPayback.Colour);
+
+  WriteSystemInputs(*System, *Project);
+  WriteDutyCycle(*System);
+  WriteEnergy(*System, *Project);
+  WriteWeight(*System, *Project);
+  WriteMoney(*System, *Project);
+
+  DisplayCharts(Settings, FlowControlIndex);
+  Success = true;
+}
+
+void TResultPresenter::WriteIdentification(const TSystemAnalysis& System, std::int32_t SystemIndex) {
+  QString Title;
+  if (m_setSettings.SystemTitle) {
+    Title = m_setSettings.SystemTitle(SystemIndex);
+  } else {
+    Title = FromModel(System.Application_Description());
+    if (Title.isEmpty()) Title = u"System "_s + QString::number(SystemIndex);
+  }
+  SetResultLabel(91, Title);
+  SetResultLabel(92, ApplicationTypeName(System.Application_Type()));
+  const QString FlowName = FlowControlName(m_setSettings, System.Application_Type(), System.Flow_Control());
+  SetResultLabel(36, FlowName);
+  SetResultLabel(35, FlowName.isEmpty() ? QString() : m_setSettings.FlowControlCaption);
+}
+
+void TResultPresenter::WriteSystemInputs(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
+  const QString Percent = u"%"_s;
+  const QString& Currency = m_setSettings.CurrencySymbol;
+  SetResultLabel(7, FormatN(System.Head(), {}, m_setSettings.PressureWord()));
+  SetResultLabel(41, FormatN(System.Motor_Power(), {}, PowerWord(Project)));
+  const std::int32_t Voltage = System.Voltage();
+  SetResultLabel(44, Voltage >= 0 && Voltage < m_setSettings.Voltages.size()
+                         ? FormatN(m_setSettings.Voltages[Voltage], {}, u"V"_s)
+                         : u"N/A"_s);
+  SetResultLabel(39, FormatN(System.Fla(), {}, u"A"_s));
+  SetResultLabel(37, FormatN(System.Mtr_Eff(), {}, Percent));
+  SetResultLabel(38, FormatN(System.Motor_EfficiencyLostPerRewind(), {}, Percent));
+  SetResultLabel(40, FormatN(System.Motor_NumberOfTimesRewound()));
+  SetResultLabel(43, FormatN(System.Motor_Rpm()));
+  SetResultLabel(5, FormatN(System.Drive_MotorEfficiency(), {}, Percent));
+  const double Kilowatts = System.Mtr_Kw();
+  if (m_lblOldMotorClass)
+    m_lblOldMotorClass->setText(QString::fromStdString(EfficiencyClassText(System.Mtr_Eff(), Kilowatts)));
+  if (m_lblNewMotorClass)
+    m_lblNewMotorClass->setText(
+        QString::fromStdString(EfficiencyClassText(System.Drive_MotorEfficiency(), Kilowatts)));
+  SetResultLabel(45, FormatN(System.Systems()));
+  const QString Catalog = FromModel(System.Catalog_Number());
+  SetResultLabel(2, Catalog.isEmpty() ? u"N/A"_s : Catalog);
+  SetResultLabel(
+      96, UtilityRebateText(Currency, Project.Utility_Rebate(), Project.Utility_IncentiveRebateInterval()));
+  SetResultLabel(97, MotorPowerRebateText(Currency, System.Utility_MotorPowerRebate(),
+                                          System.Utility_MotorPowerRebatePer(), PowerWord(Project),
+                                          System.Utility_MotorPowerRebateInterval()));
+}
+
+void TResultPresenter::WriteDutyCycle(const TSystemAnalysis& System) {
+  for (int Point = FlowPercentLow; Point <= FlowPercentHigh; ++Point) {
+    m_lblLabels.SetDutyCycleLabel(dcrUtilRateType, Point,
+                                  System.Flow_IsPeak(Point) ? u"Off-Peak/Alternate"_s : u"Normal"_s);
+    m_lblLabels.SetDutyCycleLabel(dcrFlowPercent, Point, FormatNumber(System.Flow_Percent(Point), 0));
+    m_lblLabels.SetDutyCycleLabel(dcrFlowPercentLabel, Point, FromModel(System.Flow_PercentLabel(Point)));
+    m_lblLabels.SetDutyCycleLabel(dcrFlowTime, Point, FormatNumber(System.Flow_Time(Point), 0));
+  }
+  const bool PerYear = System.HoursSelect() == 1;
+  SetResultLabel(49, PerYear ? u"Hours per Year:"_s : u"Hours per Day:"_s);
+  SetResultLabel(50, FormatN(PerYear ? System.Hours_PerYear() : System.Hours_PerDay(), {}, u"Hours"_s));
+  SetResultLabel(48, FormatN(System.Days_PerWeek(), {}, u"Days"_s));
+  SetResultLabel(51, FormatN(System.Weeks_PerYear(), {}, u"Weeks"_s));
+  SetResultLabel(46, FormatHours(System.OperatingTimePerYear()));
+  SetResultLabel(47, FormatHours(System.OperatingTimePerYearTotal()));
+}
+
+void TResultPresenter::WriteUnitGroup(TUnitFormat Format, const TUnitChoice& Unit,
+                                      std::initializer_list<std::pair<int, double>> Values) {
+  for (const auto& [Slot, Value] : Values) SetResultLabel(Slot, Format(Value, Unit));
+}
+
+void TResultPresenter::WriteEnergy(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
+  const bool Auto = m_setSettings.AutoPowerUnit;
+  const double SystemPresent = System.FlowControl_OperatingPowerPerYear(Present);
+  WriteUnitGroup(FormatEnergy, EnergyUnit(SystemPresent, Auto),
+                 {{14, SystemPresent},
+                  {16, System.FlowControl_OperatingPowerPerYearTotal(Present)},
+                  {15, System.FlowControl_OperatingPowerPerYear(NewMotor)},
+                  {18, System.FlowControl_OperatingPowerPerYearTotal(NewMotor)},
+                  {30, System.FlowControl_SavedOperatingPowerPerYear(Present)},
+                  {31, System.FlowControl_SavedOperatingPowerPerYearTotal(Present)}});
+  const double ProjectPresent = Project.FlowControl_OperatingPowerPerYearTotal(Present);
+  WriteUnitGroup(FormatEnergy, EnergyUnit(ProjectPresent, Auto),
+                 {{17, ProjectPresent},
+                  {19, Project.FlowControl_OperatingPowerPerYearTotal(NewMotor)},
+                  {32, Project.FlowControl_SavedOperatingPowerPerYearTotal(Present)}});
+}
+
+void TResultPresenter::WriteWeight(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
+  const double Threshold = m_setSettings.TonThreshold();
+  const QString& Weight = m_setSettings.WeightWord();
+  const QString& Ton = m_setSettings.TonWord;
+  const double SystemPresent = System.FlowControl_Co2WeightPerYear(Present);
+  WriteUnitGroup(FormatWeight, WeightUnit(SystemPresent, Threshold, Weight, Ton),
+                 {{8, SystemPresent},
+                  {10, System.FlowControl_Co2WeightPerYearTotal(Present)},
+                  {9, System.FlowControl_Co2WeightPerYear(NewMotor)},
+                  {12, System.FlowControl_Co2WeightPerYearTotal(NewMotor)},
+                  {22, System.FlowControl_SavedCo2WeightPerYear(Present)},
+                  {23, System.FlowControl_SavedCo2WeightPerYearTotal(Present)}});
+  const double ProjectPresent = Project.FlowControl_Co2WeightPerYearTotal(Present);
+  WriteUnitGroup(FormatWeight, WeightUnit(ProjectPresent, Threshold, Weight, Ton),
+                 {{11, ProjectPresent},
+                  {13, Project.FlowControl_Co2WeightPerYearTotal(NewMotor)},
+                  {24, Project.FlowControl_SavedCo2WeightPerYearTotal(Present)}});
+}
+
+void TResultPresenter::WriteMoney(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
+  const QString& Currency = m_setSettings.CurrencySymbol;
+  const auto Money = [&](int Slot, double Value) { SetResultLabel(Slot, FormatMoney(Value, Currency)); };
+  const auto Money2 = [&](int Slot, double Value) { SetResultLabel(Slot, FormatMoney2(Value, Currency)); };
+  // A payback row of the system: years 1..5 into the five year slots, then the total.
+  using TColumnRead = double (TSystemAnalysis::*)(std::int32_t, TPaybackYearRange) const;
+  const auto YearRow = [&](TColumnRead Read, std::array<int, 5> YearSlots, int TotalSlot) {
+    for (int Year = 0; Year < 5; ++Year)
+      Money(YearSlots[static_cast<std::size_t>(Year)], (System.*Read)(Present, Year1 + Year));
+    Money(TotalSlot, (System.*Read)(Present, FiveYearTotal));
+  };
+
+  Money(4, System.Installation_Cost());
+  Money(6, System.Drive_Sell_Price());
+  Money(42, System.Motor_Price());
+  Money2(93, System.Alternate_Rate());
+  Money2(94, System.Demand_Charge());
+  Money2(95, System.Demand_Rebate());
+  Money2(98, System.Utility_Rate());
+
+  Money(28, System.FlowControl_SavedOperatingCostPerYear(Present));
+  Money(29, System.FlowControl_SavedOperatingCostPerYearTotal(Present));
+  Money(25, System.FlowControl_SavedCostPerYear(Present));
+  Money(26, System.FlowControl_SavedCostPerYearTotal(Present));
+  Money(33, System.FlowControl_SavedUtilityDemandChargePerYear(Present));
+  Money(34, System.FlowControl_SavedUtilityDemandChargePerYearTotal(Present));
+
+  YearRow(&TSystemAnalysis::PaybackPerYear_PaybackTotal, {64, 65, 66, 67, 68}, 63);
+  YearRow(&TSystemAnalysis::PaybackPerYear_SavedOperatingCostTotal, {70, 72, 73, 74, 75}, 69);
+  YearRow(&TSystemAnalysis::PaybackPerYear_SavedUtilityDemandChargeTotal, {78, 80, 81, 82, 83}, 76);
+  YearRow(&TSystemAnalysis::PaybackPerYear_UtilityRebateTotal, {86, 87, 88, 89, 90}, 84);
+
+  Money(62, System.PaybackPerYear_InstallationCostTotal(Present, Year1));
+  Money(60, System.PaybackPerYear_InstallationCostTotal(Present, FiveYearTotal));
+  Money(55, System.PaybackPerYear_EquipmentCostTotal(Present, Year1));
+  Money(53, System.PaybackPerYear_EquipmentCostTotal(Present, FiveYearTotal));
+  Money(56, System.PaybackPerYear_Expenses(Present, Year1));
+  Money(57, System.PaybackPerYear_ExpensesTotal(Present, FiveYearTotal));
+  Money(58, System.PaybackPerYear_ExpensesTotal(Present, Year1));
+
+  Money(54, Project.PaybackPerYear_EquipmentCostTotal(Present, FiveYearTotal));
+  Money(61, Project.PaybackPerYear_InstallationCostTotal(Present, FiveYearTotal));
+  Money(59, Project.PaybackPerYear_ExpensesTotal(Present, FiveYearTotal));
+  Money(85, Project.PaybackPerYear_UtilityRebateTotal(Present, FiveYearTotal));
+  Money(71, Project.PaybackPerYear_SavedOperatingCostTotal(Present, Year1));
+  Money(77, Project.PaybackPerYear_SavedUtilityDemandChargeTotal(Present, FiveYearTotal));
+  Money(79, Project.PaybackPerYear_SavedUtilityDemandChargeTotal(Present, Year1));
+  Money(27, Project.FlowControl_SavedCostPerYearTotal(Present));
+}

@@ -1,0 +1,118 @@
+// The result presenter of the project wizard: writes every result of a system and of the project
+// as finished text into the result slots' labels, refills the five system charts and the project
+// payback chart, and runs the graph views (system panel, project panel, the wizard's step pages).
+//
+// The wizard owns one TResultPresenter, embeds the two graph panels (CreateSystemGraphPanel,
+// CreateProjectGraphPanel) anywhere below its form, creates its result labels with the names of
+// ResultSlots(), and then calls Bind(form) and SetStepViewWidgets(...). The energy report
+// reads the label texts (or ResultText) and draws charts with RenderChart / SaveChartSvg.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+#include "model/ProjectAnalysis.h"
+#include "report/results/GraphPanel.h"
+#include "report/results/ResultFormat.h"
+#include "report/results/ResultLabels.h"
+#include "report/results/ResultSettings.h"
+
+class QPainter;
+class QLabel;
+class QWidget;
+class TMarkedChart;
+
+class TResultPresenter {
+ public:
+  TResultPresenter() = default;
+  TResultPresenter(const TResultPresenter&) = delete;
+  TResultPresenter& operator=(const TResultPresenter&) = delete;
+
+  // Finds the result labels, the utility-rebate panel and the two graph panels below Root and
+  // wires the panels' "&Go Back" and "&Print Page". Call again after the tree changed.
+  void Bind(QWidget* Root);
+  // The members of graph view 3: the wizard's page control and its button panel.
+  void SetStepViewWidgets(const QList<QWidget*>& Widgets);
+
+  const TResultSettings& Settings() const { return m_setSettings; }
+  void SetSettings(const TResultSettings& Settings) { m_setSettings = Settings; }
+
+  // The result routine for the system Settings.SystemIndex; FlowControlIndex must lie in 2..6
+  // (the wizard passes 3). Success is true when it ran to the end; on failure nothing changed.
+  void DisplaySystemResults(bool& Success, const TProjectAnalysisSettings& Settings,
+                            std::int32_t FlowControlIndex);
+  // Refills the system charts of Settings.SystemIndex and the project payback chart.
+  void DisplayCharts(const TProjectAnalysisSettings& Settings, std::int32_t FlowControlIndex);
+
+  // Writes a slot (0..99) into its labels; a colour also sets their text colour.
+  void SetResultLabel(int Slot, const QString& Text, std::optional<QColor> Colour = std::nullopt);
+  // "N/A" into every slot, colours unchanged.
+  void ResetResultLabels();
+  // The text last written into a slot ("" before the first write).
+  QString ResultText(int Slot) const;
+  TResultLabels& Labels() { return m_lblLabels; }
+
+  // Graph views: 1 project graph panel, 2 system graph panel, 3 the step pages. Hides the other
+  // views' widgets and shows the requested ones; the view already shown, or 0, does nothing.
+  void SetGraphView(int View);
+  int GraphView() const { return m_intGraphView; }
+  // Opens the system graph view on Tab when Tab belongs to the system graph page control.
+  void ShowGraphPage(QWidget* Tab);
+  // Opens the project graph view on its payback tab.
+  void ShowProjectGraph();
+  // Both "X-axis Max:" lists to "5 Years" (when the wizard is shown).
+  void ResetXAxisMaxLists();
+  // "&Print Page": with a graph view shown, asks the printer dialog of the dialog seam and
+  // prints the chart of the selected tab in landscape.
+  void PrintPage();
+
+  TGraphPanel* SystemGraphPanel() const { return m_pnlSystemGraph; }
+  TGraphPanel* ProjectGraphPanel() const { return m_pnlProjectGraph; }
+  // A chart by name ("PaybackChart1", "PowerChart1", "PowerChart2", "SaveChart", "Co2Chart",
+  // "PaybackChart2"); nullptr when no bound panel has it.
+  TMarkedChart* Chart(const QString& Name) const;
+  // Draws a named chart into Target, laid out at LogicalSize (pixels); false for an unknown name.
+  bool RenderChart(const QString& Name, QPainter& Painter, const QRectF& Target, const QSizeF& LogicalSize);
+  // Writes a named chart as SVG of Size pixels; false for an unknown name or a failed write.
+  bool SaveChartSvg(const QString& Name, const QString& FileName, const QSize& Size);
+
+ private:
+  void WriteIdentification(const TSystemAnalysis& System, std::int32_t SystemIndex);
+  void WriteSystemInputs(const TSystemAnalysis& System, const TProjectAnalysis& Project);
+  void WriteDutyCycle(const TSystemAnalysis& System);
+  // Writes each (slot, value) of a group with the group's one unit choice.
+  using TUnitFormat = QString (*)(double, const TUnitChoice&);
+  void WriteUnitGroup(TUnitFormat Format, const TUnitChoice& Unit,
+                      std::initializer_list<std::pair<int, double>> Values);
+  void WriteEnergy(const TSystemAnalysis& System, const TProjectAnalysis& Project);
+  void WriteWeight(const TSystemAnalysis& System, const TProjectAnalysis& Project);
+  void WriteMoney(const TSystemAnalysis& System, const TProjectAnalysis& Project);
+  void FillSystemCharts(const TSystemAnalysis& System);
+  void FillProjectChart(const TProjectAnalysis& Project);
+  QString PowerWord(const TProjectAnalysis& Project) const;
+  QList<QWidget*> GraphViewWidgets(int View) const;
+
+  TResultSettings m_setSettings;
+  TResultLabels m_lblLabels;
+  std::array<QString, ResultSlotCount> m_strSlotTexts;
+  QPointer<TGraphPanel> m_pnlSystemGraph;
+  QPointer<TGraphPanel> m_pnlProjectGraph;
+  QList<QPointer<QWidget>> m_lstStepViewWidgets;
+  // The overview's efficiency class texts of the old and the new motor ("meets IE3").
+  QPointer<QLabel> m_lblOldMotorClass;
+  QPointer<QLabel> m_lblNewMotorClass;
+  int m_intGraphView = 0;
+  // Context of the panel connections: they end with the presenter.
+  QObject m_objConnections;
+};

@@ -1,0 +1,41 @@
+#include "ui/mainwindow/AbstractProjectWizard.h"
+
+#include "data/CustomerInfo.h"
+#include "data/ProjectGlobals.h"
+
+namespace {
+
+TProjectWizardFactory& Factory() {
+  static TProjectWizardFactory factory;
+  return factory;
+}
+
+}  // namespace
+
+void RegisterProjectWizard(TProjectWizardFactory factory) {
+  Factory() = std::move(factory);
+}
+
+std::unique_ptr<TAbstractProjectWizard> CreateProjectWizard(TMainWindow& mainWindow) {
+  if (Factory()) {
+    if (auto wizard = Factory()(mainWindow)) return wizard;
+  }
+  return std::make_unique<TCustomerRecordWizard>();
+}
+
+void TCustomerRecordWizard::ClearInfoClick() {
+  TCustomerInfo& info = CustomerInfo_Rec;
+  for (QString* field :
+       {&info.Project, &info.Contact, &info.Title, &info.Company, &info.Address, &info.City, &info.State,
+        &info.Zip, &info.Country, &info.Tel_Area, &info.Tel_Num, &info.Fax_Num, &info.E_Mail}) {
+    field->clear();
+  }
+}
+
+void TCustomerRecordWizard::LoadCustomerInfoToForm() {
+  ProjectModified = false;
+}
+
+QString TCustomerRecordWizard::ProjectName() const {
+  return CustomerInfo_Rec.Project;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// What the main window needs from the project wizard, and how the wizard comes in.
+//
+// The wizard registers a factory (RegisterProjectWizard) before the main window is
+// created; the main window creates the wizard once, after Program Setup, and keeps it
+// for the program's life. Until a wizard is registered, TCustomerRecordWizard stands in:
+// it shows nothing and treats the customer record as the wizard's fields, so New, Open,
+// Save and the status bar work without the wizard.
+
+#include "data/ProjectWizardFields.h"
+#include "data/SystemsCsvImport.h"
+#include "data/SystemsExport.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TMainWindow;
+
+class TAbstractProjectWizard {
+ public:
+  virtual ~TAbstractProjectWizard() = default;
+  // Shows the wizard modally (through ExecModal) for the project in memory.
+  virtual void ShowWizard() = 0;
+  // Empties every field of the Step 1 customer panel, the project name included.
+  virtual void ClearInfoClick() = 0;
+  // After a project was closed: nothing of it is left in any form, list or chart.
+  virtual void ForgetProject() = 0;
+  // After a project file was read: the customer record into the Step 1 and 2 fields;
+  // clears ProjectModified and takes Project_Type from the record.
+  virtual void LoadCustomerInfoToForm() = 0;
+  // Copies system `system` (1-based) of the project into the system editor.
+  virtual void Transfer_Record_To_System(int system) = 0;
+  // Refreshes the overview's counter of systems.
+  virtual void Update_System_Counter() = 0;
+  // The project name field of Step 1.
+  virtual QString ProjectName() const = 0;
+  // The fields the project writer takes from the wizard.
+  virtual TProjectWizardFields& WizardFields() = 0;
+  // The systems import and export of the File menu (SystemsExchange.h of the wizard); the
+  // stand-in has no systems editor: it imports nothing and exports an empty table.
+  virtual TSystemImportContext SystemImportContext(TEnergySystem& newSystem) {
+    TSystemImportContext context;
+    context.NewSystem = &newSystem;
+    return context;
+  }
+  virtual int AddImportedSystems(const TSystemImport&) { return 0; }
+  virtual TSystemsTable SystemsTable() { return {}; }
+};
+
+using TProjectWizardFactory = std::function<std::unique_ptr<TAbstractProjectWizard>(TMainWindow& mainWindow)>;
+// Registers the wizard's factory; an empty factory brings back the stand-in.
+void RegisterProjectWizard(TProjectWizardFactory factory);
+// Creates the registered wizard, or the stand-in.
+std::unique_ptr<TAbstractProjectWizard> CreateProjectWizard(TMainWindow& mainWindow);
+
+// The stand-in used while no wizard is registered.
+class TCustomerRecordWizard final : public TAbstractProjectWizard {
+ public:
+  void ShowWizard() override {}
+  void ClearInfoClick() override;
+  void ForgetProject() override { ClearInfoClick(); }
+  void LoadCustomerInfoToForm() override;
+  void Transfer_Record_To_System(int) override {}
+  void Update_System_Counter() override {}
+  QString ProjectName() const override;
+  TProjectWizardFields& WizardFields() override { return m_Fields; }
+
+ private:
+  TCustomerInfoWizardFields m_Fields;
+};

@@ -1,0 +1,437 @@
+#include "ui/wizard/ProjectWizard.h"
+
+#include "ui/editor/SystemEditor.h"
+#include "ui/editor/WizardSlotEdit.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizardReport.h"
+
+#include "data/CustomerInfo.h"
+#include "data/DataMessages.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "data/SlotBinding.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "report/energy/EmailReport.h"
+#include "report/energy/EnergyReportOutput.h"
+#include "report/results/GraphPanel.h"
+#include "report/results/MarkedChart.h"
+#include "ui/common/ModalForms.h"
+#include "ui/seam/DialogSeam.h"
+#include "ui/seam/WindowPlacement.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QXYSeries>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Empties every chart of a graph panel: no title, no values, no marks.
+void ClearCharts(TGraphPanel* panel) {
+  if (panel == nullptr) return;
+  for (const QString& name : panel->ChartNames()) {
+    TMarkedChart* chart = panel->Chart(name);
+    if (chart == nullptr) continue;
+    chart->setTitle(QString());
+    for (QAbstractSeries* series : chart->series()) {
+      if (auto* line = qobject_cast<QXYSeries*>(series)) line->clear();
+      if (auto* bars = qobject_cast<QBarSeries*>(series))
+        for (QBarSet* set : bars->barSets()) set->remove(0, set->count());
+    }
+    const auto marks = chart->MarkSets();
+    for (auto mark = marks.cbegin(); mark != marks.cend(); ++mark)
+      chart->SetMarks(mark.key(), mark->Series, {}, {});
+  }
+}
+
+}  // namespace
+
+TProjectWizard::TProjectWizard(QWidget* parent)
+    : QDialog(parent),
+      m_ReportWizard(std::make_unique<TProjectWizardReport>(*this)),
+      m_ReportOutput(std::make_unique<TEnergyReportOutput>(*m_ReportWizard)) {
+  setObjectName(u"FanForm"_s);
+  setWindowTitle(u"Wattlore"_s);
+  KeepWindowPlace(*this, u"Wizard"_s, QSize(1180, 760));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  BuildIntroduction();
+  pnlMainPage = new QWidget(this);
+  pnlMainPage->setObjectName(u"pnlMainPage"_s);
+  auto* main = new QVBoxLayout(pnlMainPage);
+  main->setContentsMargins(8, 8, 8, 8);
+  pnlSteps = new QWidget(pnlMainPage);
+  pnlSteps->setObjectName(u"pnlSteps"_s);
+  auto* steps = new QVBoxLayout(pnlSteps);
+  steps->setContentsMargins(0, 0, 0, 0);
+  PageControl1 = new QTabWidget(pnlSteps);
+  PageControl1->setObjectName(u"PageControl1"_s);
+  steps->addWidget(PageControl1, 1);
+  main->addWidget(pnlSteps, 1);
+  BuildStep1();
+  BuildStep2();
+  BuildStep3();
+  BuildStep4();
+  BuildStep5();
+  BuildBottomArea();
+  main->addWidget(pnlButtons);
+  BuildGraphPanels();
+  main->addWidget(pnlGraphProject, 1);
+  main->addWidget(pnlGraphSystem, 1);
+  layout->addWidget(pnlIntroduction, 1);
+  layout->addWidget(pnlMainPage, 1);
+  stbWizard = new QStatusBar(this);
+  stbWizard->setObjectName(u"stbWizard"_s);
+  layout->addWidget(stbWizard);
+
+  m_vmForm.AddMember(fmIntroduction, pnlIntroduction);
+  m_vmForm.AddMember(fmMainPage, pnlMainPage);
+  m_Results.Bind(this);
+  m_Results.SetStepViewWidgets({pnlSteps, pnlButtons});
+  m_vmStep3.AddMember(s3SystemEditor, pnlStep3Editor);
+  m_vmStep3.AddMember(s3ProjectOverview, pnlStep3Overview);
+  m_vmStep4.AddMember(s4MultiOverview, pnlStep4Overview);
+  m_vmStep4.AddMember(s4MultiOverview, pnlStep4Selector);
+  m_vmStep4.AddMember(s4MultiOverview, pnlStep4ProjectTotals);
+  m_vmStep4.AddMember(s4SingleOverview, pnlStep4Overview);
+  m_vmStep4.AddMember(s4SystemCalculation, pnlStep4SystemCalculation);
+  m_vmBottomBar.AddMember(bbAdd, bibAddSystem);
+  m_vmBottomBar.AddMember(bbAdd, bibAddSystemGoBack);
+  m_vmBottomBar.AddMember(bbStandard, bibGoBack);
+  m_vmBottomBar.AddMember(bbUpdate, bibUpdateSystem);
+  m_vmBottomBar.AddMember(bbUpdate, bibUpdateGoBack);
+
+  // Construction steps: slots bound to their edits (which also sets the tags), the
+  // control arrays checked, fixed captions, first items of every list.
+  Bind_Slot_Edits(this, &ProgramSettings());
+  InitializeControlArrays();
+  ApplyFixedCaptions();
+  // Selecting the first items is no user's choice: their handlers stay silent (the
+  // payback charts' "X-axis Max:" lists would otherwise cut the axes to one year).
+  for (QComboBox* combo : findChildren<QComboBox*>()) {
+    const QSignalBlocker blocker(combo);
+    if (combo->count() > 0 && combo != cboDefinedSystems) combo->setCurrentIndex(0);
+  }
+  Set_Application_Type(0);
+  m_vmForm.Set(fmMainPage);
+  SetGraphView(mpSteps);
+  SetBottomBar(bbStandard);
+  SetStep3DefaultView();
+  SetStep4OverviewForProject();
+  SetStepCaptions();
+  UpdateUnitCaptions();
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+  m_EmailReport = std::make_unique<TEmailReport>(*m_ReportOutput, this);
+  // Enter in a field must never press a button (the first one after the field would
+  // become the dialog's default and, on Step 1, wipe the customer).
+  for (QPushButton* button : findChildren<QPushButton*>())
+    if (button->window() == this) button->setAutoDefault(false);
+  // A switched power unit shows the same motor in the new unit.
+  ProgramSettings().OnPowerChanged = [this] {
+    m_Editor->ShowPowerInUnitInForce();
+    UpdateUnitCaptions();
+  };
+}
+
+TProjectWizard::~TProjectWizard() {
+  ProgramSettings().OnPowerChanged = nullptr;
+  // The slots must not keep pointers to the fields of a form that is gone.
+  for (int slot = SlotFirst; slot <= SlotLast; ++slot) {
+    auto*& edit = SlotEdit[static_cast<std::size_t>(slot)];
+    if (dynamic_cast<TWizardSlotEdit*>(edit) != nullptr && isAncestorOf(dynamic_cast<TWizardSlotEdit*>(edit)))
+      edit = nullptr;
+  }
+}
+
+void TProjectWizard::ForgetProject() {
+  // setText, not clear(): the undo history of a field must not bring the text back.
+  for (QLineEdit* edit : {edtProject, edtContact, edtTitle, edtCompany, edtAddress, edtCity, edtState, edtZip,
+                          edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail, edtUtilityName}) {
+    edit->setText(QString());
+  }
+  rdoIncentiveOneTime->setChecked(true);
+  cboDemandUnit->setCurrentIndex(0);
+  m_Editor->ResetToDefaults();
+  m_Tree->BuildSystemsTree();
+  CurrentSystem = -1;
+  ResetResultLabels();
+  for (TGraphPanel* panel : {m_Results.SystemGraphPanel(), m_Results.ProjectGraphPanel()}) ClearCharts(panel);
+  lblStep4ProjectName->clear();
+  m_strCustomerAddress.clear();
+  EDIT_SYSTEM = false;
+  ReturnToEstimation = false;
+  SetGraphView(mpSteps);
+  SetStep3DefaultView();
+  Update_System_Counter();
+}
+
+void TProjectWizard::ShowStatusMessage(const QString& text) {
+  stbWizard->showMessage(text);
+}
+
+void TProjectWizard::AddStepPage(QWidget* page, const QString& caption) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(page->objectName() + u"_Scroll"_s);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(page);
+  PageControl1->addTab(scroll, caption);
+}
+
+void TProjectWizard::InitializeControlArrays() {
+  bool ok = true;
+  auto require = [this, &ok](auto* typeTag, const QString& name) {
+    using TControl = std::remove_pointer_t<decltype(typeTag)>;
+    if (findChild<TControl*>(name) == nullptr) ok = false;
+  };
+  for (int flow = 100; flow >= 10; flow -= 10)
+    require(static_cast<QCheckBox*>(nullptr), u"Peak%1"_s.arg(flow));
+  for (int i = 1; i <= 6; ++i) require(static_cast<QCheckBox*>(nullptr), u"G%1"_s.arg(i));
+  for (int i = 1; i <= 10; ++i) {
+    const QString n = QString::number(i);
+    require(static_cast<QWidget*>(nullptr), u"pnlStp3_EditSyst_FlowPercAndFlowTime"_s + n);
+    require(static_cast<QComboBox*>(nullptr), u"ccbStp3_EditSyst_FlowPercLabl"_s + n);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_EditSyst_WetBulbTemp"_s + n);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_ProjMgmt_DutyCycl"_s + n);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_ProjMgmt_FlowPerc"_s + n + u"_Valu"_s);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_ProjMgmt_FlowPercLabl"_s + n + u"_Valu"_s);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_ProjMgmt_FlowTime"_s + n + u"_Valu"_s);
+    require(static_cast<QWidget*>(nullptr), u"pnlStp3_ProjMgmt_FlowPercAndFlowTime"_s + n);
+    require(static_cast<QLabel*>(nullptr), u"lblStp3_ProjMgmt_UtilRateType"_s + n + u"_Valu"_s);
+  }
+  if (!ok) ReportProgramError(u"FanForm.FormCreate(): InitializeControlArrays() Failed"_s);
+}
+
+bool TProjectWizard::IsMultiSystemProject() const {
+  return CustomerInfo_Rec.Project_Type == 1;
+}
+
+QPushButton* TProjectWizard::RightButton() const {
+  return m_intRightButton == rbClose ? bibClose : bibContinue;
+}
+
+// The right button belongs to the standard bar: it shows only while that bar does.
+void TProjectWizard::SetRightButton(int mode) {
+  m_intRightButton = mode;
+  const bool standard = m_vmBottomBar.Current() == bbStandard;
+  bibContinue->setVisible(standard && mode == rbContinue);
+  bibClose->setVisible(standard && mode == rbClose);
+}
+
+void TProjectWizard::SetBottomBar(int bar) {
+  m_vmBottomBar.Set(bar);
+  SetRightButton(m_intRightButton);
+}
+
+void TProjectWizard::SetStep4OverviewForProject() {
+  m_vmStep4.Set(IsMultiSystemProject() ? s4MultiOverview : s4SingleOverview);
+}
+
+void TProjectWizard::SetStep3DefaultView() {
+  m_vmStep3.Set(IsMultiSystemProject() ? s3ProjectOverview : s3SystemEditor);
+  SetBottomBar(bbStandard);
+  SetRightButton(PageControl1->currentIndex() == PageControl1->count() - 1 ? rbClose : rbContinue);
+}
+
+void TProjectWizard::SetGraphView(int View) {
+  m_Results.SetGraphView(View);
+}
+
+void TProjectWizard::ShowWizard() {
+  FormShow();
+  ExecModal(*this);
+  FormClose();
+}
+
+void TProjectWizard::closeEvent(QCloseEvent* event) {
+  QDialog::closeEvent(event);
+}
+
+void TProjectWizard::keyPressEvent(QKeyEvent* event) {
+  // Esc on a chart panel closes that panel only.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && MainPageMode() != mpSteps) {
+    BitBtn5Click();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool TProjectWizard::HasPendingSystemEdit() const {
+  if (IsMultiSystemProject() && m_vmStep3.Current() != s3SystemEditor) return false;
+  return m_Editor->HasPendingEdit();
+}
+
+bool TProjectWizard::SettlePendingSystemEdit() {
+  if (!HasPendingSystemEdit()) return true;
+  const TMsgResult answer =
+      Dialogs().ShowMessage(u"The system has changes that were not applied. Apply them before closing?"_s,
+                            TMsgKind::Confirmation, mbYesNoCancel);
+  if (answer == TMsgResult::mrYes) {
+    if (!IsMultiSystemProject()) {
+      PrepareCalculation();
+    } else if (m_vmBottomBar.Current() == bbAdd) {
+      bibAddSystemClick();
+    } else {
+      bibUpdateSystemClick();
+    }
+    return true;
+  }
+  if (answer != TMsgResult::mrNo) return false;
+  const int system = IsMultiSystemProject() ? CurrentSystem : 1;
+  if (m_vmBottomBar.Current() != bbAdd && system >= 1 && system <= SystemCount()) {
+    LoadSystemIntoEditor(system);
+  } else {
+    m_Editor->MarkStored();
+  }
+  return true;
+}
+
+void TProjectWizard::reject() {
+  if (SettlePendingSystemEdit()) QDialog::reject();
+}
+
+void TProjectWizard::changeEvent(QEvent* event) {
+  // A dialog opened over the wizard: what is typed so far goes into the slots.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+    Set_Fields(iemEditToSlot);
+  QDialog::changeEvent(event);
+}
+
+TSlotEditForm::TFindResult TProjectWizard::FindSlotEdit(const QString& name, TSlotEditField*& edit) {
+  QWidget* widget = findChild<QWidget*>(name);
+  if (widget == nullptr) return TFindResult::Missing;
+  auto* field = qobject_cast<TWizardSlotEdit*>(widget);
+  if (field == nullptr) return TFindResult::NotAnEdit;
+  edit = field;
+  return TFindResult::Found;
+}
+
+QString TProjectWizard::ProjectName() const {
+  return edtProject->text();
+}
+QString TProjectWizard::ContactFor() const {
+  return edtContact->text();
+}
+QString TProjectWizard::CompanyFor() const {
+  return edtCompany->text();
+}
+QString TProjectWizard::TitleFor() const {
+  return edtTitle->text();
+}
+QString TProjectWizard::AddressFor() const {
+  return edtAddress->text();
+}
+QString TProjectWizard::CityFor() const {
+  return edtCity->text();
+}
+QString TProjectWizard::StateFor() const {
+  return edtState->text();
+}
+QString TProjectWizard::ZipFor() const {
+  return edtZip->text();
+}
+QString TProjectWizard::CountryFor() const {
+  return edtCountry->text();
+}
+QString TProjectWizard::AreaCodeFor() const {
+  return edtTelArea->text();
+}
+QString TProjectWizard::TelFor() const {
+  return edtTelNum->text();
+}
+QString TProjectWizard::FaxFor() const {
+  return edtFax->text();
+}
+QString TProjectWizard::EmailFor() const {
+  return edtEmail->text();
+}
+QString TProjectWizard::UtilityName() const {
+  return edtUtilityName->text();
+}
+QString TProjectWizard::UtilityRateText() const {
+  return Read_Slot_Edit_Text(4, Format_Slot_Current(4));
+}
+QString TProjectWizard::AlternateRateText() const {
+  return Read_Slot_Edit_Text(5, Format_Slot_Current(5));
+}
+QString TProjectWizard::DemandChargeText() const {
+  return Read_Slot_Edit_Text(6, Format_Slot_Current(6));
+}
+QString TProjectWizard::UtilityRebateText() const {
+  return Read_Slot_Edit_Text(7, Format_Slot_Current(7));
+}
+std::int32_t TProjectWizard::KvaKwIndex() const {
+  return std::max(0, cboDemandUnit->currentIndex());
+}
+bool TProjectWizard::IncentiveYearly() const {
+  return rdoIncentiveYearly->isChecked();
+}
+void TProjectWizard::RebuildSystemOrder() {
+  m_Tree->CollectSystemOrder();
+}
+
+QString TProjectWizard::ProjectNameText() const {
+  return edtProject->text();
+}
+
+QString TProjectWizard::PowerUnitText() const {
+  return ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected() ? u"kW"_s : u"HP"_s;
+}
+
+void TProjectWizard::UpdateUnitCaptions() {
+  for (QLabel* label : m_Editor->CurrencyLabels()) label->setText(CurrencySymbol);
+  lblUtilityRateUnit->setText(CurrencySymbol);
+  m_Editor->PowerUnitLabel()->setText(PowerUnitText());
+  m_Editor->SetRebateUnitCaptions(CurrencySymbol, PowerUnitText());
+}
+
+void TProjectWizard::Set_Fields(TInitializeEditMode Mode) {
+  m_Editor->Set_Fields(Mode);
+}
+
+void TProjectWizard::Transfer_Record_To_System(int RecNum) {
+  m_Editor->Transfer_Record_To_System(RecNum);
+}
+
+void TProjectWizard::Set_Application_Type(int ApplicationType) {
+  m_Editor->Set_Application_Type(ApplicationType);
+}
+
+void TProjectWizard::LoadSystemIntoEditor(int SystemIndex) {
+  m_Editor->Transfer_Record_To_System(SystemIndex);
+  m_Editor->Set_Fields(iemSlotToEdit);
+  m_Editor->MarkStored();
+}
+
+void TProjectWizard::Update_Record_System(int SystemIndex) {
+  m_Editor->Update_Record_System(SystemIndex);
+}
+
+void TProjectWizard::Update_System_Counter() {
+  lblSystemCounter->setText(QString::number(SystemCount()));
+}
+
+QComboBox* TProjectWizard::DefinedSystemsList() {
+  return cboDefinedSystems;
+}
+
+void TProjectWizard::SetDefinedSystemsListVisible(bool Visible) {
+  cboDefinedSystems->setVisible(Visible);
+}

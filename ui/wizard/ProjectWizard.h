@@ -1,0 +1,350 @@
+#pragma once
+// TProjectWizard, the project wizard: the one window in which a project is edited and its
+// results are viewed. An introduction panel, then five steps on a page control:
+// customer information, utility information, the system(s), the energy estimation and
+// the final report, with a bottom bar whose buttons follow the step.
+
+#include "data/ProjectWizardFields.h"
+#include "data/SlotEditField.h"
+#include "data/SlotTable.h"
+#include "report/results/ResultPresenter.h"
+#include "ui/tree/SystemsTreeHost.h"
+#include "ui/wizard/ViewMode.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QStatusBar;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TSystemEditor;
+class TSystemsTree;
+class TWizardSlotEdit;
+class TEmailReport;
+class TEnergyReportOutput;
+class TProjectWizardReport;
+struct TEnergyReportSections;
+
+// What the wizard asks of the main window and of the other forms. Unset hooks do nothing.
+struct TProjectWizardHooks {
+  std::function<void(const QString& topic)> GetHelp;
+  std::function<void()> ShowCalculator;
+  // Program Setup on its "Report Layout" (0) or "Carbon Footprint" (1) page.
+  std::function<void(int page)> ShowProgramSetup;
+  std::function<void()> SaveProject;
+  std::function<void()> SaveProjectAs;
+  std::function<void()> UpdateStatus;
+  // The wizard shows a new project, ready for the person's first edit.
+  std::function<void()> NewProjectShown;
+};
+
+inline constexpr int SetupPageReportLayout = 0;
+inline constexpr int SetupPageCarbonFootprint = 1;
+
+// Modes of the form's view groups.
+enum TFormMode { fmIntroduction = 1, fmMainPage = 2 };
+enum TMainPageMode { mpProjectGraph = 1, mpSystemGraph = 2, mpSteps = 3 };
+enum TStep3Mode { s3SystemEditor = 1, s3ProjectOverview = 2 };
+enum TStep4Mode { s4MultiOverview = 1, s4SingleOverview = 2, s4SystemCalculation = 3 };
+enum TBottomBar { bbAdd = 1, bbStandard = 2, bbUpdate = 3 };
+enum TRightButton { rbClose = 1, rbContinue = 2 };
+
+class TProjectWizard final : public QDialog,
+                             public TSlotEditForm,
+                             public TSystemsTreeHost,
+                             public TProjectWizardFields {
+  Q_OBJECT
+ public:
+  explicit TProjectWizard(QWidget* parent = nullptr);
+  ~TProjectWizard() override;
+
+  void SetHooks(TProjectWizardHooks hooks) { m_Hooks = std::move(hooks); }
+
+  // Showing and closing. ShowWizard shows the form modally (through ExecModal).
+  void ShowWizard();
+  void FormShow();
+  void FormClose();
+
+  // A line in the wizard's status bar (where an exported report went).
+  void ShowStatusMessage(const QString& text);
+  QStatusBar* StatusBar() const { return stbWizard; }
+
+  // Routines other forms use.
+  void PrepareCalculation();
+  void LoadCustomerInfoToForm();
+  void ClearInfoClick();
+  // Empties every form, list, chart and cached value of the project that was closed.
+  void ForgetProject();
+  void Update_System_Counter() override;
+  void Transfer_Record_To_System(int RecNum);
+  void Set_Fields(TInitializeEditMode Mode);
+  void Calculate_Single_System(int NumSys, int Mode) override;
+
+  // Handlers of the buttons, named after the form's controls.
+  void BitBtn22Click();  // "&Start Project"
+  void BitBtn4Click();   // introduction "&Help"
+  void BitBtn23Click();  // "&Main Menu"
+  void ContinueClick();
+  void GoBackClick();
+  void CloseButtonClick();
+  void HelpButtonClick();
+  void CalculatorButtonClick(bool ShiftHeld);
+  void PageControl1Change();
+  void BitBtn10Click();  // "Edit contact information"
+  void bibStp2_RstrClick();
+  void AddSystemClick();
+  void mnuEditSystemClick();
+  void tvwSystemsDblClick();
+  void mnuRemoveSystemClick();
+  void SystemCalcClick();
+  void PrintButtonClick();
+  void BitBtn25Click();  // "Customer Information"
+  void bibAddSystemClick();
+  void AddSystemGoBackClick();
+  void bibUpdateSystemClick();
+  void BitBtn11Click();           // "&Go Back" of the update bar
+  void BitBtn13Click();           // Step 4 "&Edit/View System"
+  void BitBtn12Click();           // Step 4 "&System Calculation"
+  void BitBtn14Click();           // "&Payback Graph Total Project"
+  void ShowFleet();               // "&Fleet": the systems table; a double-clicked system opens in the editor
+  void ShowSystemChart(int tab);  // the Step 4 chart buttons
+  void BitBtn5Click();            // "&Go Back" of the chart panels
+  void CfpButtonClick();
+  void cboDefinedSystemsChange(int item);
+  void BitBtn15Click();    // "Save"
+  void SaveButtonClick();  // "Save as..."
+  void EditReportButtonClick();
+  void Page_R1Click();
+  void Page_R2Click();
+  void Page_R2bClick();
+  void Page_R2cClick();
+  // The Step 5 report ways: preview, print, export in the chosen format, e-mail.
+  void PreviewReport();
+  void PrintReport();
+  void ExportButtonClick();
+  void EmailButtonClick();
+  // The report sections chosen on Step 5.
+  TEnergyReportSections ReportSections() const;
+
+  // The systems tree's wishes (TSystemsTreeHost).
+  QString ProjectNameText() const override;
+  QString PowerUnitText() const override;
+  void UpdateSystemsTabs_Project() override;
+  void UpdateSystemsTabs_NoSystems() override;
+  void UpdateSystemsTabs_SystemCategory(const QString& Caption, const QString& NumberOfSystems,
+                                        const QString& TotalPower) override;
+  void UpdateSystemsTabs_System() override;
+  void UpdateMainSystemData(int SystemIndex) override;
+  void Set_Application_Type(int ApplicationType) override;
+  void Show_Add_System_Page() override;
+  void Show_System_Page() override;
+  void LoadSystemIntoEditor(int SystemIndex) override;
+  void Update_Record_System(int SystemIndex) override;
+  void ShowProjectOverview() override;
+  void ResetResultLabels() override;
+  QComboBox* DefinedSystemsList() override;
+  void SetDefinedSystemsListVisible(bool Visible) override;
+
+  // The fields the project writer reads (TProjectWizardFields).
+  QString ProjectName() const override;
+  QString ContactFor() const override;
+  QString CompanyFor() const override;
+  QString TitleFor() const override;
+  QString AddressFor() const override;
+  QString CityFor() const override;
+  QString StateFor() const override;
+  QString ZipFor() const override;
+  QString CountryFor() const override;
+  QString AreaCodeFor() const override;
+  QString TelFor() const override;
+  QString FaxFor() const override;
+  QString EmailFor() const override;
+  QString UtilityName() const override;
+  QString UtilityRateText() const override;
+  QString AlternateRateText() const override;
+  QString DemandChargeText() const override;
+  QString UtilityRebateText() const override;
+  std::int32_t KvaKwIndex() const override;
+  bool IncentiveYearly() const override;
+  void RebuildSystemOrder() override;
+
+  // Slot-bound edits by component name (TSlotEditForm).
+  TFindResult FindSlotEdit(const QString& name, TSlotEditField*& edit) override;
+
+  // State and parts that the main window, the report and tests reach.
+  bool EDIT_SYSTEM = false;
+  bool WizardShown = false;
+  bool ReturnToEstimation = false;
+  QString CustomerAddressBlock() const { return m_strCustomerAddress; }
+  TSystemsTree& SystemsTree() const { return *m_Tree; }
+  TSystemEditor& Editor() const { return *m_Editor; }
+  QTabWidget* PageControl() const { return PageControl1; }
+  QTreeWidget* SystemsTreeControl() const { return tvwSystems; }
+  int FormMode() const { return m_vmForm.Current(); }
+  int MainPageMode() const { return m_Results.GraphView(); }
+  // The result presentation: result labels, charts and graph views.
+  TResultPresenter& Results() { return m_Results; }
+  int Step3Mode() const { return m_vmStep3.Current(); }
+  int Step4Mode() const { return m_vmStep4.Current(); }
+  int BottomBar() const { return m_vmBottomBar.Current(); }
+  int RightButtonMode() const { return m_intRightButton; }
+  QPushButton* RightButton() const;
+  // Refreshes the currency, power unit and weight captions from the settings in force.
+  void UpdateUnitCaptions();
+  void SetGraphView(int View);
+  // The energy report of this wizard: its view of the form, its output routine and the
+  // e-mail dialog.
+  TProjectWizardReport& ReportWizard() const { return *m_ReportWizard; }
+  TEnergyReportOutput& ReportOutput() const { return *m_ReportOutput; }
+  TEmailReport& EmailReport() const { return *m_EmailReport; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ public:
+  // Esc and the window's close button: a pending edit of the system editor is applied,
+  // dropped or kept open as the person answers.
+  void reject() override;
+
+ private:
+  // Construction (FanForm*.cpp).
+  void BuildIntroduction();
+  void BuildBottomArea();
+  void BuildStep1();
+  void BuildStep2();
+  void BuildStep3();
+  void BuildStep4();
+  void BuildStep5();
+  void BuildReportLinks(QWidget* links);
+  void BuildGraphPanels();
+  // Adds a step page to the page control; a page taller than the window scrolls.
+  void AddStepPage(QWidget* page, const QString& caption);
+  void InitializeControlArrays();
+  void ApplyFixedCaptions();
+  void SetStepCaptions();
+  void SetRightButton(int mode);
+  void SetBottomBar(int bar);
+  void SetStep4OverviewForProject();
+  void SetStep3DefaultView();
+  void ActivatePage(int index);
+  void AfterStepChange();
+  bool IsMultiSystemProject() const;
+  void LoadReportSections();
+  void StoreReportSections();
+  void UpdateReportSectionControls();
+  void CheckReportSections(QCheckBox* clicked);
+  void ApplyNewProjectChoices();
+  bool HasPendingSystemEdit() const;
+  // Asks what becomes of a pending edit; false when the person cancelled.
+  bool SettlePendingSystemEdit();
+  // The system the step pages show: the one selected in the tree, else the selector's.
+  int ShownSystem() const;
+  TResultSettings CurrentResultSettings() const;
+  QLineEdit* AddCustomerField(class QGridLayout* grid, int row, const QString& caption, const QString& name,
+                              int maxLength, int filter);
+
+  TProjectWizardHooks m_Hooks;
+  // Shift + "&Calculator": the next calculations write the developer dumps.
+  bool m_blnDebugLog = false;
+  std::unique_ptr<TSystemsTree> m_Tree;
+  TSystemEditor* m_Editor = nullptr;
+  QString m_strCustomerAddress;
+
+  TViewMode m_vmForm;
+  TResultPresenter m_Results;
+  TViewMode m_vmStep3;
+  TViewMode m_vmStep4;
+  TViewMode m_vmBottomBar;
+  int m_intRightButton = rbContinue;
+
+  // Form regions.
+  QWidget* pnlIntroduction = nullptr;
+  QWidget* pnlMainPage = nullptr;
+  QStatusBar* stbWizard = nullptr;
+  QWidget* pnlSteps = nullptr;
+  QWidget* pnlButtons = nullptr;
+  QWidget* pnlGraphProject = nullptr;
+  QWidget* pnlGraphSystem = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QTabWidget* tpcGraphSystem = nullptr;
+  QTabWidget* tpcGraphProject = nullptr;
+  std::array<QLabel*, 5> m_lblIntroSteps{};
+  QCheckBox* chkIntroScreen = nullptr;
+
+  // Bottom area.
+  QPushButton* bibHelp = nullptr;
+  QPushButton* bibCalculator = nullptr;
+  QPushButton* bibAddSystem = nullptr;
+  QPushButton* bibAddSystemGoBack = nullptr;
+  QPushButton* bibGoBack = nullptr;
+  QPushButton* bibContinue = nullptr;
+  QPushButton* bibClose = nullptr;
+  QPushButton* bibUpdateSystem = nullptr;
+  QPushButton* bibUpdateGoBack = nullptr;
+
+  // Step 1 and Step 2.
+  QLineEdit* edtProject = nullptr;
+  QLineEdit* edtContact = nullptr;
+  QLineEdit* edtTitle = nullptr;
+  QLineEdit* edtCompany = nullptr;
+  QLineEdit* edtAddress = nullptr;
+  QLineEdit* edtCity = nullptr;
+  QLineEdit* edtState = nullptr;
+  QLineEdit* edtZip = nullptr;
+  QLineEdit* edtCountry = nullptr;
+  QLineEdit* edtTelArea = nullptr;
+  QLineEdit* edtTelNum = nullptr;
+  QLineEdit* edtFax = nullptr;
+  QLineEdit* edtEmail = nullptr;
+  QLineEdit* edtUtilityName = nullptr;
+  QRadioButton* rdoIncentiveOneTime = nullptr;
+  QRadioButton* rdoIncentiveYearly = nullptr;
+  QComboBox* cboDemandUnit = nullptr;
+  QLabel* lblUtilityRateUnit = nullptr;
+
+  // Step 3 overview.
+  QWidget* pnlStep3Editor = nullptr;
+  QWidget* pnlStep3Overview = nullptr;
+  QTreeWidget* tvwSystems = nullptr;
+  QTabWidget* tpcSystems = nullptr;
+  QWidget* tabNavigation = nullptr;
+  QWidget* tabCategory = nullptr;
+  QWidget* tabMainSystemData = nullptr;
+  QLabel* lblSystemCounter = nullptr;
+  QWidget* pnlDaysPerWeek = nullptr;
+  QWidget* pnlWeeksPerYear = nullptr;
+
+  // Step 4.
+  QWidget* pnlStep4Overview = nullptr;
+  QWidget* pnlStep4Selector = nullptr;
+  QWidget* pnlStep4ProjectTotals = nullptr;
+  QWidget* pnlStep4SystemCalculation = nullptr;
+  QComboBox* cboDefinedSystems = nullptr;
+  QLabel* lblStep4ProjectName = nullptr;
+
+  // Step 5.
+  QRadioButton* Page_R1 = nullptr;
+  QRadioButton* Page_R2 = nullptr;
+  QCheckBox* Page_R2b = nullptr;
+  QCheckBox* Page_R2c = nullptr;
+  std::array<QCheckBox*, 6> m_chkShowReportChart{};
+  QComboBox* ExportSelection = nullptr;
+
+  // The energy report (destroyed in reverse order: the dialog first).
+  std::unique_ptr<TProjectWizardReport> m_ReportWizard;
+  std::unique_ptr<TEnergyReportOutput> m_ReportOutput;
+  std::unique_ptr<TEmailReport> m_EmailReport;
+};

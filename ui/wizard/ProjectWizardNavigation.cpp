@@ -1,0 +1,272 @@
+// Showing and closing the wizard, the step navigation with its view modes, and the
+// calculation that every step change runs.
+#include "ui/wizard/ProjectWizard.h"
+
+#include "ui/editor/SystemEditor.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/wizard/FormParts.h"
+
+#include "data/CustomerInfo.h"
+#include "data/ProjectGlobals.h"
+#include "model/Shared.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum TStepPage { Step1 = 0, Step2 = 1, Step3 = 2, Step4 = 3, Step5 = 4 };
+
+}  // namespace
+
+void TProjectWizard::SetStepCaptions() {
+  const bool multi = IsMultiSystemProject();
+  const QString step1 = multi ? u"Project and Customer Information"_s : u"Customer Information"_s;
+  const QString step3 = multi ? u"Define System(s) / Project Overview"_s : u"Define System"_s;
+  PageControl1->setTabText(Step1, u"Step 1. "_s + step1);
+  PageControl1->setTabText(Step2, u"Step 2. Utility Information"_s);
+  PageControl1->setTabText(Step3, u"Step 3. "_s + step3);
+  PageControl1->setTabText(Step4, u"Step 4. Energy Estimation"_s);
+  PageControl1->setTabText(Step5, u"Step 5. Final Report"_s);
+  const std::array<QString, 5> intro{step1, u"Utility Information"_s, step3, u"Energy Estimation"_s,
+                                     u"View, Print or E-mail Energy Savings Estimation Report"_s};
+  for (std::size_t i = 0; i < intro.size(); ++i) m_lblIntroSteps[i]->setText(intro[i]);
+}
+
+void TProjectWizard::ApplyFixedCaptions() {
+  findChild<QLabel*>(u"lblStp4_Over_Head"_s)
+      ->setText(u"Payback Estimation for Selected %1"_s.arg(u"New Motor"_s));
+  m_Editor->NoteLabel()->clear();
+  m_Editor->NoteLabel()->hide();
+}
+
+void TProjectWizard::FormShow() {
+  LoadReportSections();
+  EDIT_SYSTEM = false;
+  WizardShown = false;
+  ReturnToEstimation = false;
+  UpdateUnitCaptions();
+  SetStepCaptions();
+  m_Results.ResetXAxisMaxLists();
+  ResetResultLabels();
+  PageControl1->setCurrentIndex(Step1);
+  SetRightButton(rbContinue);
+  SetStep4OverviewForProject();
+  SetStep3DefaultView();
+  if (!IntroScreenShown || ResumingProject) {
+    m_vmForm.Set(fmMainPage);
+    edtProject->setFocus();
+  } else {
+    m_vmForm.Set(fmIntroduction);
+  }
+  Set_Fields(iemSlotToEdit);
+  m_Editor->AdoptPowerUnitInForce();
+  const bool newProject = NewProjectChoice;
+  if (newProject) ApplyNewProjectChoices();
+  m_Tree->BuildSystemsTree();
+  m_Editor->MarkStored();
+  NewProjectChoice = false;
+  WizardShown = true;
+  if (newProject && m_Hooks.NewProjectShown) m_Hooks.NewProjectShown();
+}
+
+void TProjectWizard::ApplyNewProjectChoices() {
+  m_Editor->BypassCheck()->setChecked(false);
+  m_Editor->AutoSearchCheck()->setChecked(false);
+  rdoIncentiveOneTime->setChecked(true);
+  m_Editor->RebateOneTime()->setChecked(true);
+  m_Editor->RebateUnitList()->setCurrentIndex(0);
+  m_Editor->VoltageList()->setCurrentIndex(0);
+  m_Editor->Set_Application_Type(std::max(0, NewApplicationType));
+  for (int slot = 16; slot <= 35; ++slot)
+    Set_Slot_Value(slot, true, SlotTable[static_cast<std::size_t>(slot)].Default_Value);
+  const int flowControl = m_Editor->FlowControlList()->findData(4);
+  if (flowControl >= 0) m_Editor->FlowControlList()->setCurrentIndex(flowControl);
+}
+
+void TProjectWizard::FormClose() {
+  StoreReportSections();
+  WizardShown = false;
+  SetStep3DefaultView();
+  SetGraphView(mpSteps);
+  PageControl1->setCurrentIndex(Step1);
+  if (m_Hooks.UpdateStatus) m_Hooks.UpdateStatus();
+}
+
+void TProjectWizard::PrepareCalculation() {
+  m_strCustomerAddress.clear();
+  auto addLine = [this](const QString& line) {
+    if (line.isEmpty()) return;
+    if (!m_strCustomerAddress.isEmpty()) m_strCustomerAddress += u'\n';
+    m_strCustomerAddress += line;
+  };
+  addLine(edtContact->text());
+  addLine(edtTitle->text());
+  addLine(edtCompany->text());
+  addLine(edtAddress->text());
+  if (!edtCity->text().isEmpty())
+    addLine(edtCity->text() + u", "_s + edtState->text() + u' ' + edtZip->text());
+
+  if (IsMultiSystemProject()) {
+    for (int i = 1; i <= SystemCount(); ++i) Calculate_Single_System(i, 0);
+    // The last calculation fills the labels and charts: it must be the system that the
+    // tree and the selector name.
+    if (const int shown = ShownSystem(); shown > 0) UpdateMainSystemData(shown);
+  } else {
+    SetSystemCount(1);
+    CurrentSystem = 1;
+    Update_Record_System(1);
+    Calculate_Single_System(1, 0);
+  }
+}
+
+int TProjectWizard::ShownSystem() const {
+  if (CurrentSystem >= 1 && CurrentSystem <= SystemCount()) return CurrentSystem;
+  const int listed = cboDefinedSystems->currentIndex() >= 0 ? cboDefinedSystems->currentData().toInt() : 0;
+  return listed >= 1 && listed <= SystemCount() ? listed : 0;
+}
+
+// Activating a page from the program is no tab change of the person.
+void TProjectWizard::ActivatePage(int index) {
+  const bool shown = WizardShown;
+  WizardShown = false;
+  PageControl1->setCurrentIndex(index);
+  WizardShown = shown;
+}
+
+void TProjectWizard::AfterStepChange() {
+  SetRightButton(PageControl1->currentIndex() == PageControl1->count() - 1 ? rbClose : rbContinue);
+  SetStep4OverviewForProject();
+  lblStep4ProjectName->setText(edtProject->text());
+  // Each step starts with the cursor in its first field.
+  FocusFirstField(PageControl1->currentWidget());
+}
+
+void TProjectWizard::ContinueClick() {
+  PrepareCalculation();
+  for (int i = PageControl1->currentIndex() + 1; i < PageControl1->count(); ++i) {
+    if (PageControl1->isTabVisible(i)) {
+      ActivatePage(i);
+      break;
+    }
+  }
+  AfterStepChange();
+}
+
+void TProjectWizard::GoBackClick() {
+  PrepareCalculation();
+  const int current = PageControl1->currentIndex();
+  if (current == Step1) {
+    CloseButtonClick();
+    return;
+  }
+  if (!(current == Step4 && m_vmStep4.Current() == s4SystemCalculation)) {
+    for (int i = current - 1; i >= 0; --i) {
+      if (PageControl1->isTabVisible(i)) {
+        ActivatePage(i);
+        break;
+      }
+    }
+  }
+  AfterStepChange();
+}
+
+void TProjectWizard::PageControl1Change() {
+  if (!WizardShown) return;
+  PrepareCalculation();
+  if (PageControl1->currentIndex() != Step3) SetStep3DefaultView();
+  AfterStepChange();
+}
+
+void TProjectWizard::CloseButtonClick() {
+  done(QDialog::Accepted);
+}
+
+void TProjectWizard::BitBtn22Click() {
+  m_vmForm.Set(fmMainPage);
+  edtProject->setFocus();
+}
+
+void TProjectWizard::BitBtn4Click() {
+  if (m_Hooks.GetHelp) m_Hooks.GetHelp(u"NEW_PROJECT"_s);
+}
+
+void TProjectWizard::BitBtn23Click() {
+  done(QDialog::Rejected);
+}
+
+void TProjectWizard::HelpButtonClick() {
+  const int page = PageControl1->currentIndex();
+  const QString topic = page >= Step1 && page <= Step5 ? u"Step_%1"_s.arg(page + 1) : u"contents"_s;
+  if (m_Hooks.GetHelp) m_Hooks.GetHelp(topic);
+}
+
+void TProjectWizard::CalculatorButtonClick(bool ShiftHeld) {
+  if (ShiftHeld) {
+    m_blnDebugLog = true;
+    PrepareCalculation();
+    m_blnDebugLog = false;
+  } else if (m_Hooks.ShowCalculator) {
+    m_Hooks.ShowCalculator();
+  }
+}
+
+void TProjectWizard::BitBtn10Click() {
+  if (m_Hooks.ShowProgramSetup) m_Hooks.ShowProgramSetup(SetupPageReportLayout);
+  UpdateUnitCaptions();
+  PageControl1Change();
+}
+
+void TProjectWizard::EditReportButtonClick() {
+  BitBtn10Click();
+}
+
+void TProjectWizard::CfpButtonClick() {
+  if (m_Hooks.ShowProgramSetup) m_Hooks.ShowProgramSetup(SetupPageCarbonFootprint);
+  UpdateUnitCaptions();
+  PageControl1Change();
+}
+
+void TProjectWizard::BitBtn25Click() {
+  ActivatePage(Step1);
+  PageControl1Change();
+}
+
+void TProjectWizard::PrintButtonClick() {
+  ActivatePage(Step5);
+  AfterStepChange();
+  PrintReport();
+}
+
+void TProjectWizard::BitBtn15Click() {
+  if (m_Hooks.SaveProject) m_Hooks.SaveProject();
+}
+
+void TProjectWizard::SaveButtonClick() {
+  if (m_Hooks.SaveProjectAs) m_Hooks.SaveProjectAs();
+}
+
+void TProjectWizard::BitBtn5Click() {
+  SetGraphView(mpSteps);
+}
+
+void TProjectWizard::ShowSystemChart(int tab) {
+  m_Results.ShowGraphPage(tpcGraphSystem->widget(tab));
+}
+
+void TProjectWizard::BitBtn14Click() {
+  if (IsMultiSystemProject()) {
+    bool ok = false;
+    m_Tree->CheckSystemsDefined(ok, CheckOfferingToAdd);
+    if (!ok) return;
+  }
+  Calculate_Single_System(CurrentSystem, 0);
+  m_Results.ShowProjectGraph();
+}

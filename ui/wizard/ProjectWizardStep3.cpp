@@ -1,0 +1,273 @@
+// Step 3: the system editor (single-system project, or adding and editing) and the
+// project overview of a multi-system project: counter, systems tree, its tab area and
+// the buttons.
+#include "ui/wizard/ProjectWizard.h"
+
+#include "report/results/ResultSlots.h"
+#include "ui/editor/SystemEditor.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/tree/SystemsTreeWidget.h"
+#include "ui/wizard/FormParts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One caption and one value label per row; returns the caption.
+QLabel* AddValueRow(QGridLayout* grid, int row, const QString& caption, const QString& valueName,
+                    const QString& captionName = {}) {
+  QWidget* parent = grid->parentWidget();
+  QLabel* label = MakeLabel(parent, caption, captionName);
+  QLabel* value = MakeValueLabel(parent, valueName);
+  value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(value, row, 1);
+  return label;
+}
+
+}  // namespace
+
+void TProjectWizard::BuildStep3() {
+  auto* page = new QWidget;
+  page->setObjectName(u"TabSheet3"_s);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  pnlStep3Editor = new QWidget(page);
+  pnlStep3Editor->setObjectName(u"pnlStp3_EditSyst"_s);
+  TProjectWideControls controls{edtUtilityName, rdoIncentiveOneTime, rdoIncentiveYearly, cboDemandUnit};
+  m_Editor = new TSystemEditor(this, pnlStep3Editor, controls);
+  layout->addWidget(pnlStep3Editor, 1);
+
+  pnlStep3Overview = new QWidget(page);
+  pnlStep3Overview->setObjectName(u"pnlStp3_ProjMgmt"_s);
+  auto* overview = new QVBoxLayout(pnlStep3Overview);
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(MakeLabel(pnlStep3Overview, u"Project Overview"_s, u"lblStp3_ProjMgmt_Head"_s));
+  heading->addStretch(1);
+  heading->addWidget(MakeLabel(pnlStep3Overview, u"Number of systems currently defined in this project:"_s));
+  lblSystemCounter = MakeLabel(pnlStep3Overview, u"0"_s, u"lblStp3_ProjMgmt_NumbOfSystDefn"_s);
+  heading->addWidget(lblSystemCounter);
+  overview->addLayout(heading);
+
+  auto* body = new QHBoxLayout;
+  auto* tree = new TSystemsTreeWidget(pnlStep3Overview);
+  tvwSystems = tree;
+  tvwSystems->setObjectName(u"tvwSystems"_s);
+  tvwSystems->setMinimumWidth(300);
+  body->addWidget(tvwSystems, 2);
+
+  tpcSystems = new QTabWidget(pnlStep3Overview);
+  tpcSystems->setObjectName(u"tpcSystems"_s);
+  tabNavigation = new QWidget;
+  tabNavigation->setObjectName(u"tabNavigation"_s);
+  auto* navigation = new QVBoxLayout(tabNavigation);
+  QLabel* help =
+      MakeLabel(tabNavigation,
+                u"To add a system, click \"Add System\" and enter the system's data.\n\n"
+                u"To edit a system, select it in the tree and click \"Edit System\", or double-click it.\n\n"
+                u"To remove a system, select it and click \"Remove System\".\n\n"
+                u"To rename a system, edit it and change its name.\n\n"
+                u"Drag a system onto another one to change the order of the report."_s);
+  help->setWordWrap(true);
+  navigation->addWidget(help);
+  QPushButton* customer = MakeButton(tabNavigation, u"Customer Information"_s, u"BitBtn25"_s);
+  navigation->addWidget(customer, 0, Qt::AlignLeft);
+  navigation->addStretch(1);
+
+  tabCategory = new QWidget;
+  tabCategory->setObjectName(u"tabApplTypeAggr"_s);
+  auto* category = new QGridLayout(tabCategory);
+  AddValueRow(category, 0, u"Number of Systems:"_s, u"lblApplTypeAggr_NumbOfSyst_Valu"_s);
+  AddValueRow(category, 1, u"Total Power:"_s, u"lblApplTypeAggr_TotlPowr_Valu"_s);
+  category->setRowStretch(2, 1);
+  category->setColumnStretch(1, 1);
+
+  tabMainSystemData = new QWidget;
+  tabMainSystemData->setObjectName(u"tabMainSystemData"_s);
+  auto* data = new QGridLayout(tabMainSystemData);
+  data->setVerticalSpacing(4);
+  int row = 0;
+  auto add = [&](const QString& caption, const QString& name, const QString& captionName = {}) {
+    return AddValueRow(data, row++, caption, name, captionName);
+  };
+  add(u"System:"_s, u"lblStp3_ProjMgmt_SystIden_Valu"_s);
+  add(u"Type:"_s, u"lblStp3_ProjMgmt_ApplType_Valu"_s);
+  add(u"Motor Power:"_s, u"lblStp3_ProjMgmt_MotrPowr_Valu"_s, u"lblStp3_ProjMgmt_MotrPowr"_s);
+  QLabel* oldEff = add(QString(), u"lblStp3_ProjMgmt_MotrEffc_Valu"_s, u"lblStp3_ProjMgmt_MotrEffc"_s);
+  data->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(OldMotorClassLabel)), row - 1, 2);
+  add(u"Times Rewound:"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"_s,
+      u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd"_s);
+  add(u"Eff. Lost/Rewind:"_s, u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd_Valu"_s,
+      u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd"_s);
+  QLabel* newEff =
+      add(QString(), u"lblStp3_ProjMgmt_DrivMotrEffc_Valu"_s, u"lblStp3_ProjMgmt_DrivMotrEffc"_s);
+  data->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(NewMotorClassLabel)), row - 1, 2);
+  QLabel* newPrice = add(QString(), u"lblStp3_ProjMgmt_DrivPric_Valu"_s, u"lblStp3_ProjMgmt_DrivPric"_s);
+  add(u"Install Cost:"_s, u"lblStp3_ProjMgmt_DrivInstCost_Valu"_s, u"lblStp3_ProjMgmt_DrivInstCost"_s);
+  QLabel* rewind = add(QString(), u"lblStp3_ProjMgmt_MotrPric_Valu"_s, u"lblStp3_ProjMgmt_MotrPric"_s);
+  add(u"# Systems:"_s, u"lblStp3_ProjMgmt_NumbOfSyst_Valu"_s, u"lblStp3_ProjMgmt_NumbOfSyst"_s);
+  QLabel* rebate =
+      add(QString(), u"lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu"_s, u"lblStp3_ProjMgmt_UtilMotrPowrRebt"_s);
+  QLabel* rate = add(QString(), u"lblStp3_ProjMgmt_UtilRate_Valu"_s, u"lblStp3_ProjMgmt_UtilRate"_s);
+  // Slot 49 writes the caption of the hours row itself.
+  data->addWidget(MakeLabel(tabMainSystemData, u"Hours per Day:"_s, u"lblStp3_ProjMgmt_HorsPerDayOrYear"_s),
+                  row, 0);
+  data->addWidget(MakeValueLabel(tabMainSystemData, u"lblStp3_ProjMgmt_HorsPerDayOrYear_Valu"_s), row++, 1);
+  pnlDaysPerWeek =
+      add(u"Days per Week:"_s, u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s, u"lblStp3_ProjMgmt_DaysPerWeek"_s);
+  pnlWeeksPerYear =
+      add(u"Weeks per Year:"_s, u"lblStp3_ProjMgmt_WeekPerYear_Valu"_s, u"lblStp3_ProjMgmt_WeekPerYear"_s);
+  for (QLabel* value : tabMainSystemData->findChildren<QLabel*>()) {
+    if (value->objectName().endsWith(u"_Valu"_s)) value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  data->setRowStretch(row, 1);
+  data->setColumnStretch(1, 1);
+  // The slot titles of the captions that name a slot.
+  for (auto [label, slot] :
+       {std::pair{oldEff, 10}, {newEff, 93}, {newPrice, 12}, {rewind, 95}, {rebate, 92}, {rate, 4}})
+    label->setText(TitleCaption(Slot_Title(slot)));
+
+  // Result labels of inputs this edition does not offer; the report reads them too.
+  auto* notOffered = new QWidget(tabMainSystemData);
+  notOffered->setObjectName(u"pnlStp3_ProjMgmt_NotOffered"_s);
+  notOffered->hide();
+  auto* hiddenGrid = new QGridLayout(notOffered);
+  int hiddenRow = 0;
+  for (const char16_t* name :
+       {u"lblStp3_ProjMgmt_CataNumb_Valu", u"lblStp3_ProjMgmt_FlowMiniHead_Valu",
+        u"lblStp3_ProjMgmt_FlowType_Valu", u"lblStp3_ProjMgmt_MotrFla_Valu", u"lblStp3_ProjMgmt_MotrRpm_Valu",
+        u"lblStp3_ProjMgmt_MotrVltg_Valu", u"lblStp3_ProjMgmt_UtilAltrRate_Valu",
+        u"lblStp3_ProjMgmt_UtilDmndChrg_Valu", u"lblStp3_ProjMgmt_UtilDmndChrgRebt_Valu",
+        u"lblStp3_ProjMgmt_UtilInctRebt_Valu"}) {
+    hiddenGrid->addWidget(MakeValueLabel(notOffered, QString::fromUtf16(name)), hiddenRow++, 0);
+  }
+  // Captions the report prints beside values of inputs this edition does not offer, and
+  // the headings of its cost and CO2 blocks.
+  for (auto [caption, name] : {std::pair{u"Catalog Number:", u"lblStp3_ProjMgmt_CataNumb"},
+                               {u"Minimum Head:", u"lblStp3_ProjMgmt_FlowMiniHead"},
+                               {u"Full Load Amps:", u"lblStp3_ProjMgmt_MotrFla"},
+                               {u"Motor Speed (RPM):", u"lblStp3_ProjMgmt_MotrRpm"},
+                               {u"Voltage:", u"lblStp3_ProjMgmt_MotrVltg"},
+                               {u"Alternate Rate:", u"lblStp3_ProjMgmt_UtilAltrRate"},
+                               {u"Demand Charge:", u"lblStp3_ProjMgmt_UtilDmndChrg"},
+                               {u"Demand Charge Rebate:", u"lblStp3_ProjMgmt_UtilDmndChrgRebt"},
+                               {u"Utility Incentive:", u"lblStp3_ProjMgmt_UtilInctRebt"},
+                               {u"Cost Data", u"lblStp3_EditSyst_DrivData"},
+                               {u"Motor Selection", u"lblStp3_EditSyst_DrivSele"},
+                               {u"New Motor:", u"lblStp4_Over_CrbnFtpr_VariSpedDriv"},
+                               {u"Old Motor:", u"lblStp4_Over_CrbnFtpr_FlowCtrl"}}) {
+    hiddenGrid->addWidget(MakeLabel(notOffered, QString::fromUtf16(caption), QString::fromUtf16(name)),
+                          hiddenRow++, 0);
+  }
+  // The duty-cycle display: ten rows of four labels each (not offered in this edition).
+  auto* dutyCycle = new QWidget(notOffered);
+  dutyCycle->setObjectName(u"pnlStp3_ProjMgmt_DutyCycl"_s);
+  auto* dutyRows = new QVBoxLayout(dutyCycle);
+  for (int point = 1; point <= 10; ++point) {
+    const QString n = QString::number(point);
+    auto* rowPanel = new QWidget(dutyCycle);
+    rowPanel->setObjectName(u"pnlStp3_ProjMgmt_FlowPercAndFlowTime"_s + n);
+    auto* line = new QHBoxLayout(rowPanel);
+    const QStringList names{
+        u"lblStp3_ProjMgmt_DutyCycl"_s + n, u"lblStp3_ProjMgmt_FlowPerc"_s + n + u"_Valu"_s,
+        u"lblStp3_ProjMgmt_FlowPercLabl"_s + n + u"_Valu"_s, u"lblStp3_ProjMgmt_FlowTime"_s + n + u"_Valu"_s,
+        u"lblStp3_ProjMgmt_UtilRateType"_s + n + u"_Valu"_s};
+    for (const QString& name : names) line->addWidget(MakeLabel(rowPanel, {}, name));
+    dutyRows->addWidget(rowPanel);
+  }
+  hiddenGrid->addWidget(dutyCycle, hiddenRow, 0);
+
+  tpcSystems->addTab(tabNavigation, u"Navigation"_s);
+  tpcSystems->addTab(tabCategory, u"Systems"_s);
+  tpcSystems->addTab(tabMainSystemData, u"Main System Data"_s);
+  body->addWidget(tpcSystems, 3);
+  overview->addLayout(body, 1);
+
+  auto* buttons = new QHBoxLayout;
+  QPushButton* edit = MakeButton(pnlStep3Overview, u"&Edit System"_s, u"EditSystem"_s);
+  QPushButton* remove = MakeButton(pnlStep3Overview, u"&Remove System"_s, u"RemoveSystem"_s);
+  QPushButton* addButton = MakeButton(pnlStep3Overview, u"&Add System"_s, u"AddSystem"_s);
+  QPushButton* calc = MakeButton(pnlStep3Overview, u"&System Calculation"_s, u"SystemCalc"_s);
+  QPushButton* print = MakeButton(pnlStep3Overview, u"Print"_s, u"PrintButton"_s);
+  for (QPushButton* button : {edit, remove, addButton, calc, print}) buttons->addWidget(button);
+  buttons->addStretch(1);
+  overview->addLayout(buttons);
+  layout->addWidget(pnlStep3Overview, 1);
+  AddStepPage(page, QString());
+
+  auto* menu = new QMenu(tvwSystems);
+  menu->setObjectName(u"pmnSystems"_s);
+  connect(menu->addAction(u"Add System"_s), &QAction::triggered, this, [this] { AddSystemClick(); });
+  connect(menu->addAction(u"Edit System"_s), &QAction::triggered, this, [this] { mnuEditSystemClick(); });
+  connect(menu->addAction(u"System Calculation"_s), &QAction::triggered, this, [this] { SystemCalcClick(); });
+  menu->addSeparator();
+  connect(menu->addAction(u"Remove System"_s), &QAction::triggered, this, [this] { mnuRemoveSystemClick(); });
+  tree->SetPopupMenu(menu);
+
+  m_Tree = std::make_unique<TSystemsTree>(*this, tvwSystems);
+  tree->SetSystemsTree(m_Tree.get());
+  connect(tree, &TSystemsTreeWidget::nodeClicked, this, [this] { m_Tree->RefreshSystemsTabs(); });
+  connect(tree, &TSystemsTreeWidget::nodeDropped, this, [this] {
+    m_Tree->RefreshSystemsTabs();
+    // A new order is an edit: the status refresh compares the project with its file.
+    if (m_Hooks.UpdateStatus) m_Hooks.UpdateStatus();
+  });
+  connect(tree, &TSystemsTreeWidget::nodeDoubleClicked, this, [this] { tvwSystemsDblClick(); });
+  // Enter and Delete act on the highlighted node, as a double click and the pop-up menu do.
+  connect(tree, &TSystemsTreeWidget::nodeActivated, this, [this] {
+    m_Tree->RefreshSystemsTabs();
+    tvwSystemsDblClick();
+  });
+  connect(tree, &TSystemsTreeWidget::nodeDeleteRequested, this, [this] {
+    m_Tree->RefreshSystemsTabs();
+    mnuRemoveSystemClick();
+  });
+  connect(customer, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
+  connect(edit, &QPushButton::clicked, this, [this] { mnuEditSystemClick(); });
+  connect(remove, &QPushButton::clicked, this, [this] { mnuRemoveSystemClick(); });
+  connect(addButton, &QPushButton::clicked, this, [this] { AddSystemClick(); });
+  connect(calc, &QPushButton::clicked, this, [this] { SystemCalcClick(); });
+  connect(print, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
+}
+
+void TProjectWizard::UpdateSystemsTabs_Project() {
+  tpcSystems->setTabVisible(0, true);
+  tpcSystems->setCurrentIndex(0);
+  tpcSystems->setTabVisible(1, false);
+  tpcSystems->setTabVisible(2, false);
+}
+
+void TProjectWizard::UpdateSystemsTabs_NoSystems() {
+  UpdateSystemsTabs_Project();
+}
+
+void TProjectWizard::UpdateSystemsTabs_SystemCategory(const QString& Caption, const QString& NumberOfSystems,
+                                                      const QString& TotalPower) {
+  tpcSystems->setTabVisible(1, true);
+  tpcSystems->setTabText(1, Caption);
+  tpcSystems->setCurrentIndex(1);
+  tpcSystems->setTabVisible(0, false);
+  tpcSystems->setTabVisible(2, false);
+  findChild<QLabel*>(u"lblApplTypeAggr_NumbOfSyst_Valu"_s)->setText(NumberOfSystems);
+  findChild<QLabel*>(u"lblApplTypeAggr_TotlPowr_Valu"_s)->setText(TotalPower);
+}
+
+void TProjectWizard::UpdateSystemsTabs_System() {
+  tpcSystems->setTabVisible(2, true);
+  tpcSystems->setCurrentIndex(2);
+  tpcSystems->setTabVisible(0, false);
+  tpcSystems->setTabVisible(1, false);
+}

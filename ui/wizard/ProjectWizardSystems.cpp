@@ -1,0 +1,202 @@
+// The systems of the project on the wizard: adding, editing, updating and removing them
+// through the systems tree, the system calculation views, and the recalculation of one
+// system with its result labels.
+#include "ui/wizard/ProjectWizard.h"
+
+#include "ui/editor/SystemEditor.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/wizard/FormParts.h"
+
+#include "data/CustomerInfo.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectGlobals.h"
+#include "model/DebugDump.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int PageStep3 = 2;
+constexpr int PageStep4 = 3;
+// The present installation ("Old Motor") is flow-control alternative 3.
+constexpr std::int32_t PresentFlowControl = 3;
+}  // namespace
+
+TResultSettings TProjectWizard::CurrentResultSettings() const {
+  TResultSettings settings;
+  settings.CurrencySymbol = CurrencySymbol;
+  settings.MetricUnits = MetricUnits;
+  settings.AutoPowerUnit = AutoPowerUnit;
+  settings.Co2UserDescription = CfpTitle;
+  settings.ProjectName = edtProject->text();
+  settings.FanFlowControls.clear();
+  const QComboBox* flowControls = m_Editor->FlowControlList();
+  for (int i = 0; i < flowControls->count(); ++i)
+    settings.FanFlowControls.append({flowControls->itemData(i).toInt(), flowControls->itemText(i)});
+  const QComboBox* voltages = m_Editor->VoltageList();
+  for (int i = 0; i < voltages->count(); ++i) settings.Voltages.append(voltages->itemText(i).toDouble());
+  settings.SystemTitle = [](std::int32_t index) { return TSystemsTree::GetSystemTitle(index); };
+  if (m_blnDebugLog) {
+    settings.DebugDump = [](std::int32_t index) {
+      WriteSystemDebugDump(index);
+      WriteProjectDebugDump();
+    };
+  }
+  return settings;
+}
+
+void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
+  TProjectAnalysis* project = ProjectAnalysis();
+  if (project == nullptr) return;
+  if (IsMultiSystemProject()) {
+    // Step 2 is project-wide in a multi-system project; these copies are no edit.
+    for (int slot : {5, 6, 13, 7, 4}) m_Editor->Initialize_Edit_ByIndex(slot, iemEditToSlot);
+    project->SetUtility_IncentiveRebateInterval(rdoIncentiveOneTime->isChecked() ? 1 : 0);
+    project->SetUtility_Rebate(Slot_Value(7));
+    if (TSystemAnalysis* system = project->SystemAnalysis(NumSys)) {
+      system->SetAlternate_Rate(Slot_Value(5));
+      system->SetDemand_Charge(Slot_Value(6));
+      system->SetDemand_Rebate(Slot_Value(13));
+      system->SetKw_Kva(std::max(0, cboDemandUnit->currentIndex()));
+      system->SetUtility_Rate(Slot_Value(4));
+    }
+  }
+  TProjectAnalysisSettings settings;
+  bool ok = false;
+  TProjectAnalysis::Clear(ok, settings);
+  settings.Mode = Mode;
+  settings.SystemIndex = NumSys;
+  m_Results.SetSettings(CurrentResultSettings());
+  m_Results.DisplaySystemResults(ok, settings, PresentFlowControl);
+}
+
+void TProjectWizard::ResetResultLabels() {
+  m_Results.ResetResultLabels();
+}
+
+void TProjectWizard::UpdateMainSystemData(int SystemIndex) {
+  const TSystemAnalysis* system =
+      ProjectAnalysis() != nullptr ? ProjectAnalysis()->SystemAnalysis(SystemIndex) : nullptr;
+  const bool perDay = system == nullptr || system->HoursSelect() != 1;
+  for (const char16_t* name : {u"lblStp3_ProjMgmt_DaysPerWeek", u"lblStp3_ProjMgmt_DaysPerWeek_Valu",
+                               u"lblStp3_ProjMgmt_WeekPerYear", u"lblStp3_ProjMgmt_WeekPerYear_Valu"}) {
+    if (auto* label = findChild<QLabel*>(QString::fromUtf16(name))) label->setVisible(perDay);
+  }
+  Calculate_Single_System(SystemIndex, 0);
+}
+
+void TProjectWizard::Show_Add_System_Page() {
+  EDIT_SYSTEM = false;
+  ActivatePage(PageStep3);
+  m_vmStep3.Set(s3SystemEditor);
+  SetBottomBar(bbAdd);
+  m_Editor->MarkStored();
+  FocusFirstField(pnlStep3Editor);
+}
+
+void TProjectWizard::Show_System_Page() {
+  ActivatePage(PageStep3);
+  m_vmStep3.Set(s3SystemEditor);
+  if (!IsMultiSystemProject()) {
+    SetBottomBar(bbStandard);
+    AfterStepChange();
+    return;
+  }
+  EDIT_SYSTEM = true;
+  SetBottomBar(bbUpdate);
+  FocusFirstField(pnlStep3Editor);
+}
+
+void TProjectWizard::ShowProjectOverview() {
+  EDIT_SYSTEM = false;
+  m_vmStep3.Set(s3ProjectOverview);
+  SetBottomBar(bbStandard);
+  AfterStepChange();
+}
+
+void TProjectWizard::AddSystemClick() {
+  EDIT_SYSTEM = false;
+  Show_Add_System_Page();
+}
+
+void TProjectWizard::mnuEditSystemClick() {
+  m_Tree->EditSelectedSystem(false);
+}
+
+void TProjectWizard::tvwSystemsDblClick() {
+  m_Tree->EditSelectedSystem(true);
+}
+
+void TProjectWizard::mnuRemoveSystemClick() {
+  m_Tree->DeleteSystem();
+}
+
+void TProjectWizard::bibAddSystemClick() {
+  m_Tree->AddSystem();
+}
+
+void TProjectWizard::AddSystemGoBackClick() {
+  ShowProjectOverview();
+}
+
+void TProjectWizard::bibUpdateSystemClick() {
+  m_Tree->UpdateSystem();
+  EDIT_SYSTEM = false;
+}
+
+void TProjectWizard::BitBtn11Click() {
+  Update_System_Counter();
+  if (ReturnToEstimation) {
+    ReturnToEstimation = false;
+    EDIT_SYSTEM = false;
+    m_vmStep3.Set(s3ProjectOverview);
+    SetBottomBar(bbStandard);
+    ActivatePage(PageStep4);
+    AfterStepChange();
+    return;
+  }
+  ShowProjectOverview();
+}
+
+void TProjectWizard::SystemCalcClick() {
+  bool ok = false;
+  TSystemsTree::CheckSystemSelected(ok, true);
+  if (!ok) return;
+  LoadSystemIntoEditor(CurrentSystem);
+  Calculate_Single_System(CurrentSystem, 0);
+  ActivatePage(PageStep4);
+  m_vmStep4.Set(s4SystemCalculation);
+  SetBottomBar(bbStandard);
+  SetRightButton(rbContinue);
+}
+
+void TProjectWizard::BitBtn13Click() {
+  m_Tree->EditSelectedSystem(false);
+  ReturnToEstimation = true;
+}
+
+void TProjectWizard::BitBtn12Click() {
+  if (IsMultiSystemProject()) {
+    bool ok = false;
+    m_Tree->CheckSystemsDefined(ok, CheckOfferingToAdd);
+    if (!ok) return;
+    TSystemsTree::CheckSystemSelected(ok, true);
+    if (!ok) return;
+    LoadSystemIntoEditor(CurrentSystem);
+    Calculate_Single_System(CurrentSystem, 0);
+  }
+  m_vmStep4.Set(s4SystemCalculation);
+  SetBottomBar(bbStandard);
+  ReturnToEstimation = true;
+}
+
+void TProjectWizard::cboDefinedSystemsChange(int item) {
+  m_Tree->DefinedSystemsListChanged(item);
+}
