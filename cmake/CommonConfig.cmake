@@ -12,7 +12,8 @@ add_library(wattlore_common INTERFACE)
 target_compile_features(wattlore_common INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
-target_compile_options(wattlore_common INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(wattlore_common INTERFACE -Wall -Wextra -Wpedantic
+  -Wshadow -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual)
 if(WATTLORE_WERROR)
   target_compile_options(wattlore_common INTERFACE -Werror)
 endif()

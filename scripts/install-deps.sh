@@ -11,7 +11,7 @@ PACKAGES=(
   libgif-dev libtiff-dev
   libcsv-dev libxlsxwriter-dev
   fonts-liberation2
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   xvfb xauth xdg-utils imagemagick ghostscript poppler-utils
 )
 

@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# The formatting check is quick and comes first: a badly formatted file fails at once.
+bash scripts/check-format.sh
 
 export QT_QPA_PLATFORM=offscreen
 # The build runs the test programs already (to list their cases), so these come first.
@@ -13,7 +15,7 @@ export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs="$(nproc)"
 
-bash scripts/build.sh build-asan -DWATTLORE_WERROR=ON -DWATTLORE_SANITIZE=ON
+bash scripts/build-tests.sh
 (cd build-asan && ctest --output-on-failure --parallel "$jobs")
 
 if [ -x scripts/fuzz.sh ]; then
