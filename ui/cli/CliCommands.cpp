@@ -15,6 +15,8 @@ const char* CliUsage() {
          "  wattlore-cli report FILE -o OUT [--summary] [--no-system-data] [--no-charts] [--charts LIST]\n"
          "                                  [--life-cycle] [--summary-first]\n"
          "  wattlore-cli save FILE OUT\n"
+         "  wattlore-cli import IN.csv OUT [--into EXISTING]\n"
+         "  wattlore-cli export FILE OUT.csv|OUT.xlsx\n"
          "  wattlore-cli --help | --version\n";
 }
 
@@ -41,5 +43,7 @@ int RunCliCommand(const QStringList& args) {
   if (command == u"results"_s) return RunResultsCommand(args.mid(1));
   if (command == u"report"_s) return RunReportCommand(args.mid(1));
   if (command == u"save"_s) return RunSaveCommand(args.mid(1));
+  if (command == u"import"_s) return RunImportCommand(args.mid(1));
+  if (command == u"export"_s) return RunExportCommand(args.mid(1));
   return CliUsageError();
 }

@@ -15,6 +15,13 @@ int RunSaveCommand(const QStringList& args);
 // report FILE -o OUT [options]: opens FILE and writes its energy report to OUT. 0; 1 when
 // the file fails or the report cannot be written; 2 for a usage error (checked first).
 int RunReportCommand(const QStringList& args);
+// import IN.csv OUT [--into EXISTING]: the systems of a CSV motor list into a new multi-system
+// project (or appended to EXISTING's systems) written to OUT. Every bad row is printed and
+// nothing is written: 1. 0 when written; 2 for a usage error.
+int RunImportCommand(const QStringList& args);
+// export FILE OUT.csv|OUT.xlsx: one row per system with its inputs and main results and a
+// totals row, as CSV or as a workbook. 0; 1 when the file fails or OUT cannot be written.
+int RunExportCommand(const QStringList& args);
 
 // Reports that the program's data could not be set up before opening `fileName`; 1.
 int CliSetupError(const QString& fileName);

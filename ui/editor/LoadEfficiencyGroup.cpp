@@ -1,6 +1,7 @@
 #include "ui/editor/LoadEfficiencyGroup.h"
 
 #include "data/SlotTable.h"
+#include "data/SystemInputRanges.h"
 #include "model/Shared.h"
 #include "ui/editor/FieldFilters.h"
 #include "ui/wizard/FormParts.h"
@@ -40,9 +41,9 @@ QString PercentText(float value) {
   return text;
 }
 
-float ReadPercent(const QLineEdit* edit, float shown, float minimum, float maximum) {
+float ReadPercent(const QLineEdit* edit, float shown, const TInputRange& range) {
   const double value = Display_Text_To_Number(edit->text(), shown);
-  return std::clamp(static_cast<float>(value), minimum, maximum);
+  return std::clamp(static_cast<float>(value), range.Minimum, range.Maximum);
 }
 
 }  // namespace
@@ -130,15 +131,15 @@ void TLoadEfficiencyGroup::SetValue(const TLoadAndEfficiency& Value) {
 
 TLoadAndEfficiency TLoadEfficiencyGroup::Value() const {
   TLoadAndEfficiency value;
-  value.LoadPercent = ReadPercent(m_edtLoad, m_Shown.LoadPercent, 1, 150);
-  value.ConstantLossShare = ReadPercent(m_edtLossShare, m_Shown.ConstantLossShare, 0, 100);
+  value.LoadPercent = ReadPercent(m_edtLoad, m_Shown.LoadPercent, LoadPercentRange);
+  value.ConstantLossShare = ReadPercent(m_edtLossShare, m_Shown.ConstantLossShare, ConstantLossShareRange);
   const auto read = [](const TMotorControls& motor, const TEfficiencyPoints& shown, TEfficiencyBasis& basis,
                        TEfficiencyPoints& points) {
     basis = static_cast<TEfficiencyBasis>(std::clamp(motor.Basis->currentIndex(), 0, 2));
     for (std::size_t index = 0; index < points.size(); ++index)
       points[index] = motor.Points[index]->text().trimmed().isEmpty()
                           ? 0.0f
-                          : ReadPercent(motor.Points[index], shown[index], 0, 100);
+                          : ReadPercent(motor.Points[index], shown[index], EfficiencyPointRange);
   };
   read(m_Old, m_Shown.OldPoints, value.OldBasis, value.OldPoints);
   read(m_New, m_Shown.NewPoints, value.NewBasis, value.NewPoints);

@@ -5,6 +5,7 @@
 
 #include "data/DataMessages.h"
 #include "data/ProjectGlobals.h"
+#include "data/SystemInputRanges.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
@@ -22,11 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int SlotMotorPower = 8;
-constexpr int SlotMotorPowerRebate = 92;
-// The rebate per power unit is limited to this amount.
-constexpr float MaximumRebatePerPowerUnit = 250;
 
 TSystemAnalysis* SystemOf(int SystemIndex) {
   TProjectAnalysis* project = ProjectAnalysis();
@@ -120,12 +116,11 @@ bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
     ReportProgramError(u"List Tag Number = 0"_s);
     return false;
   }
-  const float minimum = Slot_Minimum(slot);
-  float maximum = Slot_Maximum(slot);
-  if (slot == SlotMotorPower && ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected())
-    maximum = static_cast<float>(HorsepowerToKilowatts(maximum));
-  if (slot == SlotMotorPowerRebate && SelectedNumber(cboRebateUnit, 0) == 0)
-    maximum = MaximumRebatePerPowerUnit;
+  const TInputRange range =
+      SystemSlotRange(slot, ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected(),
+                      SelectedNumber(cboRebateUnit, 0) == 0);
+  const float minimum = range.Minimum;
+  const float maximum = range.Maximum;
   float value = static_cast<float>(Display_Text_To_Number(Sender->text(), 0));
   bool corrected = false;
   if (value > maximum) {

@@ -8,6 +8,8 @@
 // Save and the status bar work without the wizard.
 
 #include "data/ProjectWizardFields.h"
+#include "data/SystemsCsvImport.h"
+#include "data/SystemsExport.h"
 
 #include <QString>
 
@@ -36,6 +38,15 @@ class TAbstractProjectWizard {
   virtual QString ProjectName() const = 0;
   // The fields the project writer takes from the wizard.
   virtual TProjectWizardFields& WizardFields() = 0;
+  // The systems import and export of the File menu (SystemsExchange.h of the wizard); the
+  // stand-in has no systems editor: it imports nothing and exports an empty table.
+  virtual TSystemImportContext SystemImportContext(TEnergySystem& newSystem) {
+    TSystemImportContext context;
+    context.NewSystem = &newSystem;
+    return context;
+  }
+  virtual int AddImportedSystems(const TSystemImport&) { return 0; }
+  virtual TSystemsTable SystemsTable() { return {}; }
 };
 
 using TProjectWizardFactory = std::function<std::unique_ptr<TAbstractProjectWizard>(TMainWindow& mainWindow)>;

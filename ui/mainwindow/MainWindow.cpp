@@ -143,6 +143,9 @@ void TMainWindow::CreateMenus() {
   add(file, u"&Save Project"_s, QKeySequence(u"F2"_s), &TMainWindow::btnSaveClick, QKeySequence::Save);
   add(file, u"&Close Project"_s, QKeySequence(), &TMainWindow::CloseProjectClick, QKeySequence::Close);
   file->addSeparator();
+  add(file, u"&Import Systems..."_s, QKeySequence(), &TMainWindow::ImportSystemsClick);
+  add(file, u"&Export Systems..."_s, QKeySequence(), &TMainWindow::ExportSystemsClick);
+  file->addSeparator();
   add(file, u"Program Set&up"_s, QKeySequence(u"F5"_s), &TMainWindow::ProgramSetupClick);
   file->addSeparator();
   for (int i = 0; i < 4; ++i) {

@@ -57,6 +57,8 @@ class TMainWindow final : public QMainWindow {
   void btnSaveClick();
   void SaveAsClick();
   void CloseProjectClick();
+  void ImportSystemsClick();  // "Import Systems..."
+  void ExportSystemsClick();  // "Export Systems..."
   void ActiveProjectClick();
   void HistoryClick(int entry);  // 1..4
   void ProgramSetupClick();

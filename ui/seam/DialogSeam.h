@@ -54,6 +54,12 @@ class TDialogSeam {
   // Caption empty: the application title.
   virtual TMsgResult ShowMessage(const QString& text, TMsgKind kind, TMsgButtons buttons,
                                  const QString& caption = {}) = 0;
+  // A message with a list the person can select and copy (the bad rows of an import, say).
+  // Without an own way to show it, the list follows the text after an empty line.
+  virtual TMsgResult ShowMessageWithDetails(const QString& text, const QString& details, TMsgKind kind,
+                                            TMsgButtons buttons, const QString& caption = {}) {
+    return ShowMessage(text + QStringLiteral("\n\n") + details, kind, buttons, caption);
+  }
   virtual TFileDialogAnswer GetOpenFileName(const TFileDialogRequest& request) = 0;
   virtual TFileDialogAnswer GetSaveFileName(const TFileDialogRequest& request) = 0;
   // Shows the printer dialog for `printer`; true when the user chose to print.

@@ -45,6 +45,11 @@ constexpr TButtonMap kButtons[] = {
 
 TMsgResult TQtDialogSeam::ShowMessage(const QString& text, TMsgKind kind, TMsgButtons buttons,
                                       const QString& caption) {
+  return ShowMessageWithDetails(text, QString(), kind, buttons, caption);
+}
+
+TMsgResult TQtDialogSeam::ShowMessageWithDetails(const QString& text, const QString& details, TMsgKind kind,
+                                                 TMsgButtons buttons, const QString& caption) {
   // Message texts break lines with CR, as the program has always written them.
   QString shown = text;
   shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
@@ -53,6 +58,7 @@ TMsgResult TQtDialogSeam::ShowMessage(const QString& text, TMsgKind kind, TMsgBu
   for (const TButtonMap& b : kButtons)
     if (buttons & b.Button) box.addButton(b.Standard);
   if (buttons == 0) box.addButton(QMessageBox::Ok);
+  if (!details.isEmpty()) box.setDetailedText(details);
   const int answer = box.exec();
   for (const TButtonMap& b : kButtons)
     if (answer == b.Standard) return b.Result;

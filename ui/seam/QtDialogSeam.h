@@ -9,6 +9,9 @@ class TQtDialogSeam final : public TDialogSeam {
  public:
   TMsgResult ShowMessage(const QString& text, TMsgKind kind, TMsgButtons buttons,
                          const QString& caption = {}) override;
+  // The list in the box's detail area, which can be selected and copied.
+  TMsgResult ShowMessageWithDetails(const QString& text, const QString& details, TMsgKind kind,
+                                    TMsgButtons buttons, const QString& caption = {}) override;
   TFileDialogAnswer GetOpenFileName(const TFileDialogRequest& request) override;
   TFileDialogAnswer GetSaveFileName(const TFileDialogRequest& request) override;
   bool ExecPrintDialog(QPrinter& printer) override;

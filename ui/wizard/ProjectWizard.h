@@ -119,6 +119,7 @@ class TProjectWizard final : public QDialog,
   void BitBtn13Click();           // Step 4 "&Edit/View System"
   void BitBtn12Click();           // Step 4 "&System Calculation"
   void BitBtn14Click();           // "&Payback Graph Total Project"
+  void ShowFleet();               // "&Fleet": the systems table; a double-clicked system opens in the editor
   void ShowSystemChart(int tab);  // the Step 4 chart buttons
   void BitBtn5Click();            // "&Go Back" of the chart panels
   void CfpButtonClick();

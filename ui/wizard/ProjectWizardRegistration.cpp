@@ -1,6 +1,7 @@
 #include "ui/wizard/ProjectWizardRegistration.h"
 
 #include "ui/wizard/ProjectWizard.h"
+#include "ui/wizard/SystemsExchange.h"
 
 #include "ui/help/Launch.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
@@ -39,6 +40,13 @@ class TWizardForMainWindow final : public TAbstractProjectWizard {
   void Update_System_Counter() override { m_Form.Update_System_Counter(); }
   QString ProjectName() const override { return m_Form.ProjectName(); }
   TProjectWizardFields& WizardFields() override { return m_Form; }
+  TSystemImportContext SystemImportContext(TEnergySystem& newSystem) override {
+    return ::SystemImportContext(m_Form, newSystem);
+  }
+  int AddImportedSystems(const TSystemImport& import) override {
+    return ::AddImportedSystems(m_Form, import);
+  }
+  TSystemsTable SystemsTable() override { return ProjectSystemsTable(m_Form); }
 
  private:
   TProjectWizard m_Form;

@@ -84,6 +84,10 @@ void TProjectWizard::BuildStep4() {
   selector->addWidget(editSystem);
   selector->addWidget(systemCalc);
   selector->addWidget(projectGraph);
+  QPushButton* fleet = MakeButton(pnlStep4Selector, u"&Fleet"_s, u"bibStp4_Over_Flet"_s,
+                                  u"Every system in a table, with a Pareto chart of the savings"_s);
+  selector->addWidget(fleet);
+  connect(fleet, &QPushButton::clicked, this, [this] { ShowFleet(); });
   selector->addStretch(1);
   layout->addWidget(pnlStep4Selector);
 

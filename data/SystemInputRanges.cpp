@@ -1,0 +1,12 @@
+#include "data/SystemInputRanges.h"
+
+#include "data/SlotTable.h"
+#include "model/EnergyHelper.h"
+
+TInputRange SystemSlotRange(int slot, bool powerInKw, bool rebatePerPowerUnit) {
+  TInputRange range{Slot_Minimum(slot), Slot_Maximum(slot), Slot_Decimals(slot)};
+  if (slot == SlotMotorPower && powerInKw)
+    range.Maximum = static_cast<float>(HorsepowerToKilowatts(range.Maximum));
+  if (slot == SlotMotorPowerRebate && rebatePerPowerUnit) range.Maximum = MaximumRebatePerPowerUnit;
+  return range;
+}

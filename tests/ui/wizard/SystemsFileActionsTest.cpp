@@ -1,0 +1,126 @@
+// File > "Import Systems..." and "Export Systems..." of the main window with the real wizard,
+// and the fleet view over the imported systems.
+#include "tests/ui/wizard/WizardInMainWindowFixture.h"
+
+#include "ui/fleet/FleetDialog.h"
+#include "ui/fleet/FleetTableModel.h"
+
+#include "model/Shared.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPlantList = QStringLiteral(WATTLORE_FIXTURES "/data/PlantMotorList.csv");
+
+const QString kBadRows =
+    uR"(Line 12, column "Old Motor Efficiency": 115 is above the maximum of 100.0.
+Line 25, column "HP": "75 PS" is not a number.
+Line 33, column "Hours/Day": "all day" is not a number.)"_s;
+
+class SystemsFileActionsTest : public WizardInMainWindowTest {
+ protected:
+  // Imports the plant list into a new project, accepting the good rows.
+  void ImportPlantList() {
+    Shown().QueueFileName(kPlantList);
+    Shown().QueueAnswer(TMsgResult::mrOk);
+    Window().ImportSystemsClick();
+  }
+};
+
+TEST_F(SystemsFileActionsTest, ImportListsTheBadRowsAndTakesTheGoodOnesOnlyWhenAccepted) {
+  Shown().QueueFileName(kPlantList);
+  Shown().QueueAnswer(TMsgResult::mrCancel);
+  Window().ImportSystemsClick();
+  EXPECT_FALSE(ProjectActive);
+  EXPECT_EQ(SystemCount(), 0);
+  ASSERT_EQ(Shown().Messages().size(), 1);
+  EXPECT_EQ(
+      Shown().Messages()[0].Text.toStdString(),
+      QString(u"3 of 40 rows have errors and are left out; the rows and their errors are listed below.\n\n"
+              "Import the 37 other systems?\n\nThese columns are not known and are ignored: Asset No.\n\n"_s +
+              kBadRows)
+          .toStdString());
+  EXPECT_EQ(Shown().Messages()[0].Buttons, mbOKCancel);
+
+  Shown().Clear();
+  ImportPlantList();
+  EXPECT_TRUE(ProjectActive);
+  EXPECT_TRUE(ProjectModified);
+  EXPECT_EQ(CustomerInfo_Rec.Project_Type, 1);
+  EXPECT_EQ(SystemCount(), 37);
+  EXPECT_EQ(Shown().MessageTexts().last(), u"37 systems imported."_s);
+
+  // A single-system project takes no import.
+  Shown().QueueAnswer(TMsgResult::mrNo);
+  Window().CloseProjectClick();
+  NewProject(TKind::Single);
+  Shown().Clear();
+  Window().ImportSystemsClick();
+  EXPECT_EQ(Shown().MessageTexts(),
+            QStringList{u"Systems can be imported only into a multi-system project."_s});
+}
+
+TEST_F(SystemsFileActionsTest, ExportWritesTheSystemsAsCsvOrWorkbook) {
+  Shown().Clear();
+  Window().ExportSystemsClick();
+  EXPECT_EQ(Shown().MessageTexts(), QStringList{u"There are no systems to export."_s});
+
+  ImportPlantList();
+  const QString csv = FilePath(u"plant.csv"_s);
+  Shown().QueueFileName(csv);
+  Window().ExportSystemsClick();
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  ASSERT_EQ(lines.size(), 37 + 3);  // header, systems, totals, and the empty rest after the last line end
+  EXPECT_TRUE(lines[1].startsWith(
+      "Chiller pump 1,Boiler House,60,HP,92.5,3,1,95.7,3401,1339,1312,1,per day,24,5,48"));
+  EXPECT_TRUE(lines[38].startsWith("Project Total,,"));
+
+  // Without a known extension the chosen file type decides.
+  Shown().QueueFileName(FilePath(u"plant"_s), 2);
+  Window().ExportSystemsClick();
+  QFile workbook(FilePath(u"plant.xlsx"_s));
+  ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(workbook.read(2) == "PK");
+}
+
+TEST_F(SystemsFileActionsTest, FleetTableSortsFiltersTotalsAndNamesTheDoubleClickedSystem) {
+  ImportPlantList();
+  Wizard().PrepareCalculation();
+  TFleetDialog fleet;
+  QTableView* table = fleet.Table();
+  ASSERT_EQ(table->model()->rowCount(), 37);
+  // Largest savings first.
+  const auto savings = [table](int row) {
+    return table->model()
+        ->index(row, TFleetTableModel::ColCostSavings)
+        .data(TFleetTableModel::SortRole)
+        .toDouble();
+  };
+  for (int row = 1; row < 37; ++row) EXPECT_GE(savings(row - 1), savings(row));
+
+  fleet.Filter()->setText(u"paint shop"_s);
+  EXPECT_EQ(table->model()->rowCount(), 4);
+  table->selectAll();
+  double sum = 0;
+  for (int row = 0; row < 4; ++row) sum += savings(row);
+  EXPECT_TRUE(fleet.SelectionTotals()->text().startsWith(u"Selected: 4 of 37 systems; energy saved "_s))
+      << fleet.SelectionTotals()->text().toStdString();
+  EXPECT_TRUE(fleet.SelectionTotals()->text().endsWith(
+      u"savings $ %1 per year"_s.arg(QString::fromStdString(NumberToText(sum, 0, 0, NumberTextLocale)))))
+      << fleet.SelectionTotals()->text().toStdString();
+
+  const QModelIndex first = table->model()->index(0, 0);
+  const int system = first.data(TFleetTableModel::SystemRole).toInt();
+  emit table->doubleClicked(first);
+  EXPECT_EQ(fleet.ChosenSystem(), system);
+  EXPECT_EQ(fleet.result(), QDialog::Accepted);
+}
+
+}  // namespace

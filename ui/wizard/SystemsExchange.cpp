@@ -1,0 +1,101 @@
+#include "ui/wizard/SystemsExchange.h"
+
+#include "ui/editor/SystemEditor.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizard.h"
+
+#include "data/ProjectGlobals.h"
+#include "data/SlotTable.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+
+#include <array>
+
+namespace {
+constexpr int SlotRate = 4;
+constexpr int SlotAlternateRate = 5;
+constexpr int SlotDemandCharge = 6;
+constexpr int SlotUtilityRebate = 7;
+constexpr int SlotDemandRebate = 13;
+// The Step 2 fields of the project, which emptying the editor must leave as they are.
+constexpr int ProjectSlots[] = {SlotRate, SlotAlternateRate, SlotDemandCharge, SlotUtilityRebate,
+                                SlotDemandRebate};
+
+// The editor emptied as for a new project and stored into a free place of the project: the
+// inputs of a new system. The project's own values (Step 2, its rebate, the modified flag) and
+// the slots' values stay as they were.
+void StoreNewSystemInputs(TProjectWizard& wizard, TProjectAnalysis& project, TEnergySystem& newSystem) {
+  std::array<float, SlotTableSize> savedSlots{};
+  for (int slot = SlotFirst; slot <= SlotLast; ++slot)
+    savedSlots[static_cast<std::size_t>(slot)] = Slot_Value(slot);
+  const float rebate = project.Utility_Rebate();
+  const std::uint16_t interval = project.Utility_IncentiveRebateInterval();
+  const bool modified = ProjectModified;
+
+  wizard.Editor().ResetToDefaults();
+  wizard.Editor().Update_Record_System(SystemCount() + 1);
+  bool ok = false;
+  newSystem.Clone(ok, EditSystem());
+
+  for (int slot = SlotFirst; slot <= SlotLast; ++slot)
+    Set_Slot_Value(slot, false, savedSlots[static_cast<std::size_t>(slot)]);
+  for (const int slot : ProjectSlots) Show_Slot_Value(slot, savedSlots[static_cast<std::size_t>(slot)]);
+  project.SetUtility_Rebate(rebate);
+  project.SetUtility_IncentiveRebateInterval(interval);
+  ProjectModified = modified;
+  newSystem.SetUtility_Rate(savedSlots[SlotRate]);
+  newSystem.SetAlternate_Rate(savedSlots[SlotAlternateRate]);
+  newSystem.SetDemand_Charge(savedSlots[SlotDemandCharge]);
+  newSystem.SetDemand_Rebate(savedSlots[SlotDemandRebate]);
+}
+
+}  // namespace
+
+TSystemImportContext SystemImportContext(TProjectWizard& wizard, TEnergySystem& newSystem) {
+  TSystemImportContext context;
+  TProjectAnalysis* project = ProjectAnalysis();
+  context.Capacity = MaxSystemCount - SystemCount();
+  context.PowerInKw = project != nullptr && project->Power_Kw_Selected();
+  context.CurrencySymbol = CurrencySymbol;
+  if (SystemCount() > 0) context.ProjectRate = Slot_Value(SlotRate);
+  bool ok = false;
+  newSystem.Create(ok);
+  if (SystemCount() < MaxSystemCount && project != nullptr) StoreNewSystemInputs(wizard, *project, newSystem);
+  context.NewSystem = &newSystem;
+  return context;
+}
+
+int AddImportedSystems(TProjectWizard& wizard, const TSystemImport& import) {
+  TProjectAnalysis* project = ProjectAnalysis();
+  if (project == nullptr) return 0;
+  if (import.Rate && SystemCount() == 0) Set_Slot_Value(SlotRate, true, *import.Rate);
+  int added = 0;
+  for (const auto& system : import.Systems) {
+    if (SystemCount() >= MaxSystemCount) break;
+    const int index = SystemCount() + 1;
+    SetSystemCount(index);
+    bool cloned = false;
+    project->SystemAnalysis(index)->Clone(cloned, system.get());
+    ++added;
+  }
+  if (added == 0) return 0;
+  // The places taken may hold other settings than the project's: every system gets the
+  // project's settings, and the totals are taken afresh.
+  bool ok = false;
+  project->InitializeAll(ok);
+  ProjectModified = true;
+  wizard.SystemsTree().BuildSystemsTree();
+  wizard.Update_System_Counter();
+  return added;
+}
+
+TSystemsTable ProjectSystemsTable(TProjectWizard& wizard) {
+  wizard.PrepareCalculation();
+  wizard.RebuildSystemOrder();
+  std::vector<int> order;
+  for (const std::int32_t index : SystemOrder)
+    if (index > 0) order.push_back(index);
+  if (order.empty())
+    for (int index = 1; index <= SystemCount(); ++index) order.push_back(index);
+  return BuildSystemsTable(*ProjectAnalysis(), order, {CurrencySymbol, MetricUnits});
+}
