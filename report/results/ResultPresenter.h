@@ -28,6 +28,7 @@
 #include "report/results/ResultFormat.h"
 #include "report/results/ResultLabels.h"
 #include "report/results/ResultSettings.h"
+#include "report/results/ResultSlots.h"
 #include "report/results/ResultTexts.h"
 
 class QPainter;
