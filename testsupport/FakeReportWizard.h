@@ -1,7 +1,6 @@
-// A stand-in for the project wizard as the energy report sees it: every result label of the
-// slot table, the caption labels, the slot-bound edits, the buttons and lists the report reads,
-// both graph panels and a real result presenter. Loading a system shows its inputs in the edits
-// and runs the real result routine.
+// A stand-in for the project wizard as the energy report sees it: a real result presenter with
+// both graph panels and no other widget. Loading a system runs the real result routine, which
+// writes every text the report prints.
 #pragma once
 
 #include "data/ProgramSettings.h"
@@ -20,7 +19,6 @@ class TFakeReportWizard final : public TEnergyReportWizard {
   ~TFakeReportWizard() override;
 
   bool LoadReportSystem(std::int32_t SystemIndex) override;
-  QWidget* ReportWidgetRoot() override { return m_form.get(); }
   TResultPresenter& ResultPresenter() override { return m_presenter; }
   const TProjectWizardFields& WizardFields() const override { return m_fields; }
   const TProgramSettings& SetupSettings() const override { return ProgramSettings(); }
@@ -28,8 +26,8 @@ class TFakeReportWizard final : public TEnergyReportWizard {
   TEnergyReportSections ReportSections() const override { return Sections; }
   void ShowOutputFile(const QString& FileName) override { OutputFiles << FileName; }
 
-  // The text of a named widget of the form.
-  QString Text(const QString& Name) const;
+  // A text of the result presentation by name.
+  QString Text(const QString& Name) const { return m_presenter.Texts().Text(Name); }
 
   TEnergyReportSections Sections;
   QList<std::int32_t> LoadedSystems;
@@ -37,9 +35,6 @@ class TFakeReportWizard final : public TEnergyReportWizard {
   QStringList OutputFiles;
 
  private:
-  void AddLabel(const QString& Name, const QString& Text = QStringLiteral("N/A"));
-  void SetEdit(int Slot, const QString& Text);
-
   std::unique_ptr<QWidget> m_form;
   TResultPresenter m_presenter;
   TCustomerInfoWizardFields m_fields;

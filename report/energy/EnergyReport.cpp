@@ -10,12 +10,16 @@
 #include "report/energy/EnergyReportLoadRows.h"
 #include "report/results/ChartRender.h"
 #include "report/results/MarkedChart.h"
+#include "report/results/ResultInputs.h"
 #include "report/results/ResultPresenter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSize>
+
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -62,7 +66,98 @@ bool LoadPicture(TReportView& View, const QString& FileName) {
   return true;
 }
 
+// A named view that gets its text just before it prints, and the result texts it reads.
+struct TViewText {
+  const char* View;
+  QStringList Sources;
+  std::function<QString(const TEnergyReport&)> Text;
+  bool SingleSystemOnly = false;
+};
+
+// A view that prints one result text as it is.
+TViewText Copy(const char* View, const char* Source) {
+  const QString Name = QString::fromLatin1(Source);
+  return {View, {Name}, [Name](const TEnergyReport& R) -> QString { return R.Values().Text(Name); }};
+}
+
+const std::vector<TViewText>& ViewTexts() {
+  static const QString IncentiveSlot = SlotEditName(7);
+  static const QString DemandChargeSlot = SlotEditName(6);
+  static const QString MotorPowerRebateSlot = SlotEditName(92);
+  static const QString RebateUnit = QString::fromLatin1(RebateUnitListName);
+  static const std::vector<TViewText> Texts{
+      Copy("Co2Label", "Co2LabelMain"),
+      Copy("WeightLabel", "WeightLabelMain"),
+      {"Company_Info_Field",
+       {},
+       [](const TEnergyReport& R) -> QString { return R.Wizard().SetupSettings().CompanyInfoText; }},
+      {"PrepBy_Info_Field",
+       {},
+       [](const TEnergyReport& R) -> QString { return R.Wizard().SetupSettings().PreparedByText; }},
+      {"Customer_Info_Field",
+       {},
+       [](const TEnergyReport& R) -> QString {
+         return R.Wizard().SetupSettings().WelcomeMessageCheck ? R.CustomerBlock() : QString();
+       }},
+      {"Project_Name_Field",
+       {},
+       [](const TEnergyReport& R) -> QString { return R.Wizard().WizardFields().ProjectName(); }},
+      {"Project_No_Field",
+       {},
+       [](const TEnergyReport& R) -> QString { return R.Wizard().WizardFields().ProjectName(); }},
+      Copy("fmvPge1_UtilAltrRate_Valu", "lblStp3_ProjMgmt_UtilAltrRate_Valu"),
+      Copy("fmvPge1_UtilDmndChrg_Valu", "lblStp3_ProjMgmt_UtilDmndChrg_Valu"),
+      Copy("fmvPge1_UtilInctRebt_Valu", "lblStp3_ProjMgmt_UtilInctRebt_Valu"),
+      Copy("fmvPge1_UtilRate_Valu", "lblStp3_ProjMgmt_UtilRate_Valu"),
+      {"fmvPge1_UtilInctRebt_Value",
+       {IncentiveSlot},
+       [](const TEnergyReport& R) -> QString {
+         return u"%1 %2; "_s.arg(CurrencySymbol, R.Values().Text(IncentiveSlot)) +
+                (R.Wizard().WizardFields().IncentiveYearly() ? u"Yearly"_s : u"One-time"_s);
+       }},
+      Copy("fmvSummary_EquipmentCost", "Tot_Equipment_Cost3"),
+      Copy("fmvSummary_ExpensesTotal", "lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"),
+      Copy("fmvSummary_InstallationCost", "Tot_Install_Cost3"),
+      Copy("fmvSummary_TotalProjectRebates", "Tot_Util_Rebate3"),
+      {"Summary_Page_Demand_Charge_Label",
+       {DemandChargeSlot},
+       [](const TEnergyReport& R) -> QString {
+         return CurrencySymbol + u' ' + R.Values().Text(DemandChargeSlot);
+       }},
+      Copy("Summary_Page_Demand_Savings_Per_Year_Label", "Tot_Demand_Saved3"),
+      Copy("Summary_Page_Present_System_Label", "Tot_Present_Kw3"),
+      Copy("Summary_Page_Drive_System_Label", "Tot_Kw_System3"),
+      Copy("Summary_Page_Energy_Saved_Label", "Tot_Kw_Saved3"),
+      Copy("Summary_Page_Present_System_Co2_Label", "Tot_Present_Co23"),
+      Copy("Summary_Page_Drive_System_Co2_Label", "Tot_Co2_System3"),
+      Copy("Summary_Page_Energy_Saved_Co2_Label", "Tot_Co2_Saved3"),
+      Copy("Summary_Page_Energy_Saved_Per_Year_Label", "Tot_Energy_Saved3"),
+      Copy("Summary_Page_Yearly_Savings_Label", "Tot_Multi3"),
+      Copy("Summary_Page_Simple_Payback_Label", "PaybackLabel023"),
+      Copy("Summary_Page_Total_Project_Cost_Label", "lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"),
+      Copy("Summary_Page_Total_Project_Cost_Label2", "lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"),
+      {"Summary_Page_Utility_Label",
+       {},
+       [](const TEnergyReport& R) -> QString { return R.Wizard().WizardFields().UtilityName(); }},
+      {"Summury_Page_Utility_Incentive_Label",
+       {MotorPowerRebateSlot, RebateUnit},
+       [](const TEnergyReport& R) -> QString {
+         return R.Values().Text(MotorPowerRebateSlot) + u' ' + R.Values().Text(RebateUnit);
+       },
+       true},
+  };
+  return Texts;
+}
+
 }  // namespace
+
+QStringList EnergyReportSources() {
+  QStringList Sources = EnergyReportFieldSources();
+  for (const TViewText& Fixed : ViewTexts())
+    for (const QString& Source : Fixed.Sources)
+      if (!Sources.contains(Source)) Sources << Source;
+  return Sources;
+}
 
 TEnergyReport::TEnergyReport(TEnergyReportWizard& Wizard)
     : m_wizard(Wizard), m_values(Wizard), m_report(EnergyReportTemplate()) {
@@ -88,7 +183,6 @@ void TEnergyReport::ResetRun() {
 
 TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgress& Progress) {
   if (!m_sectionsFixed) m_sections = m_wizard.ReportSections();
-  m_values.Rebind();
   m_projectChartSaved = false;
   ResetRun();
   const TReportProgress Counted = [this, Progress](const QString& Stage, int, int) {
@@ -149,63 +243,11 @@ QString TEnergyReport::CustomerBlock() const {
 }
 
 void TEnergyReport::FillTextView(TReportView& View) {
-  const TProjectWizardFields& F = m_wizard.WizardFields();
-  if (m_lifeCycle.FillText(View, m_values.System(), F.ProjectName())) return;
-  const bool ShowCustomer = m_wizard.SetupSettings().WelcomeMessageCheck;
-  const auto Label = [this](const char* Name) { return m_values.WidgetText(QString::fromLatin1(Name)); };
-  const auto Edit = [this](int Slot) { return m_values.WidgetText(u"A1%1"_s.arg(Slot, 2, 10, QChar(u'0'))); };
-
-  struct TFixedText {
-    const char* View;
-    std::function<QString()> Text;
-    bool Condition = true;
-  };
-  const TFixedText Texts[] = {
-      {"Co2Label", [&]() -> QString { return Label("Co2LabelMain"); }},
-      {"WeightLabel", [&]() -> QString { return Label("WeightLabelMain"); }},
-      {"Company_Info_Field", [&]() -> QString { return m_wizard.SetupSettings().CompanyInfoText; }},
-      {"PrepBy_Info_Field", [&]() -> QString { return m_wizard.SetupSettings().PreparedByText; }},
-      {"Customer_Info_Field", [&]() -> QString { return CustomerBlock(); }, ShowCustomer},
-      {"Project_Name_Field", [&]() -> QString { return F.ProjectName(); }},
-      {"Project_No_Field", [&]() -> QString { return F.ProjectName(); }},
-      {"fmvPge1_UtilAltrRate_Valu", [&]() -> QString { return Label("lblStp3_ProjMgmt_UtilAltrRate_Valu"); }},
-      {"fmvPge1_UtilDmndChrg_Valu", [&]() -> QString { return Label("lblStp3_ProjMgmt_UtilDmndChrg_Valu"); }},
-      {"fmvPge1_UtilInctRebt_Valu", [&]() -> QString { return Label("lblStp3_ProjMgmt_UtilInctRebt_Valu"); }},
-      {"fmvPge1_UtilRate_Valu", [&]() -> QString { return Label("lblStp3_ProjMgmt_UtilRate_Valu"); }},
-      {"fmvPge1_UtilInctRebt_Value",
-       [&]() -> QString {
-         return u"%1 %2; "_s.arg(CurrencySymbol, Edit(7)) +
-                (F.IncentiveYearly() ? u"Yearly"_s : u"One-time"_s);
-       }},
-      {"fmvSummary_EquipmentCost", [&]() -> QString { return Label("Tot_Equipment_Cost3"); }},
-      {"fmvSummary_ExpensesTotal",
-       [&]() -> QString { return Label("lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"); }},
-      {"fmvSummary_InstallationCost", [&]() -> QString { return Label("Tot_Install_Cost3"); }},
-      {"fmvSummary_TotalProjectRebates", [&]() -> QString { return Label("Tot_Util_Rebate3"); }},
-      {"Summary_Page_Demand_Charge_Label", [&]() -> QString { return CurrencySymbol + u' ' + Edit(6); }},
-      {"Summary_Page_Demand_Savings_Per_Year_Label", [&]() -> QString { return Label("Tot_Demand_Saved3"); }},
-      {"Summary_Page_Present_System_Label", [&]() -> QString { return Label("Tot_Present_Kw3"); }},
-      {"Summary_Page_Drive_System_Label", [&]() -> QString { return Label("Tot_Kw_System3"); }},
-      {"Summary_Page_Energy_Saved_Label", [&]() -> QString { return Label("Tot_Kw_Saved3"); }},
-      {"Summary_Page_Present_System_Co2_Label", [&]() -> QString { return Label("Tot_Present_Co23"); }},
-      {"Summary_Page_Drive_System_Co2_Label", [&]() -> QString { return Label("Tot_Co2_System3"); }},
-      {"Summary_Page_Energy_Saved_Co2_Label", [&]() -> QString { return Label("Tot_Co2_Saved3"); }},
-      {"Summary_Page_Energy_Saved_Per_Year_Label", [&]() -> QString { return Label("Tot_Energy_Saved3"); }},
-      {"Summary_Page_Yearly_Savings_Label", [&]() -> QString { return Label("Tot_Multi3"); }},
-      {"Summary_Page_Simple_Payback_Label", [&]() -> QString { return Label("PaybackLabel023"); }},
-      {"Summary_Page_Total_Project_Cost_Label",
-       [&]() -> QString { return Label("lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"); }},
-      {"Summary_Page_Total_Project_Cost_Label2",
-       [&]() -> QString { return Label("lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"); }},
-      {"Summary_Page_Utility_Label", [&]() -> QString { return F.UtilityName(); }},
-      {"Summury_Page_Utility_Incentive_Label",
-       [&]() -> QString { return Edit(92) + u' ' + Label("cboStp3_EditSyst_UtilMotrPowrRebt_Unit"); },
-       SystemCount() == 1},
-  };
-  for (const TFixedText& Fixed : Texts) {
+  if (m_lifeCycle.FillText(View, m_values.System(), m_wizard.WizardFields().ProjectName())) return;
+  for (const TViewText& Fixed : ViewTexts()) {
     if (!View.IsNamed(QString::fromLatin1(Fixed.View))) continue;
     View.SetText({});
-    if (Fixed.Condition) View.SetText(Fixed.Text());
+    if (!Fixed.SingleSystemOnly || SystemCount() == 1) View.SetText(Fixed.Text(*this));
     return;
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The energy report: the five-page template bound to the dataset ArrayDS (one record per
 // system in SystemOrder) and to the wizard. For each record the wizard loads and
-// recalculates that record's system; the report then copies the wizard's label texts into
-// its fields (EnergyReportGetValue) and fills named views with fixed texts and pictures
+// recalculates that record's system; the report then copies the result presentation's texts
+// into its fields (EnergyReportGetValue) and fills named views with fixed texts and pictures
 // just before they print (EnergyReportBeforePrint), hiding pages by the section selection.
 
 #include "report/energy/EnergyReportLifeCycle.h"
@@ -45,6 +45,10 @@ class TEnergyReport {
 
   TReport& Report() { return m_report; }
   TEnergyReportValues& Values() { return m_values; }
+  const TEnergyReportValues& Values() const { return m_values; }
+  const TEnergyReportWizard& Wizard() const { return m_wizard; }
+  // The customer's address block: contact, title, company, address, "city, state zip".
+  QString CustomerBlock() const;
   // The selection in force for the current run (taken from the wizard when a run starts).
   const TEnergyReportSections& Sections() const { return m_sections; }
   void SetSections(const TEnergyReportSections& Sections) {
@@ -58,7 +62,6 @@ class TEnergyReport {
   bool EfficiencyChartChosen() const;
   void FillTextView(TReportView& View);
   void FillPictureView(TReportView& View);
-  QString CustomerBlock() const;
 
   TEnergyReportWizard& m_wizard;
   TEnergyReportValues m_values;
@@ -70,6 +73,8 @@ class TEnergyReport {
   bool m_projectChartSaved = false;
 };
 
+// Every name of the result texts that the report prints, in its fields and its named views.
+QStringList EnergyReportSources();
 // The template (from the program's resources); empty when it cannot be read.
 const TReportTemplate& EnergyReportTemplate();
 // The template's layout rules: company block, utility row, the two columns of the system

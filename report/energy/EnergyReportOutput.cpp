@@ -76,8 +76,7 @@ void TEnergyReportOutput::Check(const TReportResult& Result) {
 }
 
 void TEnergyReportOutput::SetWaitLabel(const QString& Name, bool Visible) {
-  if (Name.isEmpty() || !m_wizard.ReportWidgetRoot()) return;
-  if (auto* Label = m_wizard.ReportWidgetRoot()->findChild<QWidget*>(Name)) Label->setVisible(Visible);
+  if (!Name.isEmpty()) m_wizard.ShowWaitText(Name, Visible);
 }
 
 TReportResult TEnergyReportOutput::PrepareReport(TPreparedReport& Result, const QString& WaitLabel) {

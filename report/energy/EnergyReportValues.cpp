@@ -6,11 +6,10 @@
 #include "report/energy/EnergyReportLoadRows.h"
 #include "report/energy/EnergyReportWizard.h"
 #include "report/results/ResultFormat.h"
+#include "report/results/ResultInputs.h"
+#include "report/results/ResultPresenter.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QVariant>
-#include <QWidget>
+#include <QHash>
 
 #include <functional>
 
@@ -36,7 +35,7 @@ bool HoursPerYear(const TEnergyReportValues& Values) {
 }
 
 QString EditText(const TEnergyReportValues& Values, int Slot) {
-  return Values.WidgetText(u"A1%1"_s.arg(Slot, 2, 10, QChar(u'0')));
+  return Values.Text(SlotEditName(Slot));
 }
 
 // The captions of the project-management items whose Field_/Label_ pairs copy the item's
@@ -52,15 +51,21 @@ constexpr const char* ProjectItems[] = {"CataNumb",     "DrivInstCost",
                                         "UtilInctRebt", "UtilMotrPowrRebt",
                                         "UtilRate"};
 
-struct TNameTable {
-  QHash<QString, TValueFunction> Entries;  // by lower-case name
+// A field: its value, and the result texts it reads.
+struct TNameEntry {
+  TValueFunction Function;
+  QStringList Sources;
+};
 
-  void Copy(const QString& Name, const QString& Label) {
+struct TNameTable {
+  QHash<QString, TNameEntry> Entries;  // by lower-case name
+
+  void Copy(const QString& Name, const QString& Source) {
     Entries.insert(Name.toLower(),
-                   [Label](const TEnergyReportValues& V) -> QString { return V.WidgetText(Label); });
+                   {[Source](const TEnergyReportValues& V) -> QString { return V.Text(Source); }, {Source}});
   }
-  void Compute(const QString& Name, TValueFunction Function) {
-    Entries.insert(Name.toLower(), std::move(Function));
+  void Compute(const QString& Name, const QStringList& Sources, TValueFunction Function) {
+    Entries.insert(Name.toLower(), {std::move(Function), Sources});
   }
 };
 
@@ -83,7 +88,6 @@ void AddLabelCopies(TNameTable& T) {
   T.Copy(u"Label_DrivSele"_s, u"lblStp3_EditSyst_DrivSele"_s);
   T.Copy(u"Label_DriveSystem"_s, u"lblStp4_Over_CrbnFtpr_VariSpedDriv"_s);
   T.Copy(u"Label_PresentSystem"_s, u"lblStp4_Over_CrbnFtpr_FlowCtrl"_s);
-  T.Copy(u"FlowPercentLabel"_s, u"lblStp3_ProjMgmt_FlowPercLabl"_s);
   for (int K = 1; K <= 10; ++K)
     T.Copy(u"FlowPercentLabel%1_Value"_s.arg(K), u"lblStp3_ProjMgmt_FlowPercLabl%1_Valu"_s.arg(K));
 
@@ -141,32 +145,33 @@ void AddLabelCopies(TNameTable& T) {
 
 void AddConditionalValues(TNameTable& T) {
   for (int Year = 2; Year <= 5; ++Year) {
+    // A rebate paid yearly shows in every year.
     const QString Label = u"Tot_Util_Rebate_Year%1"_s.arg(Year);
-    T.Compute(u"Field_TotalPaybackY"_s + QString::number(Year) + u"03"_s,
+    T.Compute(u"Field_TotalPaybackY"_s + QString::number(Year) + u"03"_s, {Label},
               [Label](const TEnergyReportValues& V) -> QString {
-                return V.Checked(u"rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly"_s) ? V.WidgetText(Label)
-                                                                                  : QString();
+                const TEnergySystem* System = LoadedSystem(V);
+                return System && System->Utility_MotorPowerRebateInterval() == 0 ? V.Text(Label) : QString();
               });
   }
-  const auto PumpOnly = [](const QString& Label) {
-    return [Label](const TEnergyReportValues& V) -> QString {
+  const auto PumpOnly = [&T](const QString& Name, const QString& Label) {
+    T.Compute(Name, {Label}, [Label](const TEnergyReportValues& V) -> QString {
       const TEnergySystem* System = LoadedSystem(V);
-      return System && System->Application_Type() == 1 ? V.WidgetText(Label) : QString();
-    };
+      return System && System->Application_Type() == 1 ? V.Text(Label) : QString();
+    });
   };
-  T.Compute(u"Field_FlowMiniHead"_s, PumpOnly(u"lblStp3_ProjMgmt_FlowMiniHead_Valu"_s));
-  T.Compute(u"Label_FlowMiniHead"_s, PumpOnly(u"lblStp3_ProjMgmt_FlowMiniHead"_s));
+  PumpOnly(u"Field_FlowMiniHead"_s, u"lblStp3_ProjMgmt_FlowMiniHead_Valu"_s);
+  PumpOnly(u"Label_FlowMiniHead"_s, u"lblStp3_ProjMgmt_FlowMiniHead"_s);
 }
 
 // A system's load and efficiency bases; empty for a system that keeps the default.
 void AddLoadValues(TNameTable& T) {
   for (const TEnergyReportLoadRow& Row : EnergyReportLoadRows()) {
     const QString Item = QString::fromLatin1(Row.Item);
-    T.Compute(u"Label_"_s + Item, [&Row](const TEnergyReportValues& V) -> QString {
+    T.Compute(u"Label_"_s + Item, {}, [&Row](const TEnergyReportValues& V) -> QString {
       const TEnergySystem* System = LoadedSystem(V);
       return System && Row.Shown(*System) ? QString::fromLatin1(Row.Caption) : QString();
     });
-    T.Compute(u"Field_"_s + Item, [&Row](const TEnergyReportValues& V) -> QString {
+    T.Compute(u"Field_"_s + Item, {}, [&Row](const TEnergyReportValues& V) -> QString {
       const TEnergySystem* System = LoadedSystem(V);
       return System && Row.Shown(*System) ? Row.Value(*System) : QString();
     });
@@ -176,14 +181,16 @@ void AddLoadValues(TNameTable& T) {
 void AddDutyCycleValues(TNameTable& T) {
   for (int Point = 1; Point <= 10; ++Point) {
     const int Percent = FlowPercentOfPoint(Point);
-    T.Compute(u"Field_Rate%1"_s.arg(Percent), [Percent](const TEnergyReportValues& V) -> QString {
-      return V.Checked(u"Peak%1"_s.arg(Percent)) ? u"A"_s : u"B"_s;
+    // "A": the point runs at the alternate (off-peak) rate.
+    T.Compute(u"Field_Rate%1"_s.arg(Percent), {}, [Point](const TEnergyReportValues& V) -> QString {
+      const TEnergySystem* System = LoadedSystem(V);
+      return System && System->Flow_IsPeak(Point) ? u"A"_s : u"B"_s;
     });
-    T.Compute(u"Field_TimeFlow%1"_s.arg(Percent),
+    T.Compute(u"Field_TimeFlow%1"_s.arg(Percent), {SlotEditName(15 + Point)},
               [Point](const TEnergyReportValues& V) -> QString { return EditText(V, 15 + Point) + u" %"_s; });
-    T.Compute(u"Field_Flow%1"_s.arg(Percent),
+    T.Compute(u"Field_Flow%1"_s.arg(Percent), {SlotEditName(25 + Point)},
               [Point](const TEnergyReportValues& V) -> QString { return EditText(V, 25 + Point) + u" %"_s; });
-    T.Compute(u"Field_TimeHFlow%1"_s.arg(Percent), [Point](const TEnergyReportValues& V) -> QString {
+    T.Compute(u"Field_TimeHFlow%1"_s.arg(Percent), {}, [Point](const TEnergyReportValues& V) -> QString {
       const TEnergySystem* System = LoadedSystem(V);
       const double Time = System ? System->Flow_Time(Point) : 0.0;
       return FormatNumber(Time / 100.0 * V.YearlyHours(), 0);
@@ -197,20 +204,23 @@ void AddOperatingHours(TNameTable& T) {
   static constexpr const char* DayCaptions[] = {
       "lblStp3_ProjMgmt_HorsPerDayOrYear", "lblStp3_ProjMgmt_DaysPerWeek", "lblStp3_ProjMgmt_WeekPerYear"};
   for (int Row = 0; Row < 3; ++Row) {
-    T.Compute(u"Field_Operation0%1"_s.arg(Row + 1), [Row](const TEnergyReportValues& V) -> QString {
-      if (HoursPerYear(V)) return Row == 0 ? QString(EditText(V, 37) + u" Hours"_s) : u" "_s;
-      return EditText(V, DaySlots[Row]) + QString::fromLatin1(DayUnits[Row]);
-    });
-    T.Compute(u"Field_Opr_Label%1"_s.arg(Row + 1), [Row](const TEnergyReportValues& V) -> QString {
-      if (HoursPerYear(V) && Row > 0) return u" "_s;
-      return V.WidgetText(QString::fromLatin1(DayCaptions[Row]));
-    });
+    T.Compute(u"Field_Operation0%1"_s.arg(Row + 1), {SlotEditName(37), SlotEditName(DaySlots[Row])},
+              [Row](const TEnergyReportValues& V) -> QString {
+                if (HoursPerYear(V)) return Row == 0 ? QString(EditText(V, 37) + u" Hours"_s) : u" "_s;
+                return EditText(V, DaySlots[Row]) + QString::fromLatin1(DayUnits[Row]);
+              });
+    const QString Caption = QString::fromLatin1(DayCaptions[Row]);
+    T.Compute(u"Field_Opr_Label%1"_s.arg(Row + 1), {Caption},
+              [Row, Caption](const TEnergyReportValues& V) -> QString {
+                if (HoursPerYear(V) && Row > 0) return u" "_s;
+                return V.Text(Caption);
+              });
   }
-  T.Compute(u"Field_TotalHours"_s, [](const TEnergyReportValues& V) -> QString {
+  T.Compute(u"Field_TotalHours"_s, {SlotEditName(37)}, [](const TEnergyReportValues& V) -> QString {
     if (HoursPerYear(V)) return EditText(V, 37) + u" Hours"_s;
     return FormatNumber(V.YearlyHours(), 0) + u" Hours/Year"_s;
   });
-  T.Compute(u"Field_TotHours_Label"_s,
+  T.Compute(u"Field_TotHours_Label"_s, {},
             [](const TEnergyReportValues&) -> QString { return u"Total Hours:"_s; });
 }
 
@@ -238,31 +248,8 @@ QString ReportFieldName(const QString& Name) {
   return Field;
 }
 
-void TEnergyReportValues::Rebind() {
-  m_widgets.clear();
-  QWidget* Root = m_wizard.ReportWidgetRoot();
-  if (!Root) return;
-  const QList<QWidget*> All = Root->findChildren<QWidget*>();
-  for (QWidget* W : All)
-    if (!W->objectName().isEmpty() && !m_widgets.contains(W->objectName()))
-      m_widgets.insert(W->objectName(), W);
-}
-
-QWidget* TEnergyReportValues::Widget(const QString& ObjectName) const {
-  const auto It = m_widgets.constFind(ObjectName);
-  return It == m_widgets.cend() ? nullptr : It->data();
-}
-
-QString TEnergyReportValues::WidgetText(const QString& ObjectName) const {
-  QWidget* W = Widget(ObjectName);
-  if (!W) return {};
-  if (const auto* Combo = qobject_cast<QComboBox*>(W)) return Combo->currentText();
-  return W->property("text").toString();
-}
-
-bool TEnergyReportValues::Checked(const QString& ObjectName) const {
-  const auto* Button = qobject_cast<QAbstractButton*>(Widget(ObjectName));
-  return Button && Button->isChecked();
+QString TEnergyReportValues::Text(const QString& Name) const {
+  return m_wizard.ResultPresenter().Texts().Text(Name);
 }
 
 double TEnergyReportValues::YearlyHours() const {
@@ -277,5 +264,13 @@ double TEnergyReportValues::YearlyHours() const {
 QString TEnergyReportValues::Value(const QString& Name) const {
   const auto& Entries = NameTable().Entries;
   const auto It = Entries.constFind(ReportFieldName(Name).toLower());
-  return It == Entries.cend() ? QString() : (*It)(*this);
+  return It == Entries.cend() ? QString() : It->Function(*this);
+}
+
+QStringList EnergyReportFieldSources() {
+  QStringList Sources;
+  for (const TNameEntry& Entry : NameTable().Entries)
+    for (const QString& Source : Entry.Sources)
+      if (!Sources.contains(Source)) Sources << Source;
+  return Sources;
 }

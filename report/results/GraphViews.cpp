@@ -22,9 +22,8 @@ constexpr int StepPagesView = 3;
 
 void TResultPresenter::Bind(QWidget* Root) {
   m_lblLabels.Bind(Root);
+  WriteCaptions();
   if (Root == nullptr) return;
-  m_lblOldMotorClass = Root->findChild<QLabel*>(QString::fromLatin1(OldMotorClassLabel));
-  m_lblNewMotorClass = Root->findChild<QLabel*>(QString::fromLatin1(NewMotorClassLabel));
   const auto FindPanel = [Root](const char* Name) {
     return Root->findChild<TGraphPanel*>(QString::fromLatin1(Name));
   };

@@ -1,11 +1,11 @@
-// Finding and writing the result labels.
+// Finding and writing the labels of the result texts.
 #include "report/results/ResultLabels.h"
 
-#include <QHash>
+#include "report/results/ResultSlots.h"
+#include "report/results/ResultTexts.h"
+
 #include <QLabel>
 #include <QPalette>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,52 +30,19 @@ void SetTextColour(QLabel& Label, const QColor& Colour) {
 }  // namespace
 
 void TResultLabels::Bind(QWidget* Root) {
-  const auto Labels = WidgetsByName<QLabel>(Root);
-  for (int Slot = 0; Slot < ResultSlotCount; ++Slot) {
-    auto& Found = m_lstSlotLabels[static_cast<std::size_t>(Slot)];
-    Found.clear();
-    for (const QString& Name : ResultSlotLabelNames(Slot)) Found += Labels.value(Name);
-  }
-  for (int Row = 0; Row < DutyCycleRowCount; ++Row)
-    for (int Point = 1; Point <= 10; ++Point)
-      m_lstDutyCycleLabels[static_cast<std::size_t>(Row)][static_cast<std::size_t>(Point - 1)] =
-          Labels.value(DutyCycleLabelName(static_cast<TDutyCycleRow>(Row), Point));
+  m_lstLabels = WidgetsByName<QLabel>(Root);
+  m_lstLabels.removeIf([](const auto& Entry) { return !TResultTexts::IsName(Entry.key()); });
   m_lstUtilityRebatePanels = WidgetsByName<QWidget>(Root).value(QString::fromLatin1(UtilityRebatePanelName));
 }
 
-void TResultLabels::SetResultLabel(int Slot, const QString& Text, std::optional<QColor> Colour) {
-  if (Slot < 0 || Slot >= ResultSlotCount) return;
-  for (const QPointer<QLabel>& Label : m_lstSlotLabels[static_cast<std::size_t>(Slot)]) {
+void TResultLabels::Show(const QString& Name, const QString& Text, std::optional<QColor> Colour) {
+  const auto Found = m_lstLabels.constFind(Name);
+  if (Found == m_lstLabels.cend()) return;
+  for (const QPointer<QLabel>& Label : *Found) {
     if (Label.isNull()) continue;
     Label->setText(Text);
     if (Colour) SetTextColour(*Label, *Colour);
   }
-}
-
-void TResultLabels::ResetResultLabels() {
-  for (int Slot = 0; Slot < ResultSlotCount; ++Slot) SetResultLabel(Slot, u"N/A"_s);
-}
-
-QString TResultLabels::Text(int Slot) const {
-  if (Slot < 0 || Slot >= ResultSlotCount) return {};
-  for (const QPointer<QLabel>& Label : m_lstSlotLabels[static_cast<std::size_t>(Slot)])
-    if (!Label.isNull()) return Label->text();
-  return {};
-}
-
-int TResultLabels::LabelCount(int Slot) const {
-  if (Slot < 0 || Slot >= ResultSlotCount) return 0;
-  int Count = 0;
-  for (const QPointer<QLabel>& Label : m_lstSlotLabels[static_cast<std::size_t>(Slot)])
-    if (!Label.isNull()) ++Count;
-  return Count;
-}
-
-void TResultLabels::SetDutyCycleLabel(TDutyCycleRow Row, int Point, const QString& Text) {
-  if (Point < 1 || Point > 10) return;
-  for (const QPointer<QLabel>& Label :
-       m_lstDutyCycleLabels[static_cast<std::size_t>(Row)][static_cast<std::size_t>(Point - 1)])
-    if (!Label.isNull()) Label->setText(Text);
 }
 
 void TResultLabels::SetUtilityRebatePanelVisible(bool Visible) {

@@ -4,9 +4,10 @@
 
 #include "model/EfficiencyClasses.h"
 #include "model/EnergyGlobals.h"
+#include "report/results/ResultCaptions.h"
 #include "report/results/ResultFormat.h"
-
-#include <QLabel>
+#include "report/results/ResultInputs.h"
+#include "report/results/ResultSlots.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,20 +61,33 @@ QString Co2SourceName(const TResultSettings& Settings, std::int32_t Selection) {
 
 }  // namespace
 
+void TResultPresenter::SetText(const QString& Name, const QString& Text, std::optional<QColor> Colour) {
+  m_Texts.Set(Name, Text);
+  m_lblLabels.Show(Name, Text, Colour);
+}
+
 void TResultPresenter::SetResultLabel(int Slot, const QString& Text, std::optional<QColor> Colour) {
-  if (Slot < 0 || Slot >= ResultSlotCount) return;
-  m_strSlotTexts[static_cast<std::size_t>(Slot)] = Text;
-  m_lblLabels.SetResultLabel(Slot, Text, Colour);
+  for (const QString& Name : ResultSlotLabelNames(Slot)) SetText(Name, Text, Colour);
 }
 
 void TResultPresenter::ResetResultLabels() {
   for (int Slot = 0; Slot < ResultSlotCount; ++Slot) SetResultLabel(Slot, u"N/A"_s);
-  for (QLabel* Label : {m_lblOldMotorClass.data(), m_lblNewMotorClass.data()})
-    if (Label) Label->clear();
+  for (const char* Name : {OldMotorClassLabel, NewMotorClassLabel}) SetText(QString::fromLatin1(Name), {});
 }
 
 QString TResultPresenter::ResultText(int Slot) const {
-  return Slot >= 0 && Slot < ResultSlotCount ? m_strSlotTexts[static_cast<std::size_t>(Slot)] : QString();
+  const QStringList Names = ResultSlotLabelNames(Slot);
+  return Names.isEmpty() ? QString() : m_Texts.Text(Names.constFirst());
+}
+
+void TResultPresenter::WriteCaptions() {
+  for (const TResultCaption& Caption : ResultCaptions()) SetText(Caption.Name, Caption.Text);
+}
+
+void TResultPresenter::WriteEchoedInputs(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
+  for (const auto& [Name, Text] :
+       EchoedInputs(System, Project, m_setSettings.CurrencySymbol, PowerWord(Project)))
+    m_Texts.Set(Name, Text);
 }
 
 QString TResultPresenter::PowerWord(const TProjectAnalysis& Project) const {
@@ -98,6 +112,8 @@ void TResultPresenter::DisplaySystemResults(bool& Success, const TProjectAnalysi
                                 System->Co2WeightPerPower(), m_setSettings.WeightWord()));
   SetResultLabel(99, u"Weight Units: "_s + (m_setSettings.MetricUnits ? u"Metric"_s : u"English"_s));
 
+  WriteCaptions();
+  WriteEchoedInputs(*System, *Project);
   WriteIdentification(*System, Settings.SystemIndex);
 
   SetResultLabel(52,
@@ -150,11 +166,10 @@ void TResultPresenter::WriteSystemInputs(const TSystemAnalysis& System, const TP
   SetResultLabel(43, FormatN(System.Motor_Rpm()));
   SetResultLabel(5, FormatN(System.Drive_MotorEfficiency(), {}, Percent));
   const double Kilowatts = System.Mtr_Kw();
-  if (m_lblOldMotorClass)
-    m_lblOldMotorClass->setText(QString::fromStdString(EfficiencyClassText(System.Mtr_Eff(), Kilowatts)));
-  if (m_lblNewMotorClass)
-    m_lblNewMotorClass->setText(
-        QString::fromStdString(EfficiencyClassText(System.Drive_MotorEfficiency(), Kilowatts)));
+  SetText(QString::fromLatin1(OldMotorClassLabel),
+          QString::fromStdString(EfficiencyClassText(System.Mtr_Eff(), Kilowatts)));
+  SetText(QString::fromLatin1(NewMotorClassLabel),
+          QString::fromStdString(EfficiencyClassText(System.Drive_MotorEfficiency(), Kilowatts)));
   SetResultLabel(45, FormatN(System.Systems()));
   const QString Catalog = FromModel(System.Catalog_Number());
   SetResultLabel(2, Catalog.isEmpty() ? u"N/A"_s : Catalog);
@@ -167,11 +182,11 @@ void TResultPresenter::WriteSystemInputs(const TSystemAnalysis& System, const TP
 
 void TResultPresenter::WriteDutyCycle(const TSystemAnalysis& System) {
   for (int Point = FlowPercentLow; Point <= FlowPercentHigh; ++Point) {
-    m_lblLabels.SetDutyCycleLabel(dcrUtilRateType, Point,
-                                  System.Flow_IsPeak(Point) ? u"Off-Peak/Alternate"_s : u"Normal"_s);
-    m_lblLabels.SetDutyCycleLabel(dcrFlowPercent, Point, FormatNumber(System.Flow_Percent(Point), 0));
-    m_lblLabels.SetDutyCycleLabel(dcrFlowPercentLabel, Point, FromModel(System.Flow_PercentLabel(Point)));
-    m_lblLabels.SetDutyCycleLabel(dcrFlowTime, Point, FormatNumber(System.Flow_Time(Point), 0));
+    SetText(DutyCycleLabelName(dcrUtilRateType, Point),
+            System.Flow_IsPeak(Point) ? u"Off-Peak/Alternate"_s : u"Normal"_s);
+    SetText(DutyCycleLabelName(dcrFlowPercent, Point), FormatNumber(System.Flow_Percent(Point), 0));
+    SetText(DutyCycleLabelName(dcrFlowPercentLabel, Point), FromModel(System.Flow_PercentLabel(Point)));
+    SetText(DutyCycleLabelName(dcrFlowTime, Point), FormatNumber(System.Flow_Time(Point), 0));
   }
   const bool PerYear = System.HoursSelect() == 1;
   SetResultLabel(49, PerYear ? u"Hours per Year:"_s : u"Hours per Day:"_s);

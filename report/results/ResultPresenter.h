@@ -1,11 +1,12 @@
 // The result presenter of the project wizard: writes every result of a system and of the project
-// as finished text into the result slots' labels, refills the five system charts and the project
+// as finished text into the result texts (TResultTexts: result slots, duty-cycle rows, captions,
+// echoed inputs), which the bound labels display, refills the five system charts and the project
 // payback chart, and runs the graph views (system panel, project panel, the wizard's step pages).
 //
 // The wizard owns one TResultPresenter, embeds the two graph panels (CreateSystemGraphPanel,
-// CreateProjectGraphPanel) anywhere below its form, creates its result labels with the names of
-// ResultSlots(), and then calls Bind(form) and SetStepViewWidgets(...). The energy report
-// reads the label texts (or ResultText) and draws charts with RenderChart / SaveChartSvg.
+// CreateProjectGraphPanel) anywhere below its form, creates its labels with the names of
+// TResultTexts::Names(), and then calls Bind(form) and SetStepViewWidgets(...). The energy report
+// reads Texts() and draws charts with RenderChart / SaveChartSvg; it needs no form.
 #pragma once
 
 #include <QColor>
@@ -27,6 +28,8 @@
 #include "report/results/ResultFormat.h"
 #include "report/results/ResultLabels.h"
 #include "report/results/ResultSettings.h"
+#include "report/results/ResultSlots.h"
+#include "report/results/ResultTexts.h"
 
 class QPainter;
 class QLabel;
@@ -39,8 +42,9 @@ class TResultPresenter {
   TResultPresenter(const TResultPresenter&) = delete;
   TResultPresenter& operator=(const TResultPresenter&) = delete;
 
-  // Finds the result labels, the utility-rebate panel and the two graph panels below Root and
-  // wires the panels' "&Go Back" and "&Print Page". Call again after the tree changed.
+  // Finds the labels of the result texts, the utility-rebate panel and the two graph panels below
+  // Root, shows the captions, and wires the panels' "&Go Back" and "&Print Page". Call again after
+  // the tree changed.
   void Bind(QWidget* Root);
   // The members of graph view 3: the wizard's page control and its button panel.
   void SetStepViewWidgets(const QList<QWidget*>& Widgets);
@@ -55,13 +59,14 @@ class TResultPresenter {
   // Refills the system charts of Settings.SystemIndex and the project payback chart.
   void DisplayCharts(const TProjectAnalysisSettings& Settings, std::int32_t FlowControlIndex);
 
-  // Writes a slot (0..99) into its labels; a colour also sets their text colour.
+  // Writes a slot (0..99) under the names of its labels; a colour also sets their text colour.
   void SetResultLabel(int Slot, const QString& Text, std::optional<QColor> Colour = std::nullopt);
-  // "N/A" into every slot, colours unchanged.
+  // "N/A" into every slot and no efficiency class, colours unchanged.
   void ResetResultLabels();
   // The text last written into a slot ("" before the first write).
   QString ResultText(int Slot) const;
-  TResultLabels& Labels() { return m_lblLabels; }
+  // Every text by name, as the labels show it and the report prints it.
+  const TResultTexts& Texts() const { return m_Texts; }
 
   // Graph views: 1 project graph panel, 2 system graph panel, 3 the step pages. Hides the other
   // views' widgets and shows the requested ones; the view already shown, or 0, does nothing.
@@ -88,6 +93,10 @@ class TResultPresenter {
   bool SaveChartSvg(const QString& Name, const QString& FileName, const QSize& Size);
 
  private:
+  // Stores a text and shows it in the labels of its name.
+  void SetText(const QString& Name, const QString& Text, std::optional<QColor> Colour = std::nullopt);
+  void WriteCaptions();
+  void WriteEchoedInputs(const TSystemAnalysis& System, const TProjectAnalysis& Project);
   void WriteIdentification(const TSystemAnalysis& System, std::int32_t SystemIndex);
   void WriteSystemInputs(const TSystemAnalysis& System, const TProjectAnalysis& Project);
   void WriteDutyCycle(const TSystemAnalysis& System);
@@ -104,14 +113,11 @@ class TResultPresenter {
   QList<QWidget*> GraphViewWidgets(int View) const;
 
   TResultSettings m_setSettings;
+  TResultTexts m_Texts;
   TResultLabels m_lblLabels;
-  std::array<QString, ResultSlotCount> m_strSlotTexts;
   QPointer<TGraphPanel> m_pnlSystemGraph;
   QPointer<TGraphPanel> m_pnlProjectGraph;
   QList<QPointer<QWidget>> m_lstStepViewWidgets;
-  // The overview's efficiency class texts of the old and the new motor ("meets IE3").
-  QPointer<QLabel> m_lblOldMotorClass;
-  QPointer<QLabel> m_lblNewMotorClass;
   int m_intGraphView = 0;
   // Context of the panel connections: they end with the presenter.
   QObject m_objConnections;

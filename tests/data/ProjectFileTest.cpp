@@ -434,20 +434,44 @@ TEST_F(ProjectFileTest, FileErrorsOnOpeningAndSaving) {
   EXPECT_TRUE(Messages.Texts.isEmpty());
 }
 
+// Huge and malformed contents end with the reader's answer: refused or taken, with the one
+// message the person sees, in both reading modes (the benchmarks measure how long they take).
 TEST_F(ProjectFileTest, PathologicalInputsEndQuickly) {
-  const QByteArray inputs[] = {
-      QByteArray(3'000'000, 'A'),
-      QByteArray("[SYSTEM ITEM START]\r\n").repeated(200'000),
-      QByteArray("[FILE INFO]\r\n") + QByteArray(2'000'000, ':'),
-      QByteArray("[OUTLET DAMPER EFFICIENCY]\r\n") + QByteArray(2'000'000, ','),
-      QByteArray("[SYSTEM ITEM START]\r\nFTC=") + QByteArray(2'000'000, ',') + "\r\n",
-      QByteArray("\0\xff\r\r\n\n\x1a", 7),
+  struct TCase {
+    const char* What;
+    QByteArray Input;
+    bool Accepted;
+    QStringList Shown;
   };
-  for (const QByteArray& input : inputs) {
-    Read_Project_Content(input, ProjectReadCheck);
-    Read_Project_Content(input, ProjectReadLoad);
+  const TCase cases[] = {
+      {"no header in 3 MB", QByteArray(3'000'000, 'A'), false, {}},
+      {"200,000 items opened",
+       QByteArray("[SYSTEM ITEM START]\r\n").repeated(200'000),
+       false,
+       {u"Error: Item not closed."_s}},
+      {"2 MB of separators in the file info",
+       QByteArray("[FILE INFO]\r\n") + QByteArray(2'000'000, ':'),
+       true,
+       {}},
+      {"2 MB of commas in a curve",
+       QByteArray("[OUTLET DAMPER EFFICIENCY]\r\n") + QByteArray(2'000'000, ','),
+       false,
+       {u"Outlet Damper Efficiency Error: Line 2."_s}},
+      {"2 MB of commas in a duty cycle",
+       QByteArray("[SYSTEM ITEM START]\r\nFTC=") + QByteArray(2'000'000, ',') + "\r\n",
+       false,
+       {u"Flow Percent Error: Line 2."_s}},
+      {"control characters", QByteArray("\0\xff\r\r\n\n\x1a", 7), false, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (const int mode : {ProjectReadCheck, ProjectReadLoad}) {
+      Messages.Texts.clear();
+      EXPECT_EQ(Read_Project_Content(c.Input, mode), c.Accepted) << "mode " << mode;
+      EXPECT_EQ(Messages.Texts, c.Shown)
+          << "mode " << mode << ": " << Messages.Texts.join(u'|').toStdString();
+    }
   }
-  SUCCEED();
 }
 
 // A system counted in hours per year leaves days, hours per day and weeks at 0, which the

@@ -5,7 +5,6 @@
 #include "ui/common/Branding.h"
 #include "ui/dialogs/SplashScreen.h"
 #include "ui/mainwindow/MainWindow.h"
-#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include "data/ProjectGlobals.h"
 #include "ui/seam/QtDialogSeam.h"
@@ -89,7 +88,6 @@ int TWattloreApplication::Run() {
 
   TQtDialogSeam dialogs;
   InstallDialogs(&dialogs);
-  RegisterProjectWizardWizard();
   TMainWindow mainWindow;
   dialogs.SetParentWindow(&mainWindow);
   mainWindow.SetSplash(splash);

@@ -3,26 +3,6 @@
 #include "data/CustomerInfo.h"
 #include "data/ProjectGlobals.h"
 
-namespace {
-
-TProjectWizardFactory& Factory() {
-  static TProjectWizardFactory factory;
-  return factory;
-}
-
-}  // namespace
-
-void RegisterProjectWizard(TProjectWizardFactory factory) {
-  Factory() = std::move(factory);
-}
-
-std::unique_ptr<TAbstractProjectWizard> CreateProjectWizard(TMainWindow& mainWindow) {
-  if (Factory()) {
-    if (auto wizard = Factory()(mainWindow)) return wizard;
-  }
-  return std::make_unique<TCustomerRecordWizard>();
-}
-
 void TCustomerRecordWizard::ClearInfoClick() {
   TCustomerInfo& info = CustomerInfo_Rec;
   for (QString* field :

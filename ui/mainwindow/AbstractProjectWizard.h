@@ -1,22 +1,17 @@
 #pragma once
-// What the main window needs from the project wizard, and how the wizard comes in.
+// What the main window needs from the project wizard.
 //
-// The wizard registers a factory (RegisterProjectWizard) before the main window is
-// created; the main window creates the wizard once, after Program Setup, and keeps it
-// for the program's life. Until a wizard is registered, TCustomerRecordWizard stands in:
-// it shows nothing and treats the customer record as the wizard's fields, so New, Open,
-// Save and the status bar work without the wizard.
+// The main window creates its wizard once, after Program Setup, and keeps it for the
+// program's life: the project wizard (TWizardForMainWindow), or, for the tests of the
+// main window alone, TCustomerRecordWizard, which shows nothing and treats the customer
+// record as the wizard's fields, so New, Open, Save and the status bar work without the
+// wizard.
 
 #include "data/ProjectWizardFields.h"
 #include "data/SystemsCsvImport.h"
 #include "data/SystemsExport.h"
 
 #include <QString>
-
-#include <functional>
-#include <memory>
-
-class TMainWindow;
 
 class TAbstractProjectWizard {
  public:
@@ -49,13 +44,10 @@ class TAbstractProjectWizard {
   virtual TSystemsTable SystemsTable() { return {}; }
 };
 
-using TProjectWizardFactory = std::function<std::unique_ptr<TAbstractProjectWizard>(TMainWindow& mainWindow)>;
-// Registers the wizard's factory; an empty factory brings back the stand-in.
-void RegisterProjectWizard(TProjectWizardFactory factory);
-// Creates the registered wizard, or the stand-in.
-std::unique_ptr<TAbstractProjectWizard> CreateProjectWizard(TMainWindow& mainWindow);
+// Which wizard a main window creates.
+enum class TWizardChoice { ProjectWizard, CustomerRecordOnly };
 
-// The stand-in used while no wizard is registered.
+// The stand-in that shows nothing.
 class TCustomerRecordWizard final : public TAbstractProjectWizard {
  public:
   void ShowWizard() override {}

@@ -15,6 +15,7 @@
 #include "ui/mainwindow/WindowPlaceSettings.h"
 #include "ui/setup/ProgramSetupDialog.h"
 #include "ui/update/UpdateController.h"
+#include "ui/wizard/WizardForMainWindow.h"
 
 #include "calc/FormulaDialogs.h"
 #include "data/CustomerInfo.h"
@@ -75,7 +76,7 @@ TMainWindow* Form1() {
   return g_MainWindow;
 }
 
-TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
+TMainWindow::TMainWindow(TWizardChoice wizard, QWidget* parent) : QMainWindow(parent) {
   g_MainWindow = this;
   setObjectName(u"Form1"_s);
   setWindowTitle(AppTitle());
@@ -101,7 +102,10 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   m_AboutBox = new TAboutBox(this);
   m_ProgramSetup = new TProgramSetupDialog(this);
   m_ProgramSetup->SetUpdateController(m_Update);
-  m_Wizard = CreateProjectWizard(*this);
+  if (wizard == TWizardChoice::ProjectWizard)
+    m_Wizard = std::make_unique<TWizardForMainWindow>(*this);
+  else
+    m_Wizard = std::make_unique<TCustomerRecordWizard>();
   m_ProjectKindDialog = new TProjectKindDialog(this);
   connect(m_ProjectKindDialog, &TProjectKindDialog::helpRequested, this, &TMainWindow::GetHelp);
 

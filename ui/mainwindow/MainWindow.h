@@ -5,6 +5,7 @@
 
 #include "data/SettingsStore.h"
 #include "ui/help/HelpLauncher.h"
+#include "ui/mainwindow/AbstractProjectWizard.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,7 +21,6 @@ class TProjectKindDialog;
 class TLinkLabel;
 class TSplashScreen;
 class TProgramSetupDialog;
-class TAbstractProjectWizard;
 class TSettingsWindowPlaceStore;
 class THomePanel;
 class TUpdateController;
@@ -29,8 +29,8 @@ class TMainWindow final : public QMainWindow {
   Q_OBJECT
  public:
   // Creates the main window and, in this order, the About box, Program Setup, the
-  // project wizard and the project-kind dialog.
-  explicit TMainWindow(QWidget* parent = nullptr);
+  // project wizard (or the stand-in that shows nothing) and the project-kind dialog.
+  explicit TMainWindow(TWizardChoice wizard = TWizardChoice::ProjectWizard, QWidget* parent = nullptr);
   ~TMainWindow() override;
 
   // The first showing: settings, history, the file named on the command line.

@@ -14,10 +14,6 @@ bool TProjectWizardReport::LoadReportSystem(std::int32_t SystemIndex) {
   return true;
 }
 
-QWidget* TProjectWizardReport::ReportWidgetRoot() {
-  return &m_Form;
-}
-
 TResultPresenter& TProjectWizardReport::ResultPresenter() {
   return m_Form.Results();
 }
@@ -44,4 +40,8 @@ QWidget* TProjectWizardReport::ReportWindow() {
 
 void TProjectWizardReport::ShowOutputFile(const QString& FileName) {
   m_Form.ShowStatusMessage(ReportWrittenText(FileName));
+}
+
+void TProjectWizardReport::ShowWaitText(const QString& Name, bool Visible) {
+  if (auto* Text = m_Form.findChild<QWidget*>(Name)) Text->setVisible(Visible);
 }

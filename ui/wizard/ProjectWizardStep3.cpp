@@ -110,44 +110,35 @@ void TProjectWizard::BuildStep3() {
   };
   add(u"System:"_s, u"lblStp3_ProjMgmt_SystIden_Valu"_s);
   add(u"Type:"_s, u"lblStp3_ProjMgmt_ApplType_Valu"_s);
-  add(u"Motor Power:"_s, u"lblStp3_ProjMgmt_MotrPowr_Valu"_s, u"lblStp3_ProjMgmt_MotrPowr"_s);
-  QLabel* oldEff = add(QString(), u"lblStp3_ProjMgmt_MotrEffc_Valu"_s, u"lblStp3_ProjMgmt_MotrEffc"_s);
+  // The captions with a name are the result presentation's: it writes them when it binds.
+  add(QString(), u"lblStp3_ProjMgmt_MotrPowr_Valu"_s, u"lblStp3_ProjMgmt_MotrPowr"_s);
+  add(QString(), u"lblStp3_ProjMgmt_MotrEffc_Valu"_s, u"lblStp3_ProjMgmt_MotrEffc"_s);
   systemData->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(OldMotorClassLabel)), row - 1,
                         2);
-  add(u"Times Rewound:"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"_s,
-      u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd"_s);
-  add(u"Eff. Lost/Rewind:"_s, u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd_Valu"_s,
-      u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd"_s);
-  QLabel* newEff =
-      add(QString(), u"lblStp3_ProjMgmt_DrivMotrEffc_Valu"_s, u"lblStp3_ProjMgmt_DrivMotrEffc"_s);
+  add(QString(), u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd"_s);
+  add(QString(), u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd_Valu"_s, u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd"_s);
+  add(QString(), u"lblStp3_ProjMgmt_DrivMotrEffc_Valu"_s, u"lblStp3_ProjMgmt_DrivMotrEffc"_s);
   systemData->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(NewMotorClassLabel)), row - 1,
                         2);
-  QLabel* newPrice = add(QString(), u"lblStp3_ProjMgmt_DrivPric_Valu"_s, u"lblStp3_ProjMgmt_DrivPric"_s);
-  add(u"Install Cost:"_s, u"lblStp3_ProjMgmt_DrivInstCost_Valu"_s, u"lblStp3_ProjMgmt_DrivInstCost"_s);
-  QLabel* rewind = add(QString(), u"lblStp3_ProjMgmt_MotrPric_Valu"_s, u"lblStp3_ProjMgmt_MotrPric"_s);
-  add(u"# Systems:"_s, u"lblStp3_ProjMgmt_NumbOfSyst_Valu"_s, u"lblStp3_ProjMgmt_NumbOfSyst"_s);
-  QLabel* rebate =
-      add(QString(), u"lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu"_s, u"lblStp3_ProjMgmt_UtilMotrPowrRebt"_s);
-  QLabel* rate = add(QString(), u"lblStp3_ProjMgmt_UtilRate_Valu"_s, u"lblStp3_ProjMgmt_UtilRate"_s);
+  add(QString(), u"lblStp3_ProjMgmt_DrivPric_Valu"_s, u"lblStp3_ProjMgmt_DrivPric"_s);
+  add(QString(), u"lblStp3_ProjMgmt_DrivInstCost_Valu"_s, u"lblStp3_ProjMgmt_DrivInstCost"_s);
+  add(QString(), u"lblStp3_ProjMgmt_MotrPric_Valu"_s, u"lblStp3_ProjMgmt_MotrPric"_s);
+  add(QString(), u"lblStp3_ProjMgmt_NumbOfSyst_Valu"_s, u"lblStp3_ProjMgmt_NumbOfSyst"_s);
+  add(QString(), u"lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu"_s, u"lblStp3_ProjMgmt_UtilMotrPowrRebt"_s);
+  add(QString(), u"lblStp3_ProjMgmt_UtilRate_Valu"_s, u"lblStp3_ProjMgmt_UtilRate"_s);
   // Slot 49 writes the caption of the hours row itself.
   systemData->addWidget(
       MakeLabel(tabMainSystemData, u"Hours per Day:"_s, u"lblStp3_ProjMgmt_HorsPerDayOrYear"_s), row, 0);
   systemData->addWidget(MakeValueLabel(tabMainSystemData, u"lblStp3_ProjMgmt_HorsPerDayOrYear_Valu"_s), row++,
                         1);
-  pnlDaysPerWeek =
-      add(u"Days per Week:"_s, u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s, u"lblStp3_ProjMgmt_DaysPerWeek"_s);
-  pnlWeeksPerYear =
-      add(u"Weeks per Year:"_s, u"lblStp3_ProjMgmt_WeekPerYear_Valu"_s, u"lblStp3_ProjMgmt_WeekPerYear"_s);
+  pnlDaysPerWeek = add(QString(), u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s, u"lblStp3_ProjMgmt_DaysPerWeek"_s);
+  pnlWeeksPerYear = add(QString(), u"lblStp3_ProjMgmt_WeekPerYear_Valu"_s, u"lblStp3_ProjMgmt_WeekPerYear"_s);
   add(u"Life-cycle verdict:"_s, u"lblStp3_ProjMgmt_LifeCyclVerd_Valu"_s, u"lblStp3_ProjMgmt_LifeCyclVerd"_s);
   for (QLabel* value : tabMainSystemData->findChildren<QLabel*>()) {
     if (value->objectName().endsWith(u"_Valu"_s)) value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
   systemData->setRowStretch(row, 1);
   systemData->setColumnStretch(1, 1);
-  // The slot titles of the captions that name a slot.
-  for (auto [label, slot] :
-       {std::pair{oldEff, 10}, {newEff, 93}, {newPrice, 12}, {rewind, 95}, {rebate, 92}, {rate, 4}})
-    label->setText(TitleCaption(Slot_Title(slot)));
 
   // Result labels of inputs this edition does not offer; the report reads them too.
   auto* notOffered = new QWidget(tabMainSystemData);
@@ -164,22 +155,14 @@ void TProjectWizard::BuildStep3() {
     hiddenGrid->addWidget(MakeValueLabel(notOffered, QString::fromUtf16(name)), hiddenRow++, 0);
   }
   // Captions the report prints beside values of inputs this edition does not offer, and
-  // the headings of its cost and CO2 blocks.
-  for (auto [caption, name] : {std::pair{u"Catalog Number:", u"lblStp3_ProjMgmt_CataNumb"},
-                               {u"Minimum Head:", u"lblStp3_ProjMgmt_FlowMiniHead"},
-                               {u"Full Load Amps:", u"lblStp3_ProjMgmt_MotrFla"},
-                               {u"Motor Speed (RPM):", u"lblStp3_ProjMgmt_MotrRpm"},
-                               {u"Voltage:", u"lblStp3_ProjMgmt_MotrVltg"},
-                               {u"Alternate Rate:", u"lblStp3_ProjMgmt_UtilAltrRate"},
-                               {u"Demand Charge:", u"lblStp3_ProjMgmt_UtilDmndChrg"},
-                               {u"Demand Charge Rebate:", u"lblStp3_ProjMgmt_UtilDmndChrgRebt"},
-                               {u"Utility Incentive:", u"lblStp3_ProjMgmt_UtilInctRebt"},
-                               {u"Cost Data", u"lblStp3_EditSyst_DrivData"},
-                               {u"Motor Selection", u"lblStp3_EditSyst_DrivSele"},
-                               {u"New Motor:", u"lblStp4_Over_CrbnFtpr_VariSpedDriv"},
-                               {u"Old Motor:", u"lblStp4_Over_CrbnFtpr_FlowCtrl"}}) {
-    hiddenGrid->addWidget(MakeLabel(notOffered, QString::fromUtf16(caption), QString::fromUtf16(name)),
-                          hiddenRow++, 0);
+  // the headings of its cost and CO2 blocks (texts from the result presentation).
+  for (const char16_t* name :
+       {u"lblStp3_ProjMgmt_CataNumb", u"lblStp3_ProjMgmt_FlowMiniHead", u"lblStp3_ProjMgmt_MotrFla",
+        u"lblStp3_ProjMgmt_MotrRpm", u"lblStp3_ProjMgmt_MotrVltg", u"lblStp3_ProjMgmt_UtilAltrRate",
+        u"lblStp3_ProjMgmt_UtilDmndChrg", u"lblStp3_ProjMgmt_UtilDmndChrgRebt",
+        u"lblStp3_ProjMgmt_UtilInctRebt", u"lblStp3_EditSyst_DrivData", u"lblStp3_EditSyst_DrivSele",
+        u"lblStp4_Over_CrbnFtpr_VariSpedDriv", u"lblStp4_Over_CrbnFtpr_FlowCtrl"}) {
+    hiddenGrid->addWidget(MakeLabel(notOffered, QString(), QString::fromUtf16(name)), hiddenRow++, 0);
   }
   // The duty-cycle display: ten rows of four labels each (not offered in this edition).
   auto* dutyCycle = new QWidget(notOffered);

@@ -143,14 +143,13 @@ TEST_F(EnergyReportTest, SummaryShowsProjectTotalsOfAllSystems) {
 
 TEST_F(EnergyReportTest, NamesAreMatchedWithoutCaseAndUnknownNamesAreEmpty) {
   TEnergyReport Report(Wizard);
-  Report.Values().Rebind();
   ASSERT_TRUE(Wizard.LoadReportSystem(2));
   Report.Values().SetSystem(2);
   const QString Power = Wizard.Text(u"lblStp3_ProjMgmt_MotrPowr_Valu"_s);
   ASSERT_FALSE(Power.isEmpty());
   EXPECT_EQ(Report.Values().Value(u"field_motrpowr"_s), Power);
   EXPECT_EQ(Report.Values().Value(u"ArrayDS.\"FIELD_MOTRPOWR\""_s), Power);
-  EXPECT_EQ(Report.Values().Value(u"Label_MotrPowr"_s), u"Power:"_s);
+  EXPECT_EQ(Report.Values().Value(u"Label_MotrPowr"_s), u"Motor Power:"_s);
   EXPECT_EQ(Report.Values().Value(u"No_Such_Field"_s), QString());
   EXPECT_EQ(Report.Values().Value(QString()), QString());
 }
@@ -158,7 +157,6 @@ TEST_F(EnergyReportTest, NamesAreMatchedWithoutCaseAndUnknownNamesAreEmpty) {
 TEST_F(EnergyReportTest, ComputedValues) {
   TEnergyReport Report(Wizard);
   TEnergyReportValues& V = Report.Values();
-  V.Rebind();
   // System 2: hours per day 24 x 7 x 52 (8736 counts as 8760), yearly rebate.
   ASSERT_TRUE(Wizard.LoadReportSystem(2));
   V.SetSystem(2);
@@ -253,7 +251,6 @@ TEST_F(EnergyReportTest, PdfTextEqualsTheWizardLabels) {
                            u"Field_SimplePaybackTime"_s,
                            u"Field_TotalHours"_s};
   TEnergyReport Reader(Wizard);
-  Reader.Values().Rebind();
   for (int System = 1; System <= 2; ++System) {
     SCOPED_TRACE(System);
     QProcess Text;

@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QValueAxis>
 
+#include "data/DataMessages.h"
 #include "report/results/ResultCharts.h"
+#include "report/results/ResultInputs.h"
 #include "tests/report/results/ResultFixture.h"
 
 using namespace Qt::StringLiterals;
@@ -188,6 +190,26 @@ TEST_F(ResultRoutine, ChartsOfTheExampleSystem) {
 }  // namespace
 
 namespace {
+
+// The texts by name hold what the labels show, and the inputs as the editor's fields echo them;
+// a name the presentation does not have is a programming error.
+TEST_F(ResultRoutine, TextsByName) {
+  ASSERT_TRUE(Display());
+  const TResultTexts& Texts = Helper.Texts();
+  EXPECT_EQ(Texts.Text(u"Present_Kw"_s), u"388,829 kWh"_s);
+  EXPECT_EQ(Texts.Text(u"SystemIdLabel"_s), LabelText(91));
+  EXPECT_EQ(Texts.Text(SlotEditName(1)), u"24"_s);
+  EXPECT_EQ(Texts.Text(SlotEditName(16)), u"100"_s);
+  EXPECT_EQ(Texts.Text(QString::fromLatin1(RebateUnitListName)), u"$/HP"_s);
+
+  QStringList Errors;
+  const TProgramErrorHandler Previous =
+      InstallProgramErrorHandler([&Errors](const QString& Text) { Errors << Text; });
+  EXPECT_EQ(Texts.Text(u"No_Such_Label"_s), QString());
+  Helper.SetResultLabel(100, u"x"_s);  // no slot 100: nothing is named, nothing is reported
+  InstallProgramErrorHandler(Previous);
+  EXPECT_EQ(Errors, QStringList{u"The result presentation has no text named \"No_Such_Label\"."_s});
+}
 
 TEST_F(ResultRoutine, FormWithoutSomeLabels) {
   // A form that lacks most labels: the routine still runs, the labels it has are written and the

@@ -35,11 +35,14 @@ class MainWindowTest : public ::testing::Test {
     settings.close();
     RouteDataMessagesToDialogs();
     ASSERT_TRUE(InitializeProjectData());
-    m_window = std::make_unique<TMainWindow>();
+    m_window = std::make_unique<TMainWindow>(WizardChoice());
     m_window->FormShow();
     m_dialogs.Clear();
   }
   void TearDown() override { m_window.reset(); }
+
+  // The main window alone, with the stand-in for the wizard; the wizard tests choose the real one.
+  virtual TWizardChoice WizardChoice() const { return TWizardChoice::CustomerRecordOnly; }
 
   TMainWindow& Window() { return *m_window; }
   TScriptedDialogSeam& Shown() { return m_dialogs; }

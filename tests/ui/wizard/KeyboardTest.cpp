@@ -13,7 +13,6 @@
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/setup/ProgramSetupDialog.h"
 #include "ui/wizard/ProjectWizard.h"
-#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include <QAbstractButton>
 #include <QAction>

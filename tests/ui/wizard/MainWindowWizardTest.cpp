@@ -4,7 +4,6 @@
 
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/wizard/ProjectWizard.h"
-#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include <QLineEdit>
 

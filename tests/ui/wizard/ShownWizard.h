@@ -6,7 +6,6 @@
 
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/wizard/ProjectWizard.h"
-#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include "report/results/MarkedChart.h"
 
@@ -85,14 +84,7 @@ inline TShownSystem ShownSystem(TProjectWizard& wizard) {
 
 class ShownWizardTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    RegisterProjectWizardWizard();
-    MainWindowTest::SetUp();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    RegisterProjectWizard({});
-  }
+  TWizardChoice WizardChoice() const override { return TWizardChoice::ProjectWizard; }
 
   // Runs `act` while the wizard is shown on screen; the project-kind dialog answers with
   // `multi`, Program Setup with `setup` (it gets the dialog and returns its result).

@@ -10,7 +10,6 @@
 #include "ui/editor/WizardSlotEdit.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/wizard/ProjectWizard.h"
-#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,7 +11,6 @@
 #include "ui/seam/WindowPlacement.h"
 #include "ui/setup/ProgramSetupDialog.h"
 #include "ui/wizard/ProjectWizard.h"
-#include "ui/wizard/ProjectWizardRegistration.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -5,17 +5,9 @@
 #include "tests/ui/mainwindow/MainWindowFixture.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/wizard/ProjectWizard.h"
-#include "ui/wizard/ProjectWizardRegistration.h"
 
 class WizardInMainWindowTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    RegisterProjectWizardWizard();
-    MainWindowTest::SetUp();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    RegisterProjectWizard({});
-  }
+  TWizardChoice WizardChoice() const override { return TWizardChoice::ProjectWizard; }
   TProjectWizard& Wizard() { return *Window().findChild<TProjectWizard*>(); }
 };
