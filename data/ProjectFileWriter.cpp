@@ -7,6 +7,7 @@
 #include "data/ProjectWizardFields.h"
 #include "data/SafeFileWrite.h"
 #include "data/SlotTable.h"
+#include "data/SystemSlotField.h"
 #include "data/Windows1252.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
@@ -111,8 +112,17 @@ struct TItem {
   QString Rounded = {};  // a number: the value with its slot's decimals
 };
 
-TItem NumberItem(QStringView key, int slot, double value) {
-  return {key, Number(slot, value), false, Format_Slot_Value(slot, true, value)};
+// The item of a slot-mapped field with the system's value: a count as a whole number, any
+// other value in its slot's file format.
+TItem SlotItem(const TEnergySystem& s, TSlot slot) {
+  const TSystemSlotField& field = SystemSlotField(slot);
+  const double value = field.Read(s);
+  if (field.Rounding == TSlotRounding::Count) return {field.Key, Integer(static_cast<std::int64_t>(value))};
+  return {field.Key, Number(slot, value), false, Format_Slot_Value(slot, true, value)};
+}
+// The item of a slot-mapped field with the text of its wizard field.
+TItem FieldItem(TSlot slot, const QString& displayText) {
+  return {SystemSlotField(slot).Key, FieldNumber(slot, displayText)};
 }
 
 // The items of a system block, in writing order.
@@ -124,40 +134,40 @@ QList<TItem> SystemItems(const TEnergySystem& s, TProjectWizardFields& fields) {
       {u"ASD", Flag(s.AutoSearchDrive())},
       {u"BYR", Integer(s.Bypass_Required())},
       {u"CAT", Text(s.Catalog_Number())},
-      NumberItem(u"INC", 14, s.Installation_Cost()),
-      NumberItem(u"DME", 93, s.Drive_MotorEfficiency()),
-      NumberItem(u"SPR", 12, s.Drive_Sell_Price()),
+      SlotItem(s, SlotInstallationCost),
+      SlotItem(s, SlotDriveMotorEfficiency),
+      SlotItem(s, SlotDrivePrice),
       {u"PRS", PointList([&](int p) { return Flag(s.Flow_IsPeak(p)); }), true},
-      NumberItem(u"MHR", 36, s.Head()),
+      SlotItem(s, SlotMinimumHead),
       {u"FTC", PointList([&](int p) { return Integer(s.Flow_Percent(p)); }), true},
       {u"FPL", PointList([&](int p) { return Text(s.Flow_PercentLabel(p)).remove(u','); }), true},
       {u"DTC", PointList([&](int p) { return Integer(s.Flow_Time(p)); }), true},
       {u"FLW", Integer(s.Flow_Control())},
       {u"CHU", Integer(fields.KvaKwIndex())},
-      NumberItem(u"MEF", 10, s.Mtr_Eff()),
-      NumberItem(u"MEL", 97, s.Motor_EfficiencyLostPerRewind()),
-      NumberItem(u"MFL", 9, s.Fla()),
-      NumberItem(u"MNR", 94, s.Motor_NumberOfTimesRewound()),
-      NumberItem(u"MHP", 8, s.Mtr_Hp()),
-      NumberItem(u"MPR", 95, s.Motor_Price()),
-      NumberItem(u"MRM", 96, s.Motor_Rpm()),
+      SlotItem(s, SlotMotorEfficiency),
+      SlotItem(s, SlotEfficiencyLostPerRewind),
+      SlotItem(s, SlotMotorFla),
+      SlotItem(s, SlotTimesRewound),
+      SlotItem(s, SlotMotorPower),
+      SlotItem(s, SlotMotorPrice),
+      SlotItem(s, SlotMotorRpm),
       {u"MVL", Integer(s.Voltage())},
-      {u"NSY", Integer(s.Systems())},
-      {u"DPW", Integer(s.Days_PerWeek())},
-      {u"HPD", Integer(s.Hours_PerDay())},
-      {u"HPY", Integer(s.Hours_PerYear())},
+      SlotItem(s, SlotNumberOfSystems),
+      SlotItem(s, SlotDaysPerWeek),
+      SlotItem(s, SlotHoursPerDay),
+      SlotItem(s, SlotHoursPerYear),
       {u"HSL", Integer(s.HoursSelect())},
-      {u"WPY", Integer(s.Weeks_PerYear())},
-      {u"ART", FieldNumber(5, fields.AlternateRateText())},
-      {u"DCH", FieldNumber(6, fields.DemandChargeText())},
-      NumberItem(u"DMR", 13, s.Demand_Rebate()),
-      {u"URB", FieldNumber(7, fields.UtilityRebateText())},
+      SlotItem(s, SlotWeeksPerYear),
+      FieldItem(SlotAlternateRate, fields.AlternateRateText()),
+      FieldItem(SlotDemandCharge, fields.DemandChargeText()),
+      SlotItem(s, SlotDemandRebate),
+      FieldItem(SlotUtilityRebate, fields.UtilityRebateText()),
       {u"URI", fields.IncentiveYearly() ? u"0"_s : u"1"_s},
-      NumberItem(u"UMR", 92, s.Utility_MotorPowerRebate()),
+      SlotItem(s, SlotMotorPowerRebate),
       {u"UMI", Integer(s.Utility_MotorPowerRebateInterval())},
       {u"URP", Integer(s.Utility_MotorPowerRebatePer())},
       {u"UNM", fields.UtilityName()},
-      {u"URT", FieldNumber(4, fields.UtilityRateText())},
+      FieldItem(SlotUtilityRate, fields.UtilityRateText()),
   };
 }
 
