@@ -26,17 +26,17 @@ void Override(T& field, const T& value, const char* what) {
   field = value;
 }
 
-void Fill(std::array<TVarg5SlotValue, SlotTableSize>& t, int slot, float def, float min, float max,
-          float step, const QString& title = {}) {
+void Fill(std::array<TSlotDefault, SlotTableSize>& t, int slot, float def, float min, float max, float step,
+          const QString& title = {}) {
   t[slot] = {def, min, max, step, title};
 }
 
 // The ten slots of a flow list: the first point 100, the others 0.
-void FillFlowList(std::array<TVarg5SlotValue, SlotTableSize>& t, int first) {
+void FillFlowList(std::array<TSlotDefault, SlotTableSize>& t, int first) {
   for (int i = 0; i < SlotPointCount; ++i) Fill(t, first + i, i == 0 ? 100 : 0, 0, 100, 1);
 }
 
-void FillCurve(std::array<TVarg5SlotValue, SlotTableSize>& t, int first,
+void FillCurve(std::array<TSlotDefault, SlotTableSize>& t, int first,
                const std::array<float, SlotPointCount>& values) {
   // Only the first slot of a block carries limits; the others take them at binding time.
   for (int i = 0; i < SlotPointCount; ++i) t[first + i] = {values[i], 0, 0, 0, {}};
@@ -45,8 +45,8 @@ void FillCurve(std::array<TVarg5SlotValue, SlotTableSize>& t, int first,
   t[first].StepSize = 10000;
 }
 
-std::array<TVarg5SlotValue, SlotTableSize> CompiledSlotDefaults() {
-  std::array<TVarg5SlotValue, SlotTableSize> t{};
+std::array<TSlotDefault, SlotTableSize> CompiledSlotDefaults() {
+  std::array<TSlotDefault, SlotTableSize> t{};
   Fill(t, SlotHoursPerDay, 24, 1, 24, 1);
   Fill(t, SlotDaysPerWeek, 7, 1, 7, 1);
   Fill(t, SlotWeeksPerYear, 52, 1, 52, 1);
@@ -90,8 +90,8 @@ std::array<TVarg5SlotValue, SlotTableSize> CompiledSlotDefaults() {
 }
 
 // The start-up overrides of this edition.
-std::array<TVarg5SlotValue, SlotTableSize> StartupSlotDefaults() {
-  std::array<TVarg5SlotValue, SlotTableSize> t = CompiledSlotDefaults();
+std::array<TSlotDefault, SlotTableSize> StartupSlotDefaults() {
+  std::array<TSlotDefault, SlotTableSize> t = CompiledSlotDefaults();
   Override(t[SlotMotorPower].DefaultValue, 50.0f, "default");
   Override(t[SlotMotorEfficiency].DefaultValue, 86.0f, "default");
   Override(t[SlotMotorEfficiency].Title, u"Old Motor Eff."_s, "title");
@@ -112,8 +112,8 @@ std::int32_t RoundToInteger(float value) {
 
 }  // namespace
 
-std::array<TVarg5SlotValue, SlotTableSize>& SlotDefaults() {
-  static std::array<TVarg5SlotValue, SlotTableSize> defaults = StartupSlotDefaults();
+std::array<TSlotDefault, SlotTableSize>& SlotDefaults() {
+  static std::array<TSlotDefault, SlotTableSize> defaults = StartupSlotDefaults();
   return defaults;
 }
 
