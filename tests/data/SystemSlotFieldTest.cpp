@@ -18,12 +18,12 @@ TEST(SystemSlotFieldTest, EachFieldReadsBackWhatItWroteAndNoOther) {
   system.Create(created);
   ASSERT_TRUE(created);
   std::set<QString> keys;
-  std::set<int> slots;
+  std::set<int> slotNumbers;
   float value = 3;
   for (const TSystemSlotField& field : SystemSlotFields()) {
     EXPECT_TRUE(keys.insert(QString::fromUtf16(field.Key)).second)
         << QString::fromUtf16(field.Key).toStdString();
-    EXPECT_TRUE(slots.insert(field.Slot).second) << field.Slot;
+    EXPECT_TRUE(slotNumbers.insert(field.Slot).second) << field.Slot;
     EXPECT_EQ(FindSystemSlotField(QString::fromUtf16(field.Key)), &field);
     if (field.Write) field.Write(system, value);
     value += 1;
