@@ -92,9 +92,14 @@ QString FieldNumber(int slot, const QString& displayText) {
   return Number(slot, Display_Text_To_Number(displayText, 0));
 }
 
+// The slot's current value in its file format.
+QString SlotNumber(int slot) {
+  return Number(slot, Slot_Value(slot));
+}
+
 QString CurveList(int firstSlot) {
   QStringList values;
-  for (int slot = firstSlot; slot < firstSlot + 10; ++slot) values << Number(slot, Slot_Value(slot));
+  for (int slot = firstSlot; slot < firstSlot + SlotPointCount; ++slot) values << SlotNumber(slot);
   return values.join(u',');
 }
 
@@ -223,11 +228,11 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   out.Section(u"DIMENSION MODE", Flag(MetricUnits));
   out.Section(u"CARBON FOOTPRINT MODE", Integer(project ? project->Carbon_Foot_Print_Selection() : 0));
   out.Section(u"CARBON FOOTPRINT TITLE", CfpTitle);
-  out.Section(u"CFP01", Number(39, Slot_Value(39)));
-  out.Section(u"CFP02", Number(40, Slot_Value(40)));
-  out.Section(u"CFP03", Number(41, Slot_Value(41)));
-  out.Section(u"CFPC1", Number(38, Slot_Value(38)));
-  out.Section(u"DRIVE EFFICIENCY", Number(11, Slot_Value(11)));
+  out.Section(u"CFP01", SlotNumber(SlotCarbonFactor1));
+  out.Section(u"CFP02", SlotNumber(SlotCarbonFactor2));
+  out.Section(u"CFP03", SlotNumber(SlotCarbonFactor3));
+  out.Section(u"CFPC1", SlotNumber(SlotCarbonFactor));
+  out.Section(u"DRIVE EFFICIENCY", SlotNumber(SlotDriveEfficiency));
   out.Section(u"PROJECT-TYPE", CustomerInfo_Rec.Project_Type == 1 ? u"1"_s : u"0"_s);
   out.Section(u"CONTACT", Fields.ContactFor());
   out.Section(u"COMPANY", Fields.CompanyFor());
@@ -247,11 +252,11 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   // would leave the title of the program's settings in force when the file is opened.
   out.Section(u"CUSTOM1 TITLE", Custom1Title.isEmpty() ? u"Custom 1"_s : Custom1Title);
   out.Section(u"CUSTOM2 TITLE", Custom2Title.isEmpty() ? u"Custom 2"_s : Custom2Title);
-  out.Section(u"OUTLET DAMPER EFFICIENCY", CurveList(42));
-  out.Section(u"INLET VANE EFFICIENCY", CurveList(52));
-  out.Section(u"THROTTLING VALVE EFFICIENCY", CurveList(62));
-  out.Section(u"CUSTOM1 EFFICIENCY", CurveList(72));
-  out.Section(u"CUSTOM2 EFFICIENCY", CurveList(82));
+  out.Section(u"OUTLET DAMPER EFFICIENCY", CurveList(SlotOutletDamperCurveFirst));
+  out.Section(u"INLET VANE EFFICIENCY", CurveList(SlotInletVaneCurveFirst));
+  out.Section(u"THROTTLING VALVE EFFICIENCY", CurveList(SlotThrottlingValveCurveFirst));
+  out.Section(u"CUSTOM1 EFFICIENCY", CurveList(SlotCustom1CurveFirst));
+  out.Section(u"CUSTOM2 EFFICIENCY", CurveList(SlotCustom2CurveFirst));
 
   Fields.RebuildSystemOrder();
   TEnergySystem newSystem;

@@ -139,8 +139,12 @@ void TProjectWizard::BuildStep3() {
   systemData->setRowStretch(row, 1);
   systemData->setColumnStretch(1, 1);
   // The slot titles of the captions that name a slot.
-  for (auto [label, slot] :
-       {std::pair{oldEff, 10}, {newEff, 93}, {newPrice, 12}, {rewind, 95}, {rebate, 92}, {rate, 4}})
+  for (auto [label, slot] : {std::pair{oldEff, SlotMotorEfficiency},
+                             {newEff, SlotDriveMotorEfficiency},
+                             {newPrice, SlotDrivePrice},
+                             {rewind, SlotMotorPrice},
+                             {rebate, SlotMotorPowerRebate},
+                             {rate, SlotUtilityRate}})
     label->setText(TitleCaption(Slot_Title(slot)));
 
   // Result labels of inputs this edition does not offer; the report reads them too.
