@@ -20,16 +20,16 @@ const QString kEff = u"EFF"_s;
 const QString kUser = u"USER"_s;
 const QString kCustomRep = u"CUSTOMREP"_s;
 
-// Slots 38..41 with their field names and stored value names.
+// The CO2 factor slots with their field names and stored value names.
 struct TFactor {
   int Slot;
   const char16_t* FieldName;
   const char16_t* KeyName;
 };
-constexpr TFactor kFactors[] = {{38, u"CfpLbs", u"CBFPCONV"},
-                                {39, u"CfpLbs1", u"CBFPCONV1"},
-                                {40, u"CfpLbs2", u"CBFPCONV2"},
-                                {41, u"CfpLbs3", u"CBFPCONV3"}};
+constexpr TFactor kFactors[] = {{SlotCarbonFactor, u"CfpLbs", u"CBFPCONV"},
+                                {SlotCarbonFactor1, u"CfpLbs1", u"CBFPCONV1"},
+                                {SlotCarbonFactor2, u"CfpLbs2", u"CBFPCONV2"},
+                                {SlotCarbonFactor3, u"CfpLbs3", u"CBFPCONV3"}};
 
 constexpr TVarg5EfficiencyType kCurveTypes[] = {vetCustom1,      vetCustom2,         vetInletVane,
                                                 vetOutletDamper, vetThrottlingValve, vetVariableSpeedDrive};
@@ -53,7 +53,7 @@ QString CurveFieldName(TVarg5EfficiencyType type, int point) {
     case vetCustom2:
       return u"C2E"_s + flow;
     default:
-      return u"VfdE100"_s;  // the drive curve is slot 11 at every point
+      return u"VfdE100"_s;  // the drive curve is one slot at every point
   }
 }
 
@@ -61,11 +61,11 @@ double ProjectFactor(int slot) {
   const TProjectAnalysis* project = ProjectAnalysis();
   if (!project) return 0;
   switch (slot) {
-    case 38:
+    case SlotCarbonFactor:
       return project->Cfp_Lbs();
-    case 39:
+    case SlotCarbonFactor1:
       return project->Cfp_Lbs1();
-    case 40:
+    case SlotCarbonFactor2:
       return project->Cfp_Lbs2();
     default:
       return project->Cfp_Lbs3();
@@ -76,13 +76,13 @@ void SetProjectFactor(int slot, double value) {
   TProjectAnalysis* project = ProjectAnalysis();
   if (!project) return;
   switch (slot) {
-    case 38:
+    case SlotCarbonFactor:
       project->SetCfp_Lbs(value);
       break;
-    case 39:
+    case SlotCarbonFactor1:
       project->SetCfp_Lbs1(value);
       break;
-    case 40:
+    case SlotCarbonFactor2:
       project->SetCfp_Lbs2(value);
       break;
     default:
@@ -103,23 +103,23 @@ bool GetEfficiencySettings(TVarg5EfficiencyType type, TMultEfficiencySettings& s
   switch (type) {
     case vetCustom1:
       settings = {1, 2, 0, {}, 5, {}, u"C1E"_s};
-      first = 72;
+      first = SlotCustom1CurveFirst;
       break;
     case vetCustom2:
       settings = {1, 2, 0, {}, 6, {}, u"C2E"_s};
-      first = 82;
+      first = SlotCustom2CurveFirst;
       break;
     case vetInletVane:
       settings = {1, 0, 0, {}, 3, {}, u"IVE"_s};
-      first = 52;
+      first = SlotInletVaneCurveFirst;
       break;
     case vetOutletDamper:
       settings = {1, 0, 0, {}, 4, {}, u"DE"_s};
-      first = 42;
+      first = SlotOutletDamperCurveFirst;
       break;
     case vetThrottlingValve:
       settings = {2, 0, 0, {}, 3, {}, u"VAE"_s};
-      first = 62;
+      first = SlotThrottlingValveCurveFirst;
       break;
     case vetVariableSpeedDrive:
       settings = {1, 2, 3, {}, 1, {}, u"VFDE"_s};
@@ -127,8 +127,8 @@ bool GetEfficiencySettings(TVarg5EfficiencyType type, TMultEfficiencySettings& s
     default:
       return false;
   }
-  for (int i = 0; i < 10; ++i) {
-    const int slot = first == 0 ? 11 : first + i;
+  for (int i = 0; i < SlotPointCount; ++i) {
+    const int slot = first == 0 ? SlotDriveEfficiency : first + i;
     settings.SlotIndex[i] = static_cast<std::uint8_t>(slot);
     settings.DefaultEditText[i] = Slot_Default_Text(slot);
   }

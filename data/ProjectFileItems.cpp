@@ -3,6 +3,7 @@
 #include "data/CustomerInfo.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectFileReaderState.h"
+#include "data/SystemSlotField.h"
 #include "model/EnergySystem.h"
 
 #include <QHash>
@@ -33,7 +34,9 @@ struct TProjectItemRules {
     double Minimum;
     double Maximum;
     const char16_t* Label;
-    TApply Apply;               // null: validated only in this edition
+    // Null: a field of the system field table that is applied when read goes in through
+    // the table; any other value is only validated in this edition.
+    TApply Apply;
     double OlderTypeScale = 1;  // the value is checked and applied times this in older files
   };
 
@@ -53,9 +56,6 @@ struct TProjectItemRules {
 
   static void App(TProjectFileReader& r, QStringView v) { S(r).SetApplication_Description(T(v)); }
   static void Cat(TProjectFileReader& r, QStringView v) { S(r).SetCatalog_Number(T(v)); }
-  static void Inc(TProjectFileReader& r, QStringView v) { S(r).SetInstallation_Cost(F(v)); }
-  static void Dme(TProjectFileReader& r, QStringView v) { S(r).SetDrive_MotorEfficiency(F(v)); }
-  static void Spr(TProjectFileReader& r, QStringView v) { S(r).SetDrive_Sell_Price(F(v)); }
   static void Chu(TProjectFileReader& r, QStringView v) {
     CustomerInfo_Rec.Kw_Kva = I(v);
     S(r).SetKw_Kva(I(v));
@@ -68,18 +68,7 @@ struct TProjectItemRules {
     S(r).SetMtr_Eff(efficiency);
     if (S(r).Drive_MotorEfficiency() == 0) S(r).SetDrive_MotorEfficiency(efficiency);
   }
-  static void Mel(TProjectFileReader& r, QStringView v) { S(r).SetMotor_EfficiencyLostPerRewind(F(v)); }
-  static void Mnr(TProjectFileReader& r, QStringView v) { S(r).SetMotor_NumberOfTimesRewound(F(v)); }
-  static void Mhp(TProjectFileReader& r, QStringView v) { S(r).SetMtr_Hp(F(v)); }
-  static void Mpr(TProjectFileReader& r, QStringView v) { S(r).SetMotor_Price(F(v)); }
-  // The minimum head enters no result, but it is kept, so a saved system reads back whole.
-  static void Mhr(TProjectFileReader& r, QStringView v) { S(r).SetHead(F(v)); }
-  static void Nsy(TProjectFileReader& r, QStringView v) { S(r).SetSystems(W(v)); }
-  static void Dpw(TProjectFileReader& r, QStringView v) { S(r).SetDays_PerWeek(W(v)); }
-  static void Hpd(TProjectFileReader& r, QStringView v) { S(r).SetHours_PerDay(W(v)); }
-  static void Hpy(TProjectFileReader& r, QStringView v) { S(r).SetHours_PerYear(W(v)); }
   static void Hsl(TProjectFileReader& r, QStringView v) { S(r).SetHoursSelect(W(v)); }
-  static void Wpy(TProjectFileReader& r, QStringView v) { S(r).SetWeeks_PerYear(W(v)); }
   static void Umr(TProjectFileReader& r, QStringView v) {
     CustomerInfo_Rec.Utility_MotorPowerRebate = F(v);
     S(r).SetUtility_MotorPowerRebate(F(v));
@@ -110,30 +99,31 @@ struct TProjectItemRules {
         {u"ASD", K::Integer, 0, 1, u"Auto Search Drive", nullptr},
         {u"BYR", K::Integer, 0, 1, u"Bypass Required", nullptr},
         {u"CAT", K::Text, 0, 0, u"", Cat},
-        {u"INC", K::Number, 0, 1000000, u"Drive Installation Cost", Inc},
-        {u"DME", K::Number, 50, 100, u"Drive: Motor Efficiency", Dme},
-        {u"SPR", K::Number, 0, 1000000, u"Drive: Price", Spr},
+        {u"INC", K::Number, 0, 1000000, u"Drive Installation Cost", nullptr},
+        {u"DME", K::Number, 50, 100, u"Drive: Motor Efficiency", nullptr},
+        {u"SPR", K::Number, 0, 1000000, u"Drive: Price", nullptr},
         {u"PRS", K::List, 0, 1, u"Is Peak", nullptr},
-        {u"MHR", K::Number, kNoMinimum, 1000, u"Minimum Head", Mhr},
+        // The minimum head enters no result, but it is kept, so a saved system reads back whole.
+        {u"MHR", K::Number, kNoMinimum, 1000, u"Minimum Head", nullptr},
         {u"FTC", K::List, 0, 100, u"Flow Percent", nullptr},
         {u"FPL", K::List, 0, 0, u"Flow Percent Label", nullptr},
         {u"DTC", K::List, 0, 100, u"Flow Time", nullptr},
         {u"FLW", K::Integer, 0, 4, u"Flow Type", nullptr},
         {u"CHU", K::Integer, 0, 1, u"kW/kVA", Chu},
         {u"MEF", K::Number, 50, 100, u"Motor Efficiency", Mef, kOlderTypeEfficiencyScale},
-        {u"MEL", K::Number, 0, 5, u"Motor Efficiency Lost Per Rewind", Mel},
+        {u"MEL", K::Number, 0, 5, u"Motor Efficiency Lost Per Rewind", nullptr},
         {u"MFL", K::Number, kNoMinimum, 2000, u"Motor: FLA", nullptr},
-        {u"MNR", K::Number, 0, 10, u"Number of Times Rewound", Mnr},
-        {u"MHP", K::Number, 0.2, 5000, u"Motor: Power", Mhp},
-        {u"MPR", K::Number, 0, 1000000, u"Motor Price", Mpr},
+        {u"MNR", K::Number, 0, 10, u"Number of Times Rewound", nullptr},
+        {u"MHP", K::Number, 0.2, 5000, u"Motor: Power", nullptr},
+        {u"MPR", K::Number, 0, 1000000, u"Motor Price", nullptr},
         {u"MRM", K::Integer, 0, 3600, u"Motor: RPM", nullptr},
         {u"MVL", K::Integer, 0, 2, u"Motor: Voltage", nullptr},
-        {u"NSY", K::Integer, 0, 250, u"Number of Systems", Nsy},
-        {u"DPW", K::Integer, 1, 7, u"Days per Week", Dpw},
-        {u"HPD", K::Integer, 1, 24, u"Hours per Day", Hpd},
-        {u"HPY", K::Integer, 0, 8760, u"Hours per Year", Hpy},
+        {u"NSY", K::Integer, 0, 250, u"Number of Systems", nullptr},
+        {u"DPW", K::Integer, 1, 7, u"Days per Week", nullptr},
+        {u"HPD", K::Integer, 1, 24, u"Hours per Day", nullptr},
+        {u"HPY", K::Integer, 0, 8760, u"Hours per Year", nullptr},
         {u"HSL", K::Integer, 0, 1, u"Hours Selection", Hsl},
-        {u"WPY", K::Integer, 1, 52, u"Weeks per Year", Wpy},
+        {u"WPY", K::Integer, 1, 52, u"Weeks per Year", nullptr},
         {u"ART", K::Number, kNoMinimum, 10, u"Utility Alternate Rate", nullptr},
         {u"DCH", K::Number, kNoMinimum, 100, u"Demand Charge", nullptr},
         {u"DMR", K::Number, kNoMinimum, 100, u"Demand Charge Rebate", nullptr},
@@ -159,6 +149,21 @@ struct TProjectItemRules {
     return key.size() == 3 ? byCode.value(code(key), nullptr) : nullptr;
   }
 
+  // The system field that a rule without an own apply function goes into; null when none.
+  static const TSystemSlotField* TableField(const TRule& rule) {
+    if (rule.Apply) return nullptr;
+    const TSystemSlotField* field = FindSystemSlotField(rule.Key);
+    return field && field->AppliedWhenRead ? field : nullptr;
+  }
+  // Whether the value goes into the calculation (rather than being only validated).
+  static bool Applies(const TRule& rule) { return rule.Apply || TableField(rule); }
+  static void ApplyValue(TProjectFileReader& r, const TRule& rule, QStringView v) {
+    if (rule.Apply)
+      rule.Apply(r, v);
+    else if (const TSystemSlotField* field = TableField(rule))
+      field->Write(S(r), rule.Kind == TKind::Integer ? W(v) : F(v));
+  }
+
   // Whether `value` passes the rule's check. Numbers and integers test both limits (a
   // number only validated has no lower one); a value applied to the calculation must also
   // be one its type holds. A list needs ten fields, and for some keys a first field within
@@ -168,12 +173,12 @@ struct TProjectItemRules {
       case TKind::Text:
         return true;
       case TKind::Number: {
-        if (rule.Apply && TProjectFileReader::IsOverflowingNumber(value)) return false;
+        if (Applies(rule) && TProjectFileReader::IsOverflowingNumber(value)) return false;
         const double number = TProjectFileReader::Number(value) * scale;
         return number >= rule.Minimum && number <= rule.Maximum;
       }
       case TKind::Integer: {
-        if (rule.Apply && TProjectFileReader::IsOverflowingNumber(value)) return false;
+        if (Applies(rule) && TProjectFileReader::IsOverflowingNumber(value)) return false;
         const std::int64_t number = TProjectFileReader::Integer(value);
         return number >= rule.Minimum && number <= rule.Maximum;
       }
@@ -215,8 +220,8 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleItem(QStringView trimm
   if (numeric && TrimBlanks(value).isEmpty()) return TLineResult::Continue;
   if (!TProjectItemRules::Passes(*rule, value, TProjectItemRules::Scale(*this, *rule)))
     return Error(QString::fromUtf16(rule->Label), lineNumber);
-  if (rule->Apply) {
-    rule->Apply(*this, value);
+  if (TProjectItemRules::Applies(*rule)) {
+    TProjectItemRules::ApplyValue(*this, *rule, value);
     ++m_itemFieldCount;
   }
   return TLineResult::Continue;
@@ -248,7 +253,7 @@ bool TProjectFileReader::ApplyDataEnergySaverValue(int parameter, QStringView va
   const auto applyItem = [&](QStringView key) {
     const TProjectItemRules::TRule& rule = *TProjectItemRules::Find(key);
     if (!TProjectItemRules::Passes(rule, value, TProjectItemRules::Scale(*this, rule))) return false;
-    rule.Apply(*this, value);
+    TProjectItemRules::ApplyValue(*this, rule, value);
     ++m_itemFieldCount;
     return true;
   };

@@ -495,7 +495,8 @@ bool TProjectFileReader::Finish() {
   if (m_pending.Co2Title) setup.CfpTitleText = *m_pending.Co2Title;
   for (int i = 0; i < 4; ++i)
     if (m_pending.Factors[i])
-      setup.FactorField(38 + i)->SetText(Format_Slot_Value(38 + i, false, *m_pending.Factors[i]));
+      setup.FactorField(SlotCarbonFactor + i)
+          ->SetText(Format_Slot_Value(SlotCarbonFactor + i, false, *m_pending.Factors[i]));
   setup.PowerKwChecked = project->Power_Kw_Selected();
   setup.ShowMetricUnits(MetricUnits);
   setup.CurrencyChoice = CurrencyMode;

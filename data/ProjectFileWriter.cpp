@@ -8,6 +8,7 @@
 #include "data/ProjectWizardFields.h"
 #include "data/SafeFileWrite.h"
 #include "data/SlotTable.h"
+#include "data/SystemSlotField.h"
 #include "data/Windows1252.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
@@ -92,9 +93,14 @@ QString FieldNumber(int slot, const QString& displayText) {
   return Number(slot, Display_Text_To_Number(displayText, 0));
 }
 
+// The slot's current value in its file format.
+QString SlotNumber(int slot) {
+  return Number(slot, Slot_Value(slot));
+}
+
 QString CurveList(int firstSlot) {
   QStringList values;
-  for (int slot = firstSlot; slot < firstSlot + 10; ++slot) values << Number(slot, Slot_Value(slot));
+  for (int slot = firstSlot; slot < firstSlot + SlotPointCount; ++slot) values << SlotNumber(slot);
   return values.join(u',');
 }
 
@@ -112,8 +118,17 @@ struct TItem {
   QString Rounded = {};  // a number: the value with its slot's decimals
 };
 
-TItem NumberItem(QStringView key, int slot, double value) {
-  return {key, Number(slot, value), false, Format_Slot_Value(slot, true, value)};
+// The item of a slot-mapped field with the system's value: a count as a whole number, any
+// other value in its slot's file format.
+TItem SlotItem(const TEnergySystem& s, TSlot slot) {
+  const TSystemSlotField& field = SystemSlotField(slot);
+  const double value = field.Read(s);
+  if (field.Rounding == TSlotRounding::Count) return {field.Key, Integer(static_cast<std::int64_t>(value))};
+  return {field.Key, Number(slot, value), false, Format_Slot_Value(slot, true, value)};
+}
+// The item of a slot-mapped field with the text of its wizard field.
+TItem FieldItem(TSlot slot, const QString& displayText) {
+  return {SystemSlotField(slot).Key, FieldNumber(slot, displayText)};
 }
 
 // The items of a system block, in writing order.
@@ -125,40 +140,40 @@ QList<TItem> SystemItems(const TEnergySystem& s, TProjectWizardFields& fields) {
       {u"ASD", Flag(s.AutoSearchDrive())},
       {u"BYR", Integer(s.Bypass_Required())},
       {u"CAT", Text(s.Catalog_Number())},
-      NumberItem(u"INC", 14, s.Installation_Cost()),
-      NumberItem(u"DME", 93, s.Drive_MotorEfficiency()),
-      NumberItem(u"SPR", 12, s.Drive_Sell_Price()),
+      SlotItem(s, SlotInstallationCost),
+      SlotItem(s, SlotDriveMotorEfficiency),
+      SlotItem(s, SlotDrivePrice),
       {u"PRS", PointList([&](int p) { return Flag(s.Flow_IsPeak(p)); }), true},
-      NumberItem(u"MHR", 36, s.Head()),
+      SlotItem(s, SlotMinimumHead),
       {u"FTC", PointList([&](int p) { return Integer(s.Flow_Percent(p)); }), true},
       {u"FPL", PointList([&](int p) { return Text(s.Flow_PercentLabel(p)).remove(u','); }), true},
       {u"DTC", PointList([&](int p) { return Integer(s.Flow_Time(p)); }), true},
       {u"FLW", Integer(s.Flow_Control())},
       {u"CHU", Integer(fields.KvaKwIndex())},
-      NumberItem(u"MEF", 10, s.Mtr_Eff()),
-      NumberItem(u"MEL", 97, s.Motor_EfficiencyLostPerRewind()),
-      NumberItem(u"MFL", 9, s.Fla()),
-      NumberItem(u"MNR", 94, s.Motor_NumberOfTimesRewound()),
-      NumberItem(u"MHP", 8, s.Mtr_Hp()),
-      NumberItem(u"MPR", 95, s.Motor_Price()),
-      NumberItem(u"MRM", 96, s.Motor_Rpm()),
+      SlotItem(s, SlotMotorEfficiency),
+      SlotItem(s, SlotEfficiencyLostPerRewind),
+      SlotItem(s, SlotMotorFla),
+      SlotItem(s, SlotTimesRewound),
+      SlotItem(s, SlotMotorPower),
+      SlotItem(s, SlotMotorPrice),
+      SlotItem(s, SlotMotorRpm),
       {u"MVL", Integer(s.Voltage())},
-      {u"NSY", Integer(s.Systems())},
-      {u"DPW", Integer(s.Days_PerWeek())},
-      {u"HPD", Integer(s.Hours_PerDay())},
-      {u"HPY", Integer(s.Hours_PerYear())},
+      SlotItem(s, SlotNumberOfSystems),
+      SlotItem(s, SlotDaysPerWeek),
+      SlotItem(s, SlotHoursPerDay),
+      SlotItem(s, SlotHoursPerYear),
       {u"HSL", Integer(s.HoursSelect())},
-      {u"WPY", Integer(s.Weeks_PerYear())},
-      {u"ART", FieldNumber(5, fields.AlternateRateText())},
-      {u"DCH", FieldNumber(6, fields.DemandChargeText())},
-      NumberItem(u"DMR", 13, s.Demand_Rebate()),
-      {u"URB", FieldNumber(7, fields.UtilityRebateText())},
+      SlotItem(s, SlotWeeksPerYear),
+      FieldItem(SlotAlternateRate, fields.AlternateRateText()),
+      FieldItem(SlotDemandCharge, fields.DemandChargeText()),
+      SlotItem(s, SlotDemandRebate),
+      FieldItem(SlotUtilityRebate, fields.UtilityRebateText()),
       {u"URI", fields.IncentiveYearly() ? u"0"_s : u"1"_s},
-      NumberItem(u"UMR", 92, s.Utility_MotorPowerRebate()),
+      SlotItem(s, SlotMotorPowerRebate),
       {u"UMI", Integer(s.Utility_MotorPowerRebateInterval())},
       {u"URP", Integer(s.Utility_MotorPowerRebatePer())},
       {u"UNM", fields.UtilityName()},
-      {u"URT", FieldNumber(4, fields.UtilityRateText())},
+      FieldItem(SlotUtilityRate, fields.UtilityRateText()),
   };
 }
 
@@ -218,11 +233,11 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   out.Section(u"DIMENSION MODE", Flag(MetricUnits));
   out.Section(u"CARBON FOOTPRINT MODE", Integer(project ? project->Carbon_Foot_Print_Selection() : 0));
   out.Section(u"CARBON FOOTPRINT TITLE", CfpTitle);
-  out.Section(u"CFP01", Number(39, Slot_Value(39)));
-  out.Section(u"CFP02", Number(40, Slot_Value(40)));
-  out.Section(u"CFP03", Number(41, Slot_Value(41)));
-  out.Section(u"CFPC1", Number(38, Slot_Value(38)));
-  out.Section(u"DRIVE EFFICIENCY", Number(11, Slot_Value(11)));
+  out.Section(u"CFP01", SlotNumber(SlotCarbonFactor1));
+  out.Section(u"CFP02", SlotNumber(SlotCarbonFactor2));
+  out.Section(u"CFP03", SlotNumber(SlotCarbonFactor3));
+  out.Section(u"CFPC1", SlotNumber(SlotCarbonFactor));
+  out.Section(u"DRIVE EFFICIENCY", SlotNumber(SlotDriveEfficiency));
   out.Section(u"PROJECT-TYPE", CustomerInfo_Rec.Project_Type == 1 ? u"1"_s : u"0"_s);
   out.Section(u"CONTACT", Fields.ContactFor());
   out.Section(u"COMPANY", Fields.CompanyFor());
@@ -242,11 +257,11 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   // would leave the title of the program's settings in force when the file is opened.
   out.Section(u"CUSTOM1 TITLE", Custom1Title.isEmpty() ? u"Custom 1"_s : Custom1Title);
   out.Section(u"CUSTOM2 TITLE", Custom2Title.isEmpty() ? u"Custom 2"_s : Custom2Title);
-  out.Section(u"OUTLET DAMPER EFFICIENCY", CurveList(42));
-  out.Section(u"INLET VANE EFFICIENCY", CurveList(52));
-  out.Section(u"THROTTLING VALVE EFFICIENCY", CurveList(62));
-  out.Section(u"CUSTOM1 EFFICIENCY", CurveList(72));
-  out.Section(u"CUSTOM2 EFFICIENCY", CurveList(82));
+  out.Section(u"OUTLET DAMPER EFFICIENCY", CurveList(SlotOutletDamperCurveFirst));
+  out.Section(u"INLET VANE EFFICIENCY", CurveList(SlotInletVaneCurveFirst));
+  out.Section(u"THROTTLING VALVE EFFICIENCY", CurveList(SlotThrottlingValveCurveFirst));
+  out.Section(u"CUSTOM1 EFFICIENCY", CurveList(SlotCustom1CurveFirst));
+  out.Section(u"CUSTOM2 EFFICIENCY", CurveList(SlotCustom2CurveFirst));
 
   Fields.RebuildSystemOrder();
   TEnergySystem newSystem;

@@ -46,16 +46,16 @@ QString TCustomerInfoWizardFields::UtilityName() const {
   return CustomerInfo_Rec.Utility_Name;
 }
 QString TCustomerInfoWizardFields::UtilityRateText() const {
-  return Format_Slot_Value(4, false, CustomerInfo_Rec.Utility_Rate);
+  return Format_Slot_Value(SlotUtilityRate, false, CustomerInfo_Rec.Utility_Rate);
 }
 QString TCustomerInfoWizardFields::AlternateRateText() const {
-  return Format_Slot_Value(5, false, CustomerInfo_Rec.Alternate_Rate);
+  return Format_Slot_Value(SlotAlternateRate, false, CustomerInfo_Rec.Alternate_Rate);
 }
 QString TCustomerInfoWizardFields::DemandChargeText() const {
-  return Format_Slot_Value(6, false, CustomerInfo_Rec.Demand_Charge);
+  return Format_Slot_Value(SlotDemandCharge, false, CustomerInfo_Rec.Demand_Charge);
 }
 QString TCustomerInfoWizardFields::UtilityRebateText() const {
-  return Format_Slot_Value(7, false, CustomerInfo_Rec.Utility_Rebate);
+  return Format_Slot_Value(SlotUtilityRebate, false, CustomerInfo_Rec.Utility_Rebate);
 }
 std::int32_t TCustomerInfoWizardFields::KvaKwIndex() const {
   return CustomerInfo_Rec.Kw_Kva;

@@ -10,9 +10,9 @@ TSlotEditForm* wizardForm = nullptr;
 TSlotEditForm* programSetupForm = nullptr;
 
 // The default duty cycle per application row: 100 at point 1, 0 elsewhere.
-constexpr float kDefaultFlowTime[3][10] = {
+constexpr float kDefaultFlowTime[3][SlotPointCount] = {
     {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
-constexpr float kDefaultFlowPercent[3][10] = {
+constexpr float kDefaultFlowPercent[3][SlotPointCount] = {
     {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
 bool Fail(const QString& text, int slot) {
@@ -24,7 +24,9 @@ bool Fail(const QString& text, int slot) {
 
 // The slot whose limits a slot uses: the first slot of its curve block, or itself.
 int LimitSlot(int slot) {
-  if (slot >= 42 && slot <= 91) return 42 + (slot - 42) / 10 * 10;
+  constexpr int curvesEnd = SlotCustom2CurveFirst + SlotPointCount;
+  if (slot >= SlotOutletDamperCurveFirst && slot < curvesEnd)
+    return SlotOutletDamperCurveFirst + (slot - SlotOutletDamperCurveFirst) / SlotPointCount * SlotPointCount;
   return slot;
 }
 
@@ -87,15 +89,15 @@ void SetSlotForms(TSlotEditForm* wizard, TSlotEditForm* programSetup) {
 int Slot_Curve_First_Slot(TVarg5EfficiencyType type) {
   switch (type) {
     case vetOutletDamper:
-      return 42;
+      return SlotOutletDamperCurveFirst;
     case vetInletVane:
-      return 52;
+      return SlotInletVaneCurveFirst;
     case vetThrottlingValve:
-      return 62;
+      return SlotThrottlingValveCurveFirst;
     case vetCustom1:
-      return 72;
+      return SlotCustom1CurveFirst;
     case vetCustom2:
-      return 82;
+      return SlotCustom2CurveFirst;
     default:
       return 0;
   }
@@ -112,7 +114,7 @@ bool New_Slot_Efficiency(TVarg5EfficiencyType type, const QString& pattern, int 
   if (pattern.isEmpty() || firstFlow < 0 || flowStep == 0)
     return Fail(u"Default.New_Prm_Efficiency(): Invalid Parameter"_s, 0);
   int flow = firstFlow;
-  for (int i = 0; i < 10; ++i, flow += flowStep) {
+  for (int i = 0; i < SlotPointCount; ++i, flow += flowStep) {
     QString name = pattern;
     name.replace(u"%d"_s, QString::number(flow));
     if (!BindSlot(first + i, SlotFormProgramSetup, name, first, SlotDefaults()[first + i].DefaultValue))
@@ -123,10 +125,11 @@ bool New_Slot_Efficiency(TVarg5EfficiencyType type, const QString& pattern, int 
 
 bool New_Slot_Flow(int application, int firstIndex) {
   if (application < 1 || application > 3) return Fail(u"Default.New_Prm_Flow(): Invalid Parameter"_s, 0);
-  if (firstIndex != 16 && firstIndex != 26) return Fail(u"Default.New_Prm_Flow(): Invalid FirstIndex"_s, 0);
-  const float(&row)[10] =
-      firstIndex == 16 ? kDefaultFlowTime[application - 1] : kDefaultFlowPercent[application - 1];
-  for (int i = 0; i < 10; ++i)
+  if (firstIndex != SlotFlowTimeFirst && firstIndex != SlotFlowPercentFirst)
+    return Fail(u"Default.New_Prm_Flow(): Invalid FirstIndex"_s, 0);
+  const float(&row)[SlotPointCount] = firstIndex == SlotFlowTimeFirst ? kDefaultFlowTime[application - 1]
+                                                                      : kDefaultFlowPercent[application - 1];
+  for (int i = 0; i < SlotPointCount; ++i)
     if (!BindSlot(firstIndex + i, SlotFormWizard, {}, firstIndex, i == 0 ? row[0] : 0)) return false;
   return true;
 }
@@ -135,19 +138,19 @@ void Bind_Slot_Edits(TSlotEditForm* wizard, TSlotEditForm* programSetup) {
   SetSlotForms(wizard, programSetup);
   const auto bind = [](int slot, int form, const QString& name = {}) { return New_Slot(slot, form, name); };
   bool ok = true;
-  for (int n = 1; n <= 6 && ok; ++n) ok = bind(n, SlotFormWizard);
-  for (int n : {13, 8, 9, 10})
+  for (int n : {SlotHoursPerDay, SlotDaysPerWeek, SlotWeeksPerYear, SlotUtilityRate, SlotAlternateRate,
+                SlotDemandCharge, SlotDemandRebate, SlotMotorPower, SlotMotorFla, SlotMotorEfficiency})
     if (ok) ok = bind(n, SlotFormWizard);
-  if (ok) ok = bind(11, SlotFormProgramSetup, u"VfdE100"_s);
-  for (int n : {12, 7, 14, 15})
+  if (ok) ok = bind(SlotDriveEfficiency, SlotFormProgramSetup, u"VfdE100"_s);
+  for (int n : {SlotDrivePrice, SlotUtilityRebate, SlotInstallationCost, SlotNumberOfSystems})
     if (ok) ok = bind(n, SlotFormWizard);
-  if (ok) ok = New_Slot_Flow(1, 16);
-  if (ok) ok = New_Slot_Flow(1, 26);
-  for (int n : {36, 37})
+  if (ok) ok = New_Slot_Flow(1, SlotFlowTimeFirst);
+  if (ok) ok = New_Slot_Flow(1, SlotFlowPercentFirst);
+  for (int n : {SlotMinimumHead, SlotHoursPerYear})
     if (ok) ok = bind(n, SlotFormWizard);
   const char16_t* factorNames[] = {u"CfpLbs", u"CfpLbs1", u"CfpLbs2", u"CfpLbs3"};
   for (int i = 0; i < 4 && ok; ++i)
-    ok = bind(38 + i, SlotFormProgramSetup, QString::fromUtf16(factorNames[i]));
+    ok = bind(SlotCarbonFactor + i, SlotFormProgramSetup, QString::fromUtf16(factorNames[i]));
   const std::pair<TVarg5EfficiencyType, const char16_t*> curves[] = {{vetOutletDamper, u"DE%d"},
                                                                      {vetInletVane, u"IvE%d"},
                                                                      {vetThrottlingValve, u"VaE%d"},
@@ -155,6 +158,7 @@ void Bind_Slot_Edits(TSlotEditForm* wizard, TSlotEditForm* programSetup) {
                                                                      {vetCustom2, u"C2E%d"}};
   for (const auto& [type, pattern] : curves)
     if (ok) ok = New_Slot_Efficiency(type, QString::fromUtf16(pattern), 100, -10);
-  for (int n = 92; n <= 97 && ok; ++n) ok = bind(n, SlotFormWizard);
+  for (int n = SlotMotorPowerRebate; n <= SlotEfficiencyLostPerRewind && ok; ++n)
+    ok = bind(n, SlotFormWizard);
   if (ok) SetTags(wizard, SlotFirst, SlotLast);
 }

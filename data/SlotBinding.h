@@ -21,12 +21,13 @@ bool New_Slot(int slot, int form, const QString& editName = {});
 // Binds the ten slots of one curve on Program Setup: names from `pattern` ("DE%d") with
 // the flow percent `firstFlow`, `firstFlow + flowStep`, ...
 bool New_Slot_Efficiency(TVarg5EfficiencyType type, const QString& pattern, int firstFlow, int flowStep);
-// Binds one duty-cycle column (first slot 16 or 26) of application row 1..3 on the wizard.
+// Binds one duty-cycle column (first slot SlotFlowTimeFirst or SlotFlowPercentFirst) of
+// application row 1..3 on the wizard.
 bool New_Slot_Flow(int application, int firstIndex);
 // The whole binding sequence over the given forms, then every bound wizard and setup
 // edit gets its slot number as its tag. Called at start-up with no forms and again when
 // the wizard is created.
 void Bind_Slot_Edits(TSlotEditForm* wizard, TSlotEditForm* programSetup);
 
-// The first slot of a curve block (42, 52, 62, 72, 82); 0 for a type without block.
+// The first slot of a curve block (SlotOutletDamperCurveFirst, ...); 0 for a type without block.
 int Slot_Curve_First_Slot(TVarg5EfficiencyType type);

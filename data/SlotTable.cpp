@@ -26,14 +26,20 @@ void Override(T& field, const T& value, const char* what) {
   field = value;
 }
 
-void Fill(std::array<TSlotDefault, SlotTableSize>& t, int first, int last, float def, float min, float max,
-          float step, const QString& title = {}) {
-  for (int n = first; n <= last; ++n) t[n] = {def, min, max, step, title};
+void Fill(std::array<TSlotDefault, SlotTableSize>& t, int slot, float def, float min, float max, float step,
+          const QString& title = {}) {
+  t[slot] = {def, min, max, step, title};
 }
 
-void FillCurve(std::array<TSlotDefault, SlotTableSize>& t, int first, const std::array<float, 10>& values) {
+// The ten slots of a flow list: the first point 100, the others 0.
+void FillFlowList(std::array<TSlotDefault, SlotTableSize>& t, int first) {
+  for (int i = 0; i < SlotPointCount; ++i) Fill(t, first + i, i == 0 ? 100 : 0, 0, 100, 1);
+}
+
+void FillCurve(std::array<TSlotDefault, SlotTableSize>& t, int first,
+               const std::array<float, SlotPointCount>& values) {
   // Only the first slot of a block carries limits; the others take them at binding time.
-  for (int i = 0; i < 10; ++i) t[first + i] = {values[i], 0, 0, 0, {}};
+  for (int i = 0; i < SlotPointCount; ++i) t[first + i] = {values[i], 0, 0, 0, {}};
   t[first].RangeMinimum = 0;
   t[first].RangeMaximum = 1;
   t[first].StepSize = 10000;
@@ -41,63 +47,62 @@ void FillCurve(std::array<TSlotDefault, SlotTableSize>& t, int first, const std:
 
 std::array<TSlotDefault, SlotTableSize> CompiledSlotDefaults() {
   std::array<TSlotDefault, SlotTableSize> t{};
-  Fill(t, 1, 1, 24, 1, 24, 1);
-  Fill(t, 2, 2, 7, 1, 7, 1);
-  Fill(t, 3, 3, 52, 1, 52, 1);
-  Fill(t, 4, 4, 0.1f, 0, 10, 1000, u"Cost per kWh"_s);
-  Fill(t, 5, 5, 0.1f, 0, 10, 1000);
-  Fill(t, 6, 6, 0, 0, 100, 100);
-  Fill(t, 7, 7, 0, 0, 99999, 10, u"Utility Rebate"_s);
-  Fill(t, 8, 8, 50, 0.2f, 5000, 10);
-  Fill(t, 9, 9, 4, 0, 2000, 10);
-  Fill(t, 10, 10, 90, 50, 100, 10);
-  Fill(t, 11, 11, 97, 50, 100, 10);
-  Fill(t, 12, 12, 0, 0, 1000000, 1, u"Drive Price"_s);
-  Fill(t, 13, 13, 0, 0, 100, 100, u"Utility Rebate"_s);
-  Fill(t, 14, 14, 0, 0, 1000000, 1);
-  Fill(t, 15, 15, 1, 1, 100, 1);
-  Fill(t, 16, 25, 0, 0, 100, 1);
-  t[16].DefaultValue = 100;
-  Fill(t, 26, 35, 0, 0, 100, 1);
-  t[26].DefaultValue = 100;
-  Fill(t, 36, 36, 10, 0, 1000, 10);
-  Fill(t, 37, 37, 8760, 0, 8760, 1);
-  Fill(t, 38, 38, 1, 0, 2, 1000);
-  Fill(t, 39, 39, 0.705f, 0, 2, 1000);
-  Fill(t, 40, 40, 0.419f, 0, 2, 1000);
-  Fill(t, 41, 41, 0.55f, 0, 2, 1000);
-  const std::array<float, 10> damper{1,       0.7683f, 0.5725f, 0.4098f, 0.2789f,
-                                     0.1767f, 0.1012f, 0.049f,  0.0179f, 0.0033f};
-  const std::array<float, 10> vane{1, 0.81f, 0.64f, 0.49f, 0.36f, 0.25f, 0.16f, 0.091f, 0.04f, 0.01f};
-  const std::array<float, 10> flat{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  FillCurve(t, 42, damper);
-  FillCurve(t, 52, vane);
-  FillCurve(t, 62, damper);
-  FillCurve(t, 72, flat);
-  FillCurve(t, 82, flat);
-  Fill(t, 92, 92, 0, 0, 9999, 10, u"Utility Incentive"_s);
-  Fill(t, 93, 93, 0, 0, 1, 10, u"New Motor Eff."_s);
-  Fill(t, 94, 94, 0, 0, 10, 1);
-  Fill(t, 95, 95, 0, 0, 1000000, 1, u"Rewind Cost"_s);
-  Fill(t, 96, 96, 0, 0, 3600, 1);
-  Fill(t, 97, 97, 0, 0, 5, 1);
+  Fill(t, SlotHoursPerDay, 24, 1, 24, 1);
+  Fill(t, SlotDaysPerWeek, 7, 1, 7, 1);
+  Fill(t, SlotWeeksPerYear, 52, 1, 52, 1);
+  Fill(t, SlotUtilityRate, 0.1f, 0, 10, 1000, u"Cost per kWh"_s);
+  Fill(t, SlotAlternateRate, 0.1f, 0, 10, 1000);
+  Fill(t, SlotDemandCharge, 0, 0, 100, 100);
+  Fill(t, SlotUtilityRebate, 0, 0, 99999, 10, u"Utility Rebate"_s);
+  Fill(t, SlotMotorPower, 50, 0.2f, 5000, 10);
+  Fill(t, SlotMotorFla, 4, 0, 2000, 10);
+  Fill(t, SlotMotorEfficiency, 90, 50, 100, 10);
+  Fill(t, SlotDriveEfficiency, 97, 50, 100, 10);
+  Fill(t, SlotDrivePrice, 0, 0, 1000000, 1, u"Drive Price"_s);
+  Fill(t, SlotDemandRebate, 0, 0, 100, 100, u"Utility Rebate"_s);
+  Fill(t, SlotInstallationCost, 0, 0, 1000000, 1);
+  Fill(t, SlotNumberOfSystems, 1, 1, 100, 1);
+  FillFlowList(t, SlotFlowTimeFirst);
+  FillFlowList(t, SlotFlowPercentFirst);
+  Fill(t, SlotMinimumHead, 10, 0, 1000, 10);
+  Fill(t, SlotHoursPerYear, 8760, 0, 8760, 1);
+  Fill(t, SlotCarbonFactor, 1, 0, 2, 1000);
+  Fill(t, SlotCarbonFactor1, 0.705f, 0, 2, 1000);
+  Fill(t, SlotCarbonFactor2, 0.419f, 0, 2, 1000);
+  Fill(t, SlotCarbonFactor3, 0.55f, 0, 2, 1000);
+  const std::array<float, SlotPointCount> damper{1,       0.7683f, 0.5725f, 0.4098f, 0.2789f,
+                                                 0.1767f, 0.1012f, 0.049f,  0.0179f, 0.0033f};
+  const std::array<float, SlotPointCount> vane{1,     0.81f, 0.64f,  0.49f, 0.36f,
+                                               0.25f, 0.16f, 0.091f, 0.04f, 0.01f};
+  const std::array<float, SlotPointCount> flat{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  FillCurve(t, SlotOutletDamperCurveFirst, damper);
+  FillCurve(t, SlotInletVaneCurveFirst, vane);
+  FillCurve(t, SlotThrottlingValveCurveFirst, damper);
+  FillCurve(t, SlotCustom1CurveFirst, flat);
+  FillCurve(t, SlotCustom2CurveFirst, flat);
+  Fill(t, SlotMotorPowerRebate, 0, 0, 9999, 10, u"Utility Incentive"_s);
+  Fill(t, SlotDriveMotorEfficiency, 0, 0, 1, 10, u"New Motor Eff."_s);
+  Fill(t, SlotTimesRewound, 0, 0, 10, 1);
+  Fill(t, SlotMotorPrice, 0, 0, 1000000, 1, u"Rewind Cost"_s);
+  Fill(t, SlotMotorRpm, 0, 0, 3600, 1);
+  Fill(t, SlotEfficiencyLostPerRewind, 0, 0, 5, 1);
   return t;
 }
 
 // The start-up overrides of this edition.
 std::array<TSlotDefault, SlotTableSize> StartupSlotDefaults() {
   std::array<TSlotDefault, SlotTableSize> t = CompiledSlotDefaults();
-  Override(t[8].DefaultValue, 50.0f, "default");
-  Override(t[10].DefaultValue, 86.0f, "default");
-  Override(t[10].Title, u"Old Motor Eff."_s, "title");
-  Override(t[11].DefaultValue, 100.0f, "default");
-  Override(t[12].DefaultValue, 5000.0f, "default");
-  Override(t[12].Title, u"New Motor"_s, "title");
-  Override(t[93].DefaultValue, 95.0f, "default");
-  Override(t[93].RangeMinimum, 50.0f, "minimum");
-  Override(t[93].RangeMaximum, 100.0f, "maximum");
-  Override(t[97].DefaultValue, 1.0f, "default");
-  Override(t[97].StepSize, 10.0f, "divisor");
+  Override(t[SlotMotorPower].DefaultValue, 50.0f, "default");
+  Override(t[SlotMotorEfficiency].DefaultValue, 86.0f, "default");
+  Override(t[SlotMotorEfficiency].Title, u"Old Motor Eff."_s, "title");
+  Override(t[SlotDriveEfficiency].DefaultValue, 100.0f, "default");
+  Override(t[SlotDrivePrice].DefaultValue, 5000.0f, "default");
+  Override(t[SlotDrivePrice].Title, u"New Motor"_s, "title");
+  Override(t[SlotDriveMotorEfficiency].DefaultValue, 95.0f, "default");
+  Override(t[SlotDriveMotorEfficiency].RangeMinimum, 50.0f, "minimum");
+  Override(t[SlotDriveMotorEfficiency].RangeMaximum, 100.0f, "maximum");
+  Override(t[SlotEfficiencyLostPerRewind].DefaultValue, 1.0f, "default");
+  Override(t[SlotEfficiencyLostPerRewind].StepSize, 10.0f, "divisor");
   return t;
 }
 

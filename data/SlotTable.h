@@ -3,6 +3,7 @@
 // edit field, with its default, range, precision and title, the current value and the
 // edit field that shows it. Index 0 of every table is unused.
 
+#include "data/Slot.h"
 #include "data/SlotEditField.h"
 
 #include <QString>
@@ -10,8 +11,8 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int SlotFirst = 1;
-inline constexpr int SlotLast = 97;
+inline constexpr int SlotFirst = SlotHoursPerDay;
+inline constexpr int SlotLast = SlotEfficiencyLostPerRewind;
 inline constexpr int SlotTableSize = SlotLast + 1;
 
 // The efficiency curves, named "Old Motor" (vetNone) and "New Motor"

@@ -83,7 +83,7 @@ TEST_F(ProgramSettingsTest, SaveStoresEveryGroupAndLoadReadsItBack) {
   EXPECT_TRUE(Project().Power_Kw_Selected());
   EXPECT_TRUE(MetricUnits);
   EXPECT_DOUBLE_EQ(Project().Cfp_Lbs(), 1.234);
-  EXPECT_EQ(Slot_Value(38), 1.234f);
+  EXPECT_EQ(Slot_Value(SlotCarbonFactor), 1.234f);
   EXPECT_EQ(LogoFileName, u"/pictures/logo.bmp"_s);
   EXPECT_EQ(Store().ReadString(u"PROGRAM"_s, u"CS"_s, {}), u"3"_s);
   EXPECT_EQ(Store().ReadString(u"CARBONFP"_s, u"CBFPCONV"_s, {}), u"1.234"_s);

@@ -58,7 +58,7 @@ class ProjectFileTest : public DataTest {
     Custom2Title = u"Second"_s;
     Project().SetPower_Kw_Selected(true);
     Project().SetCarbon_Foot_Print_Selection(2);
-    Set_Slot_Value(41, false, 0.612f);
+    Set_Slot_Value(SlotCarbonFactor3, false, 0.612f);
     SetSystemCount(count);
     SystemOrder.clear();
     for (int i = 1; i <= count; ++i) {
@@ -99,20 +99,21 @@ class ProjectFileTest : public DataTest {
       const TEnergySystem& s = System(i);
       values << QString::fromStdString(s.Application_Description())
              << QString::fromStdString(s.Catalog_Number())
-             << Format_Slot_Value(14, true, s.Installation_Cost())
-             << Format_Slot_Value(93, true, s.Drive_MotorEfficiency())
-             << Format_Slot_Value(12, true, s.Drive_Sell_Price()) << QString::number(s.Kw_Kva())
-             << Format_Slot_Value(8, true, s.Mtr_Hp()) << Format_Slot_Value(10, true, s.Mtr_Eff())
-             << Format_Slot_Value(97, true, s.Motor_EfficiencyLostPerRewind())
-             << Format_Slot_Value(94, true, s.Motor_NumberOfTimesRewound())
-             << Format_Slot_Value(95, true, s.Motor_Price()) << QString::number(s.Systems())
+             << Format_Slot_Value(SlotInstallationCost, true, s.Installation_Cost())
+             << Format_Slot_Value(SlotDriveMotorEfficiency, true, s.Drive_MotorEfficiency())
+             << Format_Slot_Value(SlotDrivePrice, true, s.Drive_Sell_Price()) << QString::number(s.Kw_Kva())
+             << Format_Slot_Value(SlotMotorPower, true, s.Mtr_Hp())
+             << Format_Slot_Value(SlotMotorEfficiency, true, s.Mtr_Eff())
+             << Format_Slot_Value(SlotEfficiencyLostPerRewind, true, s.Motor_EfficiencyLostPerRewind())
+             << Format_Slot_Value(SlotTimesRewound, true, s.Motor_NumberOfTimesRewound())
+             << Format_Slot_Value(SlotMotorPrice, true, s.Motor_Price()) << QString::number(s.Systems())
              << QString::number(s.Days_PerWeek()) << QString::number(s.Hours_PerDay())
              << QString::number(s.Hours_PerYear()) << QString::number(s.HoursSelect())
              << QString::number(s.Weeks_PerYear())
-             << Format_Slot_Value(92, true, s.Utility_MotorPowerRebate())
+             << Format_Slot_Value(SlotMotorPowerRebate, true, s.Utility_MotorPowerRebate())
              << QString::number(s.Utility_MotorPowerRebateInterval())
              << QString::number(s.Utility_MotorPowerRebatePer()) << QString::fromStdString(s.Utility_Name())
-             << Format_Slot_Value(4, true, s.Utility_Rate());
+             << Format_Slot_Value(SlotUtilityRate, true, s.Utility_Rate());
     }
     return values;
   }

@@ -6,6 +6,7 @@
 #include "data/DataMessages.h"
 #include "data/ProjectGlobals.h"
 #include "data/SystemInputRanges.h"
+#include "data/SystemSlotField.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
@@ -29,18 +30,14 @@ TSystemAnalysis* SystemOf(int SystemIndex) {
   return project != nullptr ? project->SystemAnalysis(SystemIndex) : nullptr;
 }
 
-// Rounded to the nearest whole number, halves to the even neighbour.
-float RoundedEven(int slot) {
-  return std::nearbyint(Slot_Value(slot));
+// The motor power is shown and stored in the unit in force (see StorePower); every other
+// system field goes between its slot and the system as the field table says.
+bool IsSlotMappedField(const TSystemSlotField& field) {
+  return field.Slot != SlotMotorPower;
 }
-std::uint16_t RoundedWord(int slot) {
-  const float value = RoundedEven(slot);
-  return value <= 0 ? 0 : static_cast<std::uint16_t>(std::min(value, 65535.0f));
-}
-// The slot's value with its own decimals, as it was typed and shown.
-float AsShown(int slot) {
-  const float scale = std::pow(10.0f, static_cast<float>(Slot_Decimals(slot)));
-  return std::round(Slot_Value(slot) * scale) / scale;
+
+std::uint16_t RoundedCount(int slot) {
+  return static_cast<std::uint16_t>(RoundedSlotValue(slot, TSlotRounding::Count));
 }
 
 void SelectItemByNumber(QComboBox* combo, int number) {
@@ -197,33 +194,16 @@ void TSystemEditor::Transfer_Record_To_System(int RecNum) {
   cboVoltage->setCurrentIndex(system->Voltage());
   SelectHoursPerYear(system->HoursSelect() == 1);
 
-  Set_Slot_Value(14, false, system->Installation_Cost());
-  Set_Slot_Value(12, false, system->Drive_Sell_Price());
-  Set_Slot_Value(36, false, system->Head());
-  for (int point = 1; point <= 10; ++point) {
-    Set_Slot_Value(25 + point, false, system->Flow_Percent(point));
-    Set_Slot_Value(15 + point, false, system->Flow_Time(point));
-  }
-  Set_Slot_Value(93, false, system->Drive_MotorEfficiency());
-  Set_Slot_Value(10, false, system->Mtr_Eff());
-  Set_Slot_Value(97, false, system->Motor_EfficiencyLostPerRewind());
-  Set_Slot_Value(9, false, system->Fla());
-  Set_Slot_Value(94, false, system->Motor_NumberOfTimesRewound());
-  Set_Slot_Value(8, false, system->Motor_Power());
+  for (const TSystemSlotField& field : SystemSlotFields())
+    if (IsSlotMappedField(field) && field.Read)
+      Set_Slot_Value(field.Slot, false, static_cast<float>(field.Read(*system)));
+  Set_Slot_Value(SlotUtilityRebate, false, project->Utility_Rebate());
+  Set_Slot_Value(SlotMotorPower, false, system->Motor_Power());
   RememberShownPower(system->Mtr_Hp(), system->Mtr_Kw());
-  Set_Slot_Value(95, false, system->Motor_Price());
-  Set_Slot_Value(96, false, static_cast<float>(system->Motor_Rpm()));
-  Set_Slot_Value(15, false, system->Systems());
-  Set_Slot_Value(2, false, system->Days_PerWeek());
-  Set_Slot_Value(1, false, system->Hours_PerDay());
-  Set_Slot_Value(37, false, system->Hours_PerYear());
-  Set_Slot_Value(3, false, system->Weeks_PerYear());
-  Set_Slot_Value(5, false, system->Alternate_Rate());
-  Set_Slot_Value(6, false, system->Demand_Charge());
-  Set_Slot_Value(13, false, system->Demand_Rebate());
-  Set_Slot_Value(7, false, project->Utility_Rebate());
-  Set_Slot_Value(92, false, system->Utility_MotorPowerRebate());
-  Set_Slot_Value(4, false, system->Utility_Rate());
+  for (int point = 1; point <= SlotPointCount; ++point) {
+    Set_Slot_Value(SlotFlowPercentFirst + point - 1, false, system->Flow_Percent(point));
+    Set_Slot_Value(SlotFlowTimeFirst + point - 1, false, system->Flow_Time(point));
+  }
   m_blnSearchChangedFlag = system->AutoSearchChanged();
   m_grpLoadEfficiency->SetValue(system->LoadAndEfficiency());
 }
@@ -235,33 +215,17 @@ void TSystemEditor::Update_Record_System(int RecNo) {
   TEnergySystem* edit = EditSystem();
   if (project == nullptr || system == nullptr || edit == nullptr) return;
   project->SetUtility_IncentiveRebateInterval(m_ProjectControls.IncentiveOneTime->isChecked() ? 1 : 0);
-  project->SetUtility_Rebate(Slot_Value(7));
+  project->SetUtility_Rebate(Slot_Value(SlotUtilityRebate));
 
   edit->SetApplication_Description(edtName->text().toStdString());
-  edit->SetDrive_MotorEfficiency(Slot_Value(93));
+  for (const TSystemSlotField& field : SystemSlotFields())
+    if (IsSlotMappedField(field) && field.Write)
+      field.Write(*edit, RoundedSlotValue(field.Slot, field.Rounding));
   StorePower(edit);
-  edit->SetMtr_Eff(Slot_Value(10));
-  edit->SetMotor_NumberOfTimesRewound(RoundedEven(94));
-  // Stored as typed (one decimal): rounding 1.5 % to 2 % would change the estimate.
-  edit->SetMotor_EfficiencyLostPerRewind(AsShown(97));
-  edit->SetDrive_Sell_Price(RoundedEven(12));
-  edit->SetInstallation_Cost(RoundedEven(14));
-  edit->SetSystems(RoundedWord(15));
-  edit->SetMotor_Price(RoundedEven(95));
-  edit->SetUtility_MotorPowerRebate(Slot_Value(92));
   edit->SetUtility_MotorPowerRebateInterval(rdoRebateOneTime->isChecked() ? 1 : 0);
   edit->SetUtility_MotorPowerRebatePer(SelectedNumber(cboRebateUnit, 0));
   edit->SetHoursSelect(rdoHoursPerYear->isChecked() ? 1 : 0);
-  edit->SetHours_PerDay(RoundedWord(1));
-  edit->SetDays_PerWeek(RoundedWord(2));
-  edit->SetWeeks_PerYear(RoundedWord(3));
-  edit->SetHours_PerYear(RoundedWord(37));
-
   edit->SetUtility_Name(m_ProjectControls.UtilityName->text().toStdString());
-  edit->SetUtility_Rate(Slot_Value(4));
-  edit->SetAlternate_Rate(Slot_Value(5));
-  edit->SetDemand_Charge(Slot_Value(6));
-  edit->SetDemand_Rebate(Slot_Value(13));
   edit->SetKw_Kva(std::max(0, m_ProjectControls.DemandUnit->currentIndex()));
 
   edit->SetApplication_Type(SelectedNumber(cboApplicationType, 0));
@@ -270,14 +234,12 @@ void TSystemEditor::Update_Record_System(int RecNo) {
   edit->SetAutoSearchDrive(chkAutoSearch->isChecked());
   edit->SetBypass_Required(chkBypass->isChecked() ? 1 : 0);
   edit->SetCatalog_Number(edtCatalogNumber->text().toStdString());
-  edit->SetHead(Slot_Value(36));
-  edit->SetMotor_Rpm(static_cast<std::int32_t>(RoundedEven(96)));
   edit->SetAutoSearchChanged(m_blnSearchChangedFlag);
   edit->SetLoadAndEfficiency(m_grpLoadEfficiency->Value());
-  for (int point = 1; point <= 10; ++point) {
+  for (int point = 1; point <= SlotPointCount; ++point) {
     const auto i = static_cast<std::size_t>(point - 1);
-    edit->SetFlow_Percent(point, RoundedWord(25 + point));
-    edit->SetFlow_Time(point, RoundedWord(15 + point));
+    edit->SetFlow_Percent(point, RoundedCount(SlotFlowPercentFirst + point - 1));
+    edit->SetFlow_Time(point, RoundedCount(SlotFlowTimeFirst + point - 1));
     edit->SetFlow_PercentLabel(point, m_ccbStp3_EditSyst_FlowPercLabl[i]->currentText().toStdString());
     edit->SetFlow_IsPeak(point, m_chkPeakSelect[i]->isChecked());
   }

@@ -70,26 +70,28 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
 
   // Motor Data
   QVBoxLayout* motor = AddGroup(left, u"grpStp3_EditSyst_MotrData"_s, u"Motor Data"_s);
-  TWizardSlotEdit* newEff = AddSlotEdit(93, 6);
+  TWizardSlotEdit* newEff = AddSlotEdit(SlotDriveMotorEfficiency, 6);
   WatchField(newEff, true);
-  AddClassButton(
-      AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s, TitleCaption(Slot_Title(93)), newEff, u"%"_s),
-      new TEfficiencyClassButton(93, 8, u"btnStp3_EditSyst_DrivMotrEffcClas"_s));
-  TWizardSlotEdit* power = AddSlotEdit(8, 6);
+  AddClassButton(AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s,
+                             TitleCaption(Slot_Title(SlotDriveMotorEfficiency)), newEff, u"%"_s),
+                 new TEfficiencyClassButton(SlotDriveMotorEfficiency, SlotMotorPower,
+                                            u"btnStp3_EditSyst_DrivMotrEffcClas"_s));
+  TWizardSlotEdit* power = AddSlotEdit(SlotMotorPower, 6);
   m_edtPower = power;
   WatchField(power, false);
   lblPowerUnit = AddInputRow(motor, u"pnlStp3_EditSyst_MotrPowr"_s, u"Power:"_s, power, u"HP"_s,
                              u"lblStp3_EditSyst_MotrPowrUnit"_s)
                      .Unit;
-  TWizardSlotEdit* oldEff = AddSlotEdit(10, 6);
+  TWizardSlotEdit* oldEff = AddSlotEdit(SlotMotorEfficiency, 6);
   WatchField(oldEff, true);
   AddClassButton(
-      AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffc"_s, TitleCaption(Slot_Title(10)), oldEff, u"%"_s),
-      new TEfficiencyClassButton(10, 8, u"btnStp3_EditSyst_MotrEffcClas"_s));
-  TWizardSlotEdit* rewound = AddSlotEdit(94, 6);
+      AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffc"_s, TitleCaption(Slot_Title(SlotMotorEfficiency)),
+                  oldEff, u"%"_s),
+      new TEfficiencyClassButton(SlotMotorEfficiency, SlotMotorPower, u"btnStp3_EditSyst_MotrEffcClas"_s));
+  TWizardSlotEdit* rewound = AddSlotEdit(SlotTimesRewound, 6);
   WatchField(rewound, false);
   AddInputRow(motor, u"pnlStp3_EditSyst_MotrNumbOfTimeRwnd"_s, u"Times Rewound:"_s, rewound);
-  TWizardSlotEdit* lost = AddSlotEdit(97, 6);
+  TWizardSlotEdit* lost = AddSlotEdit(SlotEfficiencyLostPerRewind, 6);
   WatchField(lost, false);
   AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffcLostPerRwnd"_s, u"Eff. Lost/Rewind:"_s, lost, u"%"_s);
 
@@ -97,32 +99,35 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
 
   // Cost Data
   QVBoxLayout* cost = AddGroup(left, u"grpStp3_EditSyst_CostData"_s, u"Cost Data"_s);
-  TWizardSlotEdit* price = AddSlotEdit(12, 7);
+  TWizardSlotEdit* price = AddSlotEdit(SlotDrivePrice, 7);
   WatchField(price, true);
-  m_lblCurrency[0] = AddInputRow(cost, u"pnlStp3_EditSyst_DrivPric"_s, TitleCaption(Slot_Title(12)), price,
-                                 u"$"_s, u"lblStp3_EditSyst_DrivPricUnit"_s)
-                         .Unit;
-  m_lblCurrency[1] = AddInputRow(cost, u"pnlStp3_EditSyst_DrivInstCost"_s, u"Install Cost:"_s,
-                                 AddSlotEdit(14, 7), u"$"_s, u"lblStp3_EditSyst_DrivInstCostUnit"_s)
-                         .Unit;
-  AddInputRow(cost, u"pnlStp3_EditSyst_NumbOfSyst"_s, u"# Systems:"_s, AddSlotEdit(15, 6));
-  TWizardSlotEdit* rewindCost = AddSlotEdit(95, 6);
+  m_lblCurrency[0] =
+      AddInputRow(cost, u"pnlStp3_EditSyst_DrivPric"_s, TitleCaption(Slot_Title(SlotDrivePrice)), price,
+                  u"$"_s, u"lblStp3_EditSyst_DrivPricUnit"_s)
+          .Unit;
+  m_lblCurrency[1] =
+      AddInputRow(cost, u"pnlStp3_EditSyst_DrivInstCost"_s, u"Install Cost:"_s,
+                  AddSlotEdit(SlotInstallationCost, 7), u"$"_s, u"lblStp3_EditSyst_DrivInstCostUnit"_s)
+          .Unit;
+  AddInputRow(cost, u"pnlStp3_EditSyst_NumbOfSyst"_s, u"# Systems:"_s, AddSlotEdit(SlotNumberOfSystems, 6));
+  TWizardSlotEdit* rewindCost = AddSlotEdit(SlotMotorPrice, 6);
   WatchField(rewindCost, true);
-  m_lblCurrency[2] = AddInputRow(cost, u"pnlStp3_EditSyst_MotrPric"_s, TitleCaption(Slot_Title(95)),
-                                 rewindCost, u"$"_s, u"lblStp3_EditSyst_MotrPricUnit"_s)
-                         .Unit;
+  m_lblCurrency[2] =
+      AddInputRow(cost, u"pnlStp3_EditSyst_MotrPric"_s, TitleCaption(Slot_Title(SlotMotorPrice)), rewindCost,
+                  u"$"_s, u"lblStp3_EditSyst_MotrPricUnit"_s)
+          .Unit;
 
   // Incentive
   QVBoxLayout* incentive = AddGroup(right, u"grpStp3_EditSyst_Inct"_s, u"Incentive"_s);
-  TWizardSlotEdit* rebate = AddSlotEdit(92, 6);
+  TWizardSlotEdit* rebate = AddSlotEdit(SlotMotorPowerRebate, 6);
   WatchField(rebate, true);
   cboRebateUnit = new QComboBox(m_pnlPage);
   cboRebateUnit->setObjectName(u"cboStp3_EditSyst_UtilMotrPowrRebtPer"_s);
   cboRebateUnit->addItem(u"$/HP"_s, 0);
   cboRebateUnit->addItem(u"$/system"_s, 1);
   InstallComboLock(cboRebateUnit);
-  TInputRow rebateRow =
-      AddInputRow(incentive, u"pnlStp3_EditSyst_UtilMotrPowrRebt"_s, TitleCaption(Slot_Title(92)), rebate);
+  TInputRow rebateRow = AddInputRow(incentive, u"pnlStp3_EditSyst_UtilMotrPowrRebt"_s,
+                                    TitleCaption(Slot_Title(SlotMotorPowerRebate)), rebate);
   static_cast<QHBoxLayout*>(rebateRow.Panel->layout())->insertWidget(2, cboRebateUnit);
   connect(cboRebateUnit, &QComboBox::currentIndexChanged, this, [this] { RebateUnitChanged(); });
   auto* interval = new QWidget;
@@ -155,17 +160,17 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   choiceLine->addStretch(1);
   rdoHoursPerDay->setChecked(true);
   hours->addWidget(choice);
-  pnlHoursPerDay =
-      AddInputRow(hours, u"pnlStp3_EditSyst_HorsPerDay"_s, u"Hours per Day:"_s, AddSlotEdit(1, 6), u"Hours"_s)
-          .Panel;
-  pnlDaysPerWeek =
-      AddInputRow(hours, u"pnlStp3_EditSyst_DaysPerWeek"_s, u"Days per Week:"_s, AddSlotEdit(2, 6), u"Days"_s)
-          .Panel;
+  pnlHoursPerDay = AddInputRow(hours, u"pnlStp3_EditSyst_HorsPerDay"_s, u"Hours per Day:"_s,
+                               AddSlotEdit(SlotHoursPerDay, 6), u"Hours"_s)
+                       .Panel;
+  pnlDaysPerWeek = AddInputRow(hours, u"pnlStp3_EditSyst_DaysPerWeek"_s, u"Days per Week:"_s,
+                               AddSlotEdit(SlotDaysPerWeek, 6), u"Days"_s)
+                       .Panel;
   pnlWeeksPerYear = AddInputRow(hours, u"pnlStp3_EditSyst_WeekPerYear"_s, u"Weeks per Year:"_s,
-                                AddSlotEdit(3, 6), u"Weeks"_s)
+                                AddSlotEdit(SlotWeeksPerYear, 6), u"Weeks"_s)
                         .Panel;
   pnlHoursPerYear = AddInputRow(hours, u"pnlStp3_EditSyst_HorsPerYear"_s, u"Hours per Year:"_s,
-                                AddSlotEdit(37, 6), u"Hours"_s)
+                                AddSlotEdit(SlotHoursPerYear, 6), u"Hours"_s)
                         .Panel;
   connect(rdoHoursPerDay, &QRadioButton::toggled, this, [this] { ShowHoursFields(); });
   ShowHoursFields();
@@ -208,20 +213,20 @@ void TSystemEditor::BuildHiddenInputs(QVBoxLayout* stack) {
   edtCatalogNumber->setObjectName(u"edtStp3_EditSyst_CataNumb"_s);
   InstallProjectTextFilter(edtCatalogNumber, 45);
   AddInputRow(hidden, u"pnlStp3_EditSyst_CataNumb"_s, QString(), edtCatalogNumber);
-  TWizardSlotEdit* fla = AddSlotEdit(9, 6);
+  TWizardSlotEdit* fla = AddSlotEdit(SlotMotorFla, 6);
   WatchField(fla, false);
   AddInputRow(hidden, u"pnlStp3_EditSyst_MotrFla"_s, QString(), fla);
-  TWizardSlotEdit* rpm = AddSlotEdit(96, 6);
+  TWizardSlotEdit* rpm = AddSlotEdit(SlotMotorRpm, 6);
   WatchField(rpm, false);
   AddInputRow(hidden, u"pnlStp3_EditSyst_MotrRpm"_s, QString(), rpm);
-  AddInputRow(hidden, u"pnlStp3_EditSyst_FlowMiniHead"_s, QString(), AddSlotEdit(36, 6));
+  AddInputRow(hidden, u"pnlStp3_EditSyst_FlowMiniHead"_s, QString(), AddSlotEdit(SlotMinimumHead, 6));
   for (int point = 1; point <= 10; ++point) {
     const auto i = static_cast<std::size_t>(point - 1);
     auto* row = new QWidget;
     row->setObjectName(u"pnlStp3_EditSyst_FlowPercAndFlowTime"_s + QString::number(point));
     auto* line = new QHBoxLayout(row);
-    line->addWidget(AddSlotEdit(25 + point, 3));
-    line->addWidget(AddSlotEdit(15 + point, 3));
+    line->addWidget(AddSlotEdit(SlotFlowPercentFirst + point - 1, 3));
+    line->addWidget(AddSlotEdit(SlotFlowTimeFirst + point - 1, 3));
     auto* label = new QComboBox(row);
     label->setObjectName(u"ccbStp3_EditSyst_FlowPercLabl"_s + QString::number(point));
     label->setEditable(true);

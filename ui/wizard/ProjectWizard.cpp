@@ -366,16 +366,16 @@ QString TProjectWizard::UtilityName() const {
   return edtUtilityName->text();
 }
 QString TProjectWizard::UtilityRateText() const {
-  return Read_Slot_Edit_Text(4, Format_Slot_Current(4));
+  return Read_Slot_Edit_Text(SlotUtilityRate, Format_Slot_Current(SlotUtilityRate));
 }
 QString TProjectWizard::AlternateRateText() const {
-  return Read_Slot_Edit_Text(5, Format_Slot_Current(5));
+  return Read_Slot_Edit_Text(SlotAlternateRate, Format_Slot_Current(SlotAlternateRate));
 }
 QString TProjectWizard::DemandChargeText() const {
-  return Read_Slot_Edit_Text(6, Format_Slot_Current(6));
+  return Read_Slot_Edit_Text(SlotDemandCharge, Format_Slot_Current(SlotDemandCharge));
 }
 QString TProjectWizard::UtilityRebateText() const {
-  return Read_Slot_Edit_Text(7, Format_Slot_Current(7));
+  return Read_Slot_Edit_Text(SlotUtilityRebate, Format_Slot_Current(SlotUtilityRebate));
 }
 std::int32_t TProjectWizard::KvaKwIndex() const {
   return std::max(0, cboDemandUnit->currentIndex());

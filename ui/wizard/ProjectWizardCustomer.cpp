@@ -161,10 +161,10 @@ void TProjectWizard::BuildStep2() {
   edtUtilityName->setFixedWidth(260);
   utility->addWidget(MakeLabel(page, u"Name of the utility."_s));
   (void)name;
-  auto* rate = new TWizardSlotEdit(4, page);
+  auto* rate = new TWizardSlotEdit(SlotUtilityRate, page);
   InstallNumericFilter(rate, 6);
-  TInputRow rateRow = AddInputRow(utility, u"pnlStp2_UtilRate"_s, TitleCaption(Slot_Title(4)), rate, u"$"_s,
-                                  u"lblStp2_UtilRateUnit"_s);
+  TInputRow rateRow = AddInputRow(utility, u"pnlStp2_UtilRate"_s, TitleCaption(Slot_Title(SlotUtilityRate)),
+                                  rate, u"$"_s, u"lblStp2_UtilRateUnit"_s);
   lblUtilityRateUnit = rateRow.Unit;
   utility->addWidget(MakeLabel(page, u"Rate the utility company charges for your electricity."_s));
   connect(rate, &TWizardSlotEdit::left, this, [this, rate] { m_Editor->CheckRange(rate); });
@@ -173,7 +173,7 @@ void TProjectWizard::BuildStep2() {
   QGroupBox* hiddenBox = nullptr;
   QVBoxLayout* hidden = AddGroup(left, u"pnlStp2_NotOffered"_s, QString(), &hiddenBox);
   hiddenBox->hide();
-  for (int slot : {5, 6, 13, 7}) {
+  for (int slot : {SlotAlternateRate, SlotDemandCharge, SlotDemandRebate, SlotUtilityRebate}) {
     auto* edit = new TWizardSlotEdit(slot, page);
     InstallNumericFilter(edit, 7);
     connect(edit, &TWizardSlotEdit::left, this, [this, edit] { m_Editor->CheckRange(edit); });
@@ -223,7 +223,8 @@ void TProjectWizard::bibStp2_RstrClick() {
   rdoIncentiveOneTime->setChecked(true);
   cboDemandUnit->setCurrentIndex(0);
   edtUtilityName->clear();
-  for (int slot : {5, 6, 13, 7, 4}) Show_Slot_Default(slot);
+  for (int slot : {SlotAlternateRate, SlotDemandCharge, SlotDemandRebate, SlotUtilityRebate, SlotUtilityRate})
+    Show_Slot_Default(slot);
 }
 
 void TProjectWizard::LoadCustomerInfoToForm() {
@@ -254,12 +255,12 @@ void TProjectWizard::LoadCustomerInfoToForm() {
     const int index = unit->findData(info.Utility_MotorPowerRebatePer);
     if (index >= 0) unit->setCurrentIndex(index);
   }
-  Set_Slot_Value(5, true, info.Alternate_Rate);
-  Set_Slot_Value(6, true, info.Demand_Charge);
-  Set_Slot_Value(13, true, info.Demand_Rebate);
-  Set_Slot_Value(7, true, info.Utility_Rebate);
-  Set_Slot_Value(92, true, info.Utility_MotorPowerRebate);
-  Set_Slot_Value(4, true, info.Utility_Rate);
+  Set_Slot_Value(SlotAlternateRate, true, info.Alternate_Rate);
+  Set_Slot_Value(SlotDemandCharge, true, info.Demand_Charge);
+  Set_Slot_Value(SlotDemandRebate, true, info.Demand_Rebate);
+  Set_Slot_Value(SlotUtilityRebate, true, info.Utility_Rebate);
+  Set_Slot_Value(SlotMotorPowerRebate, true, info.Utility_MotorPowerRebate);
+  Set_Slot_Value(SlotUtilityRate, true, info.Utility_Rate);
   ProjectModified = false;
   // The project kind travels in the record itself (CustomerInfo_Rec.Project_Type).
 }

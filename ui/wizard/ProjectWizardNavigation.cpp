@@ -87,7 +87,7 @@ void TProjectWizard::ApplyNewProjectChoices() {
   m_Editor->RebateUnitList()->setCurrentIndex(0);
   m_Editor->VoltageList()->setCurrentIndex(0);
   m_Editor->Set_Application_Type(std::max(0, NewApplicationType));
-  for (int slot = 16; slot <= 35; ++slot)
+  for (int slot = SlotFlowTimeFirst; slot < SlotFlowPercentFirst + SlotPointCount; ++slot)
     Set_Slot_Value(slot, true, SlotTable[static_cast<std::size_t>(slot)].Default_Value);
   const int flowControl = m_Editor->FlowControlList()->findData(4);
   if (flowControl >= 0) m_Editor->FlowControlList()->setCurrentIndex(flowControl);

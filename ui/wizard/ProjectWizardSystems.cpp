@@ -61,13 +61,13 @@ void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
     // Step 2 is project-wide in a multi-system project; these copies are no edit.
     for (int slot : {5, 6, 13, 7, 4}) m_Editor->Initialize_Edit_ByIndex(slot, iemEditToSlot);
     project->SetUtility_IncentiveRebateInterval(rdoIncentiveOneTime->isChecked() ? 1 : 0);
-    project->SetUtility_Rebate(Slot_Value(7));
+    project->SetUtility_Rebate(Slot_Value(SlotUtilityRebate));
     if (TSystemAnalysis* system = project->SystemAnalysis(NumSys)) {
-      system->SetAlternate_Rate(Slot_Value(5));
-      system->SetDemand_Charge(Slot_Value(6));
-      system->SetDemand_Rebate(Slot_Value(13));
+      system->SetAlternate_Rate(Slot_Value(SlotAlternateRate));
+      system->SetDemand_Charge(Slot_Value(SlotDemandCharge));
+      system->SetDemand_Rebate(Slot_Value(SlotDemandRebate));
       system->SetKw_Kva(std::max(0, cboDemandUnit->currentIndex()));
-      system->SetUtility_Rate(Slot_Value(4));
+      system->SetUtility_Rate(Slot_Value(SlotUtilityRate));
     }
   }
   TProjectAnalysisSettings settings;

@@ -8,6 +8,7 @@
 #include "ui/editor/WizardSlotEdit.h"
 #include "ui/setup/ProgramSetupDialog.h"
 
+#include "data/Slot.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int Step3 = 2;
 constexpr int Step4 = 3;
-constexpr int SlotMotorPower = 8;
 
 TWizardSlotEdit* SlotField(TProjectWizard& wizard, int slot) {
   return wizard.findChild<TWizardSlotEdit*>(TWizardSlotEdit::ComponentName(slot));

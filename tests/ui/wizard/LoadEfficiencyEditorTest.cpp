@@ -103,7 +103,8 @@ TEST_F(WizardTest, ClassHelperOffersTheTablesForTheRatedPowerAndFillsTheValue) {
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, ExampleFile));
   auto* button = Find<TEfficiencyClassButton>(u"btnStp3_EditSyst_DrivMotrEffcClas"_s);
   button->Choose(choices[2]);
-  EXPECT_EQ(Find<TWizardSlotEdit>(TWizardSlotEdit::ComponentName(93))->text(), u"93.9"_s);
+  EXPECT_EQ(Find<TWizardSlotEdit>(TWizardSlotEdit::ComponentName(SlotDriveMotorEfficiency))->text(),
+            u"93.9"_s);
   EXPECT_NE(Find<TEfficiencyClassButton>(u"btnStp3_EditSyst_MotrEffcClas"_s), nullptr);
 }
 

@@ -17,12 +17,13 @@ TEST_F(WizardTest, LeavingAFieldCorrectsItsValueToTheSlotRange) {
     int Beeps;
   };
   const std::vector<TCase> cases{
-      {1, u"30"_s, u"24"_s, 1},         // hours per day above 24
-      {1, QString(), u"1"_s, 1},        // empty counts 0, below the minimum 1
-      {1, u"abc"_s, u"1"_s, 1},         // not a number counts 0
-      {10, u"120"_s, u"100.0"_s, 1},    // old-motor efficiency
-      {12, u"1,250"_s, u"1,250"_s, 0},  // grouped thousands
-      {93, u"95.4"_s, u"95.4"_s, 0},   {8, u"6000"_s, u"5,000.0"_s, 1},
+      {SlotHoursPerDay, u"30"_s, u"24"_s, 1},          // hours per day above 24
+      {SlotHoursPerDay, QString(), u"1"_s, 1},         // empty counts 0, below the minimum 1
+      {SlotHoursPerDay, u"abc"_s, u"1"_s, 1},          // not a number counts 0
+      {SlotMotorEfficiency, u"120"_s, u"100.0"_s, 1},  // old-motor efficiency
+      {SlotDrivePrice, u"1,250"_s, u"1,250"_s, 0},     // grouped thousands
+      {SlotDriveMotorEfficiency, u"95.4"_s, u"95.4"_s, 0},
+      {SlotMotorPower, u"6000"_s, u"5,000.0"_s, 1},
   };
   for (const TCase& c : cases) {
     Seam.Clear();
@@ -31,7 +32,7 @@ TEST_F(WizardTest, LeavingAFieldCorrectsItsValueToTheSlotRange) {
     EXPECT_TRUE(Seam.Messages().isEmpty());
   }
   Wizard->Set_Fields(iemEditToSlot);
-  EXPECT_EQ(Slot_Value(12), 1250.0f);
+  EXPECT_EQ(Slot_Value(SlotDrivePrice), 1250.0f);
 }
 
 TEST_F(WizardTest, MotorPowerRebateIsLimitedPerPowerUnitOnly) {
@@ -103,7 +104,7 @@ TEST_F(WizardTest, UpdateWithoutChangesKeepsTheProjectUnmodifiedInKilowatts) {
     Wizard->bibUpdateSystemClick();
     ProjectModified = false;
     Wizard->mnuEditSystemClick();
-    const QString shown = Find<QLineEdit>(TWizardSlotEdit::ComponentName(8))->text();
+    const QString shown = Find<QLineEdit>(TWizardSlotEdit::ComponentName(SlotMotorPower))->text();
     Wizard->bibUpdateSystemClick();
     EXPECT_FALSE(ProjectModified) << power.toStdString() << " shown as " << shown.toStdString();
   }

@@ -25,8 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int SlotOldEfficiency = 10;
-
 class UserFeedbackTest : public WizardInMainWindowTest {
  protected:
   // A single-system project with the wizard shown, active, on Step 3.
@@ -72,7 +70,7 @@ class CorrectedNumberTest : public UserFeedbackTest, public ::testing::WithParam
 
 TEST_P(CorrectedNumberTest, BeepsBeforeTheNumberIsUsed) {
   TProjectWizard& wizard = WizardOnStep3();
-  auto* edit = wizard.findChild<TWizardSlotEdit*>(TWizardSlotEdit::ComponentName(SlotOldEfficiency));
+  auto* edit = wizard.findChild<TWizardSlotEdit*>(TWizardSlotEdit::ComponentName(SlotMotorEfficiency));
   ASSERT_NE(edit, nullptr);
   edit->setFocus(Qt::MouseFocusReason);
   edit->selectAll();
@@ -81,8 +79,8 @@ TEST_P(CorrectedNumberTest, BeepsBeforeTheNumberIsUsed) {
   Shown().Clear();
   GetParam().Leave(wizard);
   EXPECT_EQ(Shown().Beeps(), 1);
-  EXPECT_EQ(Display_Text_To_Number(edit->text(), 0), Slot_Maximum(SlotOldEfficiency));
-  EXPECT_LE(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Eff(), Slot_Maximum(SlotOldEfficiency));
+  EXPECT_EQ(Display_Text_To_Number(edit->text(), 0), Slot_Maximum(SlotMotorEfficiency));
+  EXPECT_LE(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Eff(), Slot_Maximum(SlotMotorEfficiency));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, CorrectedNumberTest, ::testing::ValuesIn(kLeavings),
