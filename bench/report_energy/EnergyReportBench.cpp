@@ -5,7 +5,6 @@
 // With arguments PROJECT.KTRVProj OUT.ext [summary] it writes that project's report in
 // the format of OUT's extension instead; PROJECT "test" is a five-system project built in
 // code, "test250" the 250-system one of the benchmark.
-#include "data/ProjectGlobals.h"
 #include "report/energy/EnergyReportOutput.h"
 #include "testsupport/FakeReportWizard.h"
 

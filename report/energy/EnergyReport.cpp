@@ -2,7 +2,7 @@
 #include "report/energy/EnergyReport.h"
 
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "data/ProjectWizardFields.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
@@ -52,7 +52,7 @@ bool LoadPicture(TReportView& View, const QString& FileName) {
 TEnergyReport::TEnergyReport(TEnergyReportWizard& Wizard)
     : m_wizard(Wizard), m_values(Wizard), m_report(EnergyReportTemplate()) {
   m_arrayDS.SetOnFirst([this] { ResetRun(); });
-  m_arrayDS.SetOnCheckEof([this] { return ReportSystemsLoaded >= SystemCount(); });
+  m_arrayDS.SetOnCheckEof([this] { return ReportSystemsLoaded >= ProjectSession().SystemCount(); });
   m_report.SetDataset(&m_arrayDS);
   m_report.SetMaxPages(5 * MaxSystemCount + 1);
   m_report.SetOnGetValue([this](const QString& Name) { return EnergyReportGetValue(Name); });
@@ -75,7 +75,7 @@ TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgr
   m_projectChartSaved = false;
   ResetRun();
   const TReportProgress Counted = [this, Progress](const QString& Stage, int, int) {
-    return ReportContinue(Progress, Stage, ReportSystemsLoaded, SystemCount());
+    return ReportContinue(Progress, Stage, ReportSystemsLoaded, ProjectSession().SystemCount());
   };
   // The system charts stay at their picture size for the whole run.
   TChartGeometryHold ChartSizes;
@@ -87,8 +87,8 @@ TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgr
 
 void TEnergyReport::EnsureSystemLoaded() {
   const int Record = m_arrayDS.RecNo();
-  if (Record < 0 || Record >= SystemOrder.size()) return;
-  const std::int32_t System = SystemOrder.at(Record);
+  if (Record < 0 || Record >= ProjectSession().SystemOrder.size()) return;
+  const std::int32_t System = ProjectSession().SystemOrder.at(Record);
   if (System == ReportLastSystem) return;
   ReportLastSystem = System;
   m_values.SetSystem(System);
@@ -147,7 +147,7 @@ void TEnergyReport::FillTextView(TReportView& View) {
       {"fmvPge1_UtilRate_Valu", [&]() -> QString { return Label("lblStp3_ProjMgmt_UtilRate_Valu"); }},
       {"fmvPge1_UtilInctRebt_Value",
        [&]() -> QString {
-         return u"%1 %2; "_s.arg(CurrencySymbol, Edit(7)) +
+         return u"%1 %2; "_s.arg(ProjectSession().Settings.CurrencySymbol, Edit(7)) +
                 (F.IncentiveYearly() ? u"Yearly"_s : u"One-time"_s);
        }},
       {"fmvSummary_EquipmentCost", [&]() -> QString { return Label("Tot_Equipment_Cost3"); }},
@@ -155,7 +155,8 @@ void TEnergyReport::FillTextView(TReportView& View) {
        [&]() -> QString { return Label("lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"); }},
       {"fmvSummary_InstallationCost", [&]() -> QString { return Label("Tot_Install_Cost3"); }},
       {"fmvSummary_TotalProjectRebates", [&]() -> QString { return Label("Tot_Util_Rebate3"); }},
-      {"Summary_Page_Demand_Charge_Label", [&]() -> QString { return CurrencySymbol + u' ' + Edit(6); }},
+      {"Summary_Page_Demand_Charge_Label",
+       [&]() -> QString { return ProjectSession().Settings.CurrencySymbol + u' ' + Edit(6); }},
       {"Summary_Page_Demand_Savings_Per_Year_Label", [&]() -> QString { return Label("Tot_Demand_Saved3"); }},
       {"Summary_Page_Present_System_Label", [&]() -> QString { return Label("Tot_Present_Kw3"); }},
       {"Summary_Page_Drive_System_Label", [&]() -> QString { return Label("Tot_Kw_System3"); }},
@@ -173,7 +174,7 @@ void TEnergyReport::FillTextView(TReportView& View) {
       {"Summary_Page_Utility_Label", [&]() -> QString { return F.UtilityName(); }},
       {"Summury_Page_Utility_Incentive_Label",
        [&]() -> QString { return Edit(92) + u' ' + Label("cboStp3_EditSyst_UtilMotrPowrRebt_Unit"); },
-       SystemCount() == 1},
+       ProjectSession().SystemCount() == 1},
   };
   for (const TFixedText& Fixed : Texts) {
     if (!View.IsNamed(QString::fromLatin1(Fixed.View))) continue;
@@ -211,7 +212,7 @@ void TEnergyReport::EnergyReportBeforePrint(TReportView& View, TReportRunContext
   if (View.IsNamed(u"Frame1"_s)) View.SetVisible(!RtfExportActive);
   if (View.IsNamed(u"Shape2"_s) || View.IsNamed(u"To_Field"_s))
     View.SetVisible(m_wizard.SetupSettings().WelcomeMessageCheck);
-  if (View.IsNamed(u"Utility_Label_Main"_s)) View.SetVisible(SystemCount() == 1);
+  if (View.IsNamed(u"Utility_Label_Main"_s)) View.SetVisible(ProjectSession().SystemCount() == 1);
   ShowEnergyReportLoadRowFor(
       View, ProjectAnalysis() ? ProjectAnalysis()->SystemAnalysis(m_values.System()) : nullptr);
   ApplyReportPageSelection(Run.Template);
@@ -225,7 +226,7 @@ void TEnergyReport::ApplyReportPageSelection(TReportTemplate& Run) {
     if (TReportPageTemplate* Page = Run.FindPage(QString::fromLatin1(Name))) Page->SetVisible(false);
   };
   if (m_sections.SummaryOnly) {
-    ReportSystemsLoaded = SystemCount();
+    ReportSystemsLoaded = ProjectSession().SystemCount();
     for (const char* Name : {"Page2", "Page3", "Page4", "Page5"}) Hide(Name);
     return;
   }

@@ -7,7 +7,8 @@
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/wizard/ProjectWizardRegistration.h"
 
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectSession.h"
 #include "ui/seam/QtDialogSeam.h"
 
 #include <QDateTime>
@@ -83,7 +84,7 @@ int TWattloreApplication::Run() {
   InitializeProjectData();
 
   TSplashScreen* splash = new TSplashScreen(arguments());
-  StartupFileName = splash->StartupFileName();
+  ProjectSession().Program.StartupFileName = splash->StartupFileName();
   splash->ShowNow();
   setWindowIcon(ProgramIcon());
 

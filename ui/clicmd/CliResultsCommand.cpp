@@ -4,7 +4,8 @@
 #include "ui/cli/CliCommands.h"
 #include "ui/wizard/ProjectWizard.h"
 
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectSession.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +23,7 @@ int RunResultsCommand(const QStringList& args) {
   if (!OpenProjectIntoWizard(wizard, args.constFirst())) return 1;
   QJsonObject project = ProjectResultsJson(wizard);
   QJsonArray systems;
-  for (int i = 1; i <= SystemCount(); ++i) systems.append(SystemResultsJson(wizard, i));
+  for (int i = 1; i <= ProjectSession().SystemCount(); ++i) systems.append(SystemResultsJson(wizard, i));
   const QJsonObject document{
       {u"file"_s, args.constFirst()}, {u"project"_s, project}, {u"systems"_s, systems}};
   const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);

@@ -1,7 +1,7 @@
 #include "ui/mainwindow/AbstractProjectWizard.h"
 
 #include "data/CustomerInfo.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::unique_ptr<TAbstractProjectWizard> CreateProjectWizard(TMainWindow& mainWin
 }
 
 void TCustomerRecordWizard::ClearInfoClick() {
-  TCustomerInfo& info = CustomerInfo_Rec;
+  TCustomerInfo& info = ProjectSession().Customer;
   for (QString* field :
        {&info.Project, &info.Contact, &info.Title, &info.Company, &info.Address, &info.City, &info.State,
         &info.Zip, &info.Country, &info.Tel_Area, &info.Tel_Num, &info.Fax_Num, &info.E_Mail}) {
@@ -33,9 +33,9 @@ void TCustomerRecordWizard::ClearInfoClick() {
 }
 
 void TCustomerRecordWizard::LoadCustomerInfoToForm() {
-  ProjectModified = false;
+  ProjectSession().SetModified(false);
 }
 
 QString TCustomerRecordWizard::ProjectName() const {
-  return CustomerInfo_Rec.Project;
+  return ProjectSession().Customer.Project;
 }
