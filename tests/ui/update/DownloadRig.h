@@ -21,8 +21,8 @@ inline const QByteArray kInstaller = QByteArray("MZ installer of version 2.2 ").
 // The feed names "files/setup-2.2.exe" with `sha256`; the server serves kInstaller there
 // until a test serves something else.
 struct TDownloadRig {
-  TDownloadRig(TLocalHttpServer& server, const QString& sha256, const QString& folderPath = {})
-      : folderPath(folderPath.isEmpty() ? folder.path() : folderPath) {
+  TDownloadRig(TLocalHttpServer& server, const QString& sha256, const QString& otherFolder = {})
+      : folderPath(otherFolder.isEmpty() ? folder.path() : otherFolder) {
     server.Serve(QStringLiteral("/feed.json"),
                  FeedJson(QStringLiteral("2.2"), QStringLiteral("files/setup-2.2.exe"), sha256));
     server.Serve(QStringLiteral("/files/setup-2.2.exe"), kInstaller);

@@ -86,8 +86,8 @@ TEST_P(CorrectedNumberTest, BeepsBeforeTheNumberIsUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, CorrectedNumberTest, ::testing::ValuesIn(kLeavings),
-                         [](const ::testing::TestParamInfo<TLeaving>& info) {
-                           return std::string(info.param.Name);
+                         [](const ::testing::TestParamInfo<TLeaving>& paramInfo) {
+                           return std::string(paramInfo.param.Name);
                          });
 
 TEST_F(UserFeedbackTest, MissingCalculatorIsSaid) {
