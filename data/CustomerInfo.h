@@ -37,5 +37,3 @@ struct TCustomerInfo {
   // every file read).
   void Clear() { *this = TCustomerInfo(); }
 };
-
-extern TCustomerInfo CustomerInfo_Rec;

@@ -1,7 +1,7 @@
 #include "data/ProgramSettings.h"
 
 #include "data/DataMessages.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
@@ -188,17 +188,17 @@ void TProgramSettings::LoadPreferences() {
   IntroScreenCheck = Regist.ReadBoolean(kProgram, u"L2"_s, true);
   PaybackCumulativeCheck = Regist.ReadBoolean(kProgram, u"L3"_s, true);
   AutoPowerUnitCheck = Regist.ReadBoolean(kProgram, u"L4"_s, false);
-  WelcomeMessage = WelcomeMessageCheck;
-  IntroScreenShown = IntroScreenCheck;
+  ProjectSession().Settings.WelcomeMessage = WelcomeMessageCheck;
+  ProjectSession().Settings.IntroScreenShown = IntroScreenCheck;
   if (ProjectAnalysis()) ProjectAnalysis()->SetCumulativePayback(PaybackCumulativeCheck);
-  AutoPowerUnit = AutoPowerUnitCheck;
+  ProjectSession().Settings.AutoPowerUnit = AutoPowerUnitCheck;
 }
 
 void TProgramSettings::LoadReport() {
   PreparedByText = Regist.ReadString(kUser, u"PREP"_s, {});
   CompanyInfoText = Regist.ReadString(kUser, u"CPINFO"_s, {});
-  LogoFileName = Regist.ReadString(kCustomRep, u"LOGOFN"_s, {});
-  LogoFileNameText = LogoFileName;
+  ProjectSession().Settings.LogoFileName = Regist.ReadString(kCustomRep, u"LOGOFN"_s, {});
+  LogoFileNameText = ProjectSession().Settings.LogoFileName;
 }
 
 void TProgramSettings::LoadCo2() {
@@ -212,16 +212,16 @@ void TProgramSettings::LoadCo2() {
   if (source < 0 || source > 3) source = 0;
   Co2SourceChoice = source;
   if (ProjectAnalysis()) ProjectAnalysis()->SetCarbon_Foot_Print_Selection(source);
-  CfpTitle = Regist.ReadString(kCarbon, u"CFPDES"_s, {});
-  CfpTitleText = CfpTitle;
+  ProjectSession().Settings.CfpTitle = Regist.ReadString(kCarbon, u"CFPDES"_s, {});
+  CfpTitleText = ProjectSession().Settings.CfpTitle;
 }
 
 void TProgramSettings::LoadCurrency() {
-  CustomCurrency = Regist.ReadString(kProgram, u"CC"_s, u"-"_s);
-  CustomCurrencyText = CustomCurrency;
+  ProjectSession().Settings.CustomCurrency = Regist.ReadString(kProgram, u"CC"_s, u"-"_s);
+  CustomCurrencyText = ProjectSession().Settings.CustomCurrency;
   std::int32_t mode = Regist.ReadInteger(kProgram, u"CS"_s, 1);
   if (mode < 0 || mode > 3) mode = 1;
-  CurrencyMode = mode;
+  ProjectSession().Settings.CurrencyMode = mode;
   CurrencyChoice = mode;
   UpdateCurrency();
 }
@@ -254,13 +254,16 @@ void TProgramSettings::LoadEfficiency() {
     }
     PutCurveIntoForce(curve, values);
   }
-  Custom1Selected = Custom1Check = Regist.ReadBoolean(kEff, u"CUSTOM1"_s, false);
-  Custom2Selected = Custom2Check = Regist.ReadBoolean(kEff, u"CUSTOM2"_s, false);
-  DamperSelected = DamperCheck = Regist.ReadBoolean(kEff, u"DAMPER"_s, true);
-  InletVaneSelected = InletVaneCheck = Regist.ReadBoolean(kEff, u"INLETVANE"_s, true);
-  ValveSelected = ValveCheck = Regist.ReadBoolean(kEff, u"VALVE"_s, true);
-  Custom1Title = Custom1TitleText = Regist.ReadString(kEff, u"CUSTOM1TITLE"_s, u"Custom 1"_s);
-  Custom2Title = Custom2TitleText = Regist.ReadString(kEff, u"CUSTOM2TITLE"_s, u"Custom 2"_s);
+  ProjectSession().Settings.Custom1Selected = Custom1Check = Regist.ReadBoolean(kEff, u"CUSTOM1"_s, false);
+  ProjectSession().Settings.Custom2Selected = Custom2Check = Regist.ReadBoolean(kEff, u"CUSTOM2"_s, false);
+  ProjectSession().Settings.DamperSelected = DamperCheck = Regist.ReadBoolean(kEff, u"DAMPER"_s, true);
+  ProjectSession().Settings.InletVaneSelected = InletVaneCheck =
+      Regist.ReadBoolean(kEff, u"INLETVANE"_s, true);
+  ProjectSession().Settings.ValveSelected = ValveCheck = Regist.ReadBoolean(kEff, u"VALVE"_s, true);
+  ProjectSession().Settings.Custom1Title = Custom1TitleText =
+      Regist.ReadString(kEff, u"CUSTOM1TITLE"_s, u"Custom 1"_s);
+  ProjectSession().Settings.Custom2Title = Custom2TitleText =
+      Regist.ReadString(kEff, u"CUSTOM2TITLE"_s, u"Custom 2"_s);
 }
 
 void TProgramSettings::LoadPower() {
@@ -270,7 +273,7 @@ void TProgramSettings::LoadPower() {
 
 void TProgramSettings::LoadUnits() {
   MetricChecked = Regist.ReadBoolean(kProgram, u"DS"_s, false);
-  MetricUnits = MetricChecked;
+  ProjectSession().Settings.MetricUnits = MetricChecked;
   // Setting the units from the store converts nothing: the stored factors are in the
   // unit that was displayed when they were saved.
   m_factorsMetric = MetricChecked;
@@ -282,7 +285,7 @@ void TProgramSettings::Load_Opt() {
   Regist.BeginUpdate();
   LoadPreferences();
   LoadReport();
-  if (!ProjectSettingsInForce) {
+  if (!ProjectSession().ProjectSettingsInForce) {
     LoadCo2();
     LoadCurrency();
     LoadEfficiency();
@@ -294,23 +297,23 @@ void TProgramSettings::Load_Opt() {
 }
 
 void TProgramSettings::Load_Opt2() {
-  ProjectSettingsInForce = false;
+  ProjectSession().ProjectSettingsInForce = false;
   Load_Opt();
 }
 
 bool TProgramSettings::Save_Opt() {
   TProjectAnalysis* project = ProjectAnalysis();
-  const bool storeProject = !ProjectSettingsInForce;
+  const bool storeProject = !ProjectSession().ProjectSettingsInForce;
   Regist.BeginUpdate();
 
   // 1. What a change of a project setting is measured against.
   const std::int32_t oldSource = project ? project->Carbon_Foot_Print_Selection() : 0;
   std::array<double, 4> oldFactors{};
   for (int i = 0; i < 4; ++i) oldFactors[i] = ProjectFactor(38 + i);
-  const QString oldSymbol = CurrencySymbol;
-  const QString oldCfpTitle = CfpTitle;
-  const QString oldCustomCurrency = CustomCurrency;
-  const bool oldMetric = MetricUnits;
+  const QString oldSymbol = ProjectSession().Settings.CurrencySymbol;
+  const QString oldCfpTitle = ProjectSession().Settings.CfpTitle;
+  const QString oldCustomCurrency = ProjectSession().Settings.CustomCurrency;
+  const bool oldMetric = ProjectSession().Settings.MetricUnits;
   const bool oldPowerKw = project && project->Power_Kw_Selected();
 
   // 2. CO2.
@@ -324,14 +327,14 @@ bool TProgramSettings::Save_Opt() {
   const std::int32_t source = Co2SourceChoice < 0 || Co2SourceChoice > 3 ? 0 : Co2SourceChoice;
   if (project) project->SetCarbon_Foot_Print_Selection(source);
   if (storeProject) Regist.WriteInteger(kCarbon, u"CFP"_s, source);
-  CfpTitle = CfpTitleText;
-  if (storeProject) Regist.WriteString(kCarbon, u"CFPDES"_s, CfpTitle);
+  ProjectSession().Settings.CfpTitle = CfpTitleText;
+  if (storeProject) Regist.WriteString(kCarbon, u"CFPDES"_s, ProjectSession().Settings.CfpTitle);
 
   // 3. Currency.
-  CustomCurrency = CustomCurrencyText;
-  if (storeProject) Regist.WriteString(kProgram, u"CC"_s, CustomCurrency);
-  CurrencyMode = CurrencyChoice < 0 || CurrencyChoice > 3 ? 1 : CurrencyChoice;
-  if (storeProject) Regist.WriteInteger(kProgram, u"CS"_s, CurrencyMode);
+  ProjectSession().Settings.CustomCurrency = CustomCurrencyText;
+  if (storeProject) Regist.WriteString(kProgram, u"CC"_s, ProjectSession().Settings.CustomCurrency);
+  ProjectSession().Settings.CurrencyMode = CurrencyChoice < 0 || CurrencyChoice > 3 ? 1 : CurrencyChoice;
+  if (storeProject) Regist.WriteInteger(kProgram, u"CS"_s, ProjectSession().Settings.CurrencyMode);
   UpdateCurrency();
 
   // 4. Curves, their selection and titles.
@@ -348,32 +351,32 @@ bool TProgramSettings::Save_Opt() {
     }
     PutCurveIntoForce(curve, values);
   }
-  Custom1Selected = Custom1Check;
-  Custom2Selected = Custom2Check;
-  DamperSelected = DamperCheck;
-  InletVaneSelected = InletVaneCheck;
-  ValveSelected = ValveCheck;
-  Custom1Title = Custom1TitleText;
-  Custom2Title = Custom2TitleText;
+  ProjectSession().Settings.Custom1Selected = Custom1Check;
+  ProjectSession().Settings.Custom2Selected = Custom2Check;
+  ProjectSession().Settings.DamperSelected = DamperCheck;
+  ProjectSession().Settings.InletVaneSelected = InletVaneCheck;
+  ProjectSession().Settings.ValveSelected = ValveCheck;
+  ProjectSession().Settings.Custom1Title = Custom1TitleText;
+  ProjectSession().Settings.Custom2Title = Custom2TitleText;
   if (storeProject) {
-    Regist.WriteBoolean(kEff, u"CUSTOM1"_s, Custom1Selected);
-    Regist.WriteBoolean(kEff, u"CUSTOM2"_s, Custom2Selected);
-    Regist.WriteBoolean(kEff, u"DAMPER"_s, DamperSelected);
-    Regist.WriteBoolean(kEff, u"INLETVANE"_s, InletVaneSelected);
-    Regist.WriteBoolean(kEff, u"VALVE"_s, ValveSelected);
-    Regist.WriteString(kEff, u"CUSTOM1TITLE"_s, Custom1Title);
-    Regist.WriteString(kEff, u"CUSTOM2TITLE"_s, Custom2Title);
+    Regist.WriteBoolean(kEff, u"CUSTOM1"_s, ProjectSession().Settings.Custom1Selected);
+    Regist.WriteBoolean(kEff, u"CUSTOM2"_s, ProjectSession().Settings.Custom2Selected);
+    Regist.WriteBoolean(kEff, u"DAMPER"_s, ProjectSession().Settings.DamperSelected);
+    Regist.WriteBoolean(kEff, u"INLETVANE"_s, ProjectSession().Settings.InletVaneSelected);
+    Regist.WriteBoolean(kEff, u"VALVE"_s, ProjectSession().Settings.ValveSelected);
+    Regist.WriteString(kEff, u"CUSTOM1TITLE"_s, ProjectSession().Settings.Custom1Title);
+    Regist.WriteString(kEff, u"CUSTOM2TITLE"_s, ProjectSession().Settings.Custom2Title);
   }
 
   // 5. Preferences, stored also while a project's settings are in force.
-  WelcomeMessage = WelcomeMessageCheck;
-  IntroScreenShown = IntroScreenCheck;
+  ProjectSession().Settings.WelcomeMessage = WelcomeMessageCheck;
+  ProjectSession().Settings.IntroScreenShown = IntroScreenCheck;
   if (project) project->SetCumulativePayback(PaybackCumulativeCheck);
-  AutoPowerUnit = AutoPowerUnitCheck;
-  Regist.WriteBoolean(kProgram, u"L1"_s, WelcomeMessage);
-  Regist.WriteBoolean(kProgram, u"L2"_s, IntroScreenShown);
+  ProjectSession().Settings.AutoPowerUnit = AutoPowerUnitCheck;
+  Regist.WriteBoolean(kProgram, u"L1"_s, ProjectSession().Settings.WelcomeMessage);
+  Regist.WriteBoolean(kProgram, u"L2"_s, ProjectSession().Settings.IntroScreenShown);
   Regist.WriteBoolean(kProgram, u"L3"_s, PaybackCumulativeCheck);
-  Regist.WriteBoolean(kProgram, u"L4"_s, AutoPowerUnit);
+  Regist.WriteBoolean(kProgram, u"L4"_s, ProjectSession().Settings.AutoPowerUnit);
 
   // 6. Power unit.
   if (project) project->SetPower_Kw_Selected(PowerKwChecked);
@@ -384,40 +387,42 @@ bool TProgramSettings::Save_Opt() {
   Regist.WriteString(kUser, u"PREP"_s, PreparedByText);
   Regist.WriteString(kUser, u"CPINFO"_s, CompanyInfoText);
   Regist.WriteString(kCustomRep, u"LOGOFN"_s, LogoFileNameText);
-  LogoFileName = LogoFileNameText;
+  ProjectSession().Settings.LogoFileName = LogoFileNameText;
 
   // 8. Units.
-  MetricUnits = MetricChecked;
-  if (storeProject) Regist.WriteBoolean(kProgram, u"DS"_s, MetricUnits);
+  ProjectSession().Settings.MetricUnits = MetricChecked;
+  if (storeProject) Regist.WriteBoolean(kProgram, u"DS"_s, ProjectSession().Settings.MetricUnits);
   UpdateUnits();
 
   // 9.
-  bool changed = oldSource != source || oldSymbol != CurrencySymbol || oldCfpTitle != CfpTitle ||
-                 oldCustomCurrency != CustomCurrency || oldMetric != MetricUnits ||
+  bool changed = oldSource != source || oldSymbol != ProjectSession().Settings.CurrencySymbol ||
+                 oldCfpTitle != ProjectSession().Settings.CfpTitle ||
+                 oldCustomCurrency != ProjectSession().Settings.CustomCurrency ||
+                 oldMetric != ProjectSession().Settings.MetricUnits ||
                  oldPowerKw != (project && project->Power_Kw_Selected());
   for (int i = 0; i < 4; ++i) changed = changed || oldFactors[i] != ProjectFactor(38 + i);
-  if (changed) ProjectModified = true;
+  if (changed) ProjectSession().SetModified(true);
   Regist.EndUpdate();
   return true;
 }
 
 void TProgramSettings::UpdateCurrency() {
-  switch (CurrencyMode) {
+  switch (ProjectSession().Settings.CurrencyMode) {
     case 0:
-      CurrencySymbol = u"€"_s;
-      CurrencyMinorUnit = u"Cents"_s;
+      ProjectSession().Settings.CurrencySymbol = u"€"_s;
+      ProjectSession().Settings.CurrencyMinorUnit = u"Cents"_s;
       break;
     case 2:
-      CurrencySymbol = u"£"_s;
-      CurrencyMinorUnit = u"Pence"_s;
+      ProjectSession().Settings.CurrencySymbol = u"£"_s;
+      ProjectSession().Settings.CurrencyMinorUnit = u"Pence"_s;
       break;
     case 3:
-      CurrencySymbol = CustomCurrency;
-      CurrencyMinorUnit = CustomCurrency + u"/100"_s;
+      ProjectSession().Settings.CurrencySymbol = ProjectSession().Settings.CustomCurrency;
+      ProjectSession().Settings.CurrencyMinorUnit = ProjectSession().Settings.CustomCurrency + u"/100"_s;
       break;
     default:
-      CurrencySymbol = u"$"_s;
-      CurrencyMinorUnit = u"Cents"_s;
+      ProjectSession().Settings.CurrencySymbol = u"$"_s;
+      ProjectSession().Settings.CurrencyMinorUnit = u"Cents"_s;
       break;
   }
   if (OnCurrencyChanged) OnCurrencyChanged();
@@ -477,7 +482,7 @@ bool TProgramSettings::LeaveFactorField(int slot) {
   }
   if (!FactorField(slot)) return false;
   const bool corrected = Apply_Slot_Edit_Range(slot);
-  ProjectModified = true;
+  ProjectSession().SetModified(true);
   return corrected;
 }
 

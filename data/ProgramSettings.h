@@ -1,8 +1,8 @@
 #pragma once
 // The stored settings behind the Program Setup dialog: the state of its controls, how
 // they are loaded from the settings store and put into force on the project and the
-// project globals, and how they are stored again. The dialog only shows and edits this
-// state; the factor and curve fields are the slot-bound edit fields of Program Setup
+// project session's settings in force, and how they are stored again. The dialog only
+// shows and edits this state; the factor and curve fields are the slot-bound edit fields of Program Setup
 // (Bind_Slot_Edits finds them here by name: "CfpLbs", "CfpLbs1".."CfpLbs3", "VfdE100",
 // "DE100".."DE10", "IvE100".., "VaE100".., "C1E100".., "C2E100"..).
 //
@@ -96,7 +96,7 @@ class TProgramSettings final : public TSlotEditForm {
   // Reload everything: clears ProjectSettingsInForce first.
   void Load_Opt2();
   // Puts the controls into force, stores them (project settings only while no project's
-  // settings are in force) and sets ProjectModified when a project setting changed.
+  // settings are in force) and marks the project modified when a project setting changed.
   bool Save_Opt();
 
   // CurrencySymbol and CurrencyMinorUnit from CurrencyMode, then OnCurrencyChanged.
@@ -116,7 +116,7 @@ class TProgramSettings final : public TSlotEditForm {
   // "&Reset": the four factor fields show the slot defaults; the source stays.
   void ResetFactors();
   // Leaving a factor field (`slot` is the field's tag): the range rule (0..2, three
-  // decimals), ProjectModified set. True when the value had to be corrected (the dialog
+  // decimals), the project marked modified. True when the value had to be corrected (the dialog
   // beeps). A tag of 0 is reported as the programming error "Mult: List Tag Number = 0".
   bool LeaveFactorField(int slot);
   // The dialog lost the focus: the four factor fields are copied into their slots.

@@ -1,8 +1,8 @@
 // The item lines of a system block and the parameter lines of the older variant's
 // DATA ENERGY SAVER section: their checks, error labels and where their values go.
-#include "data/CustomerInfo.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectFileReaderState.h"
+#include "data/ProjectSession.h"
 #include "data/SystemSlotField.h"
 #include "model/EnergySystem.h"
 
@@ -57,7 +57,7 @@ struct TProjectItemRules {
   static void App(TProjectFileReader& r, QStringView v) { S(r).SetApplication_Description(T(v)); }
   static void Cat(TProjectFileReader& r, QStringView v) { S(r).SetCatalog_Number(T(v)); }
   static void Chu(TProjectFileReader& r, QStringView v) {
-    CustomerInfo_Rec.Kw_Kva = I(v);
+    ProjectSession().Customer.Kw_Kva = I(v);
     S(r).SetKw_Kva(I(v));
   }
   static void Mef(TProjectFileReader& r, QStringView v) {
@@ -70,23 +70,23 @@ struct TProjectItemRules {
   }
   static void Hsl(TProjectFileReader& r, QStringView v) { S(r).SetHoursSelect(W(v)); }
   static void Umr(TProjectFileReader& r, QStringView v) {
-    CustomerInfo_Rec.Utility_MotorPowerRebate = F(v);
+    ProjectSession().Customer.Utility_MotorPowerRebate = F(v);
     S(r).SetUtility_MotorPowerRebate(F(v));
   }
   static void Umi(TProjectFileReader& r, QStringView v) {
-    CustomerInfo_Rec.Utility_MotorPowerRebateInterval = W(v);
+    ProjectSession().Customer.Utility_MotorPowerRebateInterval = W(v);
     S(r).SetUtility_MotorPowerRebateInterval(W(v));
   }
   static void Urp(TProjectFileReader& r, QStringView v) {
-    CustomerInfo_Rec.Utility_MotorPowerRebatePer = I(v);
+    ProjectSession().Customer.Utility_MotorPowerRebatePer = I(v);
     S(r).SetUtility_MotorPowerRebatePer(I(v));
   }
   static void Unm(TProjectFileReader& r, QStringView v) {
-    CustomerInfo_Rec.Utility_Name = v.toString();
+    ProjectSession().Customer.Utility_Name = v.toString();
     S(r).SetUtility_Name(T(v));
   }
   static void Urt(TProjectFileReader& r, QStringView v) {
-    CustomerInfo_Rec.Utility_Rate = F(v);
+    ProjectSession().Customer.Utility_Rate = F(v);
     S(r).SetUtility_Rate(F(v));
   }
 

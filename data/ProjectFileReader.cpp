@@ -5,8 +5,8 @@
 #include "data/DataMessages.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReaderState.h"
-#include "data/ProjectGlobals.h"
 #include "data/ProjectLifeCycleInputs.h"
+#include "data/ProjectSession.h"
 #include "data/SlotTable.h"
 #include "data/Windows1252.h"
 #include "model/EnergyGlobals.h"
@@ -78,7 +78,7 @@ const QHash<QString, TProjectSection>& SectionNames() {
 // The customer-record field a raw-line section fills; null for other sections.
 QString* CustomerField(TProjectSection section) {
   using S = TProjectSection;
-  TCustomerInfo& c = CustomerInfo_Rec;
+  TCustomerInfo& c = ProjectSession().Customer;
   switch (section) {
     case S::Address:
       return &c.Address;
@@ -279,9 +279,9 @@ TProjectFileReader::TLineResult TProjectFileReader::Error(const QString& label, 
 
 bool TProjectFileReader::Read(QByteArrayView content) {
   // Per read: a cleared customer record, a fresh scratch system, no section, no item.
-  CustomerInfo_Rec.Clear();
-  m_pending.Custom1Title = Custom1Title;
-  m_pending.Custom2Title = Custom2Title;
+  ProjectSession().Customer.Clear();
+  m_pending.Custom1Title = ProjectSession().Settings.Custom1Title;
+  m_pending.Custom2Title = ProjectSession().Settings.Custom2Title;
   m_system = ReadSystem();
   if (!m_system || !ProjectAnalysis()) return false;
   ResetSystemToDefaults(m_system);
@@ -368,16 +368,16 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw,
       break;
     case S::CurrencyMode:
       if (const auto mode = Choice(upper, 3)) {
-        CurrencyMode = *mode;
+        ProjectSession().Settings.CurrencyMode = *mode;
         m_currencySeen = true;
       }
       break;
     case S::CustomCurrency:
-      CustomCurrency = raw.toString();
+      ProjectSession().Settings.CustomCurrency = raw.toString();
       break;
     case S::DimensionMode:
       if (const auto metric = Choice(upper, 1)) {
-        MetricUnits = *metric == 1;
+        ProjectSession().Settings.MetricUnits = *metric == 1;
         m_dimensionSeen = true;
       }
       break;
@@ -393,7 +393,7 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw,
     case S::ProjectType: {
       const std::int64_t type = trimmed[0].isDigit() && trimmed[0].unicode() < 128 ? Integer(trimmed) : -1;
       if (type != 0 && type != 1) return Error(u"Project Type"_s, lineNumber);
-      CustomerInfo_Rec.Project_Type = static_cast<std::int32_t>(type);
+      ProjectSession().Customer.Project_Type = static_cast<std::int32_t>(type);
       break;
     }
     case S::Custom1EfficiencySelected:
@@ -432,10 +432,18 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw,
 
 TProjectFileReader::TLineResult TProjectFileReader::HandleInfo(QStringView raw) {
   // Lines 1..12 of the older variant's INFO section, in this order.
-  QString* const fields[] = {&CustomerInfo_Rec.Contact, &CustomerInfo_Rec.Title,   &CustomerInfo_Rec.Company,
-                             &CustomerInfo_Rec.Address, &CustomerInfo_Rec.Zip,     &CustomerInfo_Rec.Country,
-                             &CustomerInfo_Rec.Tel_Num, &CustomerInfo_Rec.Fax_Num, &CustomerInfo_Rec.E_Mail,
-                             &CustomerInfo_Rec.Project, &m_pending.Custom1Title,   &m_pending.Custom2Title};
+  QString* const fields[] = {&ProjectSession().Customer.Contact,
+                             &ProjectSession().Customer.Title,
+                             &ProjectSession().Customer.Company,
+                             &ProjectSession().Customer.Address,
+                             &ProjectSession().Customer.Zip,
+                             &ProjectSession().Customer.Country,
+                             &ProjectSession().Customer.Tel_Num,
+                             &ProjectSession().Customer.Fax_Num,
+                             &ProjectSession().Customer.E_Mail,
+                             &ProjectSession().Customer.Project,
+                             &m_pending.Custom1Title,
+                             &m_pending.Custom2Title};
   if (m_infoLineCount < 12) *fields[m_infoLineCount++] = raw.toString();
   return TLineResult::Continue;
 }
@@ -470,14 +478,14 @@ bool TProjectFileReader::Finish() {
     // An older single-system file.
     m_itemCount = 1;
     if (IsLoad()) {
-      CustomerInfo_Rec.Project_Type = 0;
-      MetricUnits = false;
+      ProjectSession().Customer.Project_Type = 0;
+      ProjectSession().Settings.MetricUnits = false;
       bool success = false;
       if (TEnergySystem* target = project->SystemAnalysis(1)) target->Clone(success, m_system);
     }
   } else if (!m_powerSeen && !m_currencySeen && !m_dimensionSeen) {
-    CurrencyMode = 1;
-    MetricUnits = false;
+    ProjectSession().Settings.CurrencyMode = 1;
+    ProjectSession().Settings.MetricUnits = false;
     project->SetPower_Kw_Selected(false);
   } else {
     return false;
@@ -498,14 +506,14 @@ bool TProjectFileReader::Finish() {
       setup.FactorField(SlotCarbonFactor + i)
           ->SetText(Format_Slot_Value(SlotCarbonFactor + i, false, *m_pending.Factors[i]));
   setup.PowerKwChecked = project->Power_Kw_Selected();
-  setup.ShowMetricUnits(MetricUnits);
-  setup.CurrencyChoice = CurrencyMode;
-  setup.CustomCurrencyText = CustomCurrency;
-  ProjectSettingsInForce = true;
+  setup.ShowMetricUnits(ProjectSession().Settings.MetricUnits);
+  setup.CurrencyChoice = ProjectSession().Settings.CurrencyMode;
+  setup.CustomCurrencyText = ProjectSession().Settings.CustomCurrency;
+  ProjectSession().ProjectSettingsInForce = true;
   setup.Save_Opt();
   ProjectLifeCycleInputs() = m_pending.LifeCycle;
 
-  SetSystemCount(m_itemCount);
+  ProjectSession().SetSystemCount(m_itemCount);
   bool success = false;
   TProjectAnalysisSettings settings;
   TProjectAnalysis::Clear(success, settings);
@@ -514,7 +522,7 @@ bool TProjectFileReader::Finish() {
     project->Initialize(success, settings);
   }
   if (!success) {
-    SetSystemCount(0);
+    ProjectSession().SetSystemCount(0);
     return false;
   }
   return true;

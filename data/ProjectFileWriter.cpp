@@ -1,10 +1,9 @@
 #include "data/ProjectFileWriter.h"
 
-#include "data/CustomerInfo.h"
 #include "data/ProjectFileLoadItems.h"
 #include "data/ProjectFileReader.h"
-#include "data/ProjectGlobals.h"
 #include "data/ProjectLifeCycleInputs.h"
+#include "data/ProjectSession.h"
 #include "data/ProjectWizardFields.h"
 #include "data/SafeFileWrite.h"
 #include "data/SlotTable.h"
@@ -202,8 +201,8 @@ void WriteSystem(TProjectFileText& out, const TEnergySystem& system, const QList
 // SystemOrder when it names each system 1..SystemCount once; otherwise index order, so a
 // stale order can neither drop nor repeat a system.
 QList<std::int32_t> WritingOrder() {
-  const std::int32_t count = std::clamp(SystemCount(), 0, MaxSystemCount);
-  QList<std::int32_t> order = SystemOrder.mid(0, count);
+  const std::int32_t count = std::clamp(ProjectSession().SystemCount(), 0, MaxSystemCount);
+  QList<std::int32_t> order = ProjectSession().SystemOrder.mid(0, count);
   QList<std::int32_t> sorted = order;
   std::sort(sorted.begin(), sorted.end());
   bool valid = sorted.size() == count;
@@ -228,17 +227,17 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   }
   out.Section(u"PROJECT", Fields.ProjectName());
   out.Section(u"POWER", project && project->Power_Kw_Selected() ? u"KW"_s : u"HP"_s);
-  out.Section(u"CURRENCY MODE", Integer(CurrencyMode));
-  out.Section(u"CUSTOM CURRENCY", CustomCurrency);
-  out.Section(u"DIMENSION MODE", Flag(MetricUnits));
+  out.Section(u"CURRENCY MODE", Integer(ProjectSession().Settings.CurrencyMode));
+  out.Section(u"CUSTOM CURRENCY", ProjectSession().Settings.CustomCurrency);
+  out.Section(u"DIMENSION MODE", Flag(ProjectSession().Settings.MetricUnits));
   out.Section(u"CARBON FOOTPRINT MODE", Integer(project ? project->Carbon_Foot_Print_Selection() : 0));
-  out.Section(u"CARBON FOOTPRINT TITLE", CfpTitle);
+  out.Section(u"CARBON FOOTPRINT TITLE", ProjectSession().Settings.CfpTitle);
   out.Section(u"CFP01", SlotNumber(SlotCarbonFactor1));
   out.Section(u"CFP02", SlotNumber(SlotCarbonFactor2));
   out.Section(u"CFP03", SlotNumber(SlotCarbonFactor3));
   out.Section(u"CFPC1", SlotNumber(SlotCarbonFactor));
   out.Section(u"DRIVE EFFICIENCY", SlotNumber(SlotDriveEfficiency));
-  out.Section(u"PROJECT-TYPE", CustomerInfo_Rec.Project_Type == 1 ? u"1"_s : u"0"_s);
+  out.Section(u"PROJECT-TYPE", ProjectSession().Customer.Project_Type == 1 ? u"1"_s : u"0"_s);
   out.Section(u"CONTACT", Fields.ContactFor());
   out.Section(u"COMPANY", Fields.CompanyFor());
   out.Section(u"TITLE", Fields.TitleFor());
@@ -251,12 +250,16 @@ QByteArray Project_File_Content(TProjectWizardFields& Fields) {
   out.Section(u"TELNUM", Fields.TelFor());
   out.Section(u"FAXNUM", Fields.FaxFor());
   out.Section(u"EMAIL", Fields.EmailFor());
-  out.Section(u"CUSTOM1 EFFICIENCY SELECTED", Flag(Custom1Selected));
-  out.Section(u"CUSTOM2 EFFICIENCY SELECTED", Flag(Custom2Selected));
+  out.Section(u"CUSTOM1 EFFICIENCY SELECTED", Flag(ProjectSession().Settings.Custom1Selected));
+  out.Section(u"CUSTOM2 EFFICIENCY SELECTED", Flag(ProjectSession().Settings.Custom2Selected));
   // An empty title shows as the curve's name; written as that, since an empty section
   // would leave the title of the program's settings in force when the file is opened.
-  out.Section(u"CUSTOM1 TITLE", Custom1Title.isEmpty() ? u"Custom 1"_s : Custom1Title);
-  out.Section(u"CUSTOM2 TITLE", Custom2Title.isEmpty() ? u"Custom 2"_s : Custom2Title);
+  out.Section(u"CUSTOM1 TITLE", ProjectSession().Settings.Custom1Title.isEmpty()
+                                    ? u"Custom 1"_s
+                                    : ProjectSession().Settings.Custom1Title);
+  out.Section(u"CUSTOM2 TITLE", ProjectSession().Settings.Custom2Title.isEmpty()
+                                    ? u"Custom 2"_s
+                                    : ProjectSession().Settings.Custom2Title);
   out.Section(u"OUTLET DAMPER EFFICIENCY", CurveList(SlotOutletDamperCurveFirst));
   out.Section(u"INLET VANE EFFICIENCY", CurveList(SlotInletVaneCurveFirst));
   out.Section(u"THROTTLING VALVE EFFICIENCY", CurveList(SlotThrottlingValveCurveFirst));

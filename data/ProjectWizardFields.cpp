@@ -1,65 +1,65 @@
 #include "data/ProjectWizardFields.h"
 
-#include "data/CustomerInfo.h"
+#include "data/ProjectSession.h"
 #include "data/SlotTable.h"
 
 QString TCustomerInfoWizardFields::ProjectName() const {
-  return CustomerInfo_Rec.Project;
+  return ProjectSession().Customer.Project;
 }
 QString TCustomerInfoWizardFields::ContactFor() const {
-  return CustomerInfo_Rec.Contact;
+  return ProjectSession().Customer.Contact;
 }
 QString TCustomerInfoWizardFields::CompanyFor() const {
-  return CustomerInfo_Rec.Company;
+  return ProjectSession().Customer.Company;
 }
 QString TCustomerInfoWizardFields::TitleFor() const {
-  return CustomerInfo_Rec.Title;
+  return ProjectSession().Customer.Title;
 }
 QString TCustomerInfoWizardFields::AddressFor() const {
-  return CustomerInfo_Rec.Address;
+  return ProjectSession().Customer.Address;
 }
 QString TCustomerInfoWizardFields::CityFor() const {
-  return CustomerInfo_Rec.City;
+  return ProjectSession().Customer.City;
 }
 QString TCustomerInfoWizardFields::StateFor() const {
-  return CustomerInfo_Rec.State;
+  return ProjectSession().Customer.State;
 }
 QString TCustomerInfoWizardFields::ZipFor() const {
-  return CustomerInfo_Rec.Zip;
+  return ProjectSession().Customer.Zip;
 }
 QString TCustomerInfoWizardFields::CountryFor() const {
-  return CustomerInfo_Rec.Country;
+  return ProjectSession().Customer.Country;
 }
 QString TCustomerInfoWizardFields::AreaCodeFor() const {
-  return CustomerInfo_Rec.Tel_Area;
+  return ProjectSession().Customer.Tel_Area;
 }
 QString TCustomerInfoWizardFields::TelFor() const {
-  return CustomerInfo_Rec.Tel_Num;
+  return ProjectSession().Customer.Tel_Num;
 }
 QString TCustomerInfoWizardFields::FaxFor() const {
-  return CustomerInfo_Rec.Fax_Num;
+  return ProjectSession().Customer.Fax_Num;
 }
 QString TCustomerInfoWizardFields::EmailFor() const {
-  return CustomerInfo_Rec.E_Mail;
+  return ProjectSession().Customer.E_Mail;
 }
 QString TCustomerInfoWizardFields::UtilityName() const {
-  return CustomerInfo_Rec.Utility_Name;
+  return ProjectSession().Customer.Utility_Name;
 }
 QString TCustomerInfoWizardFields::UtilityRateText() const {
-  return Format_Slot_Value(SlotUtilityRate, false, CustomerInfo_Rec.Utility_Rate);
+  return Format_Slot_Value(SlotUtilityRate, false, ProjectSession().Customer.Utility_Rate);
 }
 QString TCustomerInfoWizardFields::AlternateRateText() const {
-  return Format_Slot_Value(SlotAlternateRate, false, CustomerInfo_Rec.Alternate_Rate);
+  return Format_Slot_Value(SlotAlternateRate, false, ProjectSession().Customer.Alternate_Rate);
 }
 QString TCustomerInfoWizardFields::DemandChargeText() const {
-  return Format_Slot_Value(SlotDemandCharge, false, CustomerInfo_Rec.Demand_Charge);
+  return Format_Slot_Value(SlotDemandCharge, false, ProjectSession().Customer.Demand_Charge);
 }
 QString TCustomerInfoWizardFields::UtilityRebateText() const {
-  return Format_Slot_Value(SlotUtilityRebate, false, CustomerInfo_Rec.Utility_Rebate);
+  return Format_Slot_Value(SlotUtilityRebate, false, ProjectSession().Customer.Utility_Rebate);
 }
 std::int32_t TCustomerInfoWizardFields::KvaKwIndex() const {
-  return CustomerInfo_Rec.Kw_Kva;
+  return ProjectSession().Customer.Kw_Kva;
 }
 bool TCustomerInfoWizardFields::IncentiveYearly() const {
-  return CustomerInfo_Rec.Utility_IncentiveRebateInterval == 0;
+  return ProjectSession().Customer.Utility_IncentiveRebateInterval == 0;
 }

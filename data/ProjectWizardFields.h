@@ -37,7 +37,7 @@ class TProjectWizardFields {
   virtual void RebuildSystemOrder() {}
 };
 
-// The fields as a project file leaves them: taken from CustomerInfo_Rec. Serves the
+// The fields as a project file leaves them: taken from the project session's customer record. Serves the
 // command-line program and tests, where no wizard exists.
 class TCustomerInfoWizardFields final : public TProjectWizardFields {
  public:

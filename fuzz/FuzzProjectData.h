@@ -2,8 +2,8 @@
 // What the project-file fuzz targets share: a start-up of the project data with a private
 // configuration folder (loading a project touches the settings store), and opening
 // content as the main window does.
+#include "data/ProjectDataStartup.h"
 #include "data/ProjectFileReader.h"
-#include "data/ProjectGlobals.h"
 
 #include <QByteArrayView>
 #include <QDir>

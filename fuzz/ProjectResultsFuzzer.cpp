@@ -3,6 +3,7 @@
 // (a payback time of +infinity is the word "Never"), and no result text may show one.
 #include "fuzz/FuzzProjectData.h"
 
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "model/SystemAnalysis.h"
@@ -126,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!OpenFuzzProject(QByteArrayView(data, static_cast<qsizetype>(size)))) return 0;
   TProjectAnalysis* project = ProjectAnalysis();
   // As the result pages do for each system: initialise the project for it, then read.
-  for (int index = 1; index <= SystemCount(); ++index) {
+  for (int index = 1; index <= ProjectSession().SystemCount(); ++index) {
     TProjectAnalysisSettings settings;
     bool success = false;
     TProjectAnalysis::Clear(success, settings);

@@ -24,7 +24,7 @@ bool ProjectPowerKwSelected();
 // the system copies and as the separators in force. When both are the same character, both
 // pairs become "." and ",".
 void SetupNumberSeparators(const std::string& SystemDecimal, const std::string& SystemThousand);
-// The system-locale pair kept with the project globals.
+// The system-locale pair kept with the project session's start-up values.
 const std::string& SystemDecimalSeparator();
 const std::string& SystemThousandSeparator();
 

@@ -103,7 +103,7 @@ class TProjectAnalysis {
   TSystemAnalysis* SystemAnalysis(std::int32_t SystemIndex) const;
 
   // Number of systems in use (0..250): systems 1..SystemCount take part in every total. The
-  // project globals read and write this one value. A value outside 0..250 is refused.
+  // project session reads and writes this one value. A value outside 0..250 is refused.
   std::int32_t SystemCount() const { return m_intSystemCount; }
   void SetSystemCount(std::int32_t Value);
 

@@ -1,8 +1,8 @@
 #include "testsupport/FakeReportWizard.h"
 
-#include "data/CustomerInfo.h"
+#include "data/ProjectDataStartup.h"
 #include "data/ProjectFileReader.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "report/results/GraphPanel.h"
@@ -20,7 +20,7 @@ TFakeReportWizard::TFakeReportWizard() : m_form(std::make_unique<QWidget>()) {
   m_presenter.Bind(m_form.get());
   m_presenter.SetStepViewWidgets({StepPages});
   TResultSettings Settings;
-  Settings.ProjectName = CustomerInfo_Rec.Project;
+  Settings.ProjectName = ProjectSession().Customer.Project;
   Settings.SystemTitle = [](std::int32_t Index) {
     const TEnergySystem* System = ProjectAnalysis()->SystemAnalysis(Index);
     return System ? QString::fromStdString(System->Application_Description()) : QString();
@@ -42,15 +42,15 @@ bool TFakeReportWizard::LoadReportSystem(std::int32_t SystemIndex) {
 }
 
 void TFakeReportWizard::CollectSystemOrder() {
-  if (SystemOrder.size() == SystemCount()) return;
-  SystemOrder.clear();
-  for (int Index = 1; Index <= SystemCount(); ++Index) SystemOrder << Index;
+  if (ProjectSession().SystemOrder.size() == ProjectSession().SystemCount()) return;
+  ProjectSession().SystemOrder.clear();
+  for (int Index = 1; Index <= ProjectSession().SystemCount(); ++Index) ProjectSession().SystemOrder << Index;
 }
 
 void StartReportTestProject() {
   InitializeProjectData();
   ProgramSettings().Load_Opt2();
-  ProjectFileName.clear();
+  ProjectSession().SetFileName(QString());
 }
 
 void DefineTestProject(int Count) {
@@ -59,16 +59,16 @@ void DefineTestProject(int Count) {
   Project->SetSystemCount(Count);
   for (int Point = 1; Point <= 10; ++Point) Project->SetEfficiency(1, 1, Point, 100);
   Project->SetCfp_Lbs1(0.705);
-  CustomerInfo_Rec.Project = u"Riverside Paper Mill, North Plant Ventilation and Pumping Upgrade"_s;
-  CustomerInfo_Rec.Company = u"Riverside Paper Mill"_s;
-  CustomerInfo_Rec.Contact = u"Dana Whitfield"_s;
-  CustomerInfo_Rec.Address = u"1200 Mill Road"_s;
-  CustomerInfo_Rec.City = u"Springfield"_s;
-  CustomerInfo_Rec.State = u"OR"_s;
-  CustomerInfo_Rec.Zip = u"97477"_s;
-  CustomerInfo_Rec.Utility_Name = u"Cascade Valley Electric Cooperative"_s;
-  CustomerInfo_Rec.E_Mail = u"dana@example.com"_s;
-  SystemOrder.clear();
+  ProjectSession().Customer.Project = u"Riverside Paper Mill, North Plant Ventilation and Pumping Upgrade"_s;
+  ProjectSession().Customer.Company = u"Riverside Paper Mill"_s;
+  ProjectSession().Customer.Contact = u"Dana Whitfield"_s;
+  ProjectSession().Customer.Address = u"1200 Mill Road"_s;
+  ProjectSession().Customer.City = u"Springfield"_s;
+  ProjectSession().Customer.State = u"OR"_s;
+  ProjectSession().Customer.Zip = u"97477"_s;
+  ProjectSession().Customer.Utility_Name = u"Cascade Valley Electric Cooperative"_s;
+  ProjectSession().Customer.E_Mail = u"dana@example.com"_s;
+  ProjectSession().SystemOrder.clear();
   for (int Index = 1; Index <= Count; ++Index) {
     TEnergySystem& System = *Project->SystemAnalysis(Index);
     // 45 characters: "System 001 - Induced draft fan, boiler hall B"
@@ -93,9 +93,9 @@ void DefineTestProject(int Count) {
     System.SetSystems(std::uint16_t(1 + Index % 12));
     System.SetUtility_MotorPowerRebate(Index % 2 == 0 ? 12.5f : 0.0f);
     System.SetUtility_MotorPowerRebateInterval(Index % 2 == 0 ? 0 : 1);
-    SystemOrder << Index;
+    ProjectSession().SystemOrder << Index;
   }
-  ProjectActive = true;
+  ProjectSession().SetActive(true);
 }
 
 bool OpenTestProject(const QString& FileName) {
@@ -103,9 +103,10 @@ bool OpenTestProject(const QString& FileName) {
   const bool Ok =
       Read_Project_File(FileName, ProjectReadCheck) && Read_Project_File(FileName, ProjectReadLoad);
   if (Ok) {
-    SystemOrder.clear();
-    for (int Index = 1; Index <= SystemCount(); ++Index) SystemOrder << Index;
-    ProjectActive = true;
+    ProjectSession().SystemOrder.clear();
+    for (int Index = 1; Index <= ProjectSession().SystemCount(); ++Index)
+      ProjectSession().SystemOrder << Index;
+    ProjectSession().SetActive(true);
   }
   return Ok;
 }

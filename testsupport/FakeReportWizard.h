@@ -43,7 +43,7 @@ class TFakeReportWizard final : public TEnergyReportWizard {
 // Starts the project data afresh (model, slots, settings of a private store).
 void StartReportTestProject();
 // A project of `Count` systems built in code: names of 45 characters, amounts up to seven
-// digits, and every system different. ProjectActive, SystemOrder 1..Count.
+// digits, and every system different. The project active, SystemOrder 1..Count.
 void DefineTestProject(int Count);
 // Opens a project file as the main window does (check, then load). False on failure.
 bool OpenTestProject(const QString& FileName);

@@ -1,10 +1,10 @@
 // Reading (check and load, as opening a project does) and writing a project of 250
 // systems. Goal: both together within 20 ms.
-#include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
+#include "data/ProjectDataStartup.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectFileWriter.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "data/ProjectWizardFields.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
@@ -19,11 +19,11 @@
 namespace {
 
 void FillProject() {
-  CustomerInfo_Rec.Project = QStringLiteral("Benchmark plant");
-  CustomerInfo_Rec.Project_Type = 1;
-  CustomerInfo_Rec.Utility_Name = QStringLiteral("City Power");
-  CustomerInfo_Rec.Utility_Rate = 0.1f;
-  SetSystemCount(250);
+  ProjectSession().Customer.Project = QStringLiteral("Benchmark plant");
+  ProjectSession().Customer.Project_Type = 1;
+  ProjectSession().Customer.Utility_Name = QStringLiteral("City Power");
+  ProjectSession().Customer.Utility_Rate = 0.1f;
+  ProjectSession().SetSystemCount(250);
   for (int i = 1; i <= 250; ++i) {
     TEnergySystem& s = *ProjectAnalysis()->SystemAnalysis(i);
     s.SetApplication_Description("Supply fan " + std::to_string(i));
@@ -63,7 +63,8 @@ void BM_ReadAndWrite250Systems(benchmark::State& state) {
   for (auto _ : state) {
     const bool read = Open(project.File);
     const bool written = Write_Project_File(project.File, project.Fields);
-    if (!read || !written || SystemCount() != 250) state.SkipWithError("read or write failed");
+    if (!read || !written || ProjectSession().SystemCount() != 250)
+      state.SkipWithError("read or write failed");
   }
 }
 BENCHMARK(BM_ReadAndWrite250Systems)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,8 @@
 // records, and writing the table of 250 systems (inputs and results) as CSV and as a workbook.
 // Goal: import and CSV export within 50 ms each.
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectSession.h"
 #include "data/SystemsCsvImport.h"
 #include "data/SystemsExport.h"
 #include "model/EnergyGlobals.h"
@@ -18,7 +19,7 @@
 namespace {
 
 std::vector<int> FillProject() {
-  SetSystemCount(250);
+  ProjectSession().SetSystemCount(250);
   std::vector<int> order;
   for (int i = 1; i <= 250; ++i) {
     TEnergySystem& s = *ProjectAnalysis()->SystemAnalysis(i);

@@ -7,7 +7,6 @@
 // code, "test250" the 250-system one of the benchmark. An OUT ending in .KTRVProj writes
 // the project file instead (the start-up measurement opens it).
 #include "data/ProjectFileWriter.h"
-#include "data/ProjectGlobals.h"
 #include "data/ProjectWizardFields.h"
 #include "report/energy/EnergyReportOutput.h"
 #include "testsupport/FakeReportWizard.h"

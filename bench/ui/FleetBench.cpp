@@ -3,7 +3,8 @@
 #include "ui/fleet/FleetTableModel.h"
 
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 
@@ -17,8 +18,8 @@
 namespace {
 
 void FillProject() {
-  SetSystemCount(MaxSystemCount);
-  SystemOrder.clear();
+  ProjectSession().SetSystemCount(MaxSystemCount);
+  ProjectSession().SystemOrder.clear();
   for (int i = 1; i <= MaxSystemCount; ++i) {
     TEnergySystem& s = *ProjectAnalysis()->SystemAnalysis(i);
     s.SetApplication_Description((i % 3 == 0 ? "Supply fan " : "Feed pump ") + std::to_string(i));
@@ -32,7 +33,7 @@ void FillProject() {
     s.SetHours_PerYear(8760);
     s.SetHoursSelect(1);
     s.SetUtility_Rate(0.1f);
-    SystemOrder.append(i);
+    ProjectSession().SystemOrder.append(i);
   }
   bool ok = false;
   ProjectAnalysis()->InitializeAll(ok);

@@ -4,9 +4,9 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
 
-#include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 
@@ -20,8 +20,8 @@ TProjectWizard& ProjectOf250Systems() {
   static TProjectWizard* wizard = [] {
     InitializeProjectData();
     ProgramSettings().Load_Opt2();
-    CustomerInfo_Rec.Project_Type = 1;
-    NewProjectChoice = true;
+    ProjectSession().Customer.Project_Type = 1;
+    ProjectSession().NewProjectChoice = true;
     auto* form = new TProjectWizard;
     form->FormShow();
     for (int i = 0; i < MaxSystemCount; ++i) {
@@ -36,7 +36,7 @@ TProjectWizard& ProjectOf250Systems() {
 void BM_PrepareCalculation250Systems(benchmark::State& state) {
   TProjectWizard& wizard = ProjectOf250Systems();
   for (auto _ : state) wizard.PrepareCalculation();
-  state.counters["systems"] = SystemCount();
+  state.counters["systems"] = ProjectSession().SystemCount();
 }
 BENCHMARK(BM_PrepareCalculation250Systems)->Unit(benchmark::kMillisecond);
 

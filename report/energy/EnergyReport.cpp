@@ -2,7 +2,7 @@
 #include "report/energy/EnergyReport.h"
 
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "data/ProjectWizardFields.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
@@ -112,7 +112,7 @@ const std::vector<TViewText>& ViewTexts() {
       {"fmvPge1_UtilInctRebt_Value",
        {IncentiveSlot},
        [](const TEnergyReport& R) -> QString {
-         return u"%1 %2; "_s.arg(CurrencySymbol, R.Values().Text(IncentiveSlot)) +
+         return u"%1 %2; "_s.arg(ProjectSession().Settings.CurrencySymbol, R.Values().Text(IncentiveSlot)) +
                 (R.Wizard().WizardFields().IncentiveYearly() ? u"Yearly"_s : u"One-time"_s);
        }},
       Copy("fmvSummary_EquipmentCost", "Tot_Equipment_Cost3"),
@@ -122,7 +122,7 @@ const std::vector<TViewText>& ViewTexts() {
       {"Summary_Page_Demand_Charge_Label",
        {DemandChargeSlot},
        [](const TEnergyReport& R) -> QString {
-         return CurrencySymbol + u' ' + R.Values().Text(DemandChargeSlot);
+         return ProjectSession().Settings.CurrencySymbol + u' ' + R.Values().Text(DemandChargeSlot);
        }},
       Copy("Summary_Page_Demand_Savings_Per_Year_Label", "Tot_Demand_Saved3"),
       Copy("Summary_Page_Present_System_Label", "Tot_Present_Kw3"),
@@ -162,7 +162,7 @@ QStringList EnergyReportSources() {
 TEnergyReport::TEnergyReport(TEnergyReportWizard& Wizard)
     : m_wizard(Wizard), m_values(Wizard), m_report(EnergyReportTemplate()) {
   m_arrayDS.SetOnFirst([this] { ResetRun(); });
-  m_arrayDS.SetOnCheckEof([this] { return ReportSystemsLoaded >= SystemCount(); });
+  m_arrayDS.SetOnCheckEof([this] { return ReportSystemsLoaded >= ProjectSession().SystemCount(); });
   m_report.SetDataset(&m_arrayDS);
   // Up to six pages per system (five and the life-cycle page), the summary and the project's
   // life-cycle page.
@@ -186,7 +186,7 @@ TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgr
   m_projectChartSaved = false;
   ResetRun();
   const TReportProgress Counted = [this, Progress](const QString& Stage, int, int) {
-    return ReportContinue(Progress, Stage, ReportSystemsLoaded, SystemCount());
+    return ReportContinue(Progress, Stage, ReportSystemsLoaded, ProjectSession().SystemCount());
   };
   // The system charts stay at their picture size for the whole run.
   TChartGeometryHold ChartSizes;
@@ -201,8 +201,8 @@ TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgr
 
 void TEnergyReport::EnsureSystemLoaded() {
   const int Record = m_arrayDS.RecNo();
-  if (Record < 0 || Record >= SystemOrder.size()) return;
-  const std::int32_t System = SystemOrder.at(Record);
+  if (Record < 0 || Record >= ProjectSession().SystemOrder.size()) return;
+  const std::int32_t System = ProjectSession().SystemOrder.at(Record);
   if (System == ReportLastSystem) return;
   ReportLastSystem = System;
   m_values.SetSystem(System);
@@ -247,7 +247,7 @@ void TEnergyReport::FillTextView(TReportView& View) {
   for (const TViewText& Fixed : ViewTexts()) {
     if (!View.IsNamed(QString::fromLatin1(Fixed.View))) continue;
     View.SetText({});
-    if (!Fixed.SingleSystemOnly || SystemCount() == 1) View.SetText(Fixed.Text(*this));
+    if (!Fixed.SingleSystemOnly || ProjectSession().SystemCount() == 1) View.SetText(Fixed.Text(*this));
     return;
   }
 }
@@ -281,7 +281,7 @@ void TEnergyReport::EnergyReportBeforePrint(TReportView& View, TReportRunContext
   if (View.IsNamed(u"Frame1"_s)) View.SetVisible(!RtfExportActive);
   if (View.IsNamed(u"Shape2"_s) || View.IsNamed(u"To_Field"_s))
     View.SetVisible(m_wizard.SetupSettings().WelcomeMessageCheck);
-  if (View.IsNamed(u"Utility_Label_Main"_s)) View.SetVisible(SystemCount() == 1);
+  if (View.IsNamed(u"Utility_Label_Main"_s)) View.SetVisible(ProjectSession().SystemCount() == 1);
   ShowEnergyReportLoadRowFor(
       View, ProjectAnalysis() ? ProjectAnalysis()->SystemAnalysis(m_values.System()) : nullptr);
   ApplyReportPageSelection(Run.Template);
@@ -295,7 +295,7 @@ void TEnergyReport::ApplyReportPageSelection(TReportTemplate& Run) {
     if (TReportPageTemplate* Page = Run.FindPage(QString::fromLatin1(Name))) Page->SetVisible(false);
   };
   if (m_sections.SummaryOnly) {
-    ReportSystemsLoaded = SystemCount();
+    ReportSystemsLoaded = ProjectSession().SystemCount();
     for (const char* Name : {"Page2", "Page3", "Page4", "Page5", "Page6", "Page7"}) Hide(Name);
     return;
   }
@@ -319,6 +319,6 @@ void TEnergyReport::ApplyLifeCyclePageSelection(TReportTemplate& Run) {
   if (SystemPage) SystemPage->SetVisible(m_sections.LifeCyclePages);
   // The project's page follows the last system of a project of more than one system.
   if (ProjectPage)
-    ProjectPage->SetVisible(m_sections.LifeCyclePages && SystemCount() > 1 &&
-                            m_arrayDS.RecNo() == SystemCount() - 1);
+    ProjectPage->SetVisible(m_sections.LifeCyclePages && ProjectSession().SystemCount() > 1 &&
+                            m_arrayDS.RecNo() == ProjectSession().SystemCount() - 1);
 }

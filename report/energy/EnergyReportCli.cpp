@@ -1,7 +1,7 @@
 // The report command of the command-line program.
 #include "report/energy/EnergyReportCli.h"
 
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "report/energy/EnergyReportOutput.h"
 #include "report/engine/ReportExport.h"
 
@@ -93,8 +93,8 @@ TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const 
 }
 
 int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, const TSettingsStore& Store) {
-  if (SystemCount() <= 0) {
-    PrintError(ProjectFileName + u": Project does not contain any systems."_s);
+  if (ProjectSession().SystemCount() <= 0) {
+    PrintError(ProjectSession().FileName() + u": Project does not contain any systems."_s);
     return 1;
   }
   const TReportExportFormat Format = *ReportExportFormatOfFileName(Options.Output);

@@ -2,7 +2,7 @@
 #include "report/energy/EnergyReportFiles.h"
 
 #include "data/PrivateTemporaryFolder.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "data/TerminationCleanup.h"
 
 #include <QDir>
@@ -13,7 +13,8 @@
 using namespace Qt::StringLiterals;
 
 QString ReportTempFolder() {
-  return TempFolder.isEmpty() ? PrivateTemporaryFolder() : TempFolder;
+  return ProjectSession().Program.TempFolder.isEmpty() ? PrivateTemporaryFolder()
+                                                       : ProjectSession().Program.TempFolder;
 }
 
 QString ChartPictureFolder() {

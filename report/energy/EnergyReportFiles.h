@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The private temporary folder without a trailing separator (the project globals' TempFolder,
+// The private temporary folder without a trailing separator (the project session's TempFolder,
 // see PrivateTemporaryFolder()); "" when none could be made.
 QString ReportTempFolder();
 // The folder of this program's chart pictures inside it, made on first use and removed when

@@ -1,7 +1,7 @@
 #include "report/energy/EnergyReportLifeCycle.h"
 
-#include "data/ProjectGlobals.h"
 #include "data/ProjectLifeCycleInputs.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "model/SystemLifeCycle.h"
@@ -43,7 +43,7 @@ QString RowText(const QString& Field, const QList<LifeCycleTextRow>& Rows) {
 
 bool LoadChart(TReportView& View, LifeCycleChart& Chart, const LifeCycleFigures& Figures,
                const QString& Title, int Picture) {
-  FillLifeCycleChart(Chart, Figures, CurrencySymbol, Title);
+  FillLifeCycleChart(Chart, Figures, ProjectSession().Settings.CurrencySymbol, Title);
   const QString File = ChartPictureFile(Picture);
   View.SetVisible(false);
   if (File.isEmpty() || !SaveChartSvg(Chart, File, ChartSize)) return true;
@@ -72,7 +72,8 @@ bool TEnergyReportLifeCycle::FillText(TReportView& View, std::int32_t System, co
     }
     if (!ProjectAnalysis()) return true;
     const ProjectLifeCycle Project = projectLifeCycle(*ProjectAnalysis(), Inputs);
-    QList<LifeCycleTextRow> Rows = LifeCycleFigureRows(Project.figures, Inputs, CurrencySymbol);
+    QList<LifeCycleTextRow> Rows =
+        LifeCycleFigureRows(Project.figures, Inputs, ProjectSession().Settings.CurrencySymbol);
     Rows << LifeCycleTextRow{u"Systems per verdict:"_s, LifeCycleVerdictCountsText(Project)};
     View.SetText(RowText(Field, Rows));
     return true;
@@ -84,9 +85,9 @@ bool TEnergyReportLifeCycle::FillText(TReportView& View, std::int32_t System, co
     return true;
   }
   const SystemLifeCycle Life = systemLifeCycle(*Analysis, Inputs);
-  View.SetText(RowText(
-      Name.mid(SystemPrefix.size()),
-      LifeCycleFigureRows(Life.figures, Inputs, CurrencySymbol) + LifeCycleVerdictRows(Life.verdict)));
+  View.SetText(RowText(Name.mid(SystemPrefix.size()),
+                       LifeCycleFigureRows(Life.figures, Inputs, ProjectSession().Settings.CurrencySymbol) +
+                           LifeCycleVerdictRows(Life.verdict)));
   return true;
 }
 

@@ -1,7 +1,7 @@
 // The output routine of the energy report.
 #include "report/energy/EnergyReportOutput.h"
 
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "report/energy/EnergyReportFiles.h"
 #include "report/engine/ReportPreviewWindow.h"
 #include "report/engine/ReportPrint.h"
@@ -48,8 +48,8 @@ QString FailureSuffix(int Mode) {
 }  // namespace
 
 QString DefaultReportName() {
-  if (ProjectFileName.isEmpty()) return u"Motor Energy Project"_s;
-  return QFileInfo(ProjectFileName).completeBaseName();
+  if (ProjectSession().FileName().isEmpty()) return u"Motor Energy Project"_s;
+  return QFileInfo(ProjectSession().FileName()).completeBaseName();
 }
 
 const QStringList& ExportSelectionItems() {
@@ -109,13 +109,13 @@ TReportResult TEnergyReportOutput::WriteReport(TReportExportFormat Format, const
 }
 
 void TEnergyReportOutput::OutputReport(int Mode) {
-  if (!ProjectActive) {
+  if (!ProjectSession().IsActive()) {
     Dialogs().ShowMessage(
         u"There is currently no active project, click on New under the File menu to start a project."_s,
         TMsgKind::Information, mbOK);
     return;
   }
-  if (SystemCount() <= 0) {
+  if (ProjectSession().SystemCount() <= 0) {
     Dialogs().ShowMessage(u"Project does not contain any systems."_s, TMsgKind::Information, mbOK);
     return;
   }

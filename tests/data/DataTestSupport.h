@@ -3,7 +3,7 @@
 // start-up of the project data, and recorders for user messages and programming errors.
 
 #include "data/DataMessages.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
 
 #include <QByteArray>
 #include <QFile>

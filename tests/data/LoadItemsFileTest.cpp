@@ -1,6 +1,7 @@
 // The load and efficiency items of a system block: written only when not default, read back,
 // and checked with line-numbered messages.
 #include "data/ProgramSettings.h"
+#include "data/ProjectDataStartup.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectWizardFields.h"

@@ -1,4 +1,6 @@
 #include "data/ProgramSettings.h"
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectSession.h"
 #include "data/SettingsStore.h"
 #include "data/SlotTable.h"
 #include "model/EnergyGlobals.h"
@@ -30,12 +32,13 @@ TEST_F(ProgramSettingsTest, AnEmptyStoreGivesTheDefaults) {
   const QString factors[] = {u"1.000"_s, u"0.705"_s, u"0.419"_s, u"0.550"_s};
   for (int slot = 38; slot <= 41; ++slot) EXPECT_EQ(Settings().FactorField(slot)->Text(), factors[slot - 38]);
   EXPECT_TRUE(Settings().CfpTitleText.isEmpty());
-  EXPECT_EQ(CurrencySymbol, u"$"_s);
-  EXPECT_EQ(CurrencyMinorUnit, u"Cents"_s);
+  EXPECT_EQ(ProjectSession().Settings.CurrencySymbol, u"$"_s);
+  EXPECT_EQ(ProjectSession().Settings.CurrencyMinorUnit, u"Cents"_s);
   EXPECT_GE(currencyShown, 1);
-  EXPECT_TRUE(CfpTitle.isEmpty());
-  EXPECT_TRUE(DamperSelected && InletVaneSelected && ValveSelected);
-  EXPECT_FALSE(Custom1Selected || Custom2Selected);
+  EXPECT_TRUE(ProjectSession().Settings.CfpTitle.isEmpty());
+  EXPECT_TRUE(ProjectSession().Settings.DamperSelected && ProjectSession().Settings.InletVaneSelected &&
+              ProjectSession().Settings.ValveSelected);
+  EXPECT_FALSE(ProjectSession().Settings.Custom1Selected || ProjectSession().Settings.Custom2Selected);
   EXPECT_TRUE(Project().CumulativePayback());
   EXPECT_DOUBLE_EQ(Project().Cfp_Lbs1(), 0.705);
   EXPECT_DOUBLE_EQ(Project().Cfp_Lbs(), 1.0);
@@ -52,8 +55,8 @@ TEST_F(ProgramSettingsTest, StoredValuesOutsideTheirRangeFallBack) {
   Store().WriteString(u"CARBONFP"_s, u"CBFPCONV2"_s, u"-1"_s);
   Store().WriteString(u"CARBONFP"_s, u"CBFPCONV3"_s, u"1.25"_s);
   Settings().Load_Opt2();
-  EXPECT_EQ(CurrencyMode, 1);
-  EXPECT_EQ(CurrencySymbol, u"$"_s);
+  EXPECT_EQ(ProjectSession().Settings.CurrencyMode, 1);
+  EXPECT_EQ(ProjectSession().Settings.CurrencySymbol, u"$"_s);
   EXPECT_EQ(Project().Carbon_Foot_Print_Selection(), 0);
   EXPECT_DOUBLE_EQ(Project().Cfp_Lbs1(), 0.705);
   EXPECT_EQ(Store().ReadString(u"CARBONFP"_s, u"CBFPCONV1"_s, {}), u"0.705"_s) << "written back";
@@ -78,13 +81,13 @@ TEST_F(ProgramSettingsTest, SaveStoresEveryGroupAndLoadReadsItBack) {
   Settings().AutoPowerUnitCheck = true;
   EXPECT_TRUE(Settings().Save_Opt());
 
-  EXPECT_EQ(CurrencySymbol, u"CHF"_s);
-  EXPECT_EQ(CurrencyMinorUnit, u"CHF/100"_s);
+  EXPECT_EQ(ProjectSession().Settings.CurrencySymbol, u"CHF"_s);
+  EXPECT_EQ(ProjectSession().Settings.CurrencyMinorUnit, u"CHF/100"_s);
   EXPECT_TRUE(Project().Power_Kw_Selected());
-  EXPECT_TRUE(MetricUnits);
+  EXPECT_TRUE(ProjectSession().Settings.MetricUnits);
   EXPECT_DOUBLE_EQ(Project().Cfp_Lbs(), 1.234);
   EXPECT_EQ(Slot_Value(SlotCarbonFactor), 1.234f);
-  EXPECT_EQ(LogoFileName, u"/pictures/logo.bmp"_s);
+  EXPECT_EQ(ProjectSession().Settings.LogoFileName, u"/pictures/logo.bmp"_s);
   EXPECT_EQ(Store().ReadString(u"PROGRAM"_s, u"CS"_s, {}), u"3"_s);
   EXPECT_EQ(Store().ReadString(u"CARBONFP"_s, u"CBFPCONV"_s, {}), u"1.234"_s);
   EXPECT_EQ(Store().ReadString(u"EFF"_s, u"DE90"_s, {}), u"0.7683"_s);
@@ -93,40 +96,40 @@ TEST_F(ProgramSettingsTest, SaveStoresEveryGroupAndLoadReadsItBack) {
   ASSERT_TRUE(InitializeProjectData());  // a new start of the program
   Settings().Load_Opt2();
   EXPECT_EQ(Settings().CurrencyChoice, 3);
-  EXPECT_EQ(CurrencySymbol, u"CHF"_s);
+  EXPECT_EQ(ProjectSession().Settings.CurrencySymbol, u"CHF"_s);
   EXPECT_TRUE(Project().Power_Kw_Selected());
-  EXPECT_TRUE(MetricUnits);
+  EXPECT_TRUE(ProjectSession().Settings.MetricUnits);
   EXPECT_EQ(Project().Carbon_Foot_Print_Selection(), 3);
-  EXPECT_EQ(CfpTitle, u"Hydro mix"_s);
-  EXPECT_EQ(Custom1Title, u"Fan curve"_s);
+  EXPECT_EQ(ProjectSession().Settings.CfpTitle, u"Hydro mix"_s);
+  EXPECT_EQ(ProjectSession().Settings.Custom1Title, u"Fan curve"_s);
   EXPECT_EQ(Settings().PreparedByText, u"A. Person\nEnergy Office"_s);
-  EXPECT_TRUE(AutoPowerUnit);
+  EXPECT_TRUE(ProjectSession().Settings.AutoPowerUnit);
   EXPECT_DOUBLE_EQ(Project().Cfp_Lbs(), 1.234);
 }
 
 TEST_F(ProgramSettingsTest, ProjectSettingsInForceAreNeitherReadNorStored) {
   Settings().Load_Opt2();
-  ProjectSettingsInForce = true;
-  ProjectModified = false;
+  ProjectSession().ProjectSettingsInForce = true;
+  ProjectSession().SetModified(false);
   EXPECT_TRUE(Settings().Save_Opt());
-  EXPECT_FALSE(ProjectModified) << "OK without a change";
+  EXPECT_FALSE(ProjectSession().IsModified()) << "OK without a change";
 
   Settings().CurrencyChoice = 2;
   Settings().PreparedByText = u"Prepared"_s;
   Settings().Save_Opt();
-  EXPECT_TRUE(ProjectModified);
-  EXPECT_EQ(CurrencySymbol, u"£"_s);
-  EXPECT_EQ(CurrencyMinorUnit, u"Pence"_s);
+  EXPECT_TRUE(ProjectSession().IsModified());
+  EXPECT_EQ(ProjectSession().Settings.CurrencySymbol, u"£"_s);
+  EXPECT_EQ(ProjectSession().Settings.CurrencyMinorUnit, u"Pence"_s);
   EXPECT_FALSE(Store().ValueExists(u"PROGRAM"_s, u"CS"_s)) << "the project's currency is not stored";
   EXPECT_EQ(Store().ReadString(u"USER"_s, u"PREP"_s, {}), u"Prepared"_s) << "report texts are";
 
   Store().WriteString(u"PROGRAM"_s, u"CS"_s, u"0"_s);
   Settings().Load_Opt();
-  EXPECT_EQ(CurrencyMode, 2) << "a project's settings are not re-read";
+  EXPECT_EQ(ProjectSession().Settings.CurrencyMode, 2) << "a project's settings are not re-read";
   Settings().Load_Opt2();  // the project is closed
-  EXPECT_FALSE(ProjectSettingsInForce);
-  EXPECT_EQ(CurrencyMode, 0);
-  EXPECT_EQ(CurrencySymbol, u"€"_s);
+  EXPECT_FALSE(ProjectSession().ProjectSettingsInForce);
+  EXPECT_EQ(ProjectSession().Settings.CurrencyMode, 0);
+  EXPECT_EQ(ProjectSession().Settings.CurrencySymbol, u"€"_s);
 }
 
 TEST_F(ProgramSettingsTest, FactorsConvertOnlyOnARealChangeOfTheShownUnit) {

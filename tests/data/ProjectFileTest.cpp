@@ -1,7 +1,8 @@
-#include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
+#include "data/ProjectDataStartup.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectFileWriter.h"
+#include "data/ProjectSession.h"
 #include "data/ProjectWizardFields.h"
 #include "data/SlotTable.h"
 #include "model/EnergyGlobals.h"
@@ -42,27 +43,27 @@ class ProjectFileTest : public DataTest {
 
   // A project whose every applied value differs between systems and fits its slot's precision.
   void FillProject(int count) {
-    CustomerInfo_Rec.Project = u"Plant é € ✓"_s;  // the tick has no code in the file's code page
-    CustomerInfo_Rec.Company = u"Riverside Paper Mill "_s;
-    CustomerInfo_Rec.Contact = u"Jane Doe"_s;
-    CustomerInfo_Rec.E_Mail = u"jane@example.com"_s;
-    CustomerInfo_Rec.Project_Type = 1;
-    CustomerInfo_Rec.Utility_Name = u"City Power"_s;
-    CustomerInfo_Rec.Utility_Rate = 0.125f;
-    CustomerInfo_Rec.Kw_Kva = 1;
-    CurrencyMode = 3;
-    CustomCurrency = u"CHF"_s;
-    MetricUnits = true;
-    CfpTitle = u"Hydro"_s;
-    Custom1Selected = true;
-    Custom2Title = u"Second"_s;
+    ProjectSession().Customer.Project = u"Plant é € ✓"_s;  // the tick has no code in the file's code page
+    ProjectSession().Customer.Company = u"Riverside Paper Mill "_s;
+    ProjectSession().Customer.Contact = u"Jane Doe"_s;
+    ProjectSession().Customer.E_Mail = u"jane@example.com"_s;
+    ProjectSession().Customer.Project_Type = 1;
+    ProjectSession().Customer.Utility_Name = u"City Power"_s;
+    ProjectSession().Customer.Utility_Rate = 0.125f;
+    ProjectSession().Customer.Kw_Kva = 1;
+    ProjectSession().Settings.CurrencyMode = 3;
+    ProjectSession().Settings.CustomCurrency = u"CHF"_s;
+    ProjectSession().Settings.MetricUnits = true;
+    ProjectSession().Settings.CfpTitle = u"Hydro"_s;
+    ProjectSession().Settings.Custom1Selected = true;
+    ProjectSession().Settings.Custom2Title = u"Second"_s;
     Project().SetPower_Kw_Selected(true);
     Project().SetCarbon_Foot_Print_Selection(2);
     Set_Slot_Value(SlotCarbonFactor3, false, 0.612f);
-    SetSystemCount(count);
-    SystemOrder.clear();
+    ProjectSession().SetSystemCount(count);
+    ProjectSession().SystemOrder.clear();
     for (int i = 1; i <= count; ++i) {
-      SystemOrder << i;
+      ProjectSession().SystemOrder << i;
       TEnergySystem& s = System(i);
       s.SetApplication_Description(("System " + std::to_string(i)).c_str());
       s.SetCatalog_Number(i % 2 ? "CAT-" + std::to_string(i) : std::string());
@@ -133,22 +134,22 @@ TEST_F(ProjectFileTest, RoundTripReproducesEveryAppliedValue) {
     ProgramSettings().Load_Opt2();
     ASSERT_TRUE(Open(file)) << Messages.Texts.join(u'\n').toStdString();
     EXPECT_TRUE(Messages.Texts.isEmpty());
-    EXPECT_EQ(SystemCount(), count);
+    EXPECT_EQ(ProjectSession().SystemCount(), count);
     EXPECT_EQ(AppliedValues(count), written);
-    EXPECT_EQ(CustomerInfo_Rec.Project, u"Plant é € ?"_s);
-    EXPECT_EQ(CustomerInfo_Rec.Company, u"Riverside Paper Mill "_s) << "a trailing blank is kept";
-    EXPECT_EQ(CustomerInfo_Rec.Project_Type, 1);
-    EXPECT_EQ(CustomerInfo_Rec.Utility_Rate, 0.125f);
-    EXPECT_EQ(CurrencyMode, 3);
-    EXPECT_EQ(CurrencySymbol, u"CHF"_s);
-    EXPECT_TRUE(MetricUnits);
+    EXPECT_EQ(ProjectSession().Customer.Project, u"Plant é € ?"_s);
+    EXPECT_EQ(ProjectSession().Customer.Company, u"Riverside Paper Mill "_s) << "a trailing blank is kept";
+    EXPECT_EQ(ProjectSession().Customer.Project_Type, 1);
+    EXPECT_EQ(ProjectSession().Customer.Utility_Rate, 0.125f);
+    EXPECT_EQ(ProjectSession().Settings.CurrencyMode, 3);
+    EXPECT_EQ(ProjectSession().Settings.CurrencySymbol, u"CHF"_s);
+    EXPECT_TRUE(ProjectSession().Settings.MetricUnits);
     EXPECT_TRUE(Project().Power_Kw_Selected());
     EXPECT_EQ(Project().Carbon_Foot_Print_Selection(), 2);
     EXPECT_DOUBLE_EQ(Project().Cfp_Lbs3(), 0.612);
-    EXPECT_EQ(CfpTitle, u"Hydro"_s);
-    EXPECT_TRUE(Custom1Selected);
-    EXPECT_EQ(Custom2Title, u"Second"_s);
-    EXPECT_TRUE(ProjectSettingsInForce);
+    EXPECT_EQ(ProjectSession().Settings.CfpTitle, u"Hydro"_s);
+    EXPECT_TRUE(ProjectSession().Settings.Custom1Selected);
+    EXPECT_EQ(ProjectSession().Settings.Custom2Title, u"Second"_s);
+    EXPECT_TRUE(ProjectSession().ProjectSettingsInForce);
     EXPECT_FALSE(ProgramSettings().Regist.ValueExists(u"PROGRAM"_s, u"CS"_s))
         << "no project setting is stored";
   }
@@ -156,12 +157,12 @@ TEST_F(ProjectFileTest, RoundTripReproducesEveryAppliedValue) {
 
 TEST_F(ProjectFileTest, SystemsAreWrittenInTreeOrder) {
   FillProject(3);
-  SystemOrder = {3, 1, 2};
+  ProjectSession().SystemOrder = {3, 1, 2};
   TCustomerInfoWizardFields fields;
   const QString text = QString::fromLatin1(Project_File_Content(fields));
   EXPECT_LT(text.indexOf(u"APP=System 3"_s), text.indexOf(u"APP=System 1"_s));
   EXPECT_LT(text.indexOf(u"APP=System 1"_s), text.indexOf(u"APP=System 2"_s));
-  SystemOrder = {3, 3, 1};  // stale: falls back to index order, every system once
+  ProjectSession().SystemOrder = {3, 3, 1};  // stale: falls back to index order, every system once
   const QString fallback = QString::fromLatin1(Project_File_Content(fields));
   EXPECT_EQ(fallback.count(u"[SYSTEM ITEM START]"_s), 3);
   EXPECT_LT(fallback.indexOf(u"APP=System 1"_s), fallback.indexOf(u"APP=System 2"_s));
@@ -169,8 +170,8 @@ TEST_F(ProjectFileTest, SystemsAreWrittenInTreeOrder) {
 
 TEST_F(ProjectFileTest, TheExampleFileComesBackAsWritten) {
   ASSERT_TRUE(Open(kExample)) << Messages.Texts.join(u'\n').toStdString();
-  EXPECT_EQ(SystemCount(), 1);
-  EXPECT_EQ(CustomerInfo_Rec.Project, u"North Plant Ventilation"_s);
+  EXPECT_EQ(ProjectSession().SystemCount(), 1);
+  EXPECT_EQ(ProjectSession().Customer.Project, u"North Plant Ventilation"_s);
   EXPECT_EQ(System(1).Drive_MotorEfficiency(), 95.4f);
   EXPECT_EQ(System(1).Motor_NumberOfTimesRewound(), 2);
 
@@ -286,20 +287,20 @@ TEST_F(ProjectFileTest, SystemBlockLimitAndFilesWithoutProjectSections) {
   const QByteArray block = "[SYSTEM ITEM START]\r\nMHP=20\r\n[SYSTEM ITEM END]\r\n\r\n";
   const QByteArray head = "[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n[DIMENSION MODE]\r\n1\r\n";
   EXPECT_TRUE(OpenContent(QByteArray(head + block.repeated(250))));
-  EXPECT_EQ(SystemCount(), 250);
+  EXPECT_EQ(ProjectSession().SystemCount(), 250);
   EXPECT_EQ(System(250).Mtr_Hp(), 20);
   EXPECT_FALSE(Read_Project_Content(QByteArray(head + block.repeated(251)), ProjectReadCheck));
   EXPECT_TRUE(Messages.Texts.isEmpty());
 
   EXPECT_TRUE(OpenContent(head)) << "a project without systems";
-  EXPECT_EQ(SystemCount(), 0);
+  EXPECT_EQ(ProjectSession().SystemCount(), 0);
 
   // Currency and power without dimension: an older single-system file.
   EXPECT_TRUE(
       OpenContent(QByteArray("[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n2\r\n[DIMENSION MODE]\r\n\r\n" + block)));
-  EXPECT_EQ(SystemCount(), 1);
-  EXPECT_EQ(CustomerInfo_Rec.Project_Type, 0);
-  EXPECT_FALSE(MetricUnits);
+  EXPECT_EQ(ProjectSession().SystemCount(), 1);
+  EXPECT_EQ(ProjectSession().Customer.Project_Type, 0);
+  EXPECT_FALSE(ProjectSession().Settings.MetricUnits);
 
   EXPECT_FALSE(Read_Project_Content("[DIMENSION MODE]\r\n1\r\n", ProjectReadCheck));
   EXPECT_TRUE(Messages.Texts.isEmpty());
@@ -326,8 +327,8 @@ TEST_F(ProjectFileTest, LineEndsCtrlZAndEncoding) {
   content.replace("\r\n", "\n");
   content.append("\x1A[SYSTEM ITEM START]\ngarbage after the end of the file");
   ASSERT_TRUE(OpenContent(content)) << Messages.Texts.join(u'\n').toStdString();
-  EXPECT_EQ(CustomerInfo_Rec.Project, u"Café € plant "_s);
-  EXPECT_EQ(SystemCount(), 1);
+  EXPECT_EQ(ProjectSession().Customer.Project, u"Café € plant "_s);
+  EXPECT_EQ(ProjectSession().SystemCount(), 1);
 
   TCustomerInfoWizardFields fields;
   const QByteArray written = Project_File_Content(fields);
@@ -364,20 +365,20 @@ TEST_F(ProjectFileTest, OlderVariantsAreRead) {
       "[DATA ENERGY SAVER]\r\nP001=A1-01=16;\r\nP002=A1-02=5;\r\nP005=A1-05=75.5\r\nP006=A1-06=88.5\r\n"
       "P004=A1-04=0.125\r\nP076=A1-76=0.8;\r\nP071=A1-71=1;\r\nP030=A1-30=0.5;\r\n";
   ASSERT_TRUE(OpenContent(des)) << Messages.Texts.join(u'\n').toStdString();
-  EXPECT_EQ(SystemCount(), 1);
-  EXPECT_EQ(CustomerInfo_Rec.Project_Type, 0);
-  EXPECT_EQ(CustomerInfo_Rec.Contact, u"Jane Doe"_s);
-  EXPECT_EQ(CustomerInfo_Rec.Project, u"Legacy Pump"_s);
-  EXPECT_EQ(CurrencyMode, 2);
+  EXPECT_EQ(ProjectSession().SystemCount(), 1);
+  EXPECT_EQ(ProjectSession().Customer.Project_Type, 0);
+  EXPECT_EQ(ProjectSession().Customer.Contact, u"Jane Doe"_s);
+  EXPECT_EQ(ProjectSession().Customer.Project, u"Legacy Pump"_s);
+  EXPECT_EQ(ProjectSession().Settings.CurrencyMode, 2);
   EXPECT_EQ(System(1).Hours_PerDay(), 16);
   EXPECT_EQ(System(1).Days_PerWeek(), 5);
   EXPECT_EQ(System(1).Mtr_Hp(), 75.5f);
   EXPECT_EQ(System(1).Mtr_Eff(), 88.5f);
-  EXPECT_EQ(CustomerInfo_Rec.Utility_Rate, 0.125f);
+  EXPECT_EQ(ProjectSession().Customer.Utility_Rate, 0.125f);
   EXPECT_DOUBLE_EQ(Project().Cfp_Lbs1(), 0.8);
-  EXPECT_TRUE(Custom1Selected);
-  EXPECT_EQ(Custom1Title, u"My Curve 1"_s);
-  EXPECT_TRUE(Custom2Title.isEmpty());
+  EXPECT_TRUE(ProjectSession().Settings.Custom1Selected);
+  EXPECT_EQ(ProjectSession().Settings.Custom1Title, u"My Curve 1"_s);
+  EXPECT_TRUE(ProjectSession().Settings.Custom2Title.isEmpty());
 
   const std::pair<QByteArray, QString> errors[] = {
       {"[DATA ENERGY SAVER]\r\nP1=A1-01=3;\r\n", u"Data Energy Saver Error: Line 2."_s},
@@ -410,7 +411,7 @@ TEST_F(ProjectFileTest, CheckModeLeavesTheProjectAndProgramSetupAlone) {
   other.replace("MHP=50.0", "MHP=75.0").replace("[CUSTOM1 TITLE]\r\nCustom 1", "[CUSTOM1 TITLE]\r\nOther");
   ASSERT_TRUE(Read_Project_Content(other, ProjectReadCheck));
   EXPECT_EQ(System(1).Mtr_Hp(), power);
-  EXPECT_EQ(Custom1Title, u"Custom 1"_s);
+  EXPECT_EQ(ProjectSession().Settings.Custom1Title, u"Custom 1"_s);
   EXPECT_EQ(ReadSystem()->Mtr_Hp(), 75.0f) << "the scratch system holds what was read";
 }
 
@@ -497,31 +498,31 @@ TEST_F(ProjectFileTest, RefusedDefaultsAreLeftOutSoTheSavedFileOpensAgain) {
 
 TEST_F(ProjectFileTest, TextsAreKeptAndOnlyALineThatWouldReadAsAHeaderChanges) {
   ASSERT_TRUE(Open(kTextsWithDelimiters)) << Messages.Texts.join(u'\n').toStdString();
-  EXPECT_EQ(CustomerInfo_Rec.Project, u"Plant [North] = Phase 2"_s);
-  EXPECT_EQ(CustomerInfo_Rec.Company, u"A=B [x]"_s);
+  EXPECT_EQ(ProjectSession().Customer.Project, u"Plant [North] = Phase 2"_s);
+  EXPECT_EQ(ProjectSession().Customer.Company, u"A=B [x]"_s);
   EXPECT_EQ(System(1).Application_Description(), "Fan [A] = 1");
   EXPECT_EQ(System(1).Catalog_Number(), "X=[9]");
-  EXPECT_EQ(CustomerInfo_Rec.Utility_Name, u"Power=Co [1]"_s);
+  EXPECT_EQ(ProjectSession().Customer.Utility_Name, u"Power=Co [1]"_s);
   TCustomerInfoWizardFields fields;
   ASSERT_TRUE(OpenContent(Project_File_Content(fields)));
-  EXPECT_EQ(CustomerInfo_Rec.Project, u"Plant [North] = Phase 2"_s);
-  EXPECT_EQ(CustomerInfo_Rec.Company, u"A=B [x]"_s);
+  EXPECT_EQ(ProjectSession().Customer.Project, u"Plant [North] = Phase 2"_s);
+  EXPECT_EQ(ProjectSession().Customer.Company, u"A=B [x]"_s);
   EXPECT_EQ(System(1).Application_Description(), "Fan [A] = 1");
   EXPECT_EQ(System(1).Catalog_Number(), "X=[9]");
-  EXPECT_EQ(CustomerInfo_Rec.Utility_Name, u"Power=Co [1]"_s);
+  EXPECT_EQ(ProjectSession().Customer.Utility_Name, u"Power=Co [1]"_s);
 
   // Texts that did not come from a file: one that is a section header, line breaks and a
   // Ctrl-Z would change what the file says.
-  CustomerInfo_Rec.Project = u" [Power] "_s;
-  CustomerInfo_Rec.Company = u"[Not a header]"_s;
-  CustomerInfo_Rec.Contact = u"two\r\nlines\x1a"_s;
+  ProjectSession().Customer.Project = u" [Power] "_s;
+  ProjectSession().Customer.Company = u"[Not a header]"_s;
+  ProjectSession().Customer.Contact = u"two\r\nlines\x1a"_s;
   const QByteArray written = Project_File_Content(fields);
   EXPECT_TRUE(written.contains("[PROJECT]\r\n (Power) \r\n[POWER]\r\nHP\r\n"));
   EXPECT_TRUE(written.contains("[COMPANY]\r\n[Not a header]\r\n"));
   EXPECT_TRUE(written.contains("[CONTACT]\r\ntwo  lines \r\n"));
   ASSERT_TRUE(OpenContent(written));
-  EXPECT_EQ(CustomerInfo_Rec.Project, u" (Power) "_s);
-  EXPECT_EQ(SystemCount(), 1);
+  EXPECT_EQ(ProjectSession().Customer.Project, u" (Power) "_s);
+  EXPECT_EQ(ProjectSession().SystemCount(), 1);
 }
 
 TEST_F(ProjectFileTest, ValuesWithMoreDecimalsThanTheirSlotShowComeBackUnchanged) {

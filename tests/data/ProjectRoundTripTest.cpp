@@ -13,8 +13,9 @@
 #include "ui/wizard/ProjectWizard.h"
 
 #include "data/ProgramSettings.h"
+#include "data/ProjectDataStartup.h"
 #include "data/ProjectFileWriter.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -64,7 +65,7 @@ struct TOpenedProject {
   // project has one, written into every system's block.
   QJsonObject Results() {
     QJsonArray systems;
-    for (int i = 1; i <= SystemCount(); ++i) {
+    for (int i = 1; i <= ProjectSession().SystemCount(); ++i) {
       QJsonObject system = SystemResultsJson(*Wizard, i);
       QJsonObject inputs = system[u"inputs"_s].toObject();
       inputs.remove(u"Utility_Name"_s);

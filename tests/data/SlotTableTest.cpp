@@ -1,4 +1,5 @@
 #include "data/ProgramSettings.h"
+#include "data/ProjectSession.h"
 #include "data/SlotBinding.h"
 #include "data/SlotTable.h"
 #include "tests/data/DataTestSupport.h"
@@ -154,11 +155,11 @@ TEST_F(SlotTableTest, LeavingACo2FactorFieldClampsToTheSlotRange) {
                         {u"-1"_s, u"0.000"_s, true},
                         {u"1.2345"_s, u"1.235"_s, false}};
   for (const Case& c : cases) {
-    ProjectModified = false;
+    ProjectSession().SetModified(false);
     ProgramSettings().FactorField(39)->SetText(c.typed);
     EXPECT_EQ(ProgramSettings().LeaveFactorField(39), c.beep) << c.typed.toStdString();
     EXPECT_EQ(ProgramSettings().FactorField(39)->Text(), c.shown) << c.typed.toStdString();
-    EXPECT_TRUE(ProjectModified);
+    EXPECT_TRUE(ProjectSession().IsModified());
   }
   EXPECT_EQ(Slot_Value(39), 0.705f) << "the slot changes only when the fields are copied";
   ProgramSettings().CopyFactorFieldsToSlots();

@@ -8,7 +8,8 @@
 #include "ui/wizard/SystemsExchange.h"
 
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectSession.h"
 #include "data/SystemsExport.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
@@ -29,7 +30,7 @@ namespace {
 // none, and an imported system has those of a system added in the editor.
 QJsonObject Results(TProjectWizard& wizard) {
   QJsonArray systems;
-  for (int i = 1; i <= SystemCount(); ++i) {
+  for (int i = 1; i <= ProjectSession().SystemCount(); ++i) {
     const QJsonObject system = SystemResultsJson(wizard, i);
     QJsonObject inputs = system[u"inputs"_s].toObject();
     inputs.remove(u"Flow_PercentLabel"_s);
@@ -74,9 +75,9 @@ class SystemsRoundTrip : public ::testing::Test {
     const QJsonObject before = Results(*Wizard);
     const QString csv = m_folder.filePath(u"systems.csv"_s);
     ASSERT_TRUE(WriteSystemsCsv(csv, ProjectSystemsTable(*Wizard)).Ok);
-    const int count = SystemCount();
+    const int count = ProjectSession().SystemCount();
 
-    SetSystemCount(0);
+    ProjectSession().SetSystemCount(0);
     TEnergySystem newSystem;
     const TSystemImport import = ImportSystemsCsvFile(csv, SystemImportContext(*Wizard, newSystem));
     ASSERT_TRUE(import.Ok()) << import.FileError.toStdString();
@@ -101,8 +102,8 @@ TEST_F(SystemsRoundTrip, TheFiveSystemExampleComesBackEqual) {
 
 TEST_F(SystemsRoundTrip, AGeneratedProjectOf250SystemsComesBackEqual) {
   TProjectAnalysis* project = ProjectAnalysis();
-  const int examples = SystemCount();
-  SetSystemCount(MaxSystemCount);
+  const int examples = ProjectSession().SystemCount();
+  ProjectSession().SetSystemCount(MaxSystemCount);
   for (int i = examples + 1; i <= MaxSystemCount; ++i) {
     TSystemAnalysis* system = project->SystemAnalysis(i);
     bool ok = false;

@@ -6,7 +6,8 @@
 #include "ui/dialogs/SplashScreen.h"
 #include "ui/mainwindow/MainWindow.h"
 
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectSession.h"
 #include "ui/seam/QtDialogSeam.h"
 
 #include <QDateTime>
@@ -82,7 +83,7 @@ int TWattloreApplication::Run() {
   InitializeProjectData();
 
   TSplashScreen* splash = new TSplashScreen(arguments());
-  StartupFileName = splash->StartupFileName();
+  ProjectSession().Program.StartupFileName = splash->StartupFileName();
   splash->ShowNow();
   setWindowIcon(ProgramIcon());
 

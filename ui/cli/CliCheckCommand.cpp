@@ -1,7 +1,7 @@
 #include "data/DataMessages.h"
 #include "data/ProgramSettings.h"
+#include "data/ProjectDataStartup.h"
 #include "data/ProjectFileReader.h"
-#include "data/ProjectGlobals.h"
 #include "ui/cli/CliCommands.h"
 
 #include <cstdio>

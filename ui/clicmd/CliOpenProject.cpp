@@ -5,11 +5,10 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
 
-#include "data/CustomerInfo.h"
 #include "data/DataMessages.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReader.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 
 #include <cstdio>
 
@@ -45,7 +44,7 @@ bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName) {
   ProgramSettings().Load_Opt2();
   bool ok = Read_Project_File(fileName, ProjectReadCheck);
   if (ok) {
-    ProjectSettingsInForce = true;
+    ProjectSession().ProjectSettingsInForce = true;
     ok = Read_Project_File(fileName, ProjectReadLoad);
     if (!ok) ProgramSettings().Load_Opt2();
   }
@@ -56,16 +55,16 @@ bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName) {
     if (messages.Count() == 0) PrintCliError(fileName, u"File rejected."_s);
     return false;
   }
-  ProjectModified = false;
-  ProjectFileName = fileName;
-  ProjectActive = true;
-  ResumingProject = true;
+  ProjectSession().SetModified(false);
+  ProjectSession().SetFileName(fileName);
+  ProjectSession().SetActive(true);
+  ProjectSession().ResumingProject = true;
   wizard.LoadCustomerInfoToForm();
-  if (CustomerInfo_Rec.Project_Type == 1) {
-    SetSystemCount(std::min(SystemCount(), MaxSystemCount));
+  if (ProjectSession().Customer.Project_Type == 1) {
+    ProjectSession().SetSystemCount(std::min(ProjectSession().SystemCount(), MaxSystemCount));
   } else {
     wizard.Transfer_Record_To_System(1);
-    SetSystemCount(std::min(SystemCount(), 1));
+    ProjectSession().SetSystemCount(std::min(ProjectSession().SystemCount(), 1));
   }
   wizard.Update_System_Counter();
   // The wizard's showing without a window: fields from the slots, the systems tree.

@@ -5,7 +5,7 @@
 #include "ui/wizard/ProjectWizardReport.h"
 
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
 #include "report/energy/EnergyReportCli.h"
 
 #include <cstdio>

@@ -4,8 +4,9 @@
 #include "ui/cli/CliCommands.h"
 #include "ui/wizard/ProjectWizard.h"
 
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
 #include "data/ProjectLifeCycleInputs.h"
+#include "data/ProjectSession.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,7 +81,7 @@ int RunResultsCommand(const QStringList& args) {
   if (parsed->escalation) lifeCycle.escalationPercent = *parsed->escalation;
   QJsonObject project = ProjectResultsJson(wizard);
   QJsonArray systems;
-  for (int i = 1; i <= SystemCount(); ++i) systems.append(SystemResultsJson(wizard, i));
+  for (int i = 1; i <= ProjectSession().SystemCount(); ++i) systems.append(SystemResultsJson(wizard, i));
   const QJsonObject document{{u"file"_s, parsed->file}, {u"project"_s, project}, {u"systems"_s, systems}};
   const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
   // A full disk or a closed pipe behind stdout is a failure too, not a silent success.

@@ -4,9 +4,8 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
 
-#include "data/CustomerInfo.h"
-#include "data/ProjectGlobals.h"
 #include "data/ProjectLifeCycleInputs.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "ui/clicmd/CliLifeCycleJson.h"
@@ -274,15 +273,16 @@ QJsonObject ProjectResultsJson(TProjectWizard& wizard) {
   const TProject& project = *ProjectAnalysis();
   wizard.RebuildSystemOrder();
   QJsonArray order;
-  for (int i = 0; i < SystemCount() && i < SystemOrder.size(); ++i) order.append(SystemOrder.at(i));
+  for (int i = 0; i < ProjectSession().SystemCount() && i < ProjectSession().SystemOrder.size(); ++i)
+    order.append(ProjectSession().SystemOrder.at(i));
   QJsonObject result{
       {u"name"_s, wizard.ProjectName()},
-      {u"projectType"_s, CustomerInfo_Rec.Project_Type},
-      {u"systemCount"_s, SystemCount()},
+      {u"projectType"_s, ProjectSession().Customer.Project_Type},
+      {u"systemCount"_s, ProjectSession().SystemCount()},
       {u"powerKwSelected"_s, project.Power_Kw_Selected()},
-      {u"currencyMode"_s, CurrencyMode},
-      {u"currencySymbol"_s, CurrencySymbol},
-      {u"metricUnits"_s, MetricUnits},
+      {u"currencyMode"_s, ProjectSession().Settings.CurrencyMode},
+      {u"currencySymbol"_s, ProjectSession().Settings.CurrencySymbol},
+      {u"metricUnits"_s, ProjectSession().Settings.MetricUnits},
       {u"co2Source"_s, project.Carbon_Foot_Print_Selection()},
       {u"Cfp_Lbs"_s, Number(project.Cfp_Lbs())},
       {u"Cfp_Lbs1"_s, Number(project.Cfp_Lbs1())},

@@ -3,8 +3,8 @@
 #include "ui/cli/CliCommands.h"
 #include "ui/wizard/ProjectWizard.h"
 
+#include "data/ProjectDataStartup.h"
 #include "data/ProjectFileWriter.h"
-#include "data/ProjectGlobals.h"
 
 #include <cstdio>
 

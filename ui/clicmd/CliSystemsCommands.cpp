@@ -2,15 +2,14 @@
 // in and out of a project file.
 #include "ui/clicmd/CliWizardCommands.h"
 
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectSession.h"
 #include "ui/cli/CliCommands.h"
-#include "ui/mainwindow/ProjectStart.h"
 #include "ui/wizard/ProjectWizard.h"
 #include "ui/wizard/SystemsExchange.h"
 
-#include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileWriter.h"
-#include "data/ProjectGlobals.h"
 #include "data/SystemsExport.h"
 
 #include <QFileInfo>
@@ -24,7 +23,7 @@ namespace {
 // A new multi-system project as New Project starts it.
 void StartNewMultiSystemProject(TProjectWizard& wizard) {
   ProgramSettings().Load_Opt2();
-  StartNewProjectGlobals(1, -1);
+  ProjectSession().StartNewProject(1, -1);
   wizard.ClearInfoClick();
   wizard.Update_System_Counter();
 }
@@ -49,14 +48,14 @@ int RunImportCommand(const QStringList& args) {
   TProjectWizard wizard;
   if (!into.isEmpty()) {
     if (!OpenProjectIntoWizard(wizard, into)) return 1;
-    if (CustomerInfo_Rec.Project_Type != 1) {
+    if (ProjectSession().Customer.Project_Type != 1) {
       PrintCliError(into, u"Systems can be imported only into a multi-system project."_s);
       return 1;
     }
   } else {
     StartNewMultiSystemProject(wizard);
   }
-  if (SystemCount() >= MaxSystemCount) {
+  if (ProjectSession().SystemCount() >= MaxSystemCount) {
     PrintCliError(into, u"The project already holds 250 systems."_s);
     return 1;
   }
@@ -103,7 +102,8 @@ int RunExportCommand(const QStringList& args) {
   const TSafeWriteResult written =
       suffix == u"csv"_s
           ? WriteSystemsCsv(out, table)
-          : WriteSystemsXlsx(out, table, ProjectDataRows(wizard, CurrencySymbol), CurrencySymbol);
+          : WriteSystemsXlsx(out, table, ProjectDataRows(wizard, ProjectSession().Settings.CurrencySymbol),
+                             ProjectSession().Settings.CurrencySymbol);
   if (written.Ok) return 0;
   std::fprintf(stderr, "%s\n", written.Error.toLocal8Bit().constData());
   return 1;

@@ -1,6 +1,6 @@
 #include "ui/editor/FieldFilters.h"
 
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "ui/common/InputFilters.h"
 
 #include <QComboBox>
@@ -71,7 +71,8 @@ void InstallProjectTextFilter(QLineEdit* edit, int maxLength) {
 
 void InstallNumericFilter(QLineEdit* edit, int maxLength) {
   InstallKeyFilter(edit, [](QChar c) {
-    return c.isDigit() || c == u'-' || c == ListDecimalSeparator || c == ListThousandSeparator;
+    return c.isDigit() || c == u'-' || c == ProjectSession().Program.ListDecimalSeparator ||
+           c == ProjectSession().Program.ListThousandSeparator;
   });
   InstallTypingLimit(edit, maxLength);
 }

@@ -4,7 +4,7 @@
 #include "ui/editor/WizardSlotEdit.h"
 
 #include "data/DataMessages.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "data/SystemInputRanges.h"
 #include "data/SystemSlotField.h"
 #include "model/EnergyGlobals.h"
@@ -82,7 +82,7 @@ void TSystemEditor::Set_Fields(TInitializeEditMode Mode) {
   for (int slot = SlotFirst; slot <= SlotLast; ++slot) Initialize_Edit_ByIndex(slot, Mode);
   if (Mode != iemEditToSlot) return;
   const std::string utility = m_ProjectControls.UtilityName->text().toStdString();
-  for (int i = 1; i <= SystemCount(); ++i) SystemOf(i)->SetUtility_Name(utility);
+  for (int i = 1; i <= ProjectSession().SystemCount(); ++i) SystemOf(i)->SetUtility_Name(utility);
 }
 
 void TSystemEditor::Set_Application_Type(int Application_Type_Setting) {
@@ -249,7 +249,7 @@ void TSystemEditor::Update_Record_System(int RecNo) {
   const bool equal = system->IsEqual(ok, edit);
   if (ok && equal) return;
   system->Clone(ok, edit);
-  if (ok) ProjectModified = true;
+  if (ok) ProjectSession().SetModified(true);
 }
 
 QStringList TSystemEditor::FieldState() const {

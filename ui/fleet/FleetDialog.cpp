@@ -2,7 +2,7 @@
 
 #include "ui/fleet/FleetTableModel.h"
 
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "model/Shared.h"
 
 #include <QBarCategoryAxis>
@@ -106,7 +106,7 @@ void TFleetDialog::ShowSelectionTotals() {
   m_totals->setText(
       u"Selected: %1 of %2 systems; energy saved %3 kWh per year; savings %4 %5 per year"_s.arg(rows.size())
           .arg(m_model->rowCount())
-          .arg(Grouped(energy), CurrencySymbol, Grouped(savings)));
+          .arg(Grouped(energy), ProjectSession().Settings.CurrencySymbol, Grouped(savings)));
 }
 
 void TFleetDialog::FillPareto() {
@@ -123,7 +123,7 @@ void TFleetDialog::FillPareto() {
   auto* chart = new QChart;
   chart->setTitle(u"Yearly Savings per System"_s);
   chart->legend()->setAlignment(Qt::AlignBottom);
-  auto* bars = new QBarSet(u"Savings per year (%1)"_s.arg(CurrencySymbol));
+  auto* bars = new QBarSet(u"Savings per year (%1)"_s.arg(ProjectSession().Settings.CurrencySymbol));
   auto* cumulative = new QLineSeries;
   cumulative->setName(u"Cumulative share (%)"_s);
   QStringList categories;

@@ -1,6 +1,6 @@
 #include "ui/fleet/FleetTableModel.h"
 
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
@@ -25,11 +25,11 @@ TFleetTableModel::TFleetTableModel(QObject* parent) : QAbstractTableModel(parent
 void TFleetTableModel::Refresh() {
   beginResetModel();
   m_systems.clear();
-  for (const std::int32_t index : SystemOrder)
-    if (index > 0 && index <= SystemCount()) m_systems.push_back(index);
-  if (m_systems.size() != static_cast<std::size_t>(SystemCount())) {
+  for (const std::int32_t index : ProjectSession().SystemOrder)
+    if (index > 0 && index <= ProjectSession().SystemCount()) m_systems.push_back(index);
+  if (m_systems.size() != static_cast<std::size_t>(ProjectSession().SystemCount())) {
     m_systems.clear();
-    for (int index = 1; index <= SystemCount(); ++index) m_systems.push_back(index);
+    for (int index = 1; index <= ProjectSession().SystemCount(); ++index) m_systems.push_back(index);
   }
   endResetModel();
 }
@@ -108,7 +108,7 @@ QVariant TFleetTableModel::data(const QModelIndex& index, int role) const {
     case ColEnergySaved:
       return Grouped(value, 0);
     case ColCostSavings:
-      return QString(CurrencySymbol + u' ' + Grouped(value, 0));
+      return QString(ProjectSession().Settings.CurrencySymbol + u' ' + Grouped(value, 0));
     case ColPayback:
       return Grouped(value, 1);
     default:

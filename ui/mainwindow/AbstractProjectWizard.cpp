@@ -1,10 +1,10 @@
 #include "ui/mainwindow/AbstractProjectWizard.h"
 
 #include "data/CustomerInfo.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 
 void TCustomerRecordWizard::ClearInfoClick() {
-  TCustomerInfo& info = CustomerInfo_Rec;
+  TCustomerInfo& info = ProjectSession().Customer;
   for (QString* field :
        {&info.Project, &info.Contact, &info.Title, &info.Company, &info.Address, &info.City, &info.State,
         &info.Zip, &info.Country, &info.Tel_Area, &info.Tel_Num, &info.Fax_Num, &info.E_Mail}) {
@@ -13,9 +13,9 @@ void TCustomerRecordWizard::ClearInfoClick() {
 }
 
 void TCustomerRecordWizard::LoadCustomerInfoToForm() {
-  ProjectModified = false;
+  ProjectSession().SetModified(false);
 }
 
 QString TCustomerRecordWizard::ProjectName() const {
-  return CustomerInfo_Rec.Project;
+  return ProjectSession().Customer.Project;
 }

@@ -23,7 +23,7 @@ class TAbstractProjectWizard {
   // After a project was closed: nothing of it is left in any form, list or chart.
   virtual void ForgetProject() = 0;
   // After a project file was read: the customer record into the Step 1 and 2 fields;
-  // clears ProjectModified and takes Project_Type from the record.
+  // clears the project's modified mark and takes Project_Type from the record.
   virtual void LoadCustomerInfoToForm() = 0;
   // Copies system `system` (1-based) of the project into the system editor.
   virtual void Transfer_Record_To_System(int system) = 0;

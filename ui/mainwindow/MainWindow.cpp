@@ -11,19 +11,16 @@
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/mainwindow/FileDialogs.h"
 #include "ui/mainwindow/HomePanel.h"
-#include "ui/mainwindow/ProjectStart.h"
 #include "ui/mainwindow/WindowPlaceSettings.h"
 #include "ui/setup/ProgramSetupDialog.h"
 #include "ui/update/UpdateController.h"
 #include "ui/wizard/WizardForMainWindow.h"
 
 #include "calc/FormulaDialogs.h"
-#include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
-#include "data/ProjectBaseline.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectFileWriter.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyHelper.h"
 #include "ui/seam/DialogSeam.h"
 
@@ -109,12 +106,19 @@ TMainWindow::TMainWindow(TWizardChoice wizard, QWidget* parent) : QMainWindow(pa
   m_ProjectKindDialog = new TProjectKindDialog(this);
   connect(m_ProjectKindDialog, &TProjectKindDialog::helpRequested, this, &TMainWindow::GetHelp);
 
+  // The caption and the status bar follow the project session.
+  const TProjectSession* session = &ProjectSession();
+  connect(session, &TProjectSession::activeChanged, this, &TMainWindow::ShowProjectState);
+  connect(session, &TProjectSession::fileNameChanged, this, &TMainWindow::ShowProjectState);
+  connect(session, &TProjectSession::modifiedChanged, this, &TMainWindow::ShowProjectState);
+
   SplashTimer.setSingleShot(true);
   SplashTimer.setInterval(2000);
   connect(&SplashTimer, &QTimer::timeout, this, &TMainWindow::SplashTimerTimer);
 }
 
 TMainWindow::~TMainWindow() {
+  disconnect(&ProjectSession(), nullptr, this, nullptr);
   // Windows destroyed from here on remember nothing in a store that is going away.
   TWindowPlaceStore* previous = InstallWindowPlaceStore(nullptr);
   if (previous != m_WindowPlaces.get()) InstallWindowPlaceStore(previous);
@@ -279,13 +283,15 @@ void TMainWindow::FormShow() {
   m_strProjectFolder = REGIST.ReadString(kProgram, u"PROJECTPATH"_s, ProgramFolderPath());
   if (!QFileInfo(m_strProjectFolder).isDir()) m_strProjectFolder = ProgramFolderPath();
 
-  for (int i = 0; i < 4; ++i) FileHistory.at(i) = REGIST.ReadString(kHistory, u"H%1"_s.arg(i + 1), QString());
+  for (int i = 0; i < 4; ++i)
+    ProjectSession().Program.FileHistory.at(i) = REGIST.ReadString(kHistory, u"H%1"_s.arg(i + 1), QString());
 
   ProgramSettings().Load_Opt2();
   m_ProgramSetup->ShowSettings();
 
-  if (!StartupFileName.isEmpty() && QFileInfo(StartupFileName).isFile())
-    OpenProjectFile(StartupFileName, false);
+  if (!ProjectSession().Program.StartupFileName.isEmpty() &&
+      QFileInfo(ProjectSession().Program.StartupFileName).isFile())
+    OpenProjectFile(ProjectSession().Program.StartupFileName, false);
 
   RebuildHistoryMenu();
   Update_Status();
@@ -296,13 +302,13 @@ void TMainWindow::FormShow() {
 
 bool TMainWindow::QuerySaveProject() {
   RefreshProjectModified();
-  if (!ProjectActive || !ProjectModified) return true;
+  if (!ProjectSession().IsActive() || !ProjectSession().IsModified()) return true;
   switch (Dialogs().ShowMessage(u"Save active project?"_s, TMsgKind::Confirmation, mbYesNoCancel)) {
     case TMsgResult::mrYes:
       btnSaveClick();
       // Only a project that was really saved may be closed: a cancelled Save As or a
       // failed write keeps the work open.
-      return !ProjectModified;
+      return !ProjectSession().IsModified();
     case TMsgResult::mrNo:
       return true;
     default:
@@ -312,13 +318,13 @@ bool TMainWindow::QuerySaveProject() {
 
 bool TMainWindow::CloseActiveProject() {
   if (!QuerySaveProject()) return false;
-  ProjectModified = false;
-  ProjectFileName.clear();
-  ProjectActive = false;
+  ProjectSession().SetModified(false);
+  ProjectSession().SetFileName(QString());
+  ProjectSession().SetActive(false);
   ProgramSettings().Load_Opt2();
   m_ProgramSetup->ShowSettings();
   // Nothing of the closed project may show up in the next one.
-  ForgetProjectData();
+  ProjectSession().ForgetProject();
   m_Wizard->ForgetProject();
   Update_Status();
   return true;
@@ -329,7 +335,8 @@ void TMainWindow::NewProjectClick() {
   m_ProjectKindDialog->PrepareShow();
   ExecModal(*m_ProjectKindDialog);
   if (!m_ProjectKindDialog->NewProjectChoice()) return;
-  StartNewProjectGlobals(m_ProjectKindDialog->Project_Type(), m_ProjectKindDialog->NewApplicationType());
+  ProjectSession().StartNewProject(m_ProjectKindDialog->Project_Type(),
+                                   m_ProjectKindDialog->NewApplicationType());
   m_Wizard->ClearInfoClick();
   RememberProjectBaseline();
   m_Wizard->ShowWizard();
@@ -358,25 +365,25 @@ bool TMainWindow::OpenProjectFile(const QString& FileName, bool AddToHistory) {
     m_ProgramSetup->ShowSettings();
     return false;
   }
-  ProjectSettingsInForce = true;
+  ProjectSession().ProjectSettingsInForce = true;
   if (!Read_Project_File(FileName, ProjectReadLoad)) {
     ProgramSettings().Load_Opt2();
     m_ProgramSetup->ShowSettings();
     return false;
   }
   m_ProgramSetup->ShowSettings();
-  ProjectModified = false;
-  ProjectFileName = FileName;
-  ProjectActive = true;
-  ResumingProject = true;
+  ProjectSession().SetModified(false);
+  ProjectSession().SetFileName(FileName);
+  ProjectSession().SetActive(true);
+  ProjectSession().ResumingProject = true;
   RememberProjectFolder(FileName);
 
   m_Wizard->LoadCustomerInfoToForm();
-  if (CustomerInfo_Rec.Project_Type == 1) {
-    SetSystemCount(qMin(SystemCount(), MaxSystemCount));
+  if (ProjectSession().Customer.Project_Type == 1) {
+    ProjectSession().SetSystemCount(qMin(ProjectSession().SystemCount(), MaxSystemCount));
   } else {
     m_Wizard->Transfer_Record_To_System(1);
-    SetSystemCount(qMin(SystemCount(), 1));
+    ProjectSession().SetSystemCount(qMin(ProjectSession().SystemCount(), 1));
   }
   RememberProjectBaseline();
   Update_Status();
@@ -387,11 +394,11 @@ bool TMainWindow::OpenProjectFile(const QString& FileName, bool AddToHistory) {
 }
 
 bool TMainWindow::CanSaveProject() {
-  if (!ProjectActive) {
+  if (!ProjectSession().IsActive()) {
     Dialogs().ShowMessage(NoProjectActiveText(), TMsgKind::Information, mbOK);
     return false;
   }
-  if (CustomerInfo_Rec.Project_Type == 1 && SystemCount() == 0) {
+  if (ProjectSession().Customer.Project_Type == 1 && ProjectSession().SystemCount() == 0) {
     Dialogs().ShowMessage(u"This project does not contain any systems."_s, TMsgKind::Confirmation, mbOK);
     return false;
   }
@@ -404,13 +411,13 @@ bool TMainWindow::WriteProject(const QString& fileName) {
 
 void TMainWindow::btnSaveClick() {
   if (!CanSaveProject()) return;
-  if (ProjectFileName.isEmpty()) {
+  if (ProjectSession().FileName().isEmpty()) {
     SaveAsClick();
     return;
   }
-  if (WriteProject(ProjectFileName)) {
+  if (WriteProject(ProjectSession().FileName())) {
     RememberProjectBaseline();
-    RememberProjectFolder(ProjectFileName);
+    RememberProjectFolder(ProjectSession().FileName());
     Dialogs().ShowMessage(u"Project Saved."_s, TMsgKind::Information, mbOK);
   }
   Update_Status();
@@ -420,10 +427,10 @@ void TMainWindow::SaveAsClick() {
   if (!CanSaveProject()) return;
   TFileDialogRequest request;
   request.Title = u"Save %1 File"_s.arg(u"Motor Wattlore"_s);
-  request.InitialDir = SaveDialogFolder(ProjectFileName, m_strProjectFolder, ProgramFolderPath());
+  request.InitialDir = SaveDialogFolder(ProjectSession().FileName(), m_strProjectFolder, ProgramFolderPath());
   request.Filter = BuildDialogFilter(u"%1 Files"_s.arg(u"Motor Wattlore"_s), {ProjectExtension()});
   request.FilterIndex = 1;
-  request.FileName = ProposedProjectFileName(ProjectFileName, m_Wizard->ProjectName());
+  request.FileName = ProposedProjectFileName(ProjectSession().FileName(), m_Wizard->ProjectName());
   const TFileDialogAnswer answer = Dialogs().GetSaveFileName(request);
   if (answer.Accepted) {
     const QString extension = u'.' + ProjectExtension();
@@ -444,7 +451,7 @@ void TMainWindow::SaveAsClick() {
       RememberProjectFolder(fileName);
       Dialogs().ShowMessage(u"Project Saved."_s, TMsgKind::Information, mbOK);
       AddToHistory(fileName);
-      ProjectFileName = fileName;
+      ProjectSession().SetFileName(fileName);
     }
   }
   Update_Status();
@@ -455,8 +462,8 @@ void TMainWindow::CloseProjectClick() {
 }
 
 void TMainWindow::ActiveProjectClick() {
-  if (ProjectActive) {
-    ResumingProject = true;
+  if (ProjectSession().IsActive()) {
+    ProjectSession().ResumingProject = true;
     m_Wizard->ShowWizard();
   } else if (Dialogs().ShowMessage(NoProjectActiveText(), TMsgKind::Confirmation, mbYes | mbCancel) ==
              TMsgResult::mrYes) {
@@ -467,7 +474,7 @@ void TMainWindow::ActiveProjectClick() {
 
 void TMainWindow::HistoryClick(int entry) {
   if (entry < 1 || entry > 4) return;
-  OpenProjectFile(FileHistory.at(entry - 1), false);
+  OpenProjectFile(ProjectSession().Program.FileHistory.at(entry - 1), false);
 }
 
 void TMainWindow::ProgramSetupClick() {
@@ -506,9 +513,11 @@ void TMainWindow::RememberProjectFolder(const QString& FileName) {
 }
 
 void TMainWindow::AddToHistory(const QString& FileName) {
-  for (int i = 3; i > 0; --i) FileHistory.at(i) = FileHistory.at(i - 1);
-  FileHistory.at(0) = FileName;
-  for (int i = 0; i < 4; ++i) REGIST.WriteString(kHistory, u"H%1"_s.arg(i + 1), FileHistory.at(i));
+  for (int i = 3; i > 0; --i)
+    ProjectSession().Program.FileHistory.at(i) = ProjectSession().Program.FileHistory.at(i - 1);
+  ProjectSession().Program.FileHistory.at(0) = FileName;
+  for (int i = 0; i < 4; ++i)
+    REGIST.WriteString(kHistory, u"H%1"_s.arg(i + 1), ProjectSession().Program.FileHistory.at(i));
   RebuildHistoryMenu();
 }
 
@@ -517,11 +526,13 @@ void TMainWindow::RebuildHistoryMenu() {
   // The newest occurrence of a file stays in its place; later copies become gaps.
   for (int i = 0; i < 4; ++i) {
     for (int j = i + 1; j < 4; ++j) {
-      if (!FileHistory.at(i).isEmpty() && FileHistory.at(j) == FileHistory.at(i)) FileHistory.at(j).clear();
+      if (!ProjectSession().Program.FileHistory.at(i).isEmpty() &&
+          ProjectSession().Program.FileHistory.at(j) == ProjectSession().Program.FileHistory.at(i))
+        ProjectSession().Program.FileHistory.at(j).clear();
     }
   }
   for (int i = 0; i < 4; ++i) {
-    const QString& entry = FileHistory.at(i);
+    const QString& entry = ProjectSession().Program.FileHistory.at(i);
     const bool shown = !entry.isEmpty() && !entry.startsWith(u'*') && QFileInfo(entry).isFile();
     QString caption = entry;
     m_HIS.at(i)->setText(caption.replace(u'&', u"&&"_s));
@@ -531,17 +542,19 @@ void TMainWindow::RebuildHistoryMenu() {
 }
 
 void TMainWindow::RememberProjectBaseline() {
-  ::RememberProjectBaseline(Project_File_Content(m_Wizard->WizardFields()));
-  ProjectModified = false;
+  ProjectSession().RememberBaseline(Project_File_Content(m_Wizard->WizardFields()));
 }
 
 void TMainWindow::RefreshProjectModified() {
-  ProjectModified =
-      ProjectActive && DiffersFromProjectBaseline(Project_File_Content(m_Wizard->WizardFields()));
+  ProjectSession().RefreshModified(Project_File_Content(m_Wizard->WizardFields()));
 }
 
 void TMainWindow::Update_Status() {
   RefreshProjectModified();
+  ShowProjectState();
+}
+
+void TMainWindow::ShowProjectState() {
   UpdateCaption();
   QString name = m_Wizard->ProjectName();
   if (name.isEmpty()) {
@@ -550,12 +563,12 @@ void TMainWindow::Update_Status() {
     name = name.left(32) + u"..."_s;
   }
   m_StatusPanels[0]->setText(u"Project Name: %1"_s.arg(name));
-  const QString kind = !ProjectActive                       ? u"<Not Defined>"_s
-                       : CustomerInfo_Rec.Project_Type == 1 ? u"Multi System Project"_s
-                                                            : u"Single System Project"_s;
+  const QString kind = !ProjectSession().IsActive()                  ? u"<Not Defined>"_s
+                       : ProjectSession().Customer.Project_Type == 1 ? u"Multi System Project"_s
+                                                                     : u"Single System Project"_s;
   m_StatusPanels[1]->setText(u"Project Type: %1"_s.arg(kind));
-  m_StatusPanels[2]->setText(ProjectActive ? u"Active"_s : u"Not Active"_s);
-  m_StatusPanels[2]->setStyleSheet(ProjectActive ? u"color: red;"_s : u"color: black;"_s);
+  m_StatusPanels[2]->setText(ProjectSession().IsActive() ? u"Active"_s : u"Not Active"_s);
+  m_StatusPanels[2]->setStyleSheet(ProjectSession().IsActive() ? u"color: red;"_s : u"color: black;"_s);
 }
 
 void TMainWindow::GetHelp(const QString& HelpStr) {
@@ -564,7 +577,8 @@ void TMainWindow::GetHelp(const QString& HelpStr) {
 
 void TMainWindow::UpdateCaption() {
   QString caption = AppTitle();
-  if (ProjectActive && !ProjectFileName.isEmpty()) caption += u": "_s + QFileInfo(ProjectFileName).fileName();
-  if (ProjectActive && ProjectModified) caption += u" *"_s;
+  if (ProjectSession().IsActive() && !ProjectSession().FileName().isEmpty())
+    caption += u": "_s + QFileInfo(ProjectSession().FileName()).fileName();
+  if (ProjectSession().IsActive() && ProjectSession().IsModified()) caption += u" *"_s;
   setWindowTitle(caption);
 }

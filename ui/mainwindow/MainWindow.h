@@ -97,6 +97,9 @@ class TMainWindow final : public QMainWindow {
   bool WriteProject(const QString& fileName);
   // The modified state: the project's file text compared with the baseline.
   void RefreshProjectModified();
+  // The caption and the status bar for the project in memory; follows the project
+  // session's signals.
+  void ShowProjectState();
   // "Corvane Wattlore", ": " and the file name when the project has a file, and " *"
   // while it is modified.
   void UpdateCaption();

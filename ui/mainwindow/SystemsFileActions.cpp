@@ -2,13 +2,10 @@
 // multi-system project or a new one, and the project's systems out as CSV or an Excel workbook.
 #include "ui/mainwindow/MainWindow.h"
 
+#include "data/ProjectSession.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/mainwindow/FileDialogs.h"
-#include "ui/mainwindow/ProjectStart.h"
 
-#include "data/CustomerInfo.h"
-#include "data/ProjectBaseline.h"
-#include "data/ProjectGlobals.h"
 #include "ui/seam/DialogSeam.h"
 
 #include <QFileInfo>
@@ -57,12 +54,12 @@ bool ConfirmImport(const TSystemImport& import) {
 }  // namespace
 
 void TMainWindow::ImportSystemsClick() {
-  if (ProjectActive && CustomerInfo_Rec.Project_Type != 1) {
+  if (ProjectSession().IsActive() && ProjectSession().Customer.Project_Type != 1) {
     Dialogs().ShowMessage(u"Systems can be imported only into a multi-system project."_s,
                           TMsgKind::Information, mbOK);
     return;
   }
-  if (ProjectActive && SystemCount() >= MaxSystemCount) {
+  if (ProjectSession().IsActive() && ProjectSession().SystemCount() >= MaxSystemCount) {
     Dialogs().ShowMessage(u"Maximum number of systems reached."_s, TMsgKind::Information, mbOK);
     return;
   }
@@ -74,9 +71,9 @@ void TMainWindow::ImportSystemsClick() {
   if (!answer.Accepted) return;
 
   // Without a project the systems go into a new multi-system project.
-  const bool newProject = !ProjectActive;
+  const bool newProject = !ProjectSession().IsActive();
   if (newProject) {
-    StartNewProjectGlobals(1, -1);
+    ProjectSession().StartNewProject(1, -1);
     Wizard().ClearInfoClick();
     RememberProjectBaseline();
   }
@@ -98,14 +95,14 @@ void TMainWindow::ImportSystemsClick() {
 }
 
 void TMainWindow::ExportSystemsClick() {
-  if (!ProjectActive || SystemCount() == 0) {
+  if (!ProjectSession().IsActive() || ProjectSession().SystemCount() == 0) {
     Dialogs().ShowMessage(u"There are no systems to export."_s, TMsgKind::Information, mbOK);
     return;
   }
   TFileDialogRequest request;
   request.Title = u"Export Systems"_s;
-  request.InitialDir = SaveDialogFolder(ProjectFileName, ProjectFolder(), QString());
-  request.FileName = ProposedProjectFileName(ProjectFileName, Wizard().ProjectName()) + u".csv"_s;
+  request.InitialDir = SaveDialogFolder(ProjectSession().FileName(), ProjectFolder(), QString());
+  request.FileName = ProposedProjectFileName(ProjectSession().FileName(), Wizard().ProjectName()) + u".csv"_s;
   request.Filter = CsvFilter;
   request.DefaultExt = u"csv"_s;
   request.OverwritePrompt = true;
@@ -119,10 +116,11 @@ void TMainWindow::ExportSystemsClick() {
   }
   const TSystemsTable table = Wizard().SystemsTable();
   const TSafeWriteResult written =
-      suffix == u"csv"_s
-          ? WriteSystemsCsv(fileName, table)
-          : WriteSystemsXlsx(fileName, table, ProjectDataRows(Wizard().WizardFields(), CurrencySymbol),
-                             CurrencySymbol);
+      suffix == u"csv"_s ? WriteSystemsCsv(fileName, table)
+                         : WriteSystemsXlsx(fileName, table,
+                                            ProjectDataRows(Wizard().WizardFields(),
+                                                            ProjectSession().Settings.CurrencySymbol),
+                                            ProjectSession().Settings.CurrencySymbol);
   if (!written.Ok)
     Dialogs().ShowMessage(u"The systems cannot be exported: %1"_s.arg(written.Error), TMsgKind::Error, mbOK);
 }

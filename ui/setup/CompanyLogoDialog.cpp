@@ -3,7 +3,7 @@
 #include "ui/common/ModalForms.h"
 
 #include "data/BoundedFileRead.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "ui/seam/DialogSeam.h"
 
 #include <QBuffer>
@@ -67,7 +67,7 @@ QString TCompanyLogoDialog::PictureFilter() {
 
 bool TCompanyLogoDialog::Execute() {
   m_blnAccepted = false;
-  m_strPreviousName = LogoFileName;
+  m_strPreviousName = ProjectSession().Settings.LogoFileName;
   LoadLogo();
   ExecModal(*this);
   return m_blnAccepted;
@@ -86,14 +86,15 @@ int TCompanyLogoDialog::PictureHeight() const {
 void TCompanyLogoDialog::LoadLogo() {
   m_blnValid = false;
   m_imgLogo->clear();
-  if (LogoFileName.isEmpty() || !QFileInfo(LogoFileName).isFile()) {
+  if (ProjectSession().Settings.LogoFileName.isEmpty() ||
+      !QFileInfo(ProjectSession().Settings.LogoFileName).isFile()) {
     m_imgLogo->setFixedHeight(0);
     return;
   }
   m_imgLogo->setFixedHeight(kLogoHeight);
   // Read only as a regular file of bounded size, even if the name was swapped for a pipe
   // or a device after the check above.
-  std::optional<QByteArray> content = ReadFileUpTo(LogoFileName, kMaxLogoFileSize);
+  std::optional<QByteArray> content = ReadFileUpTo(ProjectSession().Settings.LogoFileName, kMaxLogoFileSize);
   QBuffer buffer(content ? &*content : nullptr);
   QImage picture;
   if (content && buffer.open(QIODevice::ReadOnly)) picture = QImageReader(&buffer).read();
@@ -110,10 +111,10 @@ void TCompanyLogoDialog::SelectFileClick() {
   TFileDialogRequest request;
   request.Filter = PictureFilter();
   request.FilterIndex = 1;
-  request.InitialDir = QFileInfo(LogoFileName).absolutePath();
+  request.InitialDir = QFileInfo(ProjectSession().Settings.LogoFileName).absolutePath();
   const TFileDialogAnswer answer = Dialogs().GetOpenFileName(request);
   if (!answer.Accepted) return;
-  LogoFileName = answer.FileName;
+  ProjectSession().Settings.LogoFileName = answer.FileName;
   LoadLogo();
 }
 
@@ -124,6 +125,6 @@ void TCompanyLogoDialog::OkClick() {
 
 void TCompanyLogoDialog::reject() {
   // Cancel (also Escape and the window's close button) keeps the name held before.
-  LogoFileName = m_strPreviousName;
+  ProjectSession().Settings.LogoFileName = m_strPreviousName;
   QDialog::reject();
 }

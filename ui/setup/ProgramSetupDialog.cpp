@@ -8,7 +8,7 @@
 #include "ui/update/UpdateController.h"
 
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "ui/seam/DialogSeam.h"
 #include "ui/seam/WindowPlacement.h"
 
@@ -216,8 +216,10 @@ QLineEdit* TProgramSetupDialog::CreateFactorField(QWidget* parent, const QString
   edit->setFixedWidth(90);
   edit->setAlignment(Qt::AlignRight);
   if (keyFilter) {
-    InstallKeyFilter(
-        edit, [](QChar c) { return c.isDigit() || c == ListDecimalSeparator || c == ListThousandSeparator; });
+    InstallKeyFilter(edit, [](QChar c) {
+      return c.isDigit() || c == ProjectSession().Program.ListDecimalSeparator ||
+             c == ProjectSession().Program.ListThousandSeparator;
+    });
   }
   connect(edit, &QLineEdit::textEdited, this, [slot](const QString& text) {
     if (TSettingsTextField* field = ProgramSettings().FactorField(slot)) field->SetText(text);
@@ -395,9 +397,10 @@ void TProgramSetupDialog::ShowLogoField() {
 }
 
 void TProgramSetupDialog::ShowProjectSettingsColour() {
-  m_lblActiveProjectSettings->setVisible(ProjectSettingsInForce);
+  m_lblActiveProjectSettings->setVisible(ProjectSession().ProjectSettingsInForce);
   for (QGroupBox* group : m_ProjectGroups) {
-    group->setStyleSheet(ProjectSettingsInForce ? u"QGroupBox::title { color: red; }"_s : QString());
+    group->setStyleSheet(ProjectSession().ProjectSettingsInForce ? u"QGroupBox::title { color: red; }"_s
+                                                                 : QString());
   }
 }
 
@@ -413,15 +416,15 @@ void TProgramSetupDialog::UnitsClicked(bool metric) {
 
 void TProgramSetupDialog::SelectLogoClick() {
   // The logo dialog works on LogoFileName, starting from the name in the field.
-  LogoFileName = ProgramSettings().LogoFileNameText;
+  ProjectSession().Settings.LogoFileName = ProgramSettings().LogoFileNameText;
   if (m_CLg->Execute()) {
-    ProgramSettings().LogoFileNameText = LogoFileName;
+    ProgramSettings().LogoFileNameText = ProjectSession().Settings.LogoFileName;
     ShowLogoField();
   }
 }
 
 void TProgramSetupDialog::ClearLogoClick() {
-  LogoFileName.clear();
+  ProjectSession().Settings.LogoFileName.clear();
   ProgramSettings().LogoFileNameText.clear();
   ShowLogoField();
 }

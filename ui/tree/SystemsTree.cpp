@@ -2,8 +2,7 @@
 
 #include "ui/tree/SystemsTreeHost.h"
 
-#include "data/CustomerInfo.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
@@ -33,7 +32,7 @@ constexpr std::array<TCategoryLayout, 3> CategoryLayout{{
 }};
 
 bool IsMultiSystemProject() {
-  return CustomerInfo_Rec.Project_Type == 1;
+  return ProjectSession().Customer.Project_Type == 1;
 }
 
 TSystemAnalysis* SystemOf(int SystemIndex) {
@@ -105,14 +104,14 @@ QString TSystemsTree::GetSystemTitle(int SystemIndex) {
 
 int TSystemsTree::SystemIndexOf(const TSystemAnalysis* System) {
   if (System == nullptr) return -1;
-  for (int i = 1; i <= SystemCount(); ++i) {
+  for (int i = 1; i <= ProjectSession().SystemCount(); ++i) {
     if (SystemOf(i) == System) return i;
   }
   return -1;
 }
 
 void TSystemsTree::CheckSystemsDefined(bool& Ok, int Mode) {
-  Ok = !(IsMultiSystemProject() && SystemCount() == 0);
+  Ok = !(IsMultiSystemProject() && ProjectSession().SystemCount() == 0);
   if (Ok) return;
   if (Mode == CheckWithMessage) {
     Dialogs().ShowMessage(u"No systems have been defined."_s, TMsgKind::Information, mbOK);
@@ -125,7 +124,7 @@ void TSystemsTree::CheckSystemsDefined(bool& Ok, int Mode) {
 }
 
 void TSystemsTree::CheckSystemSelected(bool& Ok, bool ShowMessage) {
-  Ok = CurrentSystem > 0;
+  Ok = ProjectSession().CurrentSystem > 0;
   if (!Ok && ShowMessage)
     Dialogs().ShowMessage(u"Please select a system by clicking on the \"System Name\"."_s,
                           TMsgKind::Information, mbOK);
@@ -149,15 +148,15 @@ void TSystemsTree::CreateSystemsTree(bool& Success) {
 
 bool TSystemsTree::AddSystemNode(int SystemIndex) {
   TSystemAnalysis* system = SystemOf(SystemIndex);
-  if (system == nullptr || SystemIndex > SystemCount() || !m_btvSystems) return false;
-  if (CurrentSystem <= 0) CurrentSystem = SystemCount();
+  if (system == nullptr || SystemIndex > ProjectSession().SystemCount() || !m_btvSystems) return false;
+  if (ProjectSession().CurrentSystem <= 0) ProjectSession().CurrentSystem = ProjectSession().SystemCount();
   TSystemsTreeNode node;
   node.Data = system;
   node.ImageIndex = TreeImageSystem;
   node.SelectedIndex = TreeImageSystem;
   node.Category = GetSystemCategory(system->Application_Type());
   if (node.Category < 0) return false;
-  node.Selected = SystemIndex == CurrentSystem;
+  node.Selected = SystemIndex == ProjectSession().CurrentSystem;
   node.Title = GetSystemTitle(SystemIndex);
   bool ok = false;
   m_btvSystems->AddChild(ok, node);
@@ -167,9 +166,9 @@ bool TSystemsTree::AddSystemNode(int SystemIndex) {
 void TSystemsTree::BuildSystemsTree() {
   bool ok = false;
   CreateSystemsTree(ok);
-  if (ok && SystemCount() > 0) {
-    CurrentSystem = SystemCount();
-    for (int i = 1; i <= SystemCount(); ++i) AddSystemNode(i);
+  if (ok && ProjectSession().SystemCount() > 0) {
+    ProjectSession().CurrentSystem = ProjectSession().SystemCount();
+    for (int i = 1; i <= ProjectSession().SystemCount(); ++i) AddSystemNode(i);
   }
   RefreshSystemsTabs();
 }
@@ -217,7 +216,7 @@ void TSystemsTree::UpdateSystemsAggregates(int Category) {
   const int type = GetSystemApplicationType(Category);
   int count = 0;
   double power = 0;
-  for (int i = 1; i <= SystemCount(); ++i) {
+  for (int i = 1; i <= ProjectSession().SystemCount(); ++i) {
     const TSystemAnalysis* system = SystemOf(i);
     if (system == nullptr || system->Application_Type() != type) continue;
     ++count;
@@ -230,7 +229,7 @@ void TSystemsTree::UpdateSystemsAggregates(int Category) {
 }
 
 void TSystemsTree::RefreshSystemsTabs() {
-  CurrentSystem = -1;
+  ProjectSession().CurrentSystem = -1;
   bool ok = false;
   const TSystemsTreeNode selected = m_btvSystems ? m_btvSystems->Selected(ok) : TSystemsTreeNode();
   if (ok) {
@@ -243,14 +242,14 @@ void TSystemsTree::RefreshSystemsTabs() {
       m_Host.UpdateSystemsTabs_System();
       const int index = SystemIndexOf(static_cast<const TSystemAnalysis*>(selected.Data));
       if (index > 0) {
-        CurrentSystem = index;
+        ProjectSession().CurrentSystem = index;
         m_Host.UpdateMainSystemData(index);
       }
       SelectApplicationTypeUi(selected.Category);
     } else {
       bool defined = false;
       CheckSystemsDefined(defined, CheckSilently);
-      if (defined && SystemCount() > 0 && GetSystemApplicationType(selected.Category) >= 0) {
+      if (defined && ProjectSession().SystemCount() > 0 && GetSystemApplicationType(selected.Category) >= 0) {
         UpdateSystemsAggregates(selected.Category);
         SelectApplicationTypeUi(selected.Category);
       } else {
@@ -267,7 +266,7 @@ void TSystemsTree::FillDefinedSystemsList() {
   m_blnFillingList = true;
   list->clear();
   m_Host.SetDefinedSystemsListVisible(false);
-  if (SystemCount() > 0 && m_btvSystems) {
+  if (ProjectSession().SystemCount() > 0 && m_btvSystems) {
     const QTreeWidgetItem* selectedItem = m_tvwSystems->currentItem();
     int selectedEntry = 0;
     bool ok = false;
@@ -291,49 +290,50 @@ void TSystemsTree::DefinedSystemsListChanged(int Item) {
 }
 
 void TSystemsTree::CollectSystemOrder() {
-  SystemOrder = QList<std::int32_t>(MaxSystemCount, 0);
+  ProjectSession().SystemOrder = QList<std::int32_t>(MaxSystemCount, 0);
   bool defined = false;
   CheckSystemsDefined(defined, CheckSilently);
   if (!defined) return;
   if (!IsMultiSystemProject()) {
-    SystemOrder[0] = 1;
+    ProjectSession().SystemOrder[0] = 1;
     return;
   }
   if (!m_btvSystems) return;
   qsizetype next = 0;
   bool ok = false;
-  for (TSystemsTreeNode node = m_btvSystems->GetFirst(ok); ok && next < SystemOrder.size();
+  for (TSystemsTreeNode node = m_btvSystems->GetFirst(ok); ok && next < ProjectSession().SystemOrder.size();
        node = m_btvSystems->GetNext(ok)) {
     const int index = SystemIndexOf(static_cast<const TSystemAnalysis*>(node.Data));
-    if (index > 0) SystemOrder[next++] = index;
+    if (index > 0) ProjectSession().SystemOrder[next++] = index;
   }
 }
 
 void TSystemsTree::AddSystem() {
-  if (SystemCount() >= MaxSystemCount) {
+  if (ProjectSession().SystemCount() >= MaxSystemCount) {
     Dialogs().ShowMessage(u"Maximum number of systems reached."_s, TMsgKind::Information, mbOK);
     return;
   }
-  SetSystemCount(SystemCount() + 1);
-  CurrentSystem = SystemCount();
-  m_Host.Update_Record_System(CurrentSystem);
-  if (SystemCount() == 1) {
+  ProjectSession().SetSystemCount(ProjectSession().SystemCount() + 1);
+  ProjectSession().CurrentSystem = ProjectSession().SystemCount();
+  m_Host.Update_Record_System(ProjectSession().CurrentSystem);
+  if (ProjectSession().SystemCount() == 1) {
     bool ok = false;
     CreateSystemsTree(ok);
     if (!ok) return;
   }
-  if (AddSystemNode(CurrentSystem)) {
+  if (AddSystemNode(ProjectSession().CurrentSystem)) {
     RefreshSystemsTabs();
-    m_Host.Calculate_Single_System(CurrentSystem, 1);
+    m_Host.Calculate_Single_System(ProjectSession().CurrentSystem, 1);
     m_Host.Update_System_Counter();
   }
   m_Host.ShowProjectOverview();
-  ProjectModified = true;
+  ProjectSession().SetModified(true);
 }
 
 void TSystemsTree::UpdateSystem() {
-  if (CurrentSystem <= 0 || CurrentSystem > SystemCount()) return;
-  const int current = CurrentSystem;
+  if (ProjectSession().CurrentSystem <= 0 || ProjectSession().CurrentSystem > ProjectSession().SystemCount())
+    return;
+  const int current = ProjectSession().CurrentSystem;
   m_Host.Update_Record_System(current);
   UpdateSystemNode(current);
   m_Host.Calculate_Single_System(current, 0);
@@ -351,9 +351,9 @@ void TSystemsTree::EditSelectedSystem(bool DoubleClicked) {
   if (!ok) return;
   CheckSystemSelected(ok, !DoubleClicked);
   if (!ok) return;
-  m_Host.LoadSystemIntoEditor(CurrentSystem);
+  m_Host.LoadSystemIntoEditor(ProjectSession().CurrentSystem);
   m_Host.Show_System_Page();
-  m_Host.Set_Application_Type(SystemOf(CurrentSystem)->Application_Type());
+  m_Host.Set_Application_Type(SystemOf(ProjectSession().CurrentSystem)->Application_Type());
 }
 
 void TSystemsTree::DeleteSystem() {
@@ -365,8 +365,8 @@ void TSystemsTree::DeleteSystem() {
   if (Dialogs().ShowMessage(u"Delete system?"_s, TMsgKind::Confirmation, mbYesNo) != TMsgResult::mrYes)
     return;
 
-  DeleteSystemNode(CurrentSystem);
-  for (int c = CurrentSystem + 1; c <= SystemCount(); ++c) {
+  DeleteSystemNode(ProjectSession().CurrentSystem);
+  for (int c = ProjectSession().CurrentSystem + 1; c <= ProjectSession().SystemCount(); ++c) {
     TSystemAnalysis* from = SystemOf(c);
     TSystemAnalysis* to = SystemOf(c - 1);
     to->Clone(ok, from);
@@ -376,12 +376,13 @@ void TSystemsTree::DeleteSystem() {
       m_btvSystems->UpdateCurrent(ok, node);
     }
   }
-  SetSystemCount(SystemCount() - 1);
-  if (CurrentSystem > SystemCount()) CurrentSystem = SystemCount();
+  ProjectSession().SetSystemCount(ProjectSession().SystemCount() - 1);
+  if (ProjectSession().CurrentSystem > ProjectSession().SystemCount())
+    ProjectSession().CurrentSystem = ProjectSession().SystemCount();
   m_Host.Update_System_Counter();
-  ResetSystemToDefaults(SystemOf(SystemCount() + 1));
-  m_Host.Calculate_Single_System(CurrentSystem, 1);
-  if (SystemCount() > 0) {
+  ResetSystemToDefaults(SystemOf(ProjectSession().SystemCount() + 1));
+  m_Host.Calculate_Single_System(ProjectSession().CurrentSystem, 1);
+  if (ProjectSession().SystemCount() > 0) {
     RefreshSystemsTabs();
   } else {
     CreateSystemsTree(ok);

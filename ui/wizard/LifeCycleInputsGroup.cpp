@@ -3,8 +3,8 @@
 #include "ui/editor/FieldFilters.h"
 #include "ui/wizard/FormParts.h"
 
-#include "data/ProjectGlobals.h"
 #include "data/ProjectLifeCycleInputs.h"
+#include "data/ProjectSession.h"
 #include "data/SlotTable.h"
 #include "ui/seam/DialogSeam.h"
 
@@ -94,6 +94,6 @@ void LifeCycleInputsGroup::FieldLeft(QLineEdit* field) {
   ProjectLifeCycleInputs() = inputs;
   Load();
   if (!changed) return;
-  ProjectModified = true;
+  ProjectSession().SetModified(true);
   if (m_changed) m_changed();
 }

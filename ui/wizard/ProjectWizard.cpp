@@ -5,10 +5,9 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizardReport.h"
 
-#include "data/CustomerInfo.h"
 #include "data/DataMessages.h"
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "data/SlotBinding.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
@@ -169,7 +168,7 @@ void TProjectWizard::ForgetProject() {
   cboDemandUnit->setCurrentIndex(0);
   m_Editor->ResetToDefaults();
   m_Tree->BuildSystemsTree();
-  CurrentSystem = -1;
+  ProjectSession().CurrentSystem = -1;
   ResetResultLabels();
   for (TGraphPanel* panel : {m_Results.SystemGraphPanel(), m_Results.ProjectGraphPanel()}) ClearCharts(panel);
   lblStep4ProjectName->clear();
@@ -219,7 +218,7 @@ void TProjectWizard::InitializeControlArrays() {
 }
 
 bool TProjectWizard::IsMultiSystemProject() const {
-  return CustomerInfo_Rec.Project_Type == 1;
+  return ProjectSession().Customer.Project_Type == 1;
 }
 
 QPushButton* TProjectWizard::RightButton() const {
@@ -294,8 +293,8 @@ bool TProjectWizard::SettlePendingSystemEdit() {
     return true;
   }
   if (answer != TMsgResult::mrNo) return false;
-  const int system = IsMultiSystemProject() ? CurrentSystem : 1;
-  if (m_vmBottomBar.Current() != bbAdd && system >= 1 && system <= SystemCount()) {
+  const int system = IsMultiSystemProject() ? ProjectSession().CurrentSystem : 1;
+  if (m_vmBottomBar.Current() != bbAdd && system >= 1 && system <= ProjectSession().SystemCount()) {
     LoadSystemIntoEditor(system);
   } else {
     m_Editor->MarkStored();
@@ -396,10 +395,10 @@ QString TProjectWizard::PowerUnitText() const {
 }
 
 void TProjectWizard::UpdateUnitCaptions() {
-  for (QLabel* label : m_Editor->CurrencyLabels()) label->setText(CurrencySymbol);
-  lblUtilityRateUnit->setText(CurrencySymbol);
+  for (QLabel* label : m_Editor->CurrencyLabels()) label->setText(ProjectSession().Settings.CurrencySymbol);
+  lblUtilityRateUnit->setText(ProjectSession().Settings.CurrencySymbol);
   m_Editor->PowerUnitLabel()->setText(PowerUnitText());
-  m_Editor->SetRebateUnitCaptions(CurrencySymbol, PowerUnitText());
+  m_Editor->SetRebateUnitCaptions(ProjectSession().Settings.CurrencySymbol, PowerUnitText());
 }
 
 void TProjectWizard::Set_Fields(TInitializeEditMode Mode) {
@@ -425,7 +424,7 @@ void TProjectWizard::Update_Record_System(int SystemIndex) {
 }
 
 void TProjectWizard::Update_System_Counter() {
-  lblSystemCounter->setText(QString::number(SystemCount()));
+  lblSystemCounter->setText(QString::number(ProjectSession().SystemCount()));
 }
 
 QComboBox* TProjectWizard::DefinedSystemsList() {

@@ -9,7 +9,7 @@
 #include "ui/wizard/LifeCycleInputsGroup.h"
 
 #include "data/CustomerInfo.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 
@@ -130,7 +130,7 @@ void TProjectWizard::BuildStep1() {
 
   for (QLineEdit* edit : {edtProject, edtContact, edtTitle, edtCompany, edtAddress, edtCity, edtState, edtZip,
                           edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail}) {
-    connect(edit, &QLineEdit::textEdited, this, [] { ProjectModified = true; });
+    connect(edit, &QLineEdit::textEdited, this, [] { ProjectSession().SetModified(true); });
   }
   connect(edtProject, &QLineEdit::textChanged, this, [this] {
     if (m_Hooks.UpdateStatus) m_Hooks.UpdateStatus();
@@ -142,7 +142,7 @@ void TProjectWizard::BuildStep1() {
     // Emptying the customer is an edit like typing.
     for (const QLineEdit* edit : {edtProject, edtContact, edtTitle, edtCompany, edtAddress, edtCity, edtState,
                                   edtZip, edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail}) {
-      if (!edit->text().isEmpty()) ProjectModified = true;
+      if (!edit->text().isEmpty()) ProjectSession().SetModified(true);
     }
     ClearInfoClick();
   });
@@ -208,7 +208,7 @@ void TProjectWizard::BuildStep2() {
                                  u"electricity. The rate applies to every system of the project."_s),
                      2);
   AddStepPage(page, u"Step 2. Utility Information"_s);
-  connect(edtUtilityName, &QLineEdit::textEdited, this, [] { ProjectModified = true; });
+  connect(edtUtilityName, &QLineEdit::textEdited, this, [] { ProjectSession().SetModified(true); });
   connect(restore, &QPushButton::clicked, this, [this] { bibStp2_RstrClick(); });
 }
 
@@ -228,7 +228,7 @@ void TProjectWizard::bibStp2_RstrClick() {
 }
 
 void TProjectWizard::LoadCustomerInfoToForm() {
-  const TCustomerInfo& info = CustomerInfo_Rec;
+  const TCustomerInfo& info = ProjectSession().Customer;
   edtAddress->setText(info.Address);
   edtTelArea->setText(info.Tel_Area);
   edtCity->setText(info.City);
@@ -261,6 +261,6 @@ void TProjectWizard::LoadCustomerInfoToForm() {
   Set_Slot_Value(SlotUtilityRebate, true, info.Utility_Rebate);
   Set_Slot_Value(SlotMotorPowerRebate, true, info.Utility_MotorPowerRebate);
   Set_Slot_Value(SlotUtilityRate, true, info.Utility_Rate);
-  ProjectModified = false;
+  ProjectSession().SetModified(false);
   // The project kind travels in the record itself (CustomerInfo_Rec.Project_Type).
 }

@@ -7,8 +7,7 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/FormParts.h"
 
-#include "data/CustomerInfo.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "model/Shared.h"
 
 #include <QCheckBox>
@@ -61,7 +60,7 @@ void TProjectWizard::FormShow() {
   SetRightButton(rbContinue);
   SetStep4OverviewForProject();
   SetStep3DefaultView();
-  if (!IntroScreenShown || ResumingProject) {
+  if (!ProjectSession().Settings.IntroScreenShown || ProjectSession().ResumingProject) {
     m_vmForm.Set(fmMainPage);
     edtProject->setFocus();
   } else {
@@ -70,11 +69,11 @@ void TProjectWizard::FormShow() {
   Set_Fields(iemSlotToEdit);
   m_LifeCycleInputs->Load();
   m_Editor->AdoptPowerUnitInForce();
-  const bool newProject = NewProjectChoice;
+  const bool newProject = ProjectSession().NewProjectChoice;
   if (newProject) ApplyNewProjectChoices();
   m_Tree->BuildSystemsTree();
   m_Editor->MarkStored();
-  NewProjectChoice = false;
+  ProjectSession().NewProjectChoice = false;
   WizardShown = true;
   if (newProject && m_Hooks.NewProjectShown) m_Hooks.NewProjectShown();
 }
@@ -86,7 +85,7 @@ void TProjectWizard::ApplyNewProjectChoices() {
   m_Editor->RebateOneTime()->setChecked(true);
   m_Editor->RebateUnitList()->setCurrentIndex(0);
   m_Editor->VoltageList()->setCurrentIndex(0);
-  m_Editor->Set_Application_Type(std::max(0, NewApplicationType));
+  m_Editor->Set_Application_Type(std::max(0, ProjectSession().NewApplicationType));
   for (int slot = SlotFlowTimeFirst; slot < SlotFlowPercentFirst + SlotPointCount; ++slot)
     Set_Slot_Value(slot, true, SlotTable[static_cast<std::size_t>(slot)].Default_Value);
   const int flowControl = m_Editor->FlowControlList()->findData(4);
@@ -117,22 +116,23 @@ void TProjectWizard::PrepareCalculation() {
     addLine(edtCity->text() + u", "_s + edtState->text() + u' ' + edtZip->text());
 
   if (IsMultiSystemProject()) {
-    for (int i = 1; i <= SystemCount(); ++i) Calculate_Single_System(i, 0);
+    for (int i = 1; i <= ProjectSession().SystemCount(); ++i) Calculate_Single_System(i, 0);
     // The last calculation fills the labels and charts: it must be the system that the
     // tree and the selector name.
     if (const int shown = ShownSystem(); shown > 0) UpdateMainSystemData(shown);
   } else {
-    SetSystemCount(1);
-    CurrentSystem = 1;
+    ProjectSession().SetSystemCount(1);
+    ProjectSession().CurrentSystem = 1;
     Update_Record_System(1);
     Calculate_Single_System(1, 0);
   }
 }
 
 int TProjectWizard::ShownSystem() const {
-  if (CurrentSystem >= 1 && CurrentSystem <= SystemCount()) return CurrentSystem;
+  if (ProjectSession().CurrentSystem >= 1 && ProjectSession().CurrentSystem <= ProjectSession().SystemCount())
+    return ProjectSession().CurrentSystem;
   const int listed = cboDefinedSystems->currentIndex() >= 0 ? cboDefinedSystems->currentData().toInt() : 0;
-  return listed >= 1 && listed <= SystemCount() ? listed : 0;
+  return listed >= 1 && listed <= ProjectSession().SystemCount() ? listed : 0;
 }
 
 // Activating a page from the program is no tab change of the person.
@@ -269,6 +269,6 @@ void TProjectWizard::BitBtn14Click() {
     m_Tree->CheckSystemsDefined(ok, CheckOfferingToAdd);
     if (!ok) return;
   }
-  Calculate_Single_System(CurrentSystem, 0);
+  Calculate_Single_System(ProjectSession().CurrentSystem, 0);
   m_Results.ShowProjectGraph();
 }

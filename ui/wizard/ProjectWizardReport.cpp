@@ -3,11 +3,11 @@
 #include "ui/wizard/ProjectWizard.h"
 
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "report/engine/ReportExport.h"
 
 bool TProjectWizardReport::LoadReportSystem(std::int32_t SystemIndex) {
-  if (SystemIndex < 1 || SystemIndex > SystemCount()) return false;
+  if (SystemIndex < 1 || SystemIndex > ProjectSession().SystemCount()) return false;
   m_Form.Transfer_Record_To_System(SystemIndex);
   m_Form.Set_Fields(iemSlotToEdit);
   m_Form.Calculate_Single_System(SystemIndex, 0);

@@ -3,7 +3,7 @@
 // the buttons.
 #include "ui/wizard/ProjectWizard.h"
 
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "report/results/ResultSlots.h"
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
@@ -241,7 +241,7 @@ void TProjectWizard::UpdateSystemsTabs_Project() {
   tpcSystems->setTabVisible(1, false);
   tpcSystems->setTabVisible(2, false);
   QString counts;
-  if (SystemCount() > 0) counts = u"Life-cycle verdicts: "_s + ProjectVerdictCountsText();
+  if (ProjectSession().SystemCount() > 0) counts = u"Life-cycle verdicts: "_s + ProjectVerdictCountsText();
   findChild<QLabel*>(u"lblStp3_ProjMgmt_LifeCyclVerdCnts"_s)->setText(counts);
   MarkVerdictsInTree(*tvwSystems);
 }

@@ -5,7 +5,7 @@
 #include "ui/wizard/FormParts.h"
 
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "report/energy/EnergyReportWizard.h"
 #include "ui/seam/DialogSeam.h"
 
@@ -175,7 +175,7 @@ void TProjectWizard::LoadReportSections() {
   Page_R2b->setChecked(store.ReadBoolean(ReportSection, u"PR2B"_s, true));
   Page_R2c->setChecked(store.ReadBoolean(ReportSection, u"PR2C"_s, true));
   UpdateReportSectionControls();
-  chkIntroScreen->setChecked(IntroScreenShown);
+  chkIntroScreen->setChecked(ProjectSession().Settings.IntroScreenShown);
 }
 
 void TProjectWizard::StoreReportSections() {
@@ -187,7 +187,7 @@ void TProjectWizard::StoreReportSections() {
   store.WriteBoolean(ReportSection, u"PR2"_s, Page_R2->isChecked());
   store.WriteBoolean(ReportSection, u"PR2B"_s, Page_R2b->isChecked());
   store.WriteBoolean(ReportSection, u"PR2C"_s, Page_R2c->isChecked());
-  IntroScreenShown = chkIntroScreen->isChecked();
-  store.WriteBoolean(u"PROGRAM"_s, u"L2"_s, IntroScreenShown);
+  ProjectSession().Settings.IntroScreenShown = chkIntroScreen->isChecked();
+  store.WriteBoolean(u"PROGRAM"_s, u"L2"_s, ProjectSession().Settings.IntroScreenShown);
   store.EndUpdate();
 }

@@ -9,9 +9,8 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/FormParts.h"
 
-#include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "model/DebugDump.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
@@ -33,10 +32,10 @@ constexpr std::int32_t PresentFlowControl = 3;
 
 TResultSettings TProjectWizard::CurrentResultSettings() const {
   TResultSettings settings;
-  settings.CurrencySymbol = CurrencySymbol;
-  settings.MetricUnits = MetricUnits;
-  settings.AutoPowerUnit = AutoPowerUnit;
-  settings.Co2UserDescription = CfpTitle;
+  settings.CurrencySymbol = ProjectSession().Settings.CurrencySymbol;
+  settings.MetricUnits = ProjectSession().Settings.MetricUnits;
+  settings.AutoPowerUnit = ProjectSession().Settings.AutoPowerUnit;
+  settings.Co2UserDescription = ProjectSession().Settings.CfpTitle;
   settings.ProjectName = edtProject->text();
   settings.FanFlowControls.clear();
   const QComboBox* flowControls = m_Editor->FlowControlList();
@@ -77,7 +76,8 @@ void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
   settings.SystemIndex = NumSys;
   m_Results.SetSettings(CurrentResultSettings());
   m_Results.DisplaySystemResults(ok, settings, PresentFlowControl);
-  m_LifeCyclePanel->ShowSystem(NumSys, SystemCount() > 1, CurrencySymbol);
+  m_LifeCyclePanel->ShowSystem(NumSys, ProjectSession().SystemCount() > 1,
+                               ProjectSession().Settings.CurrencySymbol);
 }
 
 void TProjectWizard::ResetResultLabels() {
@@ -174,8 +174,8 @@ void TProjectWizard::SystemCalcClick() {
   bool ok = false;
   TSystemsTree::CheckSystemSelected(ok, true);
   if (!ok) return;
-  LoadSystemIntoEditor(CurrentSystem);
-  Calculate_Single_System(CurrentSystem, 0);
+  LoadSystemIntoEditor(ProjectSession().CurrentSystem);
+  Calculate_Single_System(ProjectSession().CurrentSystem, 0);
   ActivatePage(PageStep4);
   m_vmStep4.Set(s4SystemCalculation);
   SetBottomBar(bbStandard);
@@ -194,8 +194,8 @@ void TProjectWizard::BitBtn12Click() {
     if (!ok) return;
     TSystemsTree::CheckSystemSelected(ok, true);
     if (!ok) return;
-    LoadSystemIntoEditor(CurrentSystem);
-    Calculate_Single_System(CurrentSystem, 0);
+    LoadSystemIntoEditor(ProjectSession().CurrentSystem);
+    Calculate_Single_System(ProjectSession().CurrentSystem, 0);
   }
   m_vmStep4.Set(s4SystemCalculation);
   SetBottomBar(bbStandard);

@@ -4,7 +4,7 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
 
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "data/SlotTable.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
@@ -30,10 +30,10 @@ void StoreNewSystemInputs(TProjectWizard& wizard, TProjectAnalysis& project, TEn
     savedSlots[static_cast<std::size_t>(slot)] = Slot_Value(slot);
   const float rebate = project.Utility_Rebate();
   const std::uint16_t interval = project.Utility_IncentiveRebateInterval();
-  const bool modified = ProjectModified;
+  const bool modified = ProjectSession().IsModified();
 
   wizard.Editor().ResetToDefaults();
-  wizard.Editor().Update_Record_System(SystemCount() + 1);
+  wizard.Editor().Update_Record_System(ProjectSession().SystemCount() + 1);
   bool ok = false;
   newSystem.Clone(ok, EditSystem());
 
@@ -42,7 +42,7 @@ void StoreNewSystemInputs(TProjectWizard& wizard, TProjectAnalysis& project, TEn
   for (const int slot : ProjectSlots) Show_Slot_Value(slot, savedSlots[static_cast<std::size_t>(slot)]);
   project.SetUtility_Rebate(rebate);
   project.SetUtility_IncentiveRebateInterval(interval);
-  ProjectModified = modified;
+  ProjectSession().SetModified(modified);
   newSystem.SetUtility_Rate(savedSlots[SlotRate]);
   newSystem.SetAlternate_Rate(savedSlots[SlotAlternateRate]);
   newSystem.SetDemand_Charge(savedSlots[SlotDemandCharge]);
@@ -54,13 +54,14 @@ void StoreNewSystemInputs(TProjectWizard& wizard, TProjectAnalysis& project, TEn
 TSystemImportContext SystemImportContext(TProjectWizard& wizard, TEnergySystem& newSystem) {
   TSystemImportContext context;
   TProjectAnalysis* project = ProjectAnalysis();
-  context.Capacity = MaxSystemCount - SystemCount();
+  context.Capacity = MaxSystemCount - ProjectSession().SystemCount();
   context.PowerInKw = project != nullptr && project->Power_Kw_Selected();
-  context.CurrencySymbol = CurrencySymbol;
-  if (SystemCount() > 0) context.ProjectRate = Slot_Value(SlotRate);
+  context.CurrencySymbol = ProjectSession().Settings.CurrencySymbol;
+  if (ProjectSession().SystemCount() > 0) context.ProjectRate = Slot_Value(SlotRate);
   bool ok = false;
   newSystem.Create(ok);
-  if (SystemCount() < MaxSystemCount && project != nullptr) StoreNewSystemInputs(wizard, *project, newSystem);
+  if (ProjectSession().SystemCount() < MaxSystemCount && project != nullptr)
+    StoreNewSystemInputs(wizard, *project, newSystem);
   context.NewSystem = &newSystem;
   return context;
 }
@@ -68,12 +69,12 @@ TSystemImportContext SystemImportContext(TProjectWizard& wizard, TEnergySystem& 
 int AddImportedSystems(TProjectWizard& wizard, const TSystemImport& import) {
   TProjectAnalysis* project = ProjectAnalysis();
   if (project == nullptr) return 0;
-  if (import.Rate && SystemCount() == 0) Set_Slot_Value(SlotRate, true, *import.Rate);
+  if (import.Rate && ProjectSession().SystemCount() == 0) Set_Slot_Value(SlotRate, true, *import.Rate);
   int added = 0;
   for (const auto& system : import.Systems) {
-    if (SystemCount() >= MaxSystemCount) break;
-    const int index = SystemCount() + 1;
-    SetSystemCount(index);
+    if (ProjectSession().SystemCount() >= MaxSystemCount) break;
+    const int index = ProjectSession().SystemCount() + 1;
+    ProjectSession().SetSystemCount(index);
     bool cloned = false;
     project->SystemAnalysis(index)->Clone(cloned, system.get());
     ++added;
@@ -83,7 +84,7 @@ int AddImportedSystems(TProjectWizard& wizard, const TSystemImport& import) {
   // project's settings, and the totals are taken afresh.
   bool ok = false;
   project->InitializeAll(ok);
-  ProjectModified = true;
+  ProjectSession().SetModified(true);
   wizard.SystemsTree().BuildSystemsTree();
   wizard.Update_System_Counter();
   return added;
@@ -93,9 +94,10 @@ TSystemsTable ProjectSystemsTable(TProjectWizard& wizard) {
   wizard.PrepareCalculation();
   wizard.RebuildSystemOrder();
   std::vector<int> order;
-  for (const std::int32_t index : SystemOrder)
+  for (const std::int32_t index : ProjectSession().SystemOrder)
     if (index > 0) order.push_back(index);
   if (order.empty())
-    for (int index = 1; index <= SystemCount(); ++index) order.push_back(index);
-  return BuildSystemsTable(*ProjectAnalysis(), order, {CurrencySymbol, MetricUnits});
+    for (int index = 1; index <= ProjectSession().SystemCount(); ++index) order.push_back(index);
+  return BuildSystemsTable(*ProjectAnalysis(), order,
+                           {ProjectSession().Settings.CurrencySymbol, ProjectSession().Settings.MetricUnits});
 }

@@ -1,6 +1,5 @@
 // The energy report's binding: the values it prints are the wizard's label texts, the pages
 // follow the section selection, and named views get their texts and pictures.
-#include "data/ProjectGlobals.h"
 #include "data/SettingsStore.h"
 #include "report/energy/EnergyReport.h"
 #include "report/energy/EnergyReportOutput.h"

@@ -1,6 +1,5 @@
 // The system data rows of the load and efficiency bases: printed for the systems whose values
 // differ from the defaults, absent from projects that keep them.
-#include "data/ProjectGlobals.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "report/energy/EnergyReport.h"

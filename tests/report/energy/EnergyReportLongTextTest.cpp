@@ -1,9 +1,8 @@
 // The widest texts the fields and files allow stay inside their frames on every page of
 // the energy report: names typed up to the fields' maximum length in wide letters, and
 // names of 10,000 characters read from a project file.
-#include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "report/energy/EnergyReport.h"
@@ -35,16 +34,17 @@ QString Repeated(const QString& piece, int length) {
 bool TypedMaximum() {
   DefineTestProject(2);
   const QString W45(45, u'W');
-  for (QString* field : {&CustomerInfo_Rec.Project, &CustomerInfo_Rec.Contact, &CustomerInfo_Rec.Company,
-                         &CustomerInfo_Rec.Address, &CustomerInfo_Rec.City, &CustomerInfo_Rec.Country,
-                         &CustomerInfo_Rec.E_Mail, &CustomerInfo_Rec.Utility_Name})
+  for (QString* field : {&ProjectSession().Customer.Project, &ProjectSession().Customer.Contact,
+                         &ProjectSession().Customer.Company, &ProjectSession().Customer.Address,
+                         &ProjectSession().Customer.City, &ProjectSession().Customer.Country,
+                         &ProjectSession().Customer.E_Mail, &ProjectSession().Customer.Utility_Name})
     *field = W45;
-  CustomerInfo_Rec.Title = QString(25, u'W');
-  CustomerInfo_Rec.State = u"WW"_s;
+  ProjectSession().Customer.Title = QString(25, u'W');
+  ProjectSession().Customer.State = u"WW"_s;
   const QString Lines = QStringList(4, QString(59, u'W')).join(u'\n');
   ProgramSettings().CompanyInfoText = Lines;
   ProgramSettings().PreparedByText = Lines;
-  for (int Index = 1; Index <= SystemCount(); ++Index)
+  for (int Index = 1; Index <= ProjectSession().SystemCount(); ++Index)
     ProjectAnalysis()->SystemAnalysis(Index)->SetApplication_Description(W45.toStdString());
   return true;
 }
@@ -64,7 +64,7 @@ bool LongNamesFromAFile() {
   if (!Project.open(QIODevice::WriteOnly) || Project.write(Text.toLatin1()) != Text.size()) return false;
   Project.close();
   if (!OpenTestProject(Project.fileName())) return false;
-  if (CustomerInfo_Rec.Company != Name) return false;
+  if (ProjectSession().Customer.Company != Name) return false;
   ProgramSettings().CompanyInfoText = Name;
   ProgramSettings().PreparedByText = Name;
   return true;

@@ -1,6 +1,6 @@
 // The output routine: its messages, the export dialog, RTF, and the e-mail dialog with a fake
 // mail composer on PATH.
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "data/SafeFileWrite.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
@@ -43,9 +43,9 @@ class EnergyReportOutputTest : public ::testing::Test {
 
 TEST_F(EnergyReportOutputTest, NothingToReport) {
   TEnergyReportOutput Output(Wizard);
-  ProjectActive = false;
+  ProjectSession().SetActive(false);
   Output.OutputReport(romPreview);
-  ProjectActive = true;
+  ProjectSession().SetActive(true);
   ProjectAnalysis()->SetSystemCount(0);
   Output.OutputReport(romPreview);
   EXPECT_EQ(
@@ -62,7 +62,7 @@ TEST_F(EnergyReportOutputTest, PdfExportOffersTheDefaultNameAndWritesTheChosenFi
   Seam.QueueFileCancel();
   Output.OutputReport(romExport);
   EXPECT_TRUE(Wizard.OutputFiles.isEmpty()) << "nothing exported, nothing said";
-  ProjectFileName = u"/projects/plant.KTRVProj"_s;
+  ProjectSession().SetFileName(u"/projects/plant.KTRVProj"_s);
   const QString Pdf = Dir.filePath(u"out.pdf"_s);
   Seam.QueueFileName(Pdf);
   Output.OutputReport(romExport);

@@ -1,6 +1,7 @@
 // The recent-file history, the stored folders and the status bar of the main window.
 #include "tests/ui/mainwindow/MainWindowFixture.h"
 
+#include "data/ProjectSession.h"
 #include "ui/dialogs/SplashScreen.h"
 
 #include <QAction>
@@ -31,7 +32,7 @@ TEST_F(MainWindowTest, HistoryKeepsDuplicatesStoredButShowsThemOnceAndNeverReord
 
   // Opening from the history does not move the entry to the top.
   Window().HistoryClick(3);
-  EXPECT_EQ(ProjectFileName, a);
+  EXPECT_EQ(ProjectSession().FileName(), a);
   EXPECT_EQ(StoredValue(u"FHIS"_s, u"H1"_s), b);
   EXPECT_EQ(StoredValue(u"FHIS"_s, u"H3"_s), a);
 
@@ -77,10 +78,10 @@ TEST_F(MainWindowTest, StatusBarTexts) {
 
   NewProject(TKind::Single);
   const QString forty = u"0123456789012345678901234567890123456789"_s;
-  CustomerInfo_Rec.Project = forty;
+  ProjectSession().Customer.Project = forty;
   Window().Update_Status();
   EXPECT_EQ(StatusText(0), u"Project Name: 01234567890123456789012345678901..."_s);
-  CustomerInfo_Rec.Project = forty.left(32);
+  ProjectSession().Customer.Project = forty.left(32);
   Window().Update_Status();
   EXPECT_EQ(StatusText(0), u"Project Name: "_s + forty.left(32));
 
@@ -98,14 +99,31 @@ TEST_F(MainWindowTest, StatusBarTexts) {
   ASSERT_EQ(Shown().Messages().size(), 1);
   EXPECT_EQ(Shown().Messages().at(0).Kind, TMsgKind::Confirmation);
   EXPECT_EQ(Shown().Messages().at(0).Buttons, mbYes | mbCancel);
-  EXPECT_FALSE(ProjectActive);
+  EXPECT_FALSE(ProjectSession().IsActive());
   NewProject(TKind::Single);
   EXPECT_EQ(StatusText(0), u"Project Name: <No Name>"_s);
 
   // A click on the third panel returns to the active project.
-  ResumingProject = false;
+  ProjectSession().ResumingProject = false;
   QTest::mouseClick(Window().StatusPanel(2), Qt::LeftButton);
-  EXPECT_TRUE(ResumingProject);
+  EXPECT_TRUE(ProjectSession().ResumingProject);
+}
+
+TEST_F(MainWindowTest, CaptionAndStatusFollowTheProjectSessionWithoutARefresh) {
+  NewProject(TKind::Multi);
+  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore"_s);
+  EXPECT_EQ(StatusText(2), u"Active"_s);
+
+  ProjectSession().SetModified(true);  // as an edit in the wizard marks it
+  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore *"_s);
+  ProjectSession().SetFileName(FilePath(u"plant.KTRVProj"_s));
+  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: plant.KTRVProj *"_s);
+  ProjectSession().SetModified(false);
+  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: plant.KTRVProj"_s);
+  ProjectSession().SetActive(false);
+  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore"_s);
+  EXPECT_EQ(StatusText(1), u"Project Type: <Not Defined>"_s);
+  EXPECT_EQ(StatusText(2), u"Not Active"_s);
 }
 
 TEST_F(MainWindowTest, CommandLineFileIsOpenedAtStartWithoutEnteringTheHistory) {
@@ -113,20 +131,20 @@ TEST_F(MainWindowTest, CommandLineFileIsOpenedAtStartWithoutEnteringTheHistory) 
   const QString before = StoredValue(u"FHIS"_s, u"H1"_s);
 
   // The arguments are joined with single blanks, so an unquoted path with a blank survives.
-  StartupFileName =
+  ProjectSession().Program.StartupFileName =
       TSplashScreen::JoinArguments({u"wattlore"_s, file.section(u' ', 0, 0), file.section(u' ', 1)});
-  ASSERT_EQ(StartupFileName, file);
+  ASSERT_EQ(ProjectSession().Program.StartupFileName, file);
   Window().FormShow();
-  EXPECT_TRUE(ProjectActive);
-  EXPECT_EQ(ProjectFileName, file);
+  EXPECT_TRUE(ProjectSession().IsActive());
+  EXPECT_EQ(ProjectSession().FileName(), file);
   EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: North Plant.KTRVProj"_s);
   EXPECT_EQ(StoredValue(u"FHIS"_s, u"H1"_s), before);
 
   // A start-up file that does not exist is ignored without a message.
   Window().CloseActiveProject();
   Shown().Clear();
-  StartupFileName = FilePath(u"gone.KTRVProj"_s);
+  ProjectSession().Program.StartupFileName = FilePath(u"gone.KTRVProj"_s);
   Window().FormShow();
-  EXPECT_FALSE(ProjectActive);
+  EXPECT_FALSE(ProjectSession().IsActive());
   EXPECT_TRUE(Shown().Messages().isEmpty());
 }

@@ -2,6 +2,7 @@
 // question "Save active project?", with every message checked by its exact text.
 #include "tests/ui/mainwindow/MainWindowFixture.h"
 
+#include "data/ProjectSession.h"
 #include "data/SafeFileWrite.h"
 
 #include <QFileInfo>
@@ -22,24 +23,24 @@ const QString kExtensionWarning =
 
 TEST_F(MainWindowTest, NewProjectOfEitherKindOrCancelled) {
   NewProject(TKind::Cancel);
-  EXPECT_FALSE(ProjectActive);
-  EXPECT_FALSE(NewProjectChoice);
+  EXPECT_FALSE(ProjectSession().IsActive());
+  EXPECT_FALSE(ProjectSession().NewProjectChoice);
 
   NewProject(TKind::Multi);
-  EXPECT_TRUE(ProjectActive);
-  EXPECT_TRUE(ProjectSettingsInForce);
-  EXPECT_FALSE(ResumingProject);
-  EXPECT_EQ(CustomerInfo_Rec.Project_Type, 1);
-  EXPECT_EQ(NewApplicationType, -1);
-  EXPECT_EQ(SystemCount(), 0);
+  EXPECT_TRUE(ProjectSession().IsActive());
+  EXPECT_TRUE(ProjectSession().ProjectSettingsInForce);
+  EXPECT_FALSE(ProjectSession().ResumingProject);
+  EXPECT_EQ(ProjectSession().Customer.Project_Type, 1);
+  EXPECT_EQ(ProjectSession().NewApplicationType, -1);
+  EXPECT_EQ(ProjectSession().SystemCount(), 0);
   EXPECT_EQ(StatusText(1), u"Project Type: Multi System Project"_s);
   EXPECT_EQ(StatusText(2), u"Active"_s);
 
   // An unmodified project closes without a question.
   NewProject(TKind::Single);
   EXPECT_TRUE(Shown().Messages().isEmpty());
-  EXPECT_EQ(CustomerInfo_Rec.Project_Type, 0);
-  EXPECT_EQ(NewApplicationType, 0);
+  EXPECT_EQ(ProjectSession().Customer.Project_Type, 0);
+  EXPECT_EQ(ProjectSession().NewApplicationType, 0);
   EXPECT_EQ(StatusText(1), u"Project Type: Single System Project"_s);
 }
 
@@ -64,7 +65,7 @@ TEST_F(MainWindowTest, SaveRefusalsAndNeverSavedProjectGoesToSaveAs) {
   EXPECT_EQ(request.Title, u"Save Motor Wattlore File"_s);
   EXPECT_EQ(request.Filter, u"Motor Wattlore Files (*.KTRVProj)|*.KTRVProj|"_s);
   EXPECT_EQ(request.FileName, u"Motor Energy Project"_s);
-  EXPECT_TRUE(ProjectFileName.isEmpty());
+  EXPECT_TRUE(ProjectSession().FileName().isEmpty());
 }
 
 TEST_F(MainWindowTest, AFullDiskKeepsTheProjectOpenModifiedAndTheFileAsItWas) {
@@ -79,8 +80,8 @@ TEST_F(MainWindowTest, AFullDiskKeepsTheProjectOpenModifiedAndTheFileAsItWas) {
   const QByteArray saved = read();
   ASSERT_TRUE(saved.startsWith("[FILE INFO]"));
 
-  CustomerInfo_Rec.Project = u"Changed on a full disk"_s;
-  ProjectModified = true;
+  ProjectSession().Customer.Project = u"Changed on a full disk"_s;
+  ProjectSession().SetModified(true);
   for (const bool saveAs : {false, true}) {
     Shown().Clear();
     if (saveAs) {
@@ -92,9 +93,9 @@ TEST_F(MainWindowTest, AFullDiskKeepsTheProjectOpenModifiedAndTheFileAsItWas) {
       saveAs ? Window().SaveAsClick() : Window().btnSaveClick();
     }
     EXPECT_EQ(Shown().MessageTexts().constLast(), u"File Error."_s);
-    EXPECT_TRUE(ProjectActive);
-    EXPECT_TRUE(ProjectModified);
-    EXPECT_EQ(ProjectFileName, file);
+    EXPECT_TRUE(ProjectSession().IsActive());
+    EXPECT_TRUE(ProjectSession().IsModified());
+    EXPECT_EQ(ProjectSession().FileName(), file);
     EXPECT_EQ(read(), saved);
   }
 }
@@ -105,7 +106,7 @@ TEST_F(MainWindowTest, SaveAsStartsAtTheLastProjectWithTheProjectName) {
   const QString documents =
       QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   auto request = [this](const QString& projectName) {
-    CustomerInfo_Rec.Project = projectName;
+    ProjectSession().Customer.Project = projectName;
     Shown().Clear();
     Shown().QueueFileCancel();
     Window().SaveAsClick();
@@ -151,14 +152,15 @@ TEST_F(MainWindowTest, SaveAsExtensionRulesAndReplaceQuestion) {
     expected << u"Project Saved."_s;
     EXPECT_EQ(Shown().MessageTexts(), expected) << c.Typed.toStdString();
     EXPECT_TRUE(QFileInfo::exists(FilePath(c.Written))) << c.Written.toStdString();
-    EXPECT_EQ(ProjectFileName, FilePath(c.Written));
+    EXPECT_EQ(ProjectSession().FileName(), FilePath(c.Written));
   }
   EXPECT_FALSE(QFileInfo::exists(FilePath(u"lower.ktrvproj"_s)));
   // The caption names the file the project was saved in.
-  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: "_s + QFileInfo(ProjectFileName).fileName());
+  EXPECT_EQ(Window().windowTitle(),
+            u"Corvane Wattlore: "_s + QFileInfo(ProjectSession().FileName()).fileName());
 
   // An existing file: only Yes replaces it.
-  CustomerInfo_Rec.Project = u"Renamed"_s;
+  ProjectSession().Customer.Project = u"Renamed"_s;
   for (const TMsgResult answer : {TMsgResult::mrNo, TMsgResult::mrYes}) {
     Shown().Clear();
     Shown().QueueFileName(FilePath(u"bare.KTRVProj"_s));
@@ -168,14 +170,14 @@ TEST_F(MainWindowTest, SaveAsExtensionRulesAndReplaceQuestion) {
     EXPECT_EQ(Shown().Messages().at(0).Text,
               FilePath(u"bare.KTRVProj"_s) + u" already exists.\rDo you want to replace it?"_s);
     EXPECT_EQ(Shown().Messages().at(0).Buttons, mbYesNo);
-    EXPECT_EQ(ProjectModified, answer == TMsgResult::mrNo);
+    EXPECT_EQ(ProjectSession().IsModified(), answer == TMsgResult::mrNo);
   }
 }
 
 TEST_F(MainWindowTest, SaveActiveProjectQuestionKeepsUnsavedWorkOpen) {
   NewProject(TKind::Single);
-  CustomerInfo_Rec.Project = u"Unsaved work"_s;
-  ProjectModified = true;
+  ProjectSession().Customer.Project = u"Unsaved work"_s;
+  ProjectSession().SetModified(true);
 
   // Cancel keeps the project; Yes with the Save As dialog cancelled keeps it too.
   Shown().QueueAnswer(TMsgResult::mrCancel);
@@ -183,8 +185,8 @@ TEST_F(MainWindowTest, SaveActiveProjectQuestionKeepsUnsavedWorkOpen) {
   Shown().QueueAnswer(TMsgResult::mrYes);
   Shown().QueueFileCancel();
   EXPECT_FALSE(Window().CloseActiveProject());
-  EXPECT_TRUE(ProjectActive);
-  EXPECT_TRUE(ProjectModified);
+  EXPECT_TRUE(ProjectSession().IsActive());
+  EXPECT_TRUE(ProjectSession().IsModified());
   EXPECT_EQ(Shown().Messages().at(0).Text, u"Save active project?"_s);
   EXPECT_EQ(Shown().Messages().at(0).Buttons, mbYesNoCancel);
   EXPECT_EQ(Shown().Messages().at(0).Kind, TMsgKind::Confirmation);
@@ -195,14 +197,14 @@ TEST_F(MainWindowTest, SaveActiveProjectQuestionKeepsUnsavedWorkOpen) {
   Shown().QueueFileName(FilePath(u"no-such-folder/plant"_s));
   EXPECT_FALSE(Window().CloseActiveProject());
   EXPECT_EQ(Shown().MessageTexts(), (QStringList{u"Save active project?"_s, u"File Error."_s}));
-  EXPECT_TRUE(ProjectActive);
-  EXPECT_TRUE(ProjectModified);
-  EXPECT_TRUE(ProjectFileName.isEmpty());
+  EXPECT_TRUE(ProjectSession().IsActive());
+  EXPECT_TRUE(ProjectSession().IsModified());
+  EXPECT_TRUE(ProjectSession().FileName().isEmpty());
 
   // Exit asks the same question and stays open.
   Shown().QueueAnswer(TMsgResult::mrCancel);
   EXPECT_FALSE(Window().FormCloseQuery());
-  EXPECT_TRUE(ProjectActive);
+  EXPECT_TRUE(ProjectSession().IsActive());
 
   // Yes with a file name saves and closes.
   Shown().Clear();
@@ -211,20 +213,20 @@ TEST_F(MainWindowTest, SaveActiveProjectQuestionKeepsUnsavedWorkOpen) {
   EXPECT_TRUE(Window().CloseActiveProject());
   EXPECT_EQ(Shown().MessageTexts(), (QStringList{u"Save active project?"_s, u"Project Saved."_s}));
   EXPECT_TRUE(QFileInfo::exists(FilePath(u"saved.KTRVProj"_s)));
-  EXPECT_FALSE(ProjectActive);
+  EXPECT_FALSE(ProjectSession().IsActive());
 
   // No closes without saving.
   NewProject(TKind::Single);
-  ProjectModified = true;
+  ProjectSession().SetModified(true);
   Shown().QueueAnswer(TMsgResult::mrNo);
   EXPECT_TRUE(Window().CloseActiveProject());
-  EXPECT_FALSE(ProjectActive);
+  EXPECT_FALSE(ProjectSession().IsActive());
   EXPECT_EQ(StatusText(2), u"Not Active"_s);
 }
 
 TEST_F(MainWindowTest, OpenGoodMissingAndInvalidFiles) {
   const QString good = SavedProject(u"good.KTRVProj"_s, u"Water Works"_s);
-  CustomerInfo_Rec.Project.clear();
+  ProjectSession().Customer.Project.clear();
 
   Shown().QueueFileName(good);
   Window().OpenfilebuttonClick();
@@ -232,10 +234,10 @@ TEST_F(MainWindowTest, OpenGoodMissingAndInvalidFiles) {
   EXPECT_EQ(Shown().FileRequests().at(0).Title, u"Open Corvane Wattlore File"_s);
   EXPECT_EQ(Shown().FileRequests().at(0).Filter, u"Motor Energy Files (*.KTRVProj)|*.KTRVProj|"_s);
   EXPECT_TRUE(Shown().Messages().isEmpty());
-  EXPECT_TRUE(ProjectActive);
-  EXPECT_TRUE(ResumingProject);
-  EXPECT_FALSE(ProjectModified);
-  EXPECT_EQ(ProjectFileName, good);
+  EXPECT_TRUE(ProjectSession().IsActive());
+  EXPECT_TRUE(ProjectSession().ResumingProject);
+  EXPECT_FALSE(ProjectSession().IsModified());
+  EXPECT_EQ(ProjectSession().FileName(), good);
   EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: good.KTRVProj"_s);
   EXPECT_EQ(StatusText(0), u"Project Name: Water Works"_s);
   EXPECT_EQ(QDir::fromNativeSeparators(Window().ProjectFolder()), QFileInfo(good).absolutePath());
@@ -244,7 +246,7 @@ TEST_F(MainWindowTest, OpenGoodMissingAndInvalidFiles) {
   EXPECT_FALSE(Window().OpenProjectFile(FilePath(u"gone.KTRVProj"_s), true));
   EXPECT_EQ(Shown().MessageTexts(), QStringList{u"File does not exist."_s});
   EXPECT_EQ(Shown().Messages().at(0).Kind, TMsgKind::Error);
-  EXPECT_TRUE(ProjectActive);
+  EXPECT_TRUE(ProjectSession().IsActive());
 
   // An invalid file: the reader's message, no project, the stored settings in force.
   Shown().Clear();
@@ -252,13 +254,13 @@ TEST_F(MainWindowTest, OpenGoodMissingAndInvalidFiles) {
   ASSERT_TRUE(invalid.open(QIODevice::WriteOnly));
   invalid.write("[PROJECT-TYPE]\r\n7\r\n");
   invalid.close();
-  CurrencyMode = 2;  // a setting of the open project, which is an edit of it
+  ProjectSession().Settings.CurrencyMode = 2;  // a setting of the open project, which is an edit of it
   Shown().QueueAnswer(TMsgResult::mrNo);
   EXPECT_FALSE(Window().OpenProjectFile(invalid.fileName(), true));
   EXPECT_EQ(Shown().MessageTexts(),
             (QStringList{u"Save active project?"_s, u"Project Type Error: Line 2."_s}));
-  EXPECT_FALSE(ProjectActive);
-  EXPECT_FALSE(ProjectSettingsInForce);
-  EXPECT_EQ(CurrencyMode, 1);
+  EXPECT_FALSE(ProjectSession().IsActive());
+  EXPECT_FALSE(ProjectSession().ProjectSettingsInForce);
+  EXPECT_EQ(ProjectSession().Settings.CurrencyMode, 1);
   EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore"_s);
 }

@@ -7,8 +7,8 @@
 #include "ui/dialogs/ProjectKindDialog.h"
 #include "ui/mainwindow/MainWindow.h"
 
-#include "data/CustomerInfo.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectSession.h"
 #include "data/SettingsStore.h"
 #include "ui/seam/ScriptedDialogSeam.h"
 
@@ -64,10 +64,10 @@ class MainWindowTest : public ::testing::Test {
   // left with no project open.
   QString SavedProject(const QString& name, const QString& projectName = QStringLiteral("Pump Station")) {
     NewProject(TKind::Single);
-    CustomerInfo_Rec.Project = projectName;
+    ProjectSession().Customer.Project = projectName;
     Shown().QueueFileName(FilePath(name));
     Window().SaveAsClick();
-    EXPECT_FALSE(ProjectModified);
+    EXPECT_FALSE(ProjectSession().IsModified());
     Window().CloseActiveProject();
     Shown().Clear();
     return FilePath(name);

@@ -2,6 +2,7 @@
 // currency, the metric/English conversion of the CO2 factors and the logo dialog.
 #include "tests/ui/mainwindow/MainWindowFixture.h"
 
+#include "data/ProjectSession.h"
 #include "ui/setup/CompanyLogoDialog.h"
 #include "ui/setup/ProgramSetupDialog.h"
 
@@ -46,11 +47,11 @@ void Type(QLineEdit* edit, const QString& text) {
 TEST_F(MainWindowTest, ProgramSetupOkWithoutChangesKeepsProjectModified) {
   NewProject(TKind::Single);
   for (const bool modified : {false, true}) {
-    if (modified) CustomerInfo_Rec.Project = u"Edited"_s;
+    if (modified) ProjectSession().Customer.Project = u"Edited"_s;
     RunProgramSetup(Window(), [](TProgramSetupDialog& setup) {
       EXPECT_FALSE(Control<QLabel>(setup, u"lblActiveProjectSettings"_s)->isHidden());
     });
-    EXPECT_EQ(ProjectModified, modified);
+    EXPECT_EQ(ProjectSession().IsModified(), modified);
   }
 }
 
@@ -67,22 +68,22 @@ TEST_F(MainWindowTest, CurrencyChangeBelongsToTheOpenProjectNotTheStore) {
     QTest::keyClicks(custom, u"CHFX"_s);
     EXPECT_EQ(custom->text(), u"CHF"_s);
   });
-  EXPECT_EQ(CustomCurrency, u"CHF"_s);
+  EXPECT_EQ(ProjectSession().Settings.CustomCurrency, u"CHF"_s);
   const QString storedCurrency = StoredValue(u"PROGRAM"_s, u"CS"_s);
   EXPECT_EQ(storedCurrency, u"1"_s);
 
   NewProject(TKind::Single);
   RunProgramSetup(
       Window(), [](TProgramSetupDialog& setup) { Control<QRadioButton>(setup, u"rdoCurrency2"_s)->click(); });
-  EXPECT_EQ(CurrencyMode, 2);
-  EXPECT_EQ(CurrencySymbol, u"£"_s);
-  EXPECT_TRUE(ProjectModified);
+  EXPECT_EQ(ProjectSession().Settings.CurrencyMode, 2);
+  EXPECT_EQ(ProjectSession().Settings.CurrencySymbol, u"£"_s);
+  EXPECT_TRUE(ProjectSession().IsModified());
   EXPECT_EQ(StoredValue(u"PROGRAM"_s, u"CS"_s), storedCurrency);
 
   Shown().QueueAnswer(TMsgResult::mrNo);
   ASSERT_TRUE(Window().CloseActiveProject());
-  EXPECT_EQ(CurrencyMode, 1);
-  EXPECT_EQ(CurrencySymbol, u"$"_s);
+  EXPECT_EQ(ProjectSession().Settings.CurrencyMode, 1);
+  EXPECT_EQ(ProjectSession().Settings.CurrencySymbol, u"$"_s);
 }
 
 TEST_F(MainWindowTest, MetricChoiceConvertsDisplayedFactorsOnlyOnARealChange) {
@@ -109,7 +110,7 @@ TEST_F(MainWindowTest, MetricChoiceConvertsDisplayedFactorsOnlyOnARealChange) {
     EXPECT_EQ(gas->text(), u"1.5"_s);
   });
   EXPECT_EQ(Shown().Beeps(), 1);
-  EXPECT_FALSE(MetricUnits);
+  EXPECT_FALSE(ProjectSession().Settings.MetricUnits);
   EXPECT_EQ(StoredValue(u"CARBONFP"_s, u"CBFPCONV1"_s), u"2.000"_s);
 }
 
@@ -144,12 +145,12 @@ TEST_F(MainWindowTest, LogoDialogCancelRestoresAndInvalidPictureIsNotTaken) {
   EXPECT_EQ(Shown().FileRequests().at(0).Filter, TCompanyLogoDialog::PictureFilter());
 
   pickLogo(notPicture, false);
-  EXPECT_EQ(LogoFileName, picture) << "Cancel restores the name held before";
+  EXPECT_EQ(ProjectSession().Settings.LogoFileName, picture) << "Cancel restores the name held before";
   EXPECT_EQ(field->text(), picture);
 
   Shown().Clear();
   pickLogo(notPicture, true);
   EXPECT_EQ(Shown().MessageTexts(), QStringList{u"Invalid graphic format, company logo not loaded."_s});
-  EXPECT_EQ(LogoFileName, notPicture) << "OK keeps the new name";
+  EXPECT_EQ(ProjectSession().Settings.LogoFileName, notPicture) << "OK keeps the new name";
   EXPECT_EQ(field->text(), picture) << "but the field is not updated";
 }

@@ -6,6 +6,7 @@
 #include "ui/clicmd/CliWizardCommands.h"
 
 #include "data/ProjectFileWriter.h"
+#include "data/ProjectSession.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -64,7 +65,7 @@ TEST_F(WizardTest, ResultsOfAnOpenedProjectFile) {
   EXPECT_EQ(labels[u"SystemIdLabel"_s].toString(), u"Supply fan 1"_s);
   EXPECT_EQ(labels[u"PaybackLabel02.color"_s].toString(), u"blue"_s);
   EXPECT_FALSE(labels.contains(u"lblApplTypeAggr_NumbOfSyst_Valu"_s));  // slots 0 and 1 are the tree's
-  EXPECT_FALSE(ProjectModified);
+  EXPECT_FALSE(ProjectSession().IsModified());
 }
 
 TEST_F(WizardTest, SavingAnOpenedProjectWritesItAgainUnchanged) {

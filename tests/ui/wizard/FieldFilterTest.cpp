@@ -1,5 +1,6 @@
 // The key filters and validators of the wizard's fields: the project file's delimiters
 // never get in, typed or pasted, and a long loaded text is kept whole.
+#include "data/ProjectSession.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ TEST_F(WizardTest, FieldsKeepTheProjectFileDelimitersOut) {
 // A text of an opened file keeps its delimiters; only what a person adds is filtered.
 TEST_F(WizardTest, LoadedTextsKeepTheDelimitersAndEditsAddNone) {
   NewProject(0);
-  CustomerInfo_Rec.Project = u"Plant [North] = Phase 2"_s;
+  ProjectSession().Customer.Project = u"Plant [North] = Phase 2"_s;
   Wizard->LoadCustomerInfoToForm();
   auto* edit = Find<QLineEdit>(u"edtStp1_Proj"_s);
   EXPECT_EQ(edit->text(), u"Plant [North] = Phase 2"_s);
@@ -56,17 +57,17 @@ TEST_F(WizardTest, TypingLimitsAndDigitFilters) {
   EXPECT_EQ(power->text(), u"12,5.5"_s);
   // Text set by the program is never cut.
   const QString longName(60, u'n');
-  CustomerInfo_Rec.Project = longName;
+  ProjectSession().Customer.Project = longName;
   Wizard->LoadCustomerInfoToForm();
   EXPECT_EQ(Find<QLineEdit>(u"edtStp1_Proj"_s)->text(), longName);
-  EXPECT_FALSE(ProjectModified);
+  EXPECT_FALSE(ProjectSession().IsModified());
 }
 
 TEST_F(WizardTest, EditingCustomerFieldsMarksTheProjectModified) {
   NewProject(0);
-  ProjectModified = false;
+  ProjectSession().SetModified(false);
   QTest::keyClicks(Find<QLineEdit>(u"edtStp1_Comp"_s), u"Acme"_s);
-  EXPECT_TRUE(ProjectModified);
+  EXPECT_TRUE(ProjectSession().IsModified());
   Wizard->ClearInfoClick();
   EXPECT_TRUE(Find<QLineEdit>(u"edtStp1_Comp"_s)->text().isEmpty());
 }

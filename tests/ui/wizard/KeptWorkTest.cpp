@@ -8,6 +8,7 @@
 #include "ui/editor/WizardSlotEdit.h"
 #include "ui/setup/ProgramSetupDialog.h"
 
+#include "data/ProjectSession.h"
 #include "data/Slot.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
@@ -94,11 +95,11 @@ TEST_F(KeptWorkTest, EnterInAFieldPressesNoButtonAndClearIsAnEdit) {
       if (button->window() == &wizard && (button->isDefault() || button->autoDefault()))
         defaultButtons << button->objectName();
     contactAfterEnter = wizard.findChild<QLineEdit*>(u"edtStp1_Cont"_s)->text();
-    modifiedAfterEnter = ProjectModified;
+    modifiedAfterEnter = ProjectSession().IsModified();
     wizard.AddSystemGoBackClick();
     wizard.PageControl()->setCurrentIndex(0);
     QTest::mouseClick(wizard.findChild<QPushButton*>(u"ClearInfo"_s), Qt::LeftButton);
-    modifiedAfterClear = ProjectModified;
+    modifiedAfterClear = ProjectSession().IsModified();
   }));
   ASSERT_TRUE(Window().OpenProjectFile(Example(u"Plant-Five-Systems.KTRVProj"_s), false));
   EXPECT_TRUE(stayedOpen);

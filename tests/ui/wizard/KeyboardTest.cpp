@@ -5,7 +5,7 @@
 
 #include "calc/EnglishFormulaDialog.h"
 #include "calc/MetricFormulaDialog.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "report/energy/EmailReport.h"
@@ -187,7 +187,7 @@ TEST_F(KeyboardTest, EnterEditsAndDeleteRemovesTheSystemInTheTree) {
   // The arrow keys choose a system as a click does; Enter opens it in the editor.
   QTest::keyClick(tree, Qt::Key_Down);
   QTest::keyClick(tree, Qt::Key_Down);
-  EXPECT_EQ(CurrentSystem, 1);
+  EXPECT_EQ(ProjectSession().CurrentSystem, 1);
   QTest::keyClick(tree, Qt::Key_Return);
   EXPECT_EQ(wizard.Step3Mode(), s3SystemEditor);
   EXPECT_TRUE(wizard.EDIT_SYSTEM);
@@ -198,10 +198,10 @@ TEST_F(KeyboardTest, EnterEditsAndDeleteRemovesTheSystemInTheTree) {
   Shown().QueueAnswer(TMsgResult::mrNo);
   QTest::keyClick(tree, Qt::Key_Delete);
   EXPECT_EQ(Shown().MessageTexts(), QStringList{u"Delete system?"_s});
-  EXPECT_EQ(SystemCount(), 2);
+  EXPECT_EQ(ProjectSession().SystemCount(), 2);
   Shown().QueueAnswer(TMsgResult::mrYes);
   QTest::keyClick(tree, Qt::Key_Delete);
-  EXPECT_EQ(SystemCount(), 1);
+  EXPECT_EQ(ProjectSession().SystemCount(), 1);
   EXPECT_EQ(QString::fromStdString(ProjectAnalysis()->SystemAnalysis(1)->Application_Description()),
             u"Return pump"_s);
 }

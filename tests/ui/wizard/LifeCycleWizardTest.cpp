@@ -12,6 +12,7 @@
 
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectLifeCycleInputs.h"
+#include "data/ProjectSession.h"
 #include "model/SystemLifeCycle.h"
 #include "report/results/ResultFormat.h"
 
@@ -43,7 +44,7 @@ TEST_F(LifeCycleWizardTest, InputsAreRangeCheckedAndTravelWithTheProject) {
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, ExampleFile));
   EXPECT_EQ(Find<QLineEdit>(u"edtStp2_LifeCyclPerd"_s)->text(), u"10"_s);
   EXPECT_EQ(Find<QLineEdit>(u"edtStp2_LifeCyclDiscRate"_s)->text(), u"7.00"_s);
-  ProjectModified = false;
+  ProjectSession().SetModified(false);
 
   struct TCase {
     const char16_t* Field;
@@ -64,7 +65,7 @@ TEST_F(LifeCycleWizardTest, InputsAreRangeCheckedAndTravelWithTheProject) {
         << QString::fromUtf16(c.Typed).toStdString();
     EXPECT_EQ(Seam.Beeps() - before, c.Beeps) << QString::fromUtf16(c.Typed).toStdString();
   }
-  EXPECT_TRUE(ProjectModified);
+  EXPECT_TRUE(ProjectSession().IsModified());
   const LifeCycleInputs& inputs = ProjectLifeCycleInputs();
   EXPECT_EQ(inputs.periodYears, 15);
   EXPECT_EQ(inputs.discountPercent, 5.5);
@@ -82,15 +83,17 @@ TEST_F(LifeCycleWizardTest, InputsAreRangeCheckedAndTravelWithTheProject) {
 
 TEST_F(LifeCycleWizardTest, Step4PanelShowsTheSystemAndTheProject) {
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, PlantFile));
-  ASSERT_GT(SystemCount(), 1);
+  ASSERT_GT(ProjectSession().SystemCount(), 1);
   Wizard->Calculate_Single_System(2, 0);
   Panel().Refresh();
   const LifeCycleInputs inputs = ProjectLifeCycleInputs();
   const SystemLifeCycle system = systemLifeCycle(*ProjectAnalysis()->SystemAnalysis(2), inputs);
   const ProjectLifeCycle project = projectLifeCycle(*ProjectAnalysis(), inputs);
   EXPECT_EQ(Label(u"lblStp4_LifeCycl_Capt3"_s), u"Net present value:"_s);
-  EXPECT_EQ(Label(u"lblStp4_LifeCycl_Syst3"_s), FormatMoney(system.figures.netPresentValue, CurrencySymbol));
-  EXPECT_EQ(Label(u"lblStp4_LifeCycl_Proj3"_s), FormatMoney(project.figures.netPresentValue, CurrencySymbol));
+  EXPECT_EQ(Label(u"lblStp4_LifeCycl_Syst3"_s),
+            FormatMoney(system.figures.netPresentValue, ProjectSession().Settings.CurrencySymbol));
+  EXPECT_EQ(Label(u"lblStp4_LifeCycl_Proj3"_s),
+            FormatMoney(project.figures.netPresentValue, ProjectSession().Settings.CurrencySymbol));
   EXPECT_EQ(Label(u"lblStp4_LifeCycl_Capt9"_s), u"Verdict:"_s);
   EXPECT_EQ(Label(u"lblStp4_LifeCycl_Syst9"_s), LifeCycleVerdictName(system.verdict.verdict));
   EXPECT_EQ(Label(u"lblStp4_LifeCycl_Proj12"_s), LifeCycleVerdictCountsText(project));
@@ -132,18 +135,18 @@ TEST_F(LifeCycleWizardTest, VerdictsMarkTheOverviewAndTheTree) {
       const QTreeWidgetItem* item = root->child(c)->child(s);
       const auto data = item->data(0, Qt::UserRole).value<quintptr>();
       int index = 0;
-      for (int i = 1; i <= SystemCount(); ++i)
+      for (int i = 1; i <= ProjectSession().SystemCount(); ++i)
         if (reinterpret_cast<quintptr>(ProjectAnalysis()->SystemAnalysis(i)) == data) index = i;
       ASSERT_GT(index, 0);
       EXPECT_EQ(item->text(1), SystemVerdictText(index)) << index;
       shown << item->text(1);
     }
-  EXPECT_EQ(shown.size(), SystemCount());
+  EXPECT_EQ(shown.size(), ProjectSession().SystemCount());
   for (const QString& verdict : shown)
     EXPECT_TRUE(verdict == u"Replace now"_s || verdict == u"Replace at failure"_s ||
                 verdict == u"Rewind at failure"_s)
         << verdict.toStdString();
-  EXPECT_EQ(SystemNodeTitles().size(), SystemCount());  // the titles stay in column 0
+  EXPECT_EQ(SystemNodeTitles().size(), ProjectSession().SystemCount());  // the titles stay in column 0
 
   tree->setCurrentItem(root->child(0)->child(0));
   Wizard->SystemsTree().RefreshSystemsTabs();

@@ -11,6 +11,7 @@
 #include "ui/editor/SystemEditor.h"
 
 #include "data/ProjectFileWriter.h"
+#include "data/ProjectSession.h"
 
 #include <QFile>
 #include <QLineSeries>
@@ -50,7 +51,7 @@ TEST_F(WizardTest, OpeningAndSavingKeepsTheLoadAndEfficiencyInputs) {
   // Opening a single-system project runs the step change, which stores the editor into
   // system 1: the group must carry the file's values, or they would be lost there.
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, file));
-  ASSERT_EQ(CustomerInfo_Rec.Project_Type, 0);
+  ASSERT_EQ(ProjectSession().Customer.Project_Type, 0);
   const TEnergySystem& system = *ProjectAnalysis()->SystemAnalysis(1);
   EXPECT_EQ(system.Motor_LoadPercent(), 60.0f);
   EXPECT_EQ(system.Motor_EfficiencyBasis(), ebPartLoadModel);
@@ -86,7 +87,7 @@ TEST_F(WizardTest, EditingTheGroupReachesTheSystem) {
   EXPECT_EQ(system.Motor_LoadPercent(), 150.0f);
   EXPECT_EQ(system.Drive_MotorEfficiencyBasis(), ebMeasuredPoints);
   EXPECT_EQ(system.Drive_MotorEfficiencyPoints(), (TEfficiencyPoints{90, 91, 92, 93}));
-  EXPECT_TRUE(ProjectModified);
+  EXPECT_TRUE(ProjectSession().IsModified());
 }
 
 TEST_F(WizardTest, ClassHelperOffersTheTablesForTheRatedPowerAndFillsTheValue) {

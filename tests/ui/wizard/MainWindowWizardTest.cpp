@@ -2,6 +2,7 @@
 // Save As writes, and Open Project shows the file's system in the wizard.
 #include "tests/ui/wizard/WizardInMainWindowFixture.h"
 
+#include "data/ProjectSession.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/wizard/ProjectWizard.h"
 
@@ -28,8 +29,8 @@ TEST_F(WizardInMainWindowTest, NewProjectEditedInTheWizardIsSavedAndOpenedAgain)
     });
     Window().NewProjectClick();
   }
-  EXPECT_EQ(SystemCount(), 1);
-  EXPECT_TRUE(ProjectModified);
+  EXPECT_EQ(ProjectSession().SystemCount(), 1);
+  EXPECT_TRUE(ProjectSession().IsModified());
   EXPECT_EQ(Window().Wizard().ProjectName(), u"Boiler house"_s);
   const QString file = FilePath(u"boiler.KTRVProj"_s);
   Shown().QueueFileName(file);
@@ -50,5 +51,5 @@ TEST_F(WizardInMainWindowTest, NewProjectEditedInTheWizardIsSavedAndOpenedAgain)
   });
   EXPECT_TRUE(Window().OpenProjectFile(file, false));
   EXPECT_EQ(shownName, u"Boiler house"_s);
-  EXPECT_EQ(SystemCount(), 1);
+  EXPECT_EQ(ProjectSession().SystemCount(), 1);
 }

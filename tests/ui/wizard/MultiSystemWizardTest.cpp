@@ -1,5 +1,6 @@
 // A multi-system project on the project overview: adding systems, reordering them by
 // dragging within the tree, removing one and then all, and the limit of 250 systems.
+#include "data/ProjectSession.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QTabWidget>
@@ -59,12 +60,12 @@ TEST_F(MultiSystemWizardTest, AddReorderAndRemoveSystems) {
   AddSystems(3);
   // Adding rebuilds the tree: its items are new.
   root = Wizard->SystemsTreeControl()->topLevelItem(0);
-  EXPECT_EQ(SystemCount(), 3);
+  EXPECT_EQ(ProjectSession().SystemCount(), 3);
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_NumbOfSystDefn"_s), u"3"_s);
   EXPECT_EQ(root->child(0)->text(0), u"Systems"_s);
   EXPECT_EQ(SystemNodeTitles(), (QStringList{u"<No Name>: 001"_s, u"<No Name>: 002"_s, u"<No Name>: 003"_s}));
   EXPECT_EQ(CollectedOrder(), (QList<int>{1, 2, 3}));
-  EXPECT_TRUE(ProjectModified);
+  EXPECT_TRUE(ProjectSession().IsModified());
 
   // The third onto the first moves it to the top; the first onto the last to the end.
   Drag(2, 0);
@@ -90,7 +91,7 @@ TEST_F(MultiSystemWizardTest, AddReorderAndRemoveSystems) {
   // their places and titles.
   SelectAndRemove(1);
   EXPECT_EQ(Seam.MessageTexts(), QStringList{u"Delete system?"_s});
-  EXPECT_EQ(SystemCount(), 2);
+  EXPECT_EQ(ProjectSession().SystemCount(), 2);
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_NumbOfSystDefn"_s), u"2"_s);
   EXPECT_EQ(SystemNodeTitles(), (QStringList{u"<No Name>: 003"_s, u"<No Name>: 002"_s}));
   EXPECT_EQ(CollectedOrder(), (QList<int>{2, 1}));
@@ -98,13 +99,13 @@ TEST_F(MultiSystemWizardTest, AddReorderAndRemoveSystems) {
   // The seventh system without a name; after rebuilding the tree the numbers follow the
   // indexes again.
   AddSystems(5);
-  EXPECT_EQ(SystemCount(), 7);
+  EXPECT_EQ(ProjectSession().SystemCount(), 7);
   EXPECT_EQ(SystemNodeTitles().last(), u"<No Name>: 007"_s);
   Wizard->SystemsTree().BuildSystemsTree();
   EXPECT_EQ(SystemNodeTitles().first(), u"<No Name>: 001"_s);
 
   // The last system removed: "No Systems Defined" and every result back to "N/A".
-  while (SystemCount() > 0) SelectAndRemove(0);
+  while (ProjectSession().SystemCount() > 0) SelectAndRemove(0);
   EXPECT_EQ(Wizard->SystemsTreeControl()->topLevelItem(0)->child(0)->text(0), u"No Systems Defined"_s);
   EXPECT_EQ(Label(u"Present_Kw"_s), u"N/A"_s);
   EXPECT_EQ(Label(u"PaybackLabel02"_s), u"N/A"_s);
@@ -114,11 +115,11 @@ TEST_F(MultiSystemWizardTest, AddReorderAndRemoveSystems) {
 TEST_F(MultiSystemWizardTest, RefusesTheSystemAfterTheLimit) {
   NewProject(1);
   AddSystems(1);
-  SetSystemCount(250);
+  ProjectSession().SetSystemCount(250);
   Wizard->AddSystemClick();
   Wizard->bibAddSystemClick();
   EXPECT_EQ(Seam.MessageTexts(), QStringList{u"Maximum number of systems reached."_s});
-  EXPECT_EQ(SystemCount(), 250);
+  EXPECT_EQ(ProjectSession().SystemCount(), 250);
 }
 
 TEST_F(MultiSystemWizardTest, StepFourFollowsTheSelectorAndTheCommandsCheckTheSelection) {
@@ -154,7 +155,7 @@ TEST_F(MultiSystemWizardTest, StepFourFollowsTheSelectorAndTheCommandsCheckTheSe
   ASSERT_EQ(selector->count(), 3);
   EXPECT_EQ(selector->itemText(2), u"Supply fan"_s);
   selector->setCurrentIndex(2);
-  EXPECT_EQ(CurrentSystem, 3);
+  EXPECT_EQ(ProjectSession().CurrentSystem, 3);
   EXPECT_EQ(Label(u"SystemIdLabel"_s), u"Supply fan"_s);
   EXPECT_NE(Label(u"Tot_Present_Kw3"_s), u"N/A"_s);
   // Edit/View from Step 4 and "Go Back" return to Step 4.

@@ -15,8 +15,8 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/tree/SystemsTreeWidget.h"
 
-#include "data/ProjectBaseline.h"
 #include "data/ProjectFileWriter.h"
+#include "data/ProjectSession.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -230,14 +230,14 @@ class TRandomWalk {
   }
 
   void CheckMainWindow() {
-    const bool differs = ProjectActive && DiffersFromProjectBaseline(Content());
-    if (ProjectModified != differs)
+    const bool differs = ProjectSession().IsActive() && ProjectSession().DiffersFromBaseline(Content());
+    if (ProjectSession().IsModified() != differs)
       Fail(u"the project is %1marked modified but its file text %2"_s.arg(
-          ProjectModified ? u""_s : u"not "_s, differs ? u"differs"_s : u"is unchanged"_s));
+          ProjectSession().IsModified() ? u""_s : u"not "_s, differs ? u"differs"_s : u"is unchanged"_s));
     QString caption = u"Corvane Wattlore"_s;
-    if (ProjectActive && !ProjectFileName.isEmpty())
-      caption += u": "_s + QFileInfo(ProjectFileName).fileName();
-    if (ProjectActive && ProjectModified) caption += u" *"_s;
+    if (ProjectSession().IsActive() && !ProjectSession().FileName().isEmpty())
+      caption += u": "_s + QFileInfo(ProjectSession().FileName()).fileName();
+    if (ProjectSession().IsActive() && ProjectSession().IsModified()) caption += u" *"_s;
     if (m_Window.windowTitle() != caption)
       Fail(u"caption '%1', expected '%2'"_s.arg(m_Window.windowTitle(), caption));
     QString name = m_Window.Wizard().ProjectName();
@@ -245,9 +245,9 @@ class TRandomWalk {
     if (name.size() > 32) name = name.left(32) + u"..."_s;
     if (m_Window.StatusPanel(0)->text() != u"Project Name: "_s + name)
       Fail(u"status bar '%1' for project '%2'"_s.arg(m_Window.StatusPanel(0)->text(), name));
-    if (m_Window.StatusPanel(2)->text() != (ProjectActive ? u"Active"_s : u"Not Active"_s))
+    if (m_Window.StatusPanel(2)->text() != (ProjectSession().IsActive() ? u"Active"_s : u"Not Active"_s))
       Fail(u"status bar says '%1'"_s.arg(m_Window.StatusPanel(2)->text()));
-    if (!ProjectActive) CheckNothingLeft(u"after the project was closed"_s);
+    if (!ProjectSession().IsActive()) CheckNothingLeft(u"after the project was closed"_s);
   }
 
   void CheckNothingLeft(const QString& when) {
@@ -261,7 +261,7 @@ class TRandomWalk {
       const auto* field = wizard->findChild<QLineEdit*>(QString::fromUtf16(name));
       if (!field->text().isEmpty() || field->isUndoAvailable()) left << QString::fromUtf16(name);
     }
-    if (SystemCount() != 0) left << u"%1 systems"_s.arg(SystemCount());
+    if (ProjectSession().SystemCount() != 0) left << u"%1 systems"_s.arg(ProjectSession().SystemCount());
     if (wizard->DefinedSystemsList()->count() != 0) left << u"the Step 4 selector"_s;
     if (wizard->findChild<QLabel*>(u"SystemIdLabel"_s)->text() != u"N/A"_s) left << u"the Step 4 heading"_s;
     if (!wizard->Results().Chart(u"PaybackChart1"_s)->title().isEmpty()) left << u"the payback chart"_s;
@@ -269,8 +269,8 @@ class TRandomWalk {
   }
 
   void CheckSavedFile() {
-    if (!Saved() || ProjectFileName.isEmpty()) return;
-    if (Without(FileText(ProjectFileName), {}) != Without(Content(), {}))
+    if (!Saved() || ProjectSession().FileName().isEmpty()) return;
+    if (Without(FileText(ProjectSession().FileName()), {}) != Without(Content(), {}))
       Fail(u"the saved file is not the project in memory"_s);
   }
 
@@ -323,7 +323,7 @@ class TRandomWalk {
 
   void CheckFreshProject(TProjectWizard& wizard) {
     m_ExpectFresh = false;
-    if (ProjectModified) Fail(u"a new project is marked modified"_s);
+    if (ProjectSession().IsModified()) Fail(u"a new project is marked modified"_s);
     const QStringList editor = EditorFields(wizard);
     if (m_FreshEditor.isEmpty()) m_FreshEditor = editor;
     if (editor != m_FreshEditor) Fail(u"a new project's system editor shows something of an earlier one"_s);
@@ -332,12 +332,12 @@ class TRandomWalk {
 
   void CheckOpenedFile() {
     m_Opened = false;
-    if (ProjectModified) Fail(u"an opened project is marked modified"_s);
+    if (ProjectSession().IsModified()) Fail(u"an opened project is marked modified"_s);
     // A file the walk saved reads back as the very text it was saved as.
-    if (QFileInfo(ProjectFileName).fileName().startsWith(u"walk"_s) &&
-        Without(FileText(ProjectFileName), {}) != Without(Content(), {}))
+    if (QFileInfo(ProjectSession().FileName()).fileName().startsWith(u"walk"_s) &&
+        Without(FileText(ProjectSession().FileName()), {}) != Without(Content(), {}))
       Fail(u"the opened project is not its file"_s +
-           FirstDifference(Without(FileText(ProjectFileName), {}), Without(Content(), {})));
+           FirstDifference(Without(FileText(ProjectSession().FileName()), {}), Without(Content(), {})));
   }
 
   static QStringList EditorFields(TProjectWizard& wizard) {
@@ -358,8 +358,9 @@ class TRandomWalk {
     const QByteArray before = Content();
     // A typed text is settled (corrected to its range, stored) when its field is left or
     // the editor's changes are applied: until then any action may store it.
-    const bool editorPending = wizard.Editor().HasPendingEdit() &&
-                               (CustomerInfo_Rec.Project_Type != 1 || wizard.Step3Mode() == s3SystemEditor);
+    const bool editorPending =
+        wizard.Editor().HasPendingEdit() &&
+        (ProjectSession().Customer.Project_Type != 1 || wizard.Step3Mode() == s3SystemEditor);
     const bool pendingBefore = editorPending || (m_Typed != nullptr && m_Typed->hasFocus());
     if (m_Typed != nullptr && !m_Typed->hasFocus()) m_Typed = nullptr;
     const bool chartShown = wizard.MainPageMode() != mpSteps;
@@ -495,15 +496,17 @@ class TRandomWalk {
                    TKind kind, bool escape, bool chartShown, bool saving) {
     const QByteArray after = Content();
     // A single-system project gets its one system from the editor at its first step change.
-    const bool firstSystem = CustomerInfo_Rec.Project_Type != 1 && !before.contains("[SYSTEM ITEM START]");
+    const bool firstSystem =
+        ProjectSession().Customer.Project_Type != 1 && !before.contains("[SYSTEM ITEM START]");
     if (kind == TKind::View && !pendingBefore && !firstSystem && Without(before, {}) != Without(after, {}))
       Fail(u"an action that edits nothing changed the project's stored inputs"_s +
            FirstDifference(Without(before, {}), Without(after, {})));
     if (kind == TKind::Convert && !pendingBefore) CheckConverted(before);
     // Saving from the wizard is a lifecycle command: the mark is exact afterwards.
-    if (saving && ProjectModified != (ProjectActive && DiffersFromProjectBaseline(after)))
-      Fail(u"after saving from the wizard the modified mark is %1"_s.arg(ProjectModified ? u"set"_s
-                                                                                         : u"clear"_s));
+    if (saving && ProjectSession().IsModified() !=
+                      (ProjectSession().IsActive() && ProjectSession().DiffersFromBaseline(after)))
+      Fail(u"after saving from the wizard the modified mark is %1"_s.arg(
+          ProjectSession().IsModified() ? u"set"_s : u"clear"_s));
     if (saving) CheckSavedFile();
     if (escape && chartShown && !wizard.isVisible()) Fail(u"Esc on a chart closed the wizard"_s);
     if (escape && editorPending && !chartShown && !wizard.isVisible()) {

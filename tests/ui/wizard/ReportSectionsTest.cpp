@@ -1,4 +1,5 @@
 // The report options of Step 5: their rule, and their stored values in section PRG.
+#include "data/ProjectSession.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ TEST_F(WizardTest, AtLeastOneReportSectionStaysSelected) {
   Wizard->FormClose();
   // Stored and loaded again at the next showing.
   Find<QRadioButton>(u"Page_R2"_s)->click();
-  ResumingProject = true;
+  ProjectSession().ResumingProject = true;
   Wizard->FormShow();
   EXPECT_TRUE(Find<QRadioButton>(u"Page_R1"_s)->isChecked());
   EXPECT_FALSE(Find<QCheckBox>(u"Page_R2c"_s)->isChecked());

@@ -6,6 +6,7 @@
 #include "ui/clicmd/CliWizardCommands.h"
 #include "ui/wizard/ProjectWizardReport.h"
 
+#include "data/ProjectSession.h"
 #include "report/energy/EnergyReport.h"
 #include "report/results/ResultTexts.h"
 
@@ -32,7 +33,7 @@ TEST_F(WizardTest, EveryTextTheReportPrintsIsShownByTheWizard) {
   const QStringList Sources = EnergyReportSources();
   ASSERT_GT(Sources.size(), 100);
   const TResultTexts& Texts = Wizard->Results().Texts();
-  for (int System = 1; System <= SystemCount(); ++System) {
+  for (int System = 1; System <= ProjectSession().SystemCount(); ++System) {
     SCOPED_TRACE(System);
     ASSERT_TRUE(Wizard->ReportWizard().LoadReportSystem(System));
     for (const QString& Name : Sources) {

@@ -7,6 +7,7 @@
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/wizard/ProjectWizard.h"
 
+#include "data/ProjectSession.h"
 #include "report/results/MarkedChart.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ inline TShownSystem ShownSystem(TProjectWizard& wizard) {
   if (tree->isVisibleTo(&wizard) && node != nullptr && node->parent() != nullptr &&
       node->parent()->parent() != nullptr)
     shown.TreeNode = node->text(0);
-  if (SystemCount() > 0) {
+  if (ProjectSession().SystemCount() > 0) {
     shown.Detail = label(u"lblStp3_ProjMgmt_SystIden_Valu");
     shown.Heading = label(u"SystemIdLabel");
     const bool chartShown =

@@ -1,6 +1,7 @@
 // A single-system project from New Project to Step 5: captions, views, bottom bar, and the
 // results of the example system (50 HP, old motor 86.0 % rewound twice at 1.0 %, new motor
 // 95.4 %, 8760 hours, 0.100 $/kWh, price 5,000, installation 1,000).
+#include "data/ProjectSession.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QChartView>
@@ -11,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 TEST_F(WizardTest, SingleSystemProjectFromNewProjectToTheReport) {
-  IntroScreenShown = true;
+  ProjectSession().Settings.IntroScreenShown = true;
   NewProject(0);
   EXPECT_EQ(Wizard->FormMode(), fmIntroduction);
   EXPECT_EQ(Find<QLabel>(u"lblIntr_Step1"_s)->text(), u"Customer Information"_s);
@@ -36,8 +37,8 @@ TEST_F(WizardTest, SingleSystemProjectFromNewProjectToTheReport) {
 
   EXPECT_EQ(steps->currentIndex(), 3);
   EXPECT_EQ(Wizard->Step4Mode(), s4SingleOverview);
-  EXPECT_EQ(SystemCount(), 1);
-  EXPECT_EQ(CurrentSystem, 1);
+  EXPECT_EQ(ProjectSession().SystemCount(), 1);
+  EXPECT_EQ(ProjectSession().CurrentSystem, 1);
   const std::vector<std::pair<QString, QString>> expected{
       {u"SystemIdLabel"_s, u"<No Name>: 001"_s},
       {u"Present_Kw"_s, u"388,829 kWh"_s},
@@ -54,7 +55,7 @@ TEST_F(WizardTest, SingleSystemProjectFromNewProjectToTheReport) {
       {u"lblStp4_Over_Head"_s, u"Payback Estimation for Selected New Motor"_s},
   };
   for (const auto& [name, text] : expected) EXPECT_EQ(Label(name), text) << name.toStdString();
-  EXPECT_TRUE(ProjectModified);
+  EXPECT_TRUE(ProjectSession().IsModified());
 
   Wizard->BitBtn12Click();
   EXPECT_EQ(Wizard->Step4Mode(), s4SystemCalculation);
@@ -71,14 +72,14 @@ TEST_F(WizardTest, SingleSystemProjectFromNewProjectToTheReport) {
 }
 
 TEST_F(WizardTest, GoBackOnTheFirstStepClosesAndReopeningStartsOnStepOne) {
-  IntroScreenShown = false;
+  ProjectSession().Settings.IntroScreenShown = false;
   NewProject(0);
   EXPECT_EQ(Wizard->FormMode(), fmMainPage);
   Wizard->ContinueClick();
   Wizard->ContinueClick();
   Wizard->ContinueClick();
   Wizard->FormClose();
-  ResumingProject = true;
+  ProjectSession().ResumingProject = true;
   Wizard->FormShow();
   EXPECT_EQ(Wizard->PageControl()->currentIndex(), 0);
   Wizard->setVisible(true);
@@ -87,9 +88,9 @@ TEST_F(WizardTest, GoBackOnTheFirstStepClosesAndReopeningStartsOnStepOne) {
 }
 
 TEST_F(WizardTest, OpenedProjectGoesStraightToStepOneEvenWithTheIntroduction) {
-  IntroScreenShown = true;
-  CustomerInfo_Rec.Project_Type = 0;
-  ResumingProject = true;
+  ProjectSession().Settings.IntroScreenShown = true;
+  ProjectSession().Customer.Project_Type = 0;
+  ProjectSession().ResumingProject = true;
   Wizard->FormShow();
   EXPECT_EQ(Wizard->FormMode(), fmMainPage);
 }

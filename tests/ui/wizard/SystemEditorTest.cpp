@@ -2,6 +2,7 @@
 // change detection of Update, and what is stored into the system.
 #include "tests/ui/wizard/WizardTestSupport.h"
 
+#include "data/ProjectSession.h"
 #include "ui/editor/SystemEditor.h"
 
 #include <QComboBox>
@@ -56,20 +57,20 @@ TEST_F(WizardTest, UpdateWithoutChangesKeepsTheProjectUnmodified) {
   NewProject(1);
   Wizard->AddSystemClick();
   Wizard->bibAddSystemClick();
-  ProjectModified = false;
+  ProjectSession().SetModified(false);
   Wizard->SystemsTreeControl()->setCurrentItem(SystemNode(0));
   Wizard->SystemsTree().RefreshSystemsTabs();
   Wizard->mnuEditSystemClick();
   EXPECT_TRUE(Wizard->EDIT_SYSTEM);
   EXPECT_EQ(Wizard->BottomBar(), bbUpdate);
   Wizard->bibUpdateSystemClick();
-  EXPECT_FALSE(ProjectModified);
+  EXPECT_FALSE(ProjectSession().IsModified());
   EXPECT_EQ(Wizard->Step3Mode(), s3ProjectOverview);
 
   Wizard->mnuEditSystemClick();
   TypeInto(97, u"1.5"_s);
   Wizard->bibUpdateSystemClick();
-  EXPECT_TRUE(ProjectModified);
+  EXPECT_TRUE(ProjectSession().IsModified());
   const TSystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(1);
   // Stored as typed with its one decimal, not rounded to a whole number.
   EXPECT_FLOAT_EQ(system->Motor_EfficiencyLostPerRewind(), 1.5f);
@@ -102,11 +103,11 @@ TEST_F(WizardTest, UpdateWithoutChangesKeepsTheProjectUnmodifiedInKilowatts) {
     Wizard->mnuEditSystemClick();
     TypeInto(8, power);
     Wizard->bibUpdateSystemClick();
-    ProjectModified = false;
+    ProjectSession().SetModified(false);
     Wizard->mnuEditSystemClick();
     const QString shown = Find<QLineEdit>(TWizardSlotEdit::ComponentName(SlotMotorPower))->text();
     Wizard->bibUpdateSystemClick();
-    EXPECT_FALSE(ProjectModified) << power.toStdString() << " shown as " << shown.toStdString();
+    EXPECT_FALSE(ProjectSession().IsModified()) << power.toStdString() << " shown as " << shown.toStdString();
   }
   ProjectAnalysis()->SetPower_Kw_Selected(false);
 }

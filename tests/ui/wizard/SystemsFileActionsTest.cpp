@@ -5,6 +5,7 @@
 #include "ui/fleet/FleetDialog.h"
 #include "ui/fleet/FleetTableModel.h"
 
+#include "data/ProjectSession.h"
 #include "model/Shared.h"
 
 #include <QLabel>
@@ -36,8 +37,8 @@ TEST_F(SystemsFileActionsTest, ImportListsTheBadRowsAndTakesTheGoodOnesOnlyWhenA
   Shown().QueueFileName(kPlantList);
   Shown().QueueAnswer(TMsgResult::mrCancel);
   Window().ImportSystemsClick();
-  EXPECT_FALSE(ProjectActive);
-  EXPECT_EQ(SystemCount(), 0);
+  EXPECT_FALSE(ProjectSession().IsActive());
+  EXPECT_EQ(ProjectSession().SystemCount(), 0);
   ASSERT_EQ(Shown().Messages().size(), 1);
   EXPECT_EQ(
       Shown().Messages()[0].Text.toStdString(),
@@ -49,10 +50,10 @@ TEST_F(SystemsFileActionsTest, ImportListsTheBadRowsAndTakesTheGoodOnesOnlyWhenA
 
   Shown().Clear();
   ImportPlantList();
-  EXPECT_TRUE(ProjectActive);
-  EXPECT_TRUE(ProjectModified);
-  EXPECT_EQ(CustomerInfo_Rec.Project_Type, 1);
-  EXPECT_EQ(SystemCount(), 37);
+  EXPECT_TRUE(ProjectSession().IsActive());
+  EXPECT_TRUE(ProjectSession().IsModified());
+  EXPECT_EQ(ProjectSession().Customer.Project_Type, 1);
+  EXPECT_EQ(ProjectSession().SystemCount(), 37);
   EXPECT_EQ(Shown().MessageTexts().last(), u"37 systems imported."_s);
 
   // A single-system project takes no import.

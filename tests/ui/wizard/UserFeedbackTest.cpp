@@ -3,7 +3,6 @@
 // be started.
 #include "tests/ui/wizard/WizardInMainWindowFixture.h"
 
-#include "data/ProjectGlobals.h"
 #include "data/SlotTable.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"

@@ -3,14 +3,13 @@
 // the dialog seam as a person would: typing into fields, leaving them, pressing buttons.
 
 #include "ui/editor/WizardSlotEdit.h"
-#include "ui/mainwindow/ProjectStart.h"
 #include "ui/seam/ScriptedDialogSeam.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
 
-#include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
-#include "data/ProjectGlobals.h"
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 
@@ -34,8 +33,8 @@ class WizardTest : public ::testing::Test {
 
   // New Project of the main window with the project kind chosen (0 single, 1 multi).
   void NewProject(int projectType) {
-    CustomerInfo_Rec.Clear();
-    StartNewProjectGlobals(projectType, projectType == 0 ? 0 : -1);
+    ProjectSession().Customer.Clear();
+    ProjectSession().StartNewProject(projectType, projectType == 0 ? 0 : -1);
     Wizard->ClearInfoClick();
     Wizard->FormShow();
   }
@@ -77,7 +76,7 @@ class WizardTest : public ::testing::Test {
   QList<int> CollectedOrder() const {
     Wizard->SystemsTree().CollectSystemOrder();
     QList<int> order;
-    for (int index : SystemOrder)
+    for (int index : ProjectSession().SystemOrder)
       if (index != 0) order << index;
     return order;
   }

@@ -1,3 +1,0 @@
-#include "data/CustomerInfo.h"
-
-TCustomerInfo CustomerInfo_Rec;
