@@ -1,15 +1,16 @@
 #include "ui/fleet/FleetDialog.h"
 
-#include "ui/fleet/FleetTableModel.h"
-
 #include "data/ProjectGlobals.h"
+#include "model/LifeCycleEconomics.h"
 #include "model/Shared.h"
+#include "ui/fleet/FleetTableModel.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,6 +50,14 @@ TFleetDialog::TFleetDialog(QWidget* parent) : QDialog(parent) {
   m_filter->setPlaceholderText(u"Name, description or any value"_s);
   m_filter->setClearButtonEnabled(true);
   filterRow->addWidget(m_filter, 1);
+  m_verdictFilter = new QComboBox(this);
+  m_verdictFilter->setObjectName(u"cboFleet_Verd"_s);
+  m_verdictFilter->addItem(u"All verdicts"_s, -1);
+  for (LifeCycleVerdict verdict :
+       {LifeCycleVerdict::ReplaceNow, LifeCycleVerdict::ReplaceAtFailure, LifeCycleVerdict::RewindAtFailure})
+    m_verdictFilter->addItem(QString::fromStdString(lifeCycleVerdictText(verdict)),
+                             static_cast<int>(verdict));
+  filterRow->addWidget(m_verdictFilter);
   layout->addLayout(filterRow);
 
   m_model = new TFleetTableModel(this);
@@ -82,6 +91,8 @@ TFleetDialog::TFleetDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(m_filter, &QLineEdit::textChanged, m_proxy, &TFleetFilterModel::SetText);
+  connect(m_verdictFilter, &QComboBox::currentIndexChanged, this,
+          [this] { m_proxy->SetVerdict(m_verdictFilter->currentData().toInt()); });
   connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { ShowSelectionTotals(); });
   connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] { ShowSelectionTotals(); });

@@ -8,6 +8,7 @@
 
 class QChartView;
 class QLabel;
+class QComboBox;
 class QLineEdit;
 class QTableView;
 class TFleetFilterModel;
@@ -23,6 +24,7 @@ class TFleetDialog final : public QDialog {
 
   QTableView* Table() const { return m_table; }
   QLineEdit* Filter() const { return m_filter; }
+  QComboBox* VerdictFilter() const { return m_verdictFilter; }
   QLabel* SelectionTotals() const { return m_totals; }
   QChartView* Pareto() const { return m_chart; }
   TFleetTableModel* Model() const { return m_model; }
@@ -34,6 +36,7 @@ class TFleetDialog final : public QDialog {
   TFleetTableModel* m_model = nullptr;
   TFleetFilterModel* m_proxy = nullptr;
   QLineEdit* m_filter = nullptr;
+  QComboBox* m_verdictFilter = nullptr;
   QTableView* m_table = nullptr;
   QLabel* m_totals = nullptr;
   QChartView* m_chart = nullptr;

@@ -1,9 +1,11 @@
 #include "ui/fleet/FleetTableModel.h"
 
 #include "data/ProjectGlobals.h"
+#include "data/ProjectLifeCycleInputs.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
+#include "model/SystemLifeCycle.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +13,10 @@ namespace {
 
 // The old motor is alternative 3, the new motor (the baseline of every saving) alternative 1.
 constexpr std::int32_t OldMotor = 3;
+
+LifeCycleVerdict VerdictOf(const TSystemAnalysis& system) {
+  return systemLifeCycleVerdict(system, ProjectLifeCycleInputs().thresholdYears).verdict;
+}
 
 QString Grouped(double value, int decimals) {
   return QString::fromStdString(NumberToText(value, 0, decimals, NumberTextLocale));
@@ -76,6 +82,8 @@ double TFleetTableModel::Number(int row, int column) const {
       return s->FlowControl_SavedCostPerYearTotal(OldMotor);
     case ColPayback:
       return s->FlowControl_PaybackTime(OldMotor);
+    case ColVerdict:
+      return static_cast<double>(VerdictOf(*s));
     default:
       return 0;
   }
@@ -89,6 +97,12 @@ QVariant TFleetTableModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole)
     return column <= ColDescription ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  if (column == ColVerdict) {
+    const LifeCycleVerdict verdict = VerdictOf(*s);
+    if (role == SortRole) return static_cast<int>(verdict);
+    return role == Qt::DisplayRole ? QVariant(QString::fromStdString(lifeCycleVerdictText(verdict)))
+                                   : QVariant();
+  }
   if (column == ColName || column == ColDescription) {
     if (role != Qt::DisplayRole && role != SortRole) return {};
     const QString text =
@@ -139,6 +153,8 @@ QVariant TFleetTableModel::headerData(int section, Qt::Orientation orientation, 
       return u"Savings per Year"_s;
     case ColPayback:
       return u"Payback (years)"_s;
+    case ColVerdict:
+      return u"Verdict"_s;
     default:
       return {};
   }
@@ -153,9 +169,18 @@ void TFleetFilterModel::SetText(const QString& text) {
   invalidateFilter();
 }
 
+void TFleetFilterModel::SetVerdict(int verdict) {
+  m_verdict = verdict;
+  invalidateFilter();
+}
+
 bool TFleetFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
-  if (m_text.isEmpty()) return true;
   const QAbstractItemModel* source = sourceModel();
+  if (m_verdict >= 0 && source->index(sourceRow, TFleetTableModel::ColVerdict, sourceParent)
+                                .data(TFleetTableModel::SortRole)
+                                .toInt() != m_verdict)
+    return false;
+  if (m_text.isEmpty()) return true;
   for (int column = 0; column < source->columnCount(sourceParent); ++column)
     if (source->index(sourceRow, column, sourceParent)
             .data()

@@ -23,9 +23,7 @@ class TFleetTableModel final : public QAbstractTableModel {
     ColEnergySaved,
     ColCostSavings,
     ColPayback,
-    // Hook for the life-cycle verdict, once the project calculates one: a column here, its
-    // text from the system's verdict, and a verdict filter in TFleetFilterModel beside the
-    // text filter (filterAcceptsRow) with a list above the table in TFleetDialog.
+    ColVerdict,  // the life-cycle verdict at the project's threshold; sorts by LifeCycleVerdict
     ColumnCount
   };
   static constexpr int SortRole = Qt::UserRole;
@@ -60,10 +58,13 @@ class TFleetFilterModel final : public QSortFilterProxyModel {
   explicit TFleetFilterModel(QObject* parent = nullptr);
   // Rows whose texts contain `text` (any column, letter case ignored).
   void SetText(const QString& text);
+  // Rows of one life-cycle verdict (its LifeCycleVerdict value), or every row for -1.
+  void SetVerdict(int verdict);
 
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
  private:
   QString m_text;
+  int m_verdict = -1;
 };

@@ -7,6 +7,7 @@
 
 #include "model/Shared.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -115,6 +116,20 @@ TEST_F(SystemsFileActionsTest, FleetTableSortsFiltersTotalsAndNamesTheDoubleClic
   EXPECT_TRUE(fleet.SelectionTotals()->text().endsWith(
       u"savings $ %1 per year"_s.arg(QString::fromStdString(NumberToText(sum, 0, 0, NumberTextLocale)))))
       << fleet.SelectionTotals()->text().toStdString();
+
+  // The verdict filter keeps exactly the rows of that verdict, beside the text filter.
+  fleet.Filter()->clear();
+  int byVerdict = 0;
+  for (int index = 1; index < fleet.VerdictFilter()->count(); ++index) {
+    fleet.VerdictFilter()->setCurrentIndex(index);
+    const QString verdict = fleet.VerdictFilter()->currentText();
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+      EXPECT_EQ(table->model()->index(row, TFleetTableModel::ColVerdict).data().toString(), verdict);
+    byVerdict += table->model()->rowCount();
+  }
+  EXPECT_EQ(byVerdict, 37);
+  fleet.VerdictFilter()->setCurrentIndex(0);
+  ASSERT_EQ(table->model()->rowCount(), 37);
 
   const QModelIndex first = table->model()->index(0, 0);
   const int system = first.data(TFleetTableModel::SystemRole).toInt();
