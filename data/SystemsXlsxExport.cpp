@@ -87,8 +87,10 @@ class TWorkbook {
 
 void WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const TSystemsTableCell& cell,
                lxw_format* format) {
+  // A value kept in single precision is written as the decimal number it shows (95.4, not
+  // the 95.4000015... its float widens to), as the CSV export writes it.
   if (cell.IsNumber())
-    worksheet_write_number(sheet, row, col, cell.Number, format);
+    worksheet_write_number(sheet, row, col, ExactNumberText(cell).toDouble(), format);
   else if (!cell.Text.isEmpty())
     worksheet_write_string(sheet, row, col, cell.Text.toUtf8().constData(), format);
   else if (format != nullptr)

@@ -9,7 +9,6 @@
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -91,14 +90,3 @@ void BM_ExportXlsx250Systems(benchmark::State& state) {
 BENCHMARK(BM_ExportXlsx250Systems)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-  if (!InitializeProjectData()) return 1;
-  ProgramSettings().Load_Opt2();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

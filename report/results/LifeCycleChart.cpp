@@ -23,19 +23,8 @@ double YearStep(int Years) {
 }  // namespace
 
 LifeCycleChart::LifeCycleChart(const QString& Name) : TMarkedChart(Name) {
-  m_serZero = new QLineSeries(this);
-  m_serZero->setName(u"Zero"_s);
-  QPen ZeroPen(QColor(0x70, 0x70, 0x70));
-  ZeroPen.setWidthF(1.2);
-  ZeroPen.setStyle(Qt::DashLine);
-  m_serZero->setPen(ZeroPen);
-  m_serLine = new QLineSeries(this);
-  m_serLine->setName(u"Cumulative discounted cash flow"_s);
-  QPen LinePen(QColor(0x1F, 0x5F, 0xAF));
-  LinePen.setWidthF(2.5);
-  m_serLine->setPen(LinePen);
-  m_serLine->setPointsVisible(true);
-  m_serLine->setMarkerSize(6);
+  m_serZero = NewZeroLineSeries(this);
+  m_serLine = NewCumulativeLineSeries(u"Cumulative discounted cash flow"_s, this);
   m_serBreakEven = new QScatterSeries(this);
   m_serBreakEven->setName(u"Break-even"_s);
   m_serBreakEven->setMarkerShape(QScatterSeries::MarkerShapeRectangle);

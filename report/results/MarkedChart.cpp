@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
+#include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
 #include <QValueAxis>
@@ -204,4 +205,25 @@ void StyleValueAxis(QValueAxis& Axis) {
   Axis.setTitleFont(ChartFont(9, true));
   Axis.setGridLineColor(QColor(0xDD, 0xDD, 0xDD));
   Axis.setMinorTickCount(0);
+}
+
+QLineSeries* NewZeroLineSeries(QObject* Parent) {
+  auto* Series = new QLineSeries(Parent);
+  Series->setName(QStringLiteral("Zero"));
+  QPen Pen(QColor(0x70, 0x70, 0x70));
+  Pen.setWidthF(1.2);
+  Pen.setStyle(Qt::DashLine);
+  Series->setPen(Pen);
+  return Series;
+}
+
+QLineSeries* NewCumulativeLineSeries(const QString& Name, QObject* Parent) {
+  auto* Series = new QLineSeries(Parent);
+  Series->setName(Name);
+  QPen Pen(QColor(0x1F, 0x5F, 0xAF));
+  Pen.setWidthF(2.5);
+  Series->setPen(Pen);
+  Series->setPointsVisible(true);
+  Series->setMarkerSize(6);
+  return Series;
 }

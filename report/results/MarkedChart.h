@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class QAbstractSeries;
+class QLineSeries;
 class QValueAxis;
 class TChartMarkLayer;
 
@@ -62,3 +63,8 @@ QFont ChartFont(qreal PointSize, bool Bold = false);
 void ApplyChartStyle(QChart& Chart);
 // A value axis with the program's fonts and the separators in force.
 void StyleValueAxis(QValueAxis& Axis);
+
+// The series of a cumulative chart (payback, discounted cash flow): the dashed grey zero line,
+// and the blue line with its points marked.
+QLineSeries* NewZeroLineSeries(QObject* Parent);
+QLineSeries* NewCumulativeLineSeries(const QString& Name, QObject* Parent);

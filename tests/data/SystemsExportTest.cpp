@@ -97,7 +97,8 @@ TEST_F(SystemsWorkbookTest, LibreOfficeReadsTheSameNumbersInTheProgramsFormats) 
   EXPECT_EQ(
       values[0],
       u"Name,Old Efficiency (%),Electricity Rate (€/kWh),Cost Savings (€/yr),Old Motor Energy (kWh/yr)"_s);
-  EXPECT_EQ(values[3], u"Fan,88,0.0920000001788139,-1197.4,0.25"_s);
+  // The rate is kept in single precision: the cell holds the 0.092 it shows, not 0.0920000001788139.
+  EXPECT_EQ(values[3], u"Fan,88,0.092,-1197.4,0.25"_s);
   EXPECT_EQ(values[4], u"Project Total,,,11148.278,1234567.75"_s);
 
   const QStringList shown = Converted(workbook, true);
