@@ -2,12 +2,12 @@
 #include "data/PrivateTemporaryFolder.h"
 
 #include "data/CustomerInfo.h"
-#include "data/DataMessages.h"
 #include "data/ProgramSettings.h"
 #include "data/SlotBinding.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
+#include "seam/DialogSeam.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -101,7 +101,7 @@ bool InitializeProjectData() {
   SetupEnergyModel(success);
   if (!success) return false;
 
-  RouteFileErrorsToDataMessages();
+  RouteFileErrorsToDialogs();
   Bind_Slot_Edits(nullptr, &ProgramSettings());
   return true;
 }

@@ -62,7 +62,7 @@ extern QString TempFolder;
 // Start-up of the project data: the separators of the system locale, the folders, the
 // energy model (project object, scratch systems, initial settings), the slots with
 // their defaults (bound to Program Setup's settings, not yet to the wizard) and the
-// "File Error." route to the data message sink. Returns false when the model could not
+// "File Error." route to the dialog seam. Returns false when the model could not
 // be created. Safe to call again (tests): everything starts afresh.
 bool InitializeProjectData();
 // The globals' values before the first load of the stored settings.

@@ -1,12 +1,12 @@
 #include "ui/clicmd/CliWizardCommands.h"
 
 #include "ui/cli/CliCommands.h"
+#include "ui/cli/CliMessages.h"
 
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
 
 #include "data/CustomerInfo.h"
-#include "data/DataMessages.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectGlobals.h"
@@ -15,33 +15,14 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Prints the reader's messages on stderr, each as "<file>: <message>".
-class TStderrMessages final : public TDataMessageSink {
- public:
-  explicit TStderrMessages(QString fileName) : m_fileName(std::move(fileName)) {}
-  void ShowDataMessage(const QString& text, TDataMessageKind) override {
-    PrintCliError(m_fileName, text);
-    ++m_count;
-  }
-  int Count() const { return m_count; }
-
- private:
-  QString m_fileName;
-  int m_count = 0;
-};
-
-}  // namespace
-
 int CliSetupError(const QString& fileName) {
   PrintCliError(fileName, u"The program's data cannot be set up."_s);
   return 1;
 }
 
 bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName) {
-  TStderrMessages messages(fileName);
-  TDataMessageSink* previous = InstallDataMessages(&messages);
+  TCliMessages messages(fileName);
+  TDialogSeam* previous = InstallDialogs(&messages);
   ProgramSettings().Load_Opt2();
   bool ok = Read_Project_File(fileName, ProjectReadCheck);
   if (ok) {
@@ -49,7 +30,7 @@ bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName) {
     ok = Read_Project_File(fileName, ProjectReadLoad);
     if (!ok) ProgramSettings().Load_Opt2();
   }
-  InstallDataMessages(previous);
+  InstallDialogs(previous);
   if (!ok) {
     // A file the reader refuses without a message of its own (too many systems, a
     // missing section) still gets a line.

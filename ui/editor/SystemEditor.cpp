@@ -3,12 +3,12 @@
 #include "ui/editor/LoadEfficiencyGroup.h"
 #include "ui/editor/WizardSlotEdit.h"
 
-#include "data/DataMessages.h"
 #include "data/ProjectGlobals.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
+#include "seam/ProgramErrors.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

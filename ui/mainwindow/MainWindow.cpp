@@ -24,7 +24,7 @@
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectGlobals.h"
 #include "model/EnergyHelper.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QAction>
 #include <QCloseEvent>

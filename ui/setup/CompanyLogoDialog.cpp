@@ -4,7 +4,7 @@
 
 #include "data/BoundedFileRead.h"
 #include "data/ProjectGlobals.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -6,7 +6,6 @@
 #include "ui/wizard/ProjectWizardReport.h"
 
 #include "data/CustomerInfo.h"
-#include "data/DataMessages.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectGlobals.h"
 #include "data/SlotBinding.h"
@@ -16,9 +15,10 @@
 #include "report/energy/EnergyReportOutput.h"
 #include "report/results/GraphPanel.h"
 #include "report/results/MarkedChart.h"
+#include "seam/DialogSeam.h"
+#include "seam/ProgramErrors.h"
 #include "ui/common/ModalForms.h"
-#include "ui/seam/DialogSeam.h"
-#include "ui/seam/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -9,8 +9,8 @@
 #include "report/energy/EnergyReportOutput.h"
 #include "report/energy/MapiMail.h"
 #include "report/engine/ReportExport.h"
+#include "tests/support/ScriptedDialogSeam.h"
 #include "testsupport/FakeReportWizard.h"
-#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,10 +8,10 @@
 #include "report/engine/PreparedReport.h"
 #include "report/engine/ReportPreviewWindow.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
-#include "ui/seam/WindowPlacement.h"
 #include "ui/setup/ProgramSetupDialog.h"
 #include "ui/wizard/ProjectWizard.h"
 #include "ui/wizard/ProjectWizardRegistration.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ui/seam/ScriptedDialogSeam.h"
+#include "tests/support/ScriptedDialogSeam.h"
 
 #include <QPrinter>
 

@@ -1,8 +1,12 @@
 #pragma once
 // Every message box, file dialog, printer dialog and beep of the program goes through
-// the seam installed here. The desktop program installs TQtDialogSeam; tests install a
-// TScriptedDialogSeam that records what was shown and answers from a script; the
-// command-line program installs one that never waits for a person.
+// the seam installed here, the project data's messages (a reader's "Motor: Power Error:
+// Line 57.") and the model's "File Error." included. The desktop program installs
+// TQtDialogSeam (ui/dialogs); tests install a TScriptedDialogSeam (tests/support) that
+// records what was shown and answers from a script; the command-line program installs one
+// that prints the messages and never waits for a person.
+//
+// The seam itself needs QtCore only: the printer and the parent window are passed through.
 
 #include <QString>
 #include <QStringList>
@@ -73,6 +77,9 @@ TDialogSeam* InstallDialogs(TDialogSeam* seam);
 // Converts a filter of the program's "Text|*.a;*.b|Text|*.c" form to Qt's
 // "Text (*.a *.b);;Text (*.c)" form; a filter without "|" is returned unchanged.
 QString ToQtFileFilter(const QString& filter);
+
+// Routes the model's "File Error." to the seam in force: a warning with an OK button.
+void RouteFileErrorsToDialogs();
 
 // Installs a seam for the lifetime of a scope and restores the previous one.
 class TDialogSeamScope {

@@ -1,4 +1,6 @@
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
+
+#include "model/EnergyHelper.h"
 
 namespace {
 
@@ -45,4 +47,10 @@ QString ToQtFileFilter(const QString& filter) {
       entries << description + u" (" + patterns + u')';
   }
   return entries.join(u";;");
+}
+
+void RouteFileErrorsToDialogs() {
+  SetFileErrorHandler([](const std::string& text) {
+    Dialogs().ShowMessage(QString::fromStdString(text), TMsgKind::Warning, mbOK);
+  });
 }

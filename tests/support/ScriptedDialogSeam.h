@@ -1,9 +1,9 @@
 #pragma once
 // A seam that needs no person: it records every message, file dialog, printer dialog
 // and beep, and answers from queues filled beforehand. Tests use it to assert the exact
-// texts shown; the command-line program uses it to report messages on stderr.
+// texts shown.
 
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QList>
 

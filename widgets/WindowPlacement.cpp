@@ -1,4 +1,4 @@
-#include "ui/seam/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The production seam: real Qt message boxes, file dialogs and printer dialogs.
 
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QPointer>
 

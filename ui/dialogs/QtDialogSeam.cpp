@@ -1,4 +1,4 @@
-#include "ui/seam/QtDialogSeam.h"
+#include "ui/dialogs/QtDialogSeam.h"
 
 #include <QApplication>
 #include <QFileDialog>
