@@ -1,6 +1,6 @@
-#include "ui/clicmd/CliWizardCommands.h"
+#include "cli/CliWizardCommands.h"
 
-#include "ui/cli/CliCommands.h"
+#include "cli/CliCommands.h"
 #include "ui/wizard/ProjectWizard.h"
 
 #include "data/ProjectFileWriter.h"

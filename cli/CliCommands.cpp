@@ -1,6 +1,6 @@
-#include "ui/cli/CliCommands.h"
+#include "cli/CliCommands.h"
 
-#include "ui/clicmd/CliWizardCommands.h"
+#include "cli/CliWizardCommands.h"
 
 #include <QtGlobal>
 

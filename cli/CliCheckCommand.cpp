@@ -1,8 +1,8 @@
+#include "cli/CliCommands.h"
+#include "cli/CliMessages.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectGlobals.h"
-#include "ui/cli/CliCommands.h"
-#include "ui/cli/CliMessages.h"
 
 #include <cstdio>
 

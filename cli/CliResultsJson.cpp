@@ -1,4 +1,4 @@
-#include "ui/clicmd/CliResultsJson.h"
+#include "cli/CliResultsJson.h"
 
 #include "report/results/ResultSlots.h"
 #include "ui/tree/SystemsTree.h"

@@ -1,6 +1,6 @@
-#include "ui/cli/CliMessages.h"
+#include "cli/CliMessages.h"
 
-#include "ui/cli/CliCommands.h"
+#include "cli/CliCommands.h"
 
 #include <cstdio>
 

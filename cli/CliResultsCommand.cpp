@@ -1,7 +1,7 @@
-#include "ui/clicmd/CliResultsJson.h"
-#include "ui/clicmd/CliWizardCommands.h"
+#include "cli/CliResultsJson.h"
+#include "cli/CliWizardCommands.h"
 
-#include "ui/cli/CliCommands.h"
+#include "cli/CliCommands.h"
 #include "ui/wizard/ProjectWizard.h"
 
 #include "data/ProjectGlobals.h"

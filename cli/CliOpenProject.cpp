@@ -1,7 +1,7 @@
-#include "ui/clicmd/CliWizardCommands.h"
+#include "cli/CliWizardCommands.h"
 
-#include "ui/cli/CliCommands.h"
-#include "ui/cli/CliMessages.h"
+#include "cli/CliCommands.h"
+#include "cli/CliMessages.h"
 
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
