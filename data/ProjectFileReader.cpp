@@ -1,12 +1,12 @@
 #include "data/ProjectFileReader.h"
 
-#include "data/BoundedFileRead.h"
 #include "data/CustomerInfo.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReaderState.h"
 #include "data/ProjectGlobals.h"
 #include "data/SlotTable.h"
 #include "data/Windows1252.h"
+#include "files/BoundedFileRead.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"

@@ -2,7 +2,7 @@
 
 #include "report/engine/ReportPicture.h"
 
-#include "data/SafeFileWrite.h"
+#include "files/SafeFileWrite.h"
 
 #include <QBuffer>
 #include <QDesktopServices>

@@ -2,8 +2,8 @@
 
 #include "ui/common/ModalForms.h"
 
-#include "data/BoundedFileRead.h"
 #include "data/ProjectGlobals.h"
+#include "files/BoundedFileRead.h"
 #include "seam/DialogSeam.h"
 
 #include <QBuffer>

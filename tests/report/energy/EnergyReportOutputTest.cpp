@@ -1,7 +1,7 @@
 // The output routine: its messages, the export dialog, RTF, and the e-mail dialog with a fake
 // mail composer on PATH.
 #include "data/ProjectGlobals.h"
-#include "data/SafeFileWrite.h"
+#include "files/SafeFileWrite.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "report/energy/EmailReport.h"

@@ -2,7 +2,7 @@
 // question "Save active project?", with every message checked by its exact text.
 #include "tests/ui/mainwindow/MainWindowFixture.h"
 
-#include "data/SafeFileWrite.h"
+#include "files/SafeFileWrite.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "data/BoundedFileRead.h"
+#include "files/BoundedFileRead.h"
 
 #include <QFile>
 #include <QFileInfo>

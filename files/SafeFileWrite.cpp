@@ -1,4 +1,4 @@
-#include "data/SafeFileWrite.h"
+#include "files/SafeFileWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
