@@ -31,7 +31,7 @@ int LimitSlot(int slot) {
 bool BindSlot(int slot, int form, const QString& editName, int limitSlot, float defaultValue) {
   if (!IsSlotIndex(slot) || !IsSlotIndex(limitSlot))
     return Fail(u"Default.NewPrm(): Invalid Parameter"_s, slot);
-  const TVarg5SlotValue& limits = SlotDefaults()[limitSlot];
+  const TSlotDefault& limits = SlotDefaults()[limitSlot];
   const float minimum = limits.RangeMinimum;
   const float maximum = limits.RangeMaximum;
   const float step = limits.StepSize;

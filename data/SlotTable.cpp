@@ -26,13 +26,12 @@ void Override(T& field, const T& value, const char* what) {
   field = value;
 }
 
-void Fill(std::array<TVarg5SlotValue, SlotTableSize>& t, int first, int last, float def, float min, float max,
+void Fill(std::array<TSlotDefault, SlotTableSize>& t, int first, int last, float def, float min, float max,
           float step, const QString& title = {}) {
   for (int n = first; n <= last; ++n) t[n] = {def, min, max, step, title};
 }
 
-void FillCurve(std::array<TVarg5SlotValue, SlotTableSize>& t, int first,
-               const std::array<float, 10>& values) {
+void FillCurve(std::array<TSlotDefault, SlotTableSize>& t, int first, const std::array<float, 10>& values) {
   // Only the first slot of a block carries limits; the others take them at binding time.
   for (int i = 0; i < 10; ++i) t[first + i] = {values[i], 0, 0, 0, {}};
   t[first].RangeMinimum = 0;
@@ -40,8 +39,8 @@ void FillCurve(std::array<TVarg5SlotValue, SlotTableSize>& t, int first,
   t[first].StepSize = 10000;
 }
 
-std::array<TVarg5SlotValue, SlotTableSize> CompiledSlotDefaults() {
-  std::array<TVarg5SlotValue, SlotTableSize> t{};
+std::array<TSlotDefault, SlotTableSize> CompiledSlotDefaults() {
+  std::array<TSlotDefault, SlotTableSize> t{};
   Fill(t, 1, 1, 24, 1, 24, 1);
   Fill(t, 2, 2, 7, 1, 7, 1);
   Fill(t, 3, 3, 52, 1, 52, 1);
@@ -86,8 +85,8 @@ std::array<TVarg5SlotValue, SlotTableSize> CompiledSlotDefaults() {
 }
 
 // The start-up overrides of this edition.
-std::array<TVarg5SlotValue, SlotTableSize> StartupSlotDefaults() {
-  std::array<TVarg5SlotValue, SlotTableSize> t = CompiledSlotDefaults();
+std::array<TSlotDefault, SlotTableSize> StartupSlotDefaults() {
+  std::array<TSlotDefault, SlotTableSize> t = CompiledSlotDefaults();
   Override(t[8].DefaultValue, 50.0f, "default");
   Override(t[10].DefaultValue, 86.0f, "default");
   Override(t[10].Title, u"Old Motor Eff."_s, "title");
@@ -108,8 +107,8 @@ std::int32_t RoundToInteger(float value) {
 
 }  // namespace
 
-std::array<TVarg5SlotValue, SlotTableSize>& SlotDefaults() {
-  static std::array<TVarg5SlotValue, SlotTableSize> defaults = StartupSlotDefaults();
+std::array<TSlotDefault, SlotTableSize>& SlotDefaults() {
+  static std::array<TSlotDefault, SlotTableSize> defaults = StartupSlotDefaults();
   return defaults;
 }
 

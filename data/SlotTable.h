@@ -26,7 +26,7 @@ enum TVarg5EfficiencyType : std::int32_t {
   vetVariableSpeedDrive,
 };
 
-struct TVarg5SlotValue {
+struct TSlotDefault {
   float DefaultValue = 0;
   float RangeMinimum = 0;
   float RangeMaximum = 0;
@@ -35,7 +35,7 @@ struct TVarg5SlotValue {
 };
 
 // The compiled-in slot defaults with the start-up overrides applied.
-std::array<TVarg5SlotValue, SlotTableSize>& SlotDefaults();
+std::array<TSlotDefault, SlotTableSize>& SlotDefaults();
 
 struct TSlotRecord {
   float Default_Value = 0;

@@ -14,9 +14,9 @@ constexpr int MultipCarbonFootprintPage = 1;
 constexpr int MultipReportLayoutPage = 2;
 
 // The main window's view of the wizard.
-class TProjectWizardWizard final : public TAbstractProjectWizard {
+class TWizardForMainWindow final : public TAbstractProjectWizard {
  public:
-  explicit TProjectWizardWizard(TMainWindow& mainWindow) : m_Form(&mainWindow) {
+  explicit TWizardForMainWindow(TMainWindow& mainWindow) : m_Form(&mainWindow) {
     TProjectWizardHooks hooks;
     hooks.GetHelp = [&mainWindow](const QString& topic) { mainWindow.GetHelp(topic); };
     hooks.ShowCalculator = [] { StartCalculator(); };
@@ -48,5 +48,5 @@ class TProjectWizardWizard final : public TAbstractProjectWizard {
 
 void RegisterProjectWizardWizard() {
   RegisterProjectWizard(
-      [](TMainWindow& mainWindow) { return std::make_unique<TProjectWizardWizard>(mainWindow); });
+      [](TMainWindow& mainWindow) { return std::make_unique<TWizardForMainWindow>(mainWindow); });
 }
