@@ -97,24 +97,26 @@ void TProjectWizard::BuildStep3() {
 
   tabMainSystemData = new QWidget;
   tabMainSystemData->setObjectName(u"tabMainSystemData"_s);
-  auto* data = new QGridLayout(tabMainSystemData);
-  data->setVerticalSpacing(4);
+  auto* systemData = new QGridLayout(tabMainSystemData);
+  systemData->setVerticalSpacing(4);
   int row = 0;
   auto add = [&](const QString& caption, const QString& name, const QString& captionName = {}) {
-    return AddValueRow(data, row++, caption, name, captionName);
+    return AddValueRow(systemData, row++, caption, name, captionName);
   };
   add(u"System:"_s, u"lblStp3_ProjMgmt_SystIden_Valu"_s);
   add(u"Type:"_s, u"lblStp3_ProjMgmt_ApplType_Valu"_s);
   add(u"Motor Power:"_s, u"lblStp3_ProjMgmt_MotrPowr_Valu"_s, u"lblStp3_ProjMgmt_MotrPowr"_s);
   QLabel* oldEff = add(QString(), u"lblStp3_ProjMgmt_MotrEffc_Valu"_s, u"lblStp3_ProjMgmt_MotrEffc"_s);
-  data->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(OldMotorClassLabel)), row - 1, 2);
+  systemData->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(OldMotorClassLabel)), row - 1,
+                        2);
   add(u"Times Rewound:"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"_s,
       u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd"_s);
   add(u"Eff. Lost/Rewind:"_s, u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd_Valu"_s,
       u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd"_s);
   QLabel* newEff =
       add(QString(), u"lblStp3_ProjMgmt_DrivMotrEffc_Valu"_s, u"lblStp3_ProjMgmt_DrivMotrEffc"_s);
-  data->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(NewMotorClassLabel)), row - 1, 2);
+  systemData->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(NewMotorClassLabel)), row - 1,
+                        2);
   QLabel* newPrice = add(QString(), u"lblStp3_ProjMgmt_DrivPric_Valu"_s, u"lblStp3_ProjMgmt_DrivPric"_s);
   add(u"Install Cost:"_s, u"lblStp3_ProjMgmt_DrivInstCost_Valu"_s, u"lblStp3_ProjMgmt_DrivInstCost"_s);
   QLabel* rewind = add(QString(), u"lblStp3_ProjMgmt_MotrPric_Valu"_s, u"lblStp3_ProjMgmt_MotrPric"_s);
@@ -123,9 +125,10 @@ void TProjectWizard::BuildStep3() {
       add(QString(), u"lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu"_s, u"lblStp3_ProjMgmt_UtilMotrPowrRebt"_s);
   QLabel* rate = add(QString(), u"lblStp3_ProjMgmt_UtilRate_Valu"_s, u"lblStp3_ProjMgmt_UtilRate"_s);
   // Slot 49 writes the caption of the hours row itself.
-  data->addWidget(MakeLabel(tabMainSystemData, u"Hours per Day:"_s, u"lblStp3_ProjMgmt_HorsPerDayOrYear"_s),
-                  row, 0);
-  data->addWidget(MakeValueLabel(tabMainSystemData, u"lblStp3_ProjMgmt_HorsPerDayOrYear_Valu"_s), row++, 1);
+  systemData->addWidget(
+      MakeLabel(tabMainSystemData, u"Hours per Day:"_s, u"lblStp3_ProjMgmt_HorsPerDayOrYear"_s), row, 0);
+  systemData->addWidget(MakeValueLabel(tabMainSystemData, u"lblStp3_ProjMgmt_HorsPerDayOrYear_Valu"_s), row++,
+                        1);
   pnlDaysPerWeek =
       add(u"Days per Week:"_s, u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s, u"lblStp3_ProjMgmt_DaysPerWeek"_s);
   pnlWeeksPerYear =
@@ -133,8 +136,8 @@ void TProjectWizard::BuildStep3() {
   for (QLabel* value : tabMainSystemData->findChildren<QLabel*>()) {
     if (value->objectName().endsWith(u"_Valu"_s)) value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
-  data->setRowStretch(row, 1);
-  data->setColumnStretch(1, 1);
+  systemData->setRowStretch(row, 1);
+  systemData->setColumnStretch(1, 1);
   // The slot titles of the captions that name a slot.
   for (auto [label, slot] :
        {std::pair{oldEff, 10}, {newEff, 93}, {newPrice, 12}, {rewind, 95}, {rebate, 92}, {rate, 4}})
