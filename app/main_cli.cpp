@@ -1,5 +1,5 @@
 // wattlore-cli: the program without a window, for batch work and scripts.
-#include "ui/cli/CliCommands.h"
+#include "cli/CliCommands.h"
 
 #include <QApplication>
 

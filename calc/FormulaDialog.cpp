@@ -2,7 +2,7 @@
 
 #include "calc/CalcNumberText.h"
 #include "calc/NumberFieldFilter.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "calc/MetricFormulaDialog.h"
 
-#include "ui/seam/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "data/IniSettingsFile.h"
 
-#include "data/BoundedFileRead.h"
-#include "data/SafeFileWrite.h"
+#include "files/BoundedFileRead.h"
+#include "files/SafeFileWrite.h"
 
 #include <QDir>
 #include <QFile>

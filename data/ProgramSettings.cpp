@@ -1,11 +1,11 @@
 #include "data/ProgramSettings.h"
 
-#include "data/DataMessages.h"
 #include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
 #include "model/UnitConversion.h"
+#include "seam/ProgramErrors.h"
 
 #include <cmath>
 #include <limits>

@@ -1,12 +1,13 @@
 #include "data/ProjectDataStartup.h"
 
-#include "data/DataMessages.h"
 #include "data/PrivateTemporaryFolder.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
 #include "data/SlotBinding.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
+#include "seam/DialogSeam.h"
+#include "seam/ProgramErrors.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -31,7 +32,7 @@ bool InitializeProjectData() {
   SetupEnergyModel(success);
   if (!success) return false;
 
-  RouteFileErrorsToDataMessages();
+  RouteFileErrorsToDialogs();
   Bind_Slot_Edits(nullptr, &ProgramSettings());
   return true;
 }

@@ -1,18 +1,18 @@
 #include "data/ProjectFileReader.h"
 
-#include "data/BoundedFileRead.h"
 #include "data/CustomerInfo.h"
-#include "data/DataMessages.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReaderState.h"
 #include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectSession.h"
 #include "data/SlotTable.h"
 #include "data/Windows1252.h"
+#include "files/BoundedFileRead.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
+#include "seam/DialogSeam.h"
 
 #include <QHash>
 
@@ -271,8 +271,8 @@ bool TProjectFileReader::IsCo2Factor(QStringView text) {
 }
 
 TProjectFileReader::TLineResult TProjectFileReader::Error(const QString& label, int lineNumber) {
-  DataMessages().ShowDataMessage(label + u" Error: Line "_s + QString::number(lineNumber) + u'.',
-                                 TDataMessageKind::Error);
+  Dialogs().ShowMessage(label + u" Error: Line "_s + QString::number(lineNumber) + u'.', TMsgKind::Error,
+                        mbOK);
   m_failed = true;
   return TLineResult::Stop;
 }
@@ -468,7 +468,7 @@ bool TProjectFileReader::Finish() {
   // kind of file, another encoding); it is refused like a file with too many systems.
   if (!m_headerSeen) return false;
   if (m_itemOpen) {
-    DataMessages().ShowDataMessage(u"Error: Item not closed."_s, TDataMessageKind::Confirmation);
+    Dialogs().ShowMessage(u"Error: Item not closed."_s, TMsgKind::Confirmation, mbOK);
     return false;
   }
   TProjectAnalysis* project = ProjectAnalysis();

@@ -16,7 +16,7 @@ inline constexpr int ProjectReadLoad = 1;
 inline constexpr qint64 MaxProjectFileSize = 16 * 1024 * 1024;
 
 // True when the whole file was read without error and, in load mode, the project was
-// rebuilt. Errors are shown through the data message sink.
+// rebuilt. Errors are shown through the dialog seam.
 bool Read_Project_File(const QString& FileName, int Mode);
 // The same for file content already in memory.
 bool Read_Project_Content(QByteArrayView Content, int Mode);

@@ -1,6 +1,6 @@
 #include "data/SlotBinding.h"
 
-#include "data/DataMessages.h"
+#include "seam/ProgramErrors.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,6 +3,8 @@
 // range check and every other way a system's inputs come in (the systems import), so a value
 // is accepted or refused the same way wherever it is entered.
 
+#include "data/Slot.h"
+
 #include <cstdint>
 
 struct TInputRange {
@@ -11,9 +13,6 @@ struct TInputRange {
   int Decimals = 0;  // the number of decimals the field shows and keeps
 };
 
-// The editor's slots for the motor power and the rebate for the new motor.
-inline constexpr int SlotMotorPower = 8;
-inline constexpr int SlotMotorPowerRebate = 92;
 // A rebate per power unit is limited to this amount.
 inline constexpr float MaximumRebatePerPowerUnit = 250;
 

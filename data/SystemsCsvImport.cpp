@@ -1,9 +1,9 @@
 #include "data/SystemsCsvImport.h"
 
-#include "data/BoundedFileRead.h"
 #include "data/SystemColumns.h"
 #include "data/SystemInputRanges.h"
 #include "data/Windows1252.h"
+#include "files/BoundedFileRead.h"
 #include "model/Shared.h"
 
 #include <QHash>
@@ -22,21 +22,6 @@ constexpr qint64 MaximumFileSize = 16 * 1024 * 1024;
 // The export's totals row, which the import skips: this name and neither power unit nor
 // hours basis, which the export writes for every system.
 const QString TotalsRowName = u"Project Total"_s;
-
-// Slots of the editor's fields.
-constexpr int SlotHoursPerDay = 1;
-constexpr int SlotDaysPerWeek = 2;
-constexpr int SlotWeeksPerYear = 3;
-constexpr int SlotRate = 4;
-constexpr int SlotOldEfficiency = 10;
-constexpr int SlotNewMotorCost = 12;
-constexpr int SlotInstallationCost = 14;
-constexpr int SlotIdenticalSystems = 15;
-constexpr int SlotHoursPerYear = 37;
-constexpr int SlotNewEfficiency = 93;
-constexpr int SlotTimesRewound = 94;
-constexpr int SlotRewindCost = 95;
-constexpr int SlotLossPerRewind = 97;
 
 QString DecodeText(const QByteArray& bytes) {
   QByteArrayView view(bytes);
@@ -344,16 +329,16 @@ void ReadRow(TRowReader& row, TEnergySystem& system, const TSystemImportContext&
     const auto value = whole ? row.WholeNumber(column, SlotRange(slot)) : row.Number(column, SlotRange(slot));
     if (value) (target.*set)(static_cast<float>(*value));
   };
-  amount(C::OldEfficiency, SlotOldEfficiency, false, &TEnergySystem::SetMtr_Eff, system);
+  amount(C::OldEfficiency, SlotMotorEfficiency, false, &TEnergySystem::SetMtr_Eff, system);
   amount(C::TimesRewound, SlotTimesRewound, true, &TEnergySystem::SetMotor_NumberOfTimesRewound, system);
-  amount(C::LossPerRewind, SlotLossPerRewind, false, &TEnergySystem::SetMotor_EfficiencyLostPerRewind,
-         system);
-  amount(C::NewEfficiency, SlotNewEfficiency, false, &TEnergySystem::SetDrive_MotorEfficiency, system);
-  amount(C::NewMotorCost, SlotNewMotorCost, true, &TEnergySystem::SetDrive_Sell_Price, system);
+  amount(C::LossPerRewind, SlotEfficiencyLostPerRewind, false,
+         &TEnergySystem::SetMotor_EfficiencyLostPerRewind, system);
+  amount(C::NewEfficiency, SlotDriveMotorEfficiency, false, &TEnergySystem::SetDrive_MotorEfficiency, system);
+  amount(C::NewMotorCost, SlotDrivePrice, true, &TEnergySystem::SetDrive_Sell_Price, system);
   amount(C::InstallationCost, SlotInstallationCost, true, &TEnergySystem::SetInstallation_Cost, system);
-  amount(C::RewindCost, SlotRewindCost, true, &TEnergySystem::SetMotor_Price, system);
-  amount(C::ElectricityRate, SlotRate, false, &TEnergySystem::SetUtility_Rate, system);
-  if (const auto count = row.WholeNumber(C::IdenticalSystems, SlotRange(SlotIdenticalSystems)))
+  amount(C::RewindCost, SlotMotorPrice, true, &TEnergySystem::SetMotor_Price, system);
+  amount(C::ElectricityRate, SlotUtilityRate, false, &TEnergySystem::SetUtility_Rate, system);
+  if (const auto count = row.WholeNumber(C::IdenticalSystems, SlotRange(SlotNumberOfSystems)))
     system.SetSystems(static_cast<std::uint16_t>(*count));
   ReadHours(row, system);
   ReadRebate(row, system, context);

@@ -11,7 +11,6 @@
 // quoted whole, a field left open at the end): such a file is refused with the line, since
 // every field after the fault would be read wrongly.
 
-#include "data/ProjectSession.h"
 #include "model/EnergySystem.h"
 
 #include <QByteArray>
@@ -26,8 +25,8 @@
 struct TSystemImportContext {
   // The inputs of a new system: every input a file leaves out or leaves empty keeps its value.
   const TEnergySystem* NewSystem = nullptr;
-  bool PowerInKw = false;                            // the project's power unit
-  QString ProjectSession().Settings.CurrencySymbol;  // accepted in front of or behind amounts
+  bool PowerInKw = false;  // the project's power unit
+  QString CurrencySymbol;  // accepted in front of or behind amounts
   // The electricity rate of the project every row must have; none: the first row's rate.
   std::optional<float> ProjectRate;
   int Capacity = 250;  // the number of systems the project can still take

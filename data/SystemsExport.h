@@ -10,8 +10,8 @@
 // (thousands separators, currency symbol, the shown decimals), a frozen header row and columns
 // as wide as their texts; the project's customer and utility data on a sheet "Project".
 
-#include "data/SafeFileWrite.h"
 #include "data/SystemsTable.h"
+#include "files/SafeFileWrite.h"
 
 #include <QByteArray>
 #include <QList>

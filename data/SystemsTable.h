@@ -4,7 +4,6 @@
 // project's totals. The CSV and the workbook export write it; the results are read from the
 // project's system analyses, so the settings in force must have been handed to them.
 
-#include "data/ProjectSession.h"
 #include "data/SystemColumns.h"
 
 #include <QString>
@@ -32,8 +31,8 @@ struct TSystemsTableCell {
 };
 
 struct TSystemsTableSettings {
-  QString ProjectSession().Settings.CurrencySymbol;
-  bool ProjectSession().Settings.MetricUnits = false;  // CO2 in kg, else lbs
+  QString CurrencySymbol;
+  bool MetricUnits = false;  // CO2 in kg, else lbs
 };
 
 struct TSystemsTable {

@@ -1,8 +1,8 @@
 #include "data/SystemsExport.h"
 
-#include "data/BoundedFileRead.h"
 #include "data/ProjectWizardFields.h"
 #include "data/SlotTable.h"
+#include "files/BoundedFileRead.h"
 #include "model/Shared.h"
 
 #include <QDir>

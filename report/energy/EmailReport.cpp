@@ -4,8 +4,8 @@
 #include "data/ProjectWizardFields.h"
 #include "report/energy/EnergyReportOutput.h"
 #include "report/energy/MapiMail.h"
-#include "ui/seam/DialogSeam.h"
-#include "ui/seam/WindowPlacement.h"
+#include "seam/DialogSeam.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>

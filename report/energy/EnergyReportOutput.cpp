@@ -6,7 +6,7 @@
 #include "report/engine/ReportPreviewWindow.h"
 #include "report/engine/ReportPrint.h"
 #include "report/engine/ReportProgressDialog.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

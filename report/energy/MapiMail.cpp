@@ -1,7 +1,7 @@
 // Mail result codes and the xdg-email translation shared by the ways to the mail composer.
 #include "report/energy/MapiMail.h"
 
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 using namespace Qt::StringLiterals;
 

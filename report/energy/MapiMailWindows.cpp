@@ -2,7 +2,7 @@
 // the message and its attachment.
 #include "report/energy/MapiMail.h"
 
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "report/engine/ReportPicture.h"
 #include "report/engine/ReportSvgInline.h"
 
-#include "data/SafeFileWrite.h"
+#include "files/SafeFileWrite.h"
 
 #include <QBuffer>
 #include <QHash>

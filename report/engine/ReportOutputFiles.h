@@ -5,7 +5,7 @@
 // not committed (on cancel, on failure, when the object goes away) are removed, so an
 // export never leaves half-written or partial output.
 
-#include "data/SafeFileWrite.h"
+#include "files/SafeFileWrite.h"
 
 #include <QString>
 #include <QStringList>

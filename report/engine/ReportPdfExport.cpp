@@ -2,7 +2,7 @@
 
 #include "report/engine/ReportPagePainter.h"
 
-#include "data/SafeFileWrite.h"
+#include "files/SafeFileWrite.h"
 
 #include <QCoreApplication>
 #include <QPdfWriter>

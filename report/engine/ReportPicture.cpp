@@ -2,7 +2,7 @@
 
 #include "report/engine/ReportSvgText.h"
 
-#include "data/BoundedFileRead.h"
+#include "files/BoundedFileRead.h"
 
 #include <QBuffer>
 #include <QFile>

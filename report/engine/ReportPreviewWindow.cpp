@@ -4,8 +4,8 @@
 #include "report/engine/ReportPagePainter.h"
 #include "report/engine/ReportPrint.h"
 #include "report/engine/ReportProgressDialog.h"
-#include "ui/seam/DialogSeam.h"
-#include "ui/seam/WindowPlacement.h"
+#include "seam/DialogSeam.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAction>
 #include <QComboBox>

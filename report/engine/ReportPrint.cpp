@@ -1,7 +1,7 @@
 #include "report/engine/ReportPrint.h"
 
 #include "report/engine/ReportPagePainter.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QPrinter>
 

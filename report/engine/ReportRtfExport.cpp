@@ -3,7 +3,7 @@
 #include "report/engine/ReportPicture.h"
 #include "report/engine/ReportPngWriter.h"
 
-#include "data/SafeFileWrite.h"
+#include "files/SafeFileWrite.h"
 
 #include <QBuffer>
 #include <QDesktopServices>

@@ -10,7 +10,7 @@
 #include "report/results/MarkedChart.h"
 #include "report/results/ResultPresenter.h"
 #include "report/results/ResultSlots.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include "report/results/ResultTexts.h"
 
-#include "data/DataMessages.h"
 #include "report/results/ResultCaptions.h"
 #include "report/results/ResultInputs.h"
 #include "report/results/ResultSlots.h"
+#include "seam/ProgramErrors.h"
 
 #include <QSet>
 

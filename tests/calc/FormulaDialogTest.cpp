@@ -1,7 +1,7 @@
 #include "calc/EnglishFormulaDialog.h"
 #include "calc/MetricFormulaDialog.h"
 #include "tests/calc/LocaleText.h"
-#include "ui/seam/ScriptedDialogSeam.h"
+#include "tests/support/ScriptedDialogSeam.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,8 +2,9 @@
 // What the project data tests share: a private configuration folder per test, a fresh
 // start-up of the project data, and recorders for user messages and programming errors.
 
-#include "data/DataMessages.h"
 #include "data/ProjectDataStartup.h"
+#include "seam/DialogSeam.h"
+#include "seam/ProgramErrors.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -12,14 +13,22 @@
 
 #include <gtest/gtest.h>
 
-class TRecordingDataMessages final : public TDataMessageSink {
+// Records the messages shown through the dialog seam; the data layer never asks for a file
+// or a printer, so those dialogs are cancelled.
+class TRecordingDataMessages final : public TDialogSeam {
  public:
-  void ShowDataMessage(const QString& text, TDataMessageKind kind) override {
+  TMsgResult ShowMessage(const QString& text, TMsgKind kind, TMsgButtons, const QString&) override {
     Texts << text;
     Kinds << kind;
+    return TMsgResult::mrOk;
   }
+  TFileDialogAnswer GetOpenFileName(const TFileDialogRequest&) override { return {}; }
+  TFileDialogAnswer GetSaveFileName(const TFileDialogRequest&) override { return {}; }
+  bool ExecPrintDialog(QPrinter&) override { return false; }
+  void Beep() override {}
+
   QStringList Texts;
-  QList<TDataMessageKind> Kinds;
+  QList<TMsgKind> Kinds;
 };
 
 class DataTest : public ::testing::Test {
@@ -28,13 +37,13 @@ class DataTest : public ::testing::Test {
     ASSERT_TRUE(m_config.isValid());
     m_previousConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-    m_previousSink = InstallDataMessages(&Messages);
+    m_previousSeam = InstallDialogs(&Messages);
     m_previousHandler = InstallProgramErrorHandler([this](const QString& text) { ProgramErrors << text; });
     ASSERT_TRUE(InitializeProjectData());
   }
   void TearDown() override {
     InstallProgramErrorHandler(m_previousHandler);
-    InstallDataMessages(m_previousSink);
+    InstallDialogs(m_previousSeam);
     qputenv("XDG_CONFIG_HOME", m_previousConfig);
   }
 
@@ -59,6 +68,6 @@ class DataTest : public ::testing::Test {
   QTemporaryDir m_config;
   QTemporaryDir m_files;
   QByteArray m_previousConfig;
-  TDataMessageSink* m_previousSink = nullptr;
+  TDialogSeam* m_previousSeam = nullptr;
   TProgramErrorHandler m_previousHandler;
 };

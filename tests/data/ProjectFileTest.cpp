@@ -418,7 +418,7 @@ TEST_F(ProjectFileTest, CheckModeLeavesTheProjectAndProgramSetupAlone) {
 TEST_F(ProjectFileTest, FileErrorsOnOpeningAndSaving) {
   EXPECT_FALSE(Read_Project_File(TempPath(u"missing.KTRVProj"_s), ProjectReadCheck));
   EXPECT_EQ(Messages.Texts, QStringList{u"File Error."_s});
-  EXPECT_EQ(Messages.Kinds.constFirst(), TDataMessageKind::Warning);
+  EXPECT_EQ(Messages.Kinds.constFirst(), TMsgKind::Warning);
 
   Messages.Texts.clear();
   TCustomerInfoWizardFields fields;

@@ -8,8 +8,8 @@
 // 12); scripts/roundtrip-search.sh runs thousands.
 #include "tests/data/RandomProjectFile.h"
 
-#include "ui/clicmd/CliResultsJson.h"
-#include "ui/clicmd/CliWizardCommands.h"
+#include "cli/CliResultsJson.h"
+#include "cli/CliWizardCommands.h"
 #include "ui/wizard/ProjectWizard.h"
 
 #include "data/ProgramSettings.h"

@@ -1,11 +1,11 @@
 // Replacing files whole or not at all: a full disk, targets that are not regular files,
 // links and rights; then the project file and the settings store on a full disk.
-#include "data/BoundedFileRead.h"
 #include "data/IniSettingsFile.h"
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectWizardFields.h"
-#include "data/SafeFileWrite.h"
 #include "data/TerminationCleanup.h"
+#include "files/BoundedFileRead.h"
+#include "files/SafeFileWrite.h"
 #include "tests/data/DataTestSupport.h"
 
 #include <QDir>

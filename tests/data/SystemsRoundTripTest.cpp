@@ -1,8 +1,8 @@
 // The systems export and import as a round trip through the wizard: the systems of a project
 // exported as CSV and imported into the same project in their place give the same inputs and
 // the same results, for the five-system example and for a generated project of 250 systems.
-#include "ui/clicmd/CliResultsJson.h"
-#include "ui/clicmd/CliWizardCommands.h"
+#include "cli/CliResultsJson.h"
+#include "cli/CliWizardCommands.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
 #include "ui/wizard/SystemsExchange.h"

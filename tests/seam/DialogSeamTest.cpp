@@ -1,5 +1,5 @@
-#include "ui/seam/DialogSeam.h"
-#include "ui/seam/ScriptedDialogSeam.h"
+#include "seam/DialogSeam.h"
+#include "tests/support/ScriptedDialogSeam.h"
 
 #include <gtest/gtest.h>
 

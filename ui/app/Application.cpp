@@ -8,7 +8,7 @@
 
 #include "data/ProjectDataStartup.h"
 #include "data/ProjectSession.h"
-#include "ui/seam/QtDialogSeam.h"
+#include "ui/dialogs/QtDialogSeam.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -79,7 +79,7 @@ bool TWattloreApplication::notify(QObject* receiver, QEvent* event) {
 int TWattloreApplication::Run() {
   QElapsedTimer startup;
   startup.start();
-  RouteDataMessagesToDialogs();
+  RouteProgramErrorsToDialogs();
   InitializeProjectData();
 
   TSplashScreen* splash = new TSplashScreen(arguments());

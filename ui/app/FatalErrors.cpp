@@ -1,7 +1,7 @@
 #include "ui/app/FatalErrors.h"
 
-#include "data/DataMessages.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
+#include "seam/ProgramErrors.h"
 
 #include <cstdlib>
 
@@ -21,27 +21,6 @@ void Terminate() {
   }
   std::_Exit(EXIT_FAILURE);
 }
-
-TMsgKind ToMsgKind(TDataMessageKind kind) {
-  switch (kind) {
-    case TDataMessageKind::Error:
-      return TMsgKind::Error;
-    case TDataMessageKind::Warning:
-      return TMsgKind::Warning;
-    case TDataMessageKind::Information:
-      return TMsgKind::Information;
-    case TDataMessageKind::Confirmation:
-      return TMsgKind::Confirmation;
-  }
-  return TMsgKind::Error;
-}
-
-class TDialogDataMessageSink final : public TDataMessageSink {
- public:
-  void ShowDataMessage(const QString& text, TDataMessageKind kind) override {
-    Dialogs().ShowMessage(text, ToMsgKind(kind), mbOK);
-  }
-};
 
 }  // namespace
 
@@ -69,8 +48,6 @@ TTerminator InstallTerminator(TTerminator terminator) {
   return previous;
 }
 
-void RouteDataMessagesToDialogs() {
-  static TDialogDataMessageSink sink;
-  InstallDataMessages(&sink);
+void RouteProgramErrorsToDialogs() {
   InstallProgramErrorHandler(&HandleProgramError);
 }

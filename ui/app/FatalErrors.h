@@ -1,8 +1,7 @@
 #pragma once
 // How the desktop program ends on an error nobody handled: the message
 // "Exception Error: %s; Program Aborted." and the immediate end of the program, without
-// asking to save. Also routes the data layer's messages and programming errors to the
-// dialog seam.
+// asking to save. Also routes programming errors to the dialog seam.
 
 #include <QString>
 
@@ -18,5 +17,5 @@ void HandleProgramError(const QString& text);
 using TTerminator = std::function<void()>;
 TTerminator InstallTerminator(TTerminator terminator);
 
-// Routes the data layer's user messages and programming errors to the dialogs.
-void RouteDataMessagesToDialogs();
+// Routes programming errors to the dialogs: their message, then the end of the program.
+void RouteProgramErrorsToDialogs();

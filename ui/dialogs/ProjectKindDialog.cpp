@@ -2,7 +2,7 @@
 
 #include "ui/common/Branding.h"
 
-#include "ui/seam/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QFrame>

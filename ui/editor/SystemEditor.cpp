@@ -3,14 +3,14 @@
 #include "ui/editor/LoadEfficiencyGroup.h"
 #include "ui/editor/WizardSlotEdit.h"
 
-#include "data/DataMessages.h"
 #include "data/ProjectSession.h"
 #include "data/SystemInputRanges.h"
 #include "data/SystemSlotField.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
+#include "seam/ProgramErrors.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

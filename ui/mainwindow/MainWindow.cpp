@@ -22,7 +22,7 @@
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectSession.h"
 #include "model/EnergyHelper.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -6,7 +6,7 @@
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/mainwindow/FileDialogs.h"
 
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QFileInfo>
 

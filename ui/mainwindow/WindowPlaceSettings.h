@@ -3,7 +3,7 @@
 // (value name: the window's name, text: "left,top,width,height[,maximized]").
 
 #include "data/SettingsStore.h"
-#include "ui/seam/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 class TSettingsWindowPlaceStore final : public TWindowPlaceStore {
  public:

@@ -2,9 +2,9 @@
 
 #include "ui/common/ModalForms.h"
 
-#include "data/BoundedFileRead.h"
 #include "data/ProjectSession.h"
-#include "ui/seam/DialogSeam.h"
+#include "files/BoundedFileRead.h"
+#include "seam/DialogSeam.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -9,8 +9,8 @@
 
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
-#include "ui/seam/DialogSeam.h"
-#include "ui/seam/WindowPlacement.h"
+#include "seam/DialogSeam.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

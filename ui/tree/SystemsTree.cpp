@@ -7,7 +7,7 @@
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QComboBox>
 #include <QTreeWidget>

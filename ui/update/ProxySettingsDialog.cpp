@@ -1,6 +1,6 @@
 #include "ui/update/ProxySettingsDialog.h"
 
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 #include "ui/update/UpdateNetwork.h"
 #include "ui/update/UpdateSettings.h"
 

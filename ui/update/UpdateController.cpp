@@ -1,6 +1,6 @@
 #include "ui/update/UpdateController.h"
 
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 #include "ui/update/ProxySettingsDialog.h"
 #include "ui/update/UpdateDialog.h"
 #include "ui/update/UpdateVersion.h"

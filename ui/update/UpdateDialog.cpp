@@ -1,6 +1,6 @@
 #include "ui/update/UpdateDialog.h"
 
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 #include "ui/update/UpdateInstall.h"
 #include "ui/update/UpdateVersion.h"
 

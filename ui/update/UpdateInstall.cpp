@@ -1,6 +1,6 @@
 #include "ui/update/UpdateInstall.h"
 
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectSession.h"
 #include "data/SlotTable.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QLabel>
 #include <QLineEdit>

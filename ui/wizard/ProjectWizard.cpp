@@ -5,7 +5,6 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizardReport.h"
 
-#include "data/DataMessages.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
 #include "data/SlotBinding.h"
@@ -15,9 +14,10 @@
 #include "report/energy/EnergyReportOutput.h"
 #include "report/results/GraphPanel.h"
 #include "report/results/MarkedChart.h"
+#include "seam/DialogSeam.h"
+#include "seam/ProgramErrors.h"
 #include "ui/common/ModalForms.h"
-#include "ui/seam/DialogSeam.h"
-#include "ui/seam/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QBarSeries>
 #include <QBarSet>

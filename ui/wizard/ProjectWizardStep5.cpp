@@ -7,7 +7,7 @@
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
 #include "report/energy/EnergyReportWizard.h"
-#include "ui/seam/DialogSeam.h"
+#include "seam/DialogSeam.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -5,6 +5,7 @@
 #include "ui/wizard/ProjectWizard.h"
 
 #include "data/ProjectSession.h"
+#include "data/Slot.h"
 #include "data/SlotTable.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
@@ -12,13 +13,8 @@
 #include <array>
 
 namespace {
-constexpr int SlotRate = 4;
-constexpr int SlotAlternateRate = 5;
-constexpr int SlotDemandCharge = 6;
-constexpr int SlotUtilityRebate = 7;
-constexpr int SlotDemandRebate = 13;
 // The Step 2 fields of the project, which emptying the editor must leave as they are.
-constexpr int ProjectSlots[] = {SlotRate, SlotAlternateRate, SlotDemandCharge, SlotUtilityRebate,
+constexpr int ProjectSlots[] = {SlotUtilityRate, SlotAlternateRate, SlotDemandCharge, SlotUtilityRebate,
                                 SlotDemandRebate};
 
 // The editor emptied as for a new project and stored into a free place of the project: the
@@ -43,7 +39,7 @@ void StoreNewSystemInputs(TProjectWizard& wizard, TProjectAnalysis& project, TEn
   project.SetUtility_Rebate(rebate);
   project.SetUtility_IncentiveRebateInterval(interval);
   ProjectSession().SetModified(modified);
-  newSystem.SetUtility_Rate(savedSlots[SlotRate]);
+  newSystem.SetUtility_Rate(savedSlots[SlotUtilityRate]);
   newSystem.SetAlternate_Rate(savedSlots[SlotAlternateRate]);
   newSystem.SetDemand_Charge(savedSlots[SlotDemandCharge]);
   newSystem.SetDemand_Rebate(savedSlots[SlotDemandRebate]);
@@ -57,7 +53,7 @@ TSystemImportContext SystemImportContext(TProjectWizard& wizard, TEnergySystem& 
   context.Capacity = MaxSystemCount - ProjectSession().SystemCount();
   context.PowerInKw = project != nullptr && project->Power_Kw_Selected();
   context.CurrencySymbol = ProjectSession().Settings.CurrencySymbol;
-  if (ProjectSession().SystemCount() > 0) context.ProjectRate = Slot_Value(SlotRate);
+  if (ProjectSession().SystemCount() > 0) context.ProjectRate = Slot_Value(SlotUtilityRate);
   bool ok = false;
   newSystem.Create(ok);
   if (ProjectSession().SystemCount() < MaxSystemCount && project != nullptr)
@@ -69,7 +65,7 @@ TSystemImportContext SystemImportContext(TProjectWizard& wizard, TEnergySystem& 
 int AddImportedSystems(TProjectWizard& wizard, const TSystemImport& import) {
   TProjectAnalysis* project = ProjectAnalysis();
   if (project == nullptr) return 0;
-  if (import.Rate && ProjectSession().SystemCount() == 0) Set_Slot_Value(SlotRate, true, *import.Rate);
+  if (import.Rate && ProjectSession().SystemCount() == 0) Set_Slot_Value(SlotUtilityRate, true, *import.Rate);
   int added = 0;
   for (const auto& system : import.Systems) {
     if (ProjectSession().SystemCount() >= MaxSystemCount) break;

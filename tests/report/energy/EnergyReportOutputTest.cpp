@@ -1,7 +1,7 @@
 // The output routine: its messages, the export dialog, RTF, and the e-mail dialog with a fake
 // mail composer on PATH.
 #include "data/ProjectSession.h"
-#include "data/SafeFileWrite.h"
+#include "files/SafeFileWrite.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "report/energy/EmailReport.h"
@@ -9,8 +9,8 @@
 #include "report/energy/EnergyReportOutput.h"
 #include "report/energy/MapiMail.h"
 #include "report/engine/ReportExport.h"
+#include "tests/support/ScriptedDialogSeam.h"
 #include "testsupport/FakeReportWizard.h"
-#include "ui/seam/ScriptedDialogSeam.h"
 
 #include <QDir>
 #include <QFile>

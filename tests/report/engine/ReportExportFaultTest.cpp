@@ -1,6 +1,6 @@
 // Every export format under faults: a full disk and targets that are not regular files
 // leave what was there before, and nothing beside it.
-#include "data/SafeFileWrite.h"
+#include "files/SafeFileWrite.h"
 #include "report/engine/ReportExport.h"
 #include "report/engine/ReportImageExport.h"
 #include "report/engine/ReportPicture.h"

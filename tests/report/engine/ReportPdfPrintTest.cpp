@@ -1,7 +1,7 @@
 #include "report/engine/ReportPdfExport.h"
 #include "report/engine/ReportPrint.h"
 #include "tests/report/engine/EngineTestReport.h"
-#include "ui/seam/ScriptedDialogSeam.h"
+#include "tests/support/ScriptedDialogSeam.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "report/engine/ReportPreviewWindow.h"
 #include "report/engine/ReportProgressDialog.h"
 #include "tests/report/engine/EngineTestReport.h"
-#include "ui/seam/ScriptedDialogSeam.h"
+#include "tests/support/ScriptedDialogSeam.h"
 
 #include <QAction>
 #include <QLabel>

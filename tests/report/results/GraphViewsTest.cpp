@@ -16,7 +16,7 @@
 
 #include "report/results/ResultCharts.h"
 #include "tests/report/results/ResultFixture.h"
-#include "ui/seam/ScriptedDialogSeam.h"
+#include "tests/support/ScriptedDialogSeam.h"
 
 using namespace Qt::StringLiterals;
 

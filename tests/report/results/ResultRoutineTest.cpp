@@ -9,9 +9,9 @@
 #include <QComboBox>
 #include <QValueAxis>
 
-#include "data/DataMessages.h"
 #include "report/results/ResultCharts.h"
 #include "report/results/ResultInputs.h"
+#include "seam/ProgramErrors.h"
 #include "tests/report/results/ResultFixture.h"
 
 using namespace Qt::StringLiterals;

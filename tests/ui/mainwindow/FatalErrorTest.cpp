@@ -1,9 +1,10 @@
-// An error nobody handled ends the program after its message; the data layer's messages
-// reach the person through the dialogs.
+// An error nobody handled ends the program after its message; the model's file errors and
+// the programming errors reach the person through the dialogs.
 #include "ui/app/FatalErrors.h"
 
-#include "data/DataMessages.h"
-#include "ui/seam/ScriptedDialogSeam.h"
+#include "model/EnergyHelper.h"
+#include "seam/ProgramErrors.h"
+#include "tests/support/ScriptedDialogSeam.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,9 @@ TEST(FatalErrorTest, UnhandledErrorShowsItsMessageThenEndsTheProgram) {
   EXPECT_EQ(dialogs.Messages().at(0).Buttons, mbOK);
   EXPECT_EQ(ended, 1);
 
-  RouteDataMessagesToDialogs();
-  DataMessages().ShowDataMessage(u"File Error."_s, TDataMessageKind::Warning);
+  RouteFileErrorsToDialogs();
+  RouteProgramErrorsToDialogs();
+  EXPECT_TRUE(ShowFileError(true));
   ReportProgramError(u"Default.NewPrm(): Invalid Parameter; Num = 12"_s);
   EXPECT_EQ(dialogs.MessageTexts().mid(1),
             (QStringList{u"File Error."_s, u"Default.NewPrm(): Invalid Parameter; Num = 12"_s}));

@@ -3,7 +3,7 @@
 #include "tests/ui/mainwindow/MainWindowFixture.h"
 
 #include "data/ProjectSession.h"
-#include "data/SafeFileWrite.h"
+#include "files/SafeFileWrite.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -10,7 +10,7 @@
 #include "data/ProjectDataStartup.h"
 #include "data/ProjectSession.h"
 #include "data/SettingsStore.h"
-#include "ui/seam/ScriptedDialogSeam.h"
+#include "tests/support/ScriptedDialogSeam.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,7 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     settings.write("[UPDATE]\nCHECK=0\n");
     settings.close();
-    RouteDataMessagesToDialogs();
+    RouteProgramErrorsToDialogs();
     ASSERT_TRUE(InitializeProjectData());
     m_window = std::make_unique<TMainWindow>(WizardChoice());
     m_window->FormShow();

@@ -1,8 +1,8 @@
 // The check as the main window uses it: automatic at start-up (silent), on request
 // (reported), the status panel, no network when the check is off, and the proxy.
+#include "tests/support/ScriptedDialogSeam.h"
 #include "tests/ui/update/LocalHttpServer.h"
 #include "tests/ui/update/UpdateTestSupport.h"
-#include "ui/seam/ScriptedDialogSeam.h"
 #include "ui/update/UpdateController.h"
 #include "ui/update/UpdateDialog.h"
 #include "ui/update/UpdateStatusPanel.h"

@@ -1,10 +1,10 @@
 // Downloads under faults: redirects, servers that send too much or fall silent, a disk
 // that fills up, a file of the same name. Whatever goes wrong, the download folder holds
 // afterwards exactly what it held before, and the person is told why.
+#include "tests/support/ScriptedDialogSeam.h"
 #include "tests/ui/update/DownloadRig.h"
 #include "tests/ui/update/LocalHttpServer.h"
 #include "tests/ui/update/UpdateTestSupport.h"
-#include "ui/seam/ScriptedDialogSeam.h"
 #include "ui/update/DownloadFile.h"
 
 #include <QCoreApplication>

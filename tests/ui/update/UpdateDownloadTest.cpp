@@ -1,9 +1,9 @@
 // The download from the update dialog: nothing is kept unless its SHA-256 matches, and
 // the proxy settings dialog.
+#include "tests/support/ScriptedDialogSeam.h"
 #include "tests/ui/update/DownloadRig.h"
 #include "tests/ui/update/LocalHttpServer.h"
 #include "tests/ui/update/UpdateTestSupport.h"
-#include "ui/seam/ScriptedDialogSeam.h"
 #include "ui/update/ProxySettingsDialog.h"
 #include "ui/update/UpdateController.h"
 #include "ui/update/UpdateDialog.h"

@@ -2,8 +2,8 @@
 // does, its results as JSON, and the project written again.
 #include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "ui/clicmd/CliResultsJson.h"
-#include "ui/clicmd/CliWizardCommands.h"
+#include "cli/CliResultsJson.h"
+#include "cli/CliWizardCommands.h"
 
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectSession.h"

@@ -3,10 +3,10 @@
 // overview and systems tree.
 #include "tests/ui/wizard/WizardTestSupport.h"
 
+#include "cli/CliWizardCommands.h"
 #include "report/energy/EnergyReportWizard.h"
 #include "report/results/LifeCycleChart.h"
 #include "report/results/LifeCycleTexts.h"
-#include "ui/clicmd/CliWizardCommands.h"
 #include "ui/wizard/LifeCyclePanel.h"
 #include "ui/wizard/LifeCycleVerdictMarks.h"
 

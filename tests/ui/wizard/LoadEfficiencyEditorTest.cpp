@@ -2,10 +2,10 @@
 // the overview's class names and the "Efficiency vs Load" chart.
 #include "tests/ui/wizard/WizardTestSupport.h"
 
+#include "cli/CliResultsJson.h"
+#include "cli/CliWizardCommands.h"
 #include "report/results/EfficiencyChart.h"
 #include "report/results/GraphPanel.h"
-#include "ui/clicmd/CliResultsJson.h"
-#include "ui/clicmd/CliWizardCommands.h"
 #include "ui/editor/EfficiencyClassButton.h"
 #include "ui/editor/LoadEfficiencyGroup.h"
 #include "ui/editor/SystemEditor.h"

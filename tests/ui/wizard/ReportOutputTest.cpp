@@ -3,7 +3,7 @@
 // the e-mail dialog handing the PDF to the mail program.
 #include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "ui/clicmd/CliWizardCommands.h"
+#include "cli/CliWizardCommands.h"
 
 #include "report/energy/EmailReport.h"
 #include "report/energy/EnergyReportOutput.h"

@@ -3,7 +3,7 @@
 // system of a project, so a renamed or a differently filled widget fails here.
 #include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "ui/clicmd/CliWizardCommands.h"
+#include "cli/CliWizardCommands.h"
 #include "ui/wizard/ProjectWizardReport.h"
 
 #include "data/ProjectSession.h"

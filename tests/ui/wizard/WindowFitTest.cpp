@@ -8,7 +8,6 @@
 #include "report/engine/PreparedReport.h"
 #include "report/engine/ReportPreviewWindow.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
-#include "ui/seam/WindowPlacement.h"
 #include "ui/setup/ProgramSetupDialog.h"
 #include "ui/wizard/ProjectWizard.h"
 

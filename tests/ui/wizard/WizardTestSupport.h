@@ -2,8 +2,8 @@
 // A fresh project model, stored settings and wizard per test, driven offscreen through
 // the dialog seam as a person would: typing into fields, leaving them, pressing buttons.
 
+#include "tests/support/ScriptedDialogSeam.h"
 #include "ui/editor/WizardSlotEdit.h"
-#include "ui/seam/ScriptedDialogSeam.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
 

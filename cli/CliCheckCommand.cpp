@@ -1,0 +1,23 @@
+#include "cli/CliCommands.h"
+#include "cli/CliMessages.h"
+#include "data/ProgramSettings.h"
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectFileReader.h"
+
+#include <cstdio>
+
+int RunCheckCommand(const QStringList& args) {
+  if (args.size() != 1) return CliUsageError();
+  TCliMessages messages;
+  TDialogSeam* previous = InstallDialogs(&messages);
+  bool valid = InitializeProjectData();
+  if (valid) {
+    // The stored settings are in force as at the desktop program's start.
+    ProgramSettings().Load_Opt2();
+    valid = Read_Project_File(args.constFirst(), ProjectReadCheck);
+  }
+  InstallDialogs(previous);
+  if (valid) return 0;
+  if (messages.Count() == 0) std::fputs("File rejected.\n", stderr);
+  return 1;
+}

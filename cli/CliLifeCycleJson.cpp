@@ -1,0 +1,74 @@
+#include "cli/CliLifeCycleJson.h"
+
+#include "model/EnergyGlobals.h"
+#include "model/LifeCycleEconomics.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemLifeCycle.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A number, or the contract's text for a value that is not finite.
+QJsonValue Number(double value) {
+  if (std::isnan(value)) return u"NaN"_s;
+  if (std::isinf(value)) return value > 0 ? u"Infinity"_s : u"-Infinity"_s;
+  return value;
+}
+
+// null where the figure does not apply ("n/a", "> N years").
+QJsonValue Optional(const std::optional<double>& value) {
+  return value ? Number(*value) : QJsonValue();
+}
+
+QJsonArray Numbers(const std::vector<double>& values) {
+  QJsonArray array;
+  for (const double value : values) array.append(Number(value));
+  return array;
+}
+
+QJsonObject Figures(const LifeCycleFigures& figures) {
+  return QJsonObject{
+      {u"cashFlows"_s, Numbers(figures.cashFlows)},
+      {u"cumulativeDiscountedCashFlows"_s, Numbers(figures.cumulativeDiscounted)},
+      {u"netPresentValue"_s, Number(figures.netPresentValue)},
+      {u"internalRateOfReturnPercent"_s,
+       figures.internalRateOfReturn ? Number(*figures.internalRateOfReturn * 100) : QJsonValue()},
+      {u"discountedPaybackYears"_s, Optional(figures.discountedPaybackYears)},
+      {u"savingsToInvestmentRatio"_s, Optional(figures.savingsToInvestmentRatio)},
+      {u"lifeCycleCostKeep"_s, Number(figures.lifeCycleCostKeep)},
+      {u"lifeCycleCostReplace"_s, Number(figures.lifeCycleCostReplace)},
+  };
+}
+
+}  // namespace
+
+QJsonObject SystemLifeCycleJson(int systemIndex, const LifeCycleInputs& inputs) {
+  const TSystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(systemIndex);
+  if (!system) return {};
+  const SystemLifeCycle life = systemLifeCycle(*system, inputs);
+  QJsonObject result = Figures(life.figures);
+  result.insert(u"verdict"_s, QString::fromStdString(lifeCycleVerdictText(life.verdict.verdict)));
+  result.insert(u"replaceNowPaybackYears"_s, Number(life.verdict.replaceNowPaybackYears));
+  result.insert(u"replaceAtFailurePaybackYears"_s, Number(life.verdict.replaceAtFailurePaybackYears));
+  return result;
+}
+
+QJsonObject ProjectLifeCycleJson(const LifeCycleInputs& inputs) {
+  const ProjectLifeCycle life = projectLifeCycle(*ProjectAnalysis(), inputs);
+  QJsonObject result = Figures(life.figures);
+  const LifeCycleInputs used = inputs.clamped();
+  result.insert(u"periodYears"_s, used.periodYears);
+  result.insert(u"discountPercent"_s, used.discountPercent);
+  result.insert(u"escalationPercent"_s, used.escalationPercent);
+  result.insert(u"thresholdYears"_s, used.thresholdYears);
+  result.insert(u"verdictCounts"_s, QJsonObject{{u"Replace now"_s, life.replaceNowCount},
+                                                {u"Replace at failure"_s, life.replaceAtFailureCount},
+                                                {u"Rewind at failure"_s, life.rewindAtFailureCount}});
+  return result;
+}

@@ -1,0 +1,57 @@
+#include "cli/CliWizardCommands.h"
+
+#include "cli/CliCommands.h"
+#include "cli/CliMessages.h"
+
+#include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizard.h"
+
+#include "data/ProgramSettings.h"
+#include "data/ProjectFileReader.h"
+#include "data/ProjectSession.h"
+#include "seam/ProgramErrors.h"
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int CliSetupError(const QString& fileName) {
+  PrintCliError(fileName, u"The program's data cannot be set up."_s);
+  return 1;
+}
+
+bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName) {
+  TCliMessages messages(fileName);
+  TDialogSeam* previous = InstallDialogs(&messages);
+  ProgramSettings().Load_Opt2();
+  bool ok = Read_Project_File(fileName, ProjectReadCheck);
+  if (ok) {
+    ProjectSession().ProjectSettingsInForce = true;
+    ok = Read_Project_File(fileName, ProjectReadLoad);
+    if (!ok) ProgramSettings().Load_Opt2();
+  }
+  InstallDialogs(previous);
+  if (!ok) {
+    // A file the reader refuses without a message of its own (too many systems, a
+    // missing section) still gets a line.
+    if (messages.Count() == 0) PrintCliError(fileName, u"File rejected."_s);
+    return false;
+  }
+  ProjectSession().SetModified(false);
+  ProjectSession().SetFileName(fileName);
+  ProjectSession().SetActive(true);
+  ProjectSession().ResumingProject = true;
+  wizard.LoadCustomerInfoToForm();
+  if (ProjectSession().Customer.Project_Type == 1) {
+    ProjectSession().SetSystemCount(std::min(ProjectSession().SystemCount(), MaxSystemCount));
+  } else {
+    wizard.Transfer_Record_To_System(1);
+    ProjectSession().SetSystemCount(std::min(ProjectSession().SystemCount(), 1));
+  }
+  wizard.Update_System_Counter();
+  // The wizard's showing without a window: fields from the slots, the systems tree.
+  wizard.Set_Fields(iemSlotToEdit);
+  wizard.SystemsTree().BuildSystemsTree();
+  wizard.PrepareCalculation();
+  return true;
+}

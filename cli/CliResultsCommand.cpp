@@ -1,0 +1,94 @@
+#include "cli/CliResultsJson.h"
+#include "cli/CliWizardCommands.h"
+
+#include "cli/CliCommands.h"
+#include "ui/wizard/ProjectWizard.h"
+
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectLifeCycleInputs.h"
+#include "data/ProjectSession.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The file and the life-cycle inputs that replace the project's for a what-if.
+struct TResultsArguments {
+  QString file;
+  std::optional<int> period;
+  std::optional<double> discount;
+  std::optional<double> escalation;
+};
+
+std::optional<double> NumberIn(const QString& text, double minimum, double maximum) {
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  if (!ok || !std::isfinite(value) || value < minimum || value > maximum) return std::nullopt;
+  return value;
+}
+
+std::optional<TResultsArguments> ParseResultsArguments(const QStringList& args) {
+  using L = LifeCycleInputs;
+  TResultsArguments parsed;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args.at(i);
+    if (!arg.startsWith(u"--"_s)) {
+      if (!parsed.file.isEmpty()) return std::nullopt;
+      parsed.file = arg;
+      continue;
+    }
+    if (i + 1 >= args.size()) return std::nullopt;
+    const QString& value = args.at(++i);
+    if (arg == u"--period"_s) {
+      bool ok = false;
+      const int years = value.toInt(&ok);
+      if (!ok || years < L::MinimumPeriodYears || years > L::MaximumPeriodYears) return std::nullopt;
+      parsed.period = years;
+    } else if (arg == u"--discount"_s) {
+      if (!(parsed.discount = NumberIn(value, L::MinimumDiscountPercent, L::MaximumDiscountPercent)))
+        return std::nullopt;
+    } else if (arg == u"--escalation"_s) {
+      if (!(parsed.escalation = NumberIn(value, L::MinimumEscalationPercent, L::MaximumEscalationPercent)))
+        return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (parsed.file.isEmpty()) return std::nullopt;
+  return parsed;
+}
+
+}  // namespace
+
+int RunResultsCommand(const QStringList& args) {
+  const std::optional<TResultsArguments> parsed = ParseResultsArguments(args);
+  if (!parsed) return CliUsageError();
+  if (!InitializeProjectData()) return CliSetupError(parsed->file);
+  TProjectWizard wizard;
+  if (!OpenProjectIntoWizard(wizard, parsed->file)) return 1;
+  LifeCycleInputs& lifeCycle = ProjectLifeCycleInputs();
+  if (parsed->period) lifeCycle.periodYears = *parsed->period;
+  if (parsed->discount) lifeCycle.discountPercent = *parsed->discount;
+  if (parsed->escalation) lifeCycle.escalationPercent = *parsed->escalation;
+  QJsonObject project = ProjectResultsJson(wizard);
+  QJsonArray systems;
+  for (int i = 1; i <= ProjectSession().SystemCount(); ++i) systems.append(SystemResultsJson(wizard, i));
+  const QJsonObject document{{u"file"_s, parsed->file}, {u"project"_s, project}, {u"systems"_s, systems}};
+  const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
+  // A full disk or a closed pipe behind stdout is a failure too, not a silent success.
+  if (std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
+          std::size_t(text.size()) &&
+      std::fflush(stdout) == 0)
+    return 0;
+  PrintCliError(u"stdout"_s, QString::fromLocal8Bit(std::strerror(errno)));
+  return 1;
+}

@@ -1,0 +1,314 @@
+#include "cli/CliResultsJson.h"
+
+#include "report/results/ResultSlots.h"
+#include "ui/tree/SystemsTree.h"
+#include "ui/wizard/ProjectWizard.h"
+
+#include "cli/CliLifeCycleJson.h"
+#include "data/ProjectLifeCycleInputs.h"
+#include "data/ProjectSession.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+
+#include <QJsonArray>
+#include <QLabel>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using TSystem = TSystemAnalysis;
+using TProject = TProjectAnalysis;
+
+// A number, or the contract's text for a value that is not finite.
+QJsonValue Number(double value) {
+  if (std::isnan(value)) return u"NaN"_s;
+  if (std::isinf(value)) return value > 0 ? u"Infinity"_s : u"-Infinity"_s;
+  return value;
+}
+
+template <typename Read>
+QJsonArray PerAlternative(Read read) {
+  QJsonArray values;
+  for (int alternative = FlowControlLow; alternative <= FlowControlHigh; ++alternative)
+    values.append(Number(read(alternative)));
+  return values;
+}
+
+template <typename Read>
+QJsonArray PerAlternativeAndIndex(Read read, int count) {
+  QJsonArray rows;
+  for (int alternative = FlowControlLow; alternative <= FlowControlHigh; ++alternative) {
+    QJsonArray row;
+    for (int i = 1; i <= count; ++i) row.append(Number(read(alternative, i)));
+    rows.append(row);
+  }
+  return rows;
+}
+
+#define VORN_PROJECT_ALTERNATIVE(Name)                                                                  \
+  {                                                                                                     \
+    u"" #Name ""_s, [](const TProject& p) { return PerAlternative([&p](int a) { return p.Name(a); }); } \
+  }
+#define VORN_PROJECT_COLUMN(Name)                                                                   \
+  {                                                                                                 \
+    u"" #Name ""_s, [](const TProject& p) {                                                         \
+      return PerAlternativeAndIndex([&p](int a, int c) { return p.Name(a, c); }, PaybackYearCount); \
+    }                                                                                               \
+  }
+
+QJsonObject ProjectTotals(const TProject& project) {
+  const std::vector<std::pair<QString, QJsonArray (*)(const TProject&)>> totals{
+      VORN_PROJECT_ALTERNATIVE(FlowControl_Co2WeightPerYearTotal),
+      VORN_PROJECT_ALTERNATIVE(FlowControl_OperatingPowerPerYearTotal),
+      VORN_PROJECT_ALTERNATIVE(FlowControl_PaybackTime),
+      VORN_PROJECT_ALTERNATIVE(FlowControl_SavedCo2WeightPerYearTotal),
+      VORN_PROJECT_ALTERNATIVE(FlowControl_SavedCostPerYearTotal),
+      VORN_PROJECT_ALTERNATIVE(FlowControl_SavedOperatingCostPerYearTotal),
+      VORN_PROJECT_ALTERNATIVE(FlowControl_SavedOperatingPowerPerYearTotal),
+      VORN_PROJECT_COLUMN(PaybackPerYear_CumulativePaybackTotal),
+      VORN_PROJECT_COLUMN(PaybackPerYear_EquipmentCostTotal),
+      VORN_PROJECT_COLUMN(PaybackPerYear_ExpensesTotal),
+      VORN_PROJECT_COLUMN(PaybackPerYear_InstallationCostTotal),
+      VORN_PROJECT_COLUMN(PaybackPerYear_PaybackTotal),
+      VORN_PROJECT_COLUMN(PaybackPerYear_SavedCostTotal),
+      VORN_PROJECT_COLUMN(PaybackPerYear_SavedOperatingCostTotal),
+      VORN_PROJECT_COLUMN(PaybackPerYear_SavedUtilityDemandChargeTotal),
+      VORN_PROJECT_COLUMN(PaybackPerYear_UtilityIncentiveTotal),
+      VORN_PROJECT_COLUMN(PaybackPerYear_UtilityRebateTotal),
+  };
+  QJsonObject result;
+  for (const auto& [name, read] : totals) result.insert(name, read(project));
+  return result;
+}
+
+#define VORN_INPUT(Name)                                                          \
+  {                                                                               \
+    u"" #Name ""_s, [](const TSystem& s) { return QJsonValue(Number(s.Name())); } \
+  }
+#define VORN_TEXT_INPUT(Name)                                                                     \
+  {                                                                                               \
+    u"" #Name ""_s, [](const TSystem& s) { return QJsonValue(QString::fromStdString(s.Name())); } \
+  }
+#define VORN_FLAG_INPUT(Name)                                             \
+  {                                                                       \
+    u"" #Name ""_s, [](const TSystem& s) { return QJsonValue(s.Name()); } \
+  }
+#define VORN_POINT_INPUT(Name, Convert)                                                          \
+  {                                                                                              \
+    u"" #Name ""_s, [](const TSystem& s) {                                                       \
+      QJsonArray points;                                                                         \
+      for (int p = FlowPercentLow; p <= FlowPercentHigh; ++p) points.append(Convert(s.Name(p))); \
+      return QJsonValue(points);                                                                 \
+    }                                                                                            \
+  }
+
+// The four measured efficiencies at 25, 50, 75 and 100 % load.
+#define VORN_EFFICIENCY_POINTS(Name)                                   \
+  {                                                                    \
+    u"" #Name ""_s, [](const TSystem& s) {                             \
+      QJsonArray points;                                               \
+      for (const float point : s.Name()) points.append(Number(point)); \
+      return QJsonValue(points);                                       \
+    }                                                                  \
+  }
+
+QJsonValue PointNumber(double value) {
+  return Number(value);
+}
+QJsonValue PointText(const std::string& value) {
+  return QString::fromStdString(value);
+}
+QJsonValue PointFlag(bool value) {
+  return value;
+}
+
+QJsonObject SystemInputs(const TSystem& system) {
+  const std::vector<std::pair<QString, QJsonValue (*)(const TSystem&)>> inputs{
+      VORN_INPUT(Alternate_Rate),
+      VORN_TEXT_INPUT(Application_Description),
+      VORN_INPUT(Application_Type),
+      VORN_FLAG_INPUT(AutoSearchChanged),
+      VORN_FLAG_INPUT(AutoSearchDrive),
+      VORN_INPUT(Bypass_Required),
+      VORN_TEXT_INPUT(Catalog_Number),
+      VORN_INPUT(Days_PerWeek),
+      VORN_INPUT(Demand_Charge),
+      VORN_INPUT(Demand_Rebate),
+      VORN_INPUT(Drive_MotorEfficiency),
+      VORN_INPUT(Drive_Sell_Price),
+      VORN_INPUT(Fla),
+      VORN_INPUT(Flow_Control),
+      VORN_FLAG_INPUT(Flow_IsAcrossTheLine),
+      VORN_INPUT(Head),
+      VORN_INPUT(Hours_PerDay),
+      VORN_INPUT(Hours_PerYear),
+      VORN_INPUT(HoursSelect),
+      VORN_INPUT(Installation_Cost),
+      VORN_INPUT(Kw_Kva),
+      VORN_INPUT(Motor_EfficiencyLostPerRewind),
+      VORN_INPUT(Motor_NumberOfTimesRewound),
+      VORN_INPUT(Motor_Price),
+      VORN_INPUT(Motor_Rpm),
+      VORN_INPUT(Mtr_Eff),
+      VORN_INPUT(Mtr_Hp),
+      VORN_INPUT(Mtr_Kw),
+      VORN_INPUT(Motor_Power),
+      VORN_INPUT(Systems),
+      VORN_INPUT(Utility_MotorPowerRebate),
+      VORN_INPUT(Utility_MotorPowerRebateInterval),
+      VORN_INPUT(Utility_MotorPowerRebatePer),
+      VORN_TEXT_INPUT(Utility_Name),
+      VORN_INPUT(Utility_Rate),
+      VORN_INPUT(Voltage),
+      VORN_INPUT(Weeks_PerYear),
+      VORN_POINT_INPUT(Flow_Percent, PointNumber),
+      VORN_POINT_INPUT(Flow_Time, PointNumber),
+      VORN_POINT_INPUT(Flow_PercentLabel, PointText),
+      VORN_POINT_INPUT(Flow_IsPeak, PointFlag),
+      VORN_INPUT(Motor_LoadPercent),
+      VORN_INPUT(Motor_EfficiencyBasis),
+      VORN_EFFICIENCY_POINTS(Motor_EfficiencyPoints),
+      VORN_INPUT(Drive_MotorEfficiencyBasis),
+      VORN_EFFICIENCY_POINTS(Drive_MotorEfficiencyPoints),
+      VORN_INPUT(Motor_ConstantLossShare),
+  };
+  QJsonObject result;
+  for (const auto& [name, read] : inputs) result.insert(name, read(system));
+  return result;
+}
+
+#define VORN_SCALAR(Name)                                                         \
+  {                                                                               \
+    u"" #Name ""_s, [](const TSystem& s) { return QJsonValue(Number(s.Name())); } \
+  }
+#define VORN_ALTERNATIVE(Name)                                                                         \
+  {                                                                                                    \
+    u"" #Name ""_s,                                                                                    \
+        [](const TSystem& s) { return QJsonValue(PerAlternative([&s](int a) { return s.Name(a); })); } \
+  }
+#define VORN_POINT(Name)                                                                          \
+  {                                                                                               \
+    u"" #Name ""_s, [](const TSystem& s) {                                                        \
+      return QJsonValue(                                                                          \
+          PerAlternativeAndIndex([&s](int a, int p) { return s.Name(a, p); }, FlowPercentCount)); \
+    }                                                                                             \
+  }
+#define VORN_COLUMN(Name)                                                                         \
+  {                                                                                               \
+    u"" #Name ""_s, [](const TSystem& s) {                                                        \
+      return QJsonValue(                                                                          \
+          PerAlternativeAndIndex([&s](int a, int c) { return s.Name(a, c); }, PaybackYearCount)); \
+    }                                                                                             \
+  }
+
+QJsonObject SystemValues(const TSystem& system) {
+  const std::vector<std::pair<QString, QJsonValue (*)(const TSystem&)>> values{
+      VORN_SCALAR(OperatingTimePerYear),
+      VORN_SCALAR(EquipmentCost),
+      VORN_SCALAR(InstallationCost),
+      VORN_SCALAR(UtilityMotorPowerRebate),
+      VORN_SCALAR(Co2WeightPerPower),
+      VORN_ALTERNATIVE(FlowControl_Co2WeightPerYear),
+      VORN_ALTERNATIVE(FlowControl_EarnedUtilityDemandChargeRebate),
+      VORN_ALTERNATIVE(FlowControl_OperatingCostPerYear),
+      VORN_ALTERNATIVE(FlowControl_OperatingPowerPerYear),
+      VORN_ALTERNATIVE(FlowControl_PaybackTime),
+      VORN_ALTERNATIVE(FlowControl_SavedCo2WeightPerYear),
+      VORN_ALTERNATIVE(FlowControl_SavedCostPerYear),
+      VORN_ALTERNATIVE(FlowControl_SavedOperatingCostPerYear),
+      VORN_ALTERNATIVE(FlowControl_SavedOperatingPowerPerYear),
+      VORN_ALTERNATIVE(FlowControl_SavedPowerRequiredMinimum),
+      VORN_ALTERNATIVE(FlowControl_SavedUtilityDemandChargePerYear),
+      VORN_POINT(FlowPercent_Co2WeightPerYear),
+      VORN_POINT(FlowPercent_FlowPercent),
+      VORN_POINT(FlowPercent_FlowTime),
+      VORN_POINT(FlowPercent_OperatingCostPerHour),
+      VORN_POINT(FlowPercent_OperatingCostPerYear),
+      VORN_POINT(FlowPercent_OperatingPowerPerYear),
+      VORN_POINT(FlowPercent_OperatingPowerRequired),
+      VORN_POINT(FlowPercent_OperatingTimePerYear),
+      VORN_POINT(FlowPercent_SavedOperatingPowerPerYear),
+      VORN_POINT(FlowPercent_ShaftPower),
+      VORN_POINT(FlowPercent_LoadPercent),
+      VORN_POINT(FlowPercent_MotorEfficiency),
+      VORN_COLUMN(PaybackPerYear_CumulativePayback),
+      VORN_COLUMN(PaybackPerYear_EquipmentCost),
+      VORN_COLUMN(PaybackPerYear_Expenses),
+      VORN_COLUMN(PaybackPerYear_InstallationCost),
+      VORN_COLUMN(PaybackPerYear_Payback),
+      VORN_COLUMN(PaybackPerYear_SavedCost),
+      VORN_COLUMN(PaybackPerYear_SavedOperatingCost),
+      VORN_COLUMN(PaybackPerYear_SavedUtilityDemandCharge),
+      VORN_COLUMN(PaybackPerYear_Savings),
+      VORN_COLUMN(PaybackPerYear_UtilityRebate),
+  };
+  QJsonObject result;
+  for (const auto& [name, read] : values) result.insert(name, read(system));
+  return result;
+}
+
+QString ColourWord(const QLabel* label) {
+  return label->palette().color(QPalette::WindowText) == QColor(Qt::red) ? u"red"_s : u"blue"_s;
+}
+
+QJsonObject ResultLabels(TProjectWizard& wizard) {
+  QJsonObject labels;
+  for (int slot = 2; slot < ResultSlotCount; ++slot) {
+    const QStringList names = ResultSlotLabelNames(slot);
+    if (names.isEmpty()) continue;
+    const auto* label = wizard.findChild<QLabel*>(names.constFirst());
+    if (label == nullptr) continue;
+    labels.insert(names.constFirst(), label->text());
+    if (slot == 20 || slot == 21) labels.insert(names.constFirst() + u".color"_s, ColourWord(label));
+  }
+  return labels;
+}
+
+}  // namespace
+
+QJsonObject ProjectResultsJson(TProjectWizard& wizard) {
+  const TProject& project = *ProjectAnalysis();
+  wizard.RebuildSystemOrder();
+  QJsonArray order;
+  for (int i = 0; i < ProjectSession().SystemCount() && i < ProjectSession().SystemOrder.size(); ++i)
+    order.append(ProjectSession().SystemOrder.at(i));
+  QJsonObject result{
+      {u"name"_s, wizard.ProjectName()},
+      {u"projectType"_s, ProjectSession().Customer.Project_Type},
+      {u"systemCount"_s, ProjectSession().SystemCount()},
+      {u"powerKwSelected"_s, project.Power_Kw_Selected()},
+      {u"currencyMode"_s, ProjectSession().Settings.CurrencyMode},
+      {u"currencySymbol"_s, ProjectSession().Settings.CurrencySymbol},
+      {u"metricUnits"_s, ProjectSession().Settings.MetricUnits},
+      {u"co2Source"_s, project.Carbon_Foot_Print_Selection()},
+      {u"Cfp_Lbs"_s, Number(project.Cfp_Lbs())},
+      {u"Cfp_Lbs1"_s, Number(project.Cfp_Lbs1())},
+      {u"Cfp_Lbs2"_s, Number(project.Cfp_Lbs2())},
+      {u"Cfp_Lbs3"_s, Number(project.Cfp_Lbs3())},
+      {u"compatibilityMode"_s, static_cast<int>(project.CompatibilityMode())},
+      {u"L3s"_s, project.CumulativePayback()},
+      {u"Kva_Conversion"_s, Number(project.Kva_Conversion())},
+      {u"Utility_Rebate"_s, Number(project.Utility_Rebate())},
+      {u"Utility_IncentiveRebateInterval"_s, project.Utility_IncentiveRebateInterval()},
+      {u"systemOrder"_s, order},
+  };
+  result.insert(u"totals"_s, ProjectTotals(project));
+  result.insert(u"lifeCycle"_s, ProjectLifeCycleJson(ProjectLifeCycleInputs()));
+  return result;
+}
+
+QJsonObject SystemResultsJson(TProjectWizard& wizard, int systemIndex) {
+  wizard.Calculate_Single_System(systemIndex, 0);
+  const TSystem& system = *ProjectAnalysis()->SystemAnalysis(systemIndex);
+  return QJsonObject{
+      {u"index"_s, systemIndex},
+      {u"title"_s, TSystemsTree::GetSystemTitle(systemIndex)},
+      {u"inputs"_s, SystemInputs(system)},
+      {u"values"_s, SystemValues(system)},
+      {u"labels"_s, ResultLabels(wizard)},
+      {u"lifeCycle"_s, SystemLifeCycleJson(systemIndex, ProjectLifeCycleInputs())},
+  };
+}

@@ -1,0 +1,20 @@
+#include "cli/CliWizardCommands.h"
+
+#include "cli/CliCommands.h"
+#include "ui/wizard/ProjectWizard.h"
+
+#include "data/ProjectDataStartup.h"
+#include "data/ProjectFileWriter.h"
+
+#include <cstdio>
+
+int RunSaveCommand(const QStringList& args) {
+  if (args.size() != 2) return CliUsageError();
+  if (!InitializeProjectData()) return CliSetupError(args.at(0));
+  TProjectWizard wizard;
+  if (!OpenProjectIntoWizard(wizard, args.at(0))) return 1;
+  QString error;
+  if (Write_Project_File(args.at(1), wizard, &error)) return 0;
+  std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+  return 1;
+}

@@ -1,0 +1,56 @@
+#include "seam/DialogSeam.h"
+
+#include "model/EnergyHelper.h"
+
+namespace {
+
+class TQuietDialogSeam final : public TDialogSeam {
+ public:
+  TMsgResult ShowMessage(const QString&, TMsgKind, TMsgButtons, const QString&) override {
+    return TMsgResult::mrNone;
+  }
+  TFileDialogAnswer GetOpenFileName(const TFileDialogRequest&) override { return {}; }
+  TFileDialogAnswer GetSaveFileName(const TFileDialogRequest&) override { return {}; }
+  bool ExecPrintDialog(QPrinter&) override { return false; }
+  void Beep() override {}
+};
+
+TQuietDialogSeam g_quietSeam;
+TDialogSeam* g_seam = &g_quietSeam;
+
+}  // namespace
+
+TDialogSeam& Dialogs() {
+  return *g_seam;
+}
+
+TDialogSeam* InstallDialogs(TDialogSeam* seam) {
+  TDialogSeam* previous = g_seam == &g_quietSeam ? nullptr : g_seam;
+  g_seam = seam ? seam : &g_quietSeam;
+  return previous;
+}
+
+QString ToQtFileFilter(const QString& filter) {
+  if (!filter.contains(u'|')) return filter;
+  const QStringList parts = filter.split(u'|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& description = parts.at(i);
+    QString patterns = parts.at(i + 1);
+    // The program's descriptions mostly name their patterns already ("Adobe PDF Files
+    // (*.pdf)"); the dialog then shows them once.
+    const bool named = description.endsWith(u'(' + patterns + u')');
+    patterns.replace(u';', u' ');
+    if (named)
+      entries << description.left(description.size() - parts.at(i + 1).size() - 2) + u'(' + patterns + u')';
+    else
+      entries << description + u" (" + patterns + u')';
+  }
+  return entries.join(u";;");
+}
+
+void RouteFileErrorsToDialogs() {
+  SetFileErrorHandler([](const std::string& text) {
+    Dialogs().ShowMessage(QString::fromStdString(text), TMsgKind::Warning, mbOK);
+  });
+}
