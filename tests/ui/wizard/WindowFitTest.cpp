@@ -10,6 +10,7 @@
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/setup/ProgramSetupDialog.h"
 #include "ui/wizard/ProjectWizard.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
