@@ -23,5 +23,5 @@ int RunReportCommand(const QStringList& args) {
   if (!InitializeProjectData()) return CliSetupError(args.constFirst());
   TProjectWizard wizard;
   if (!OpenProjectIntoWizard(wizard, args.constFirst())) return 1;
-  return RunReportCli(wizard.ReportWizard(), options, ProgramSettings().Regist);
+  return RunReportCli(wizard.ReportWizard(), options, ProgramSettings().Store);
 }

@@ -136,7 +136,7 @@ bool GetEfficiencySettings(TVarg5EfficiencyType type, TMultEfficiencySettings& s
 }
 
 TProgramSettings::TProgramSettings() {
-  Regist.SetPath(QString::fromUtf16(SetupRegistryPath));
+  Store.SetPath(QString::fromUtf16(SetupRegistryPath));
   for (const TFactor& factor : kFactors) m_fields[QString::fromUtf16(factor.FieldName)];
   for (const TVarg5EfficiencyType type : kCurveTypes)
     for (int point = 1; point <= 10; ++point) m_fields[CurveFieldName(type, point)];
@@ -168,11 +168,11 @@ TSlotEditForm::TFindResult TProgramSettings::FindSlotEdit(const QString& name, T
 double TProgramSettings::ReadStoredNumber(const QString& section, const QString& name, int slot) {
   const QString defaultText = InvariantText(Slot_Default_Text(slot));
   const double defaultValue = TextToReal(defaultText.toStdString(), NumberTextInvariant, 0.0);
-  if (!Regist.ValueExists(section, name)) return defaultValue;
-  const double value = TextToReal(Regist.ReadString(section, name, defaultText).toStdString(),
+  if (!Store.ValueExists(section, name)) return defaultValue;
+  const double value = TextToReal(Store.ReadString(section, name, defaultText).toStdString(),
                                   NumberTextInvariant, std::numeric_limits<double>::quiet_NaN());
   if (std::isnan(value) || value == -1) {
-    Regist.WriteString(section, name, defaultText);
+    Store.WriteString(section, name, defaultText);
     return defaultValue;
   }
   return value;
@@ -180,14 +180,14 @@ double TProgramSettings::ReadStoredNumber(const QString& section, const QString&
 
 void TProgramSettings::StoreNumberText(const QString& section, const QString& name,
                                        const QString& fieldText) {
-  Regist.WriteString(section, name, InvariantText(fieldText));
+  Store.WriteString(section, name, InvariantText(fieldText));
 }
 
 void TProgramSettings::LoadPreferences() {
-  WelcomeMessageCheck = Regist.ReadBoolean(kProgram, u"L1"_s, true);
-  IntroScreenCheck = Regist.ReadBoolean(kProgram, u"L2"_s, true);
-  PaybackCumulativeCheck = Regist.ReadBoolean(kProgram, u"L3"_s, true);
-  AutoPowerUnitCheck = Regist.ReadBoolean(kProgram, u"L4"_s, false);
+  WelcomeMessageCheck = Store.ReadBoolean(kProgram, u"L1"_s, true);
+  IntroScreenCheck = Store.ReadBoolean(kProgram, u"L2"_s, true);
+  PaybackCumulativeCheck = Store.ReadBoolean(kProgram, u"L3"_s, true);
+  AutoPowerUnitCheck = Store.ReadBoolean(kProgram, u"L4"_s, false);
   ProjectSession().Settings.WelcomeMessage = WelcomeMessageCheck;
   ProjectSession().Settings.IntroScreenShown = IntroScreenCheck;
   if (ProjectAnalysis()) ProjectAnalysis()->SetCumulativePayback(PaybackCumulativeCheck);
@@ -195,9 +195,9 @@ void TProgramSettings::LoadPreferences() {
 }
 
 void TProgramSettings::LoadReport() {
-  PreparedByText = Regist.ReadString(kUser, u"PREP"_s, {});
-  CompanyInfoText = Regist.ReadString(kUser, u"CPINFO"_s, {});
-  ProjectSession().Settings.LogoFileName = Regist.ReadString(kCustomRep, u"LOGOFN"_s, {});
+  PreparedByText = Store.ReadString(kUser, u"PREP"_s, {});
+  CompanyInfoText = Store.ReadString(kUser, u"CPINFO"_s, {});
+  ProjectSession().Settings.LogoFileName = Store.ReadString(kCustomRep, u"LOGOFN"_s, {});
   LogoFileNameText = ProjectSession().Settings.LogoFileName;
 }
 
@@ -208,18 +208,18 @@ void TProgramSettings::LoadCo2() {
     Set_Slot_Value(factor.Slot, false, static_cast<float>(value));
     FactorField(factor.Slot)->SetText(Format_Slot_Value(factor.Slot, false, value));
   }
-  std::int32_t source = Regist.ReadInteger(kCarbon, u"CFP"_s, 0);
+  std::int32_t source = Store.ReadInteger(kCarbon, u"CFP"_s, 0);
   if (source < 0 || source > 3) source = 0;
   Co2SourceChoice = source;
   if (ProjectAnalysis()) ProjectAnalysis()->SetCarbon_Foot_Print_Selection(source);
-  ProjectSession().Settings.CfpTitle = Regist.ReadString(kCarbon, u"CFPDES"_s, {});
+  ProjectSession().Settings.CfpTitle = Store.ReadString(kCarbon, u"CFPDES"_s, {});
   CfpTitleText = ProjectSession().Settings.CfpTitle;
 }
 
 void TProgramSettings::LoadCurrency() {
-  ProjectSession().Settings.CustomCurrency = Regist.ReadString(kProgram, u"CC"_s, u"-"_s);
+  ProjectSession().Settings.CustomCurrency = Store.ReadString(kProgram, u"CC"_s, u"-"_s);
   CustomCurrencyText = ProjectSession().Settings.CustomCurrency;
-  std::int32_t mode = Regist.ReadInteger(kProgram, u"CS"_s, 1);
+  std::int32_t mode = Store.ReadInteger(kProgram, u"CS"_s, 1);
   if (mode < 0 || mode > 3) mode = 1;
   ProjectSession().Settings.CurrencyMode = mode;
   CurrencyChoice = mode;
@@ -254,25 +254,25 @@ void TProgramSettings::LoadEfficiency() {
     }
     PutCurveIntoForce(curve, values);
   }
-  ProjectSession().Settings.Custom1Selected = Custom1Check = Regist.ReadBoolean(kEff, u"CUSTOM1"_s, false);
-  ProjectSession().Settings.Custom2Selected = Custom2Check = Regist.ReadBoolean(kEff, u"CUSTOM2"_s, false);
-  ProjectSession().Settings.DamperSelected = DamperCheck = Regist.ReadBoolean(kEff, u"DAMPER"_s, true);
+  ProjectSession().Settings.Custom1Selected = Custom1Check = Store.ReadBoolean(kEff, u"CUSTOM1"_s, false);
+  ProjectSession().Settings.Custom2Selected = Custom2Check = Store.ReadBoolean(kEff, u"CUSTOM2"_s, false);
+  ProjectSession().Settings.DamperSelected = DamperCheck = Store.ReadBoolean(kEff, u"DAMPER"_s, true);
   ProjectSession().Settings.InletVaneSelected = InletVaneCheck =
-      Regist.ReadBoolean(kEff, u"INLETVANE"_s, true);
-  ProjectSession().Settings.ValveSelected = ValveCheck = Regist.ReadBoolean(kEff, u"VALVE"_s, true);
+      Store.ReadBoolean(kEff, u"INLETVANE"_s, true);
+  ProjectSession().Settings.ValveSelected = ValveCheck = Store.ReadBoolean(kEff, u"VALVE"_s, true);
   ProjectSession().Settings.Custom1Title = Custom1TitleText =
-      Regist.ReadString(kEff, u"CUSTOM1TITLE"_s, u"Custom 1"_s);
+      Store.ReadString(kEff, u"CUSTOM1TITLE"_s, u"Custom 1"_s);
   ProjectSession().Settings.Custom2Title = Custom2TitleText =
-      Regist.ReadString(kEff, u"CUSTOM2TITLE"_s, u"Custom 2"_s);
+      Store.ReadString(kEff, u"CUSTOM2TITLE"_s, u"Custom 2"_s);
 }
 
 void TProgramSettings::LoadPower() {
-  PowerKwChecked = Regist.ReadBoolean(kProgram, u"PS"_s, false);
+  PowerKwChecked = Store.ReadBoolean(kProgram, u"PS"_s, false);
   if (ProjectAnalysis()) ProjectAnalysis()->SetPower_Kw_Selected(PowerKwChecked);
 }
 
 void TProgramSettings::LoadUnits() {
-  MetricChecked = Regist.ReadBoolean(kProgram, u"DS"_s, false);
+  MetricChecked = Store.ReadBoolean(kProgram, u"DS"_s, false);
   ProjectSession().Settings.MetricUnits = MetricChecked;
   // Setting the units from the store converts nothing: the stored factors are in the
   // unit that was displayed when they were saved.
@@ -281,8 +281,8 @@ void TProgramSettings::LoadUnits() {
 }
 
 void TProgramSettings::Load_Opt() {
-  Regist.Open();
-  Regist.BeginUpdate();
+  Store.Open();
+  Store.BeginUpdate();
   LoadPreferences();
   LoadReport();
   if (!ProjectSession().ProjectSettingsInForce) {
@@ -292,8 +292,8 @@ void TProgramSettings::Load_Opt() {
     LoadPower();
     LoadUnits();
   }
-  Regist.EndUpdate();
-  Regist.Close();
+  Store.EndUpdate();
+  Store.Close();
 }
 
 void TProgramSettings::Load_Opt2() {
@@ -304,7 +304,7 @@ void TProgramSettings::Load_Opt2() {
 bool TProgramSettings::Save_Opt() {
   TProjectAnalysis* project = ProjectAnalysis();
   const bool storeProject = !ProjectSession().ProjectSettingsInForce;
-  Regist.BeginUpdate();
+  Store.BeginUpdate();
 
   // 1. What a change of a project setting is measured against.
   const std::int32_t oldSource = project ? project->Carbon_Foot_Print_Selection() : 0;
@@ -326,15 +326,15 @@ bool TProgramSettings::Save_Opt() {
   }
   const std::int32_t source = Co2SourceChoice < 0 || Co2SourceChoice > 3 ? 0 : Co2SourceChoice;
   if (project) project->SetCarbon_Foot_Print_Selection(source);
-  if (storeProject) Regist.WriteInteger(kCarbon, u"CFP"_s, source);
+  if (storeProject) Store.WriteInteger(kCarbon, u"CFP"_s, source);
   ProjectSession().Settings.CfpTitle = CfpTitleText;
-  if (storeProject) Regist.WriteString(kCarbon, u"CFPDES"_s, ProjectSession().Settings.CfpTitle);
+  if (storeProject) Store.WriteString(kCarbon, u"CFPDES"_s, ProjectSession().Settings.CfpTitle);
 
   // 3. Currency.
   ProjectSession().Settings.CustomCurrency = CustomCurrencyText;
-  if (storeProject) Regist.WriteString(kProgram, u"CC"_s, ProjectSession().Settings.CustomCurrency);
+  if (storeProject) Store.WriteString(kProgram, u"CC"_s, ProjectSession().Settings.CustomCurrency);
   ProjectSession().Settings.CurrencyMode = CurrencyChoice < 0 || CurrencyChoice > 3 ? 1 : CurrencyChoice;
-  if (storeProject) Regist.WriteInteger(kProgram, u"CS"_s, ProjectSession().Settings.CurrencyMode);
+  if (storeProject) Store.WriteInteger(kProgram, u"CS"_s, ProjectSession().Settings.CurrencyMode);
   UpdateCurrency();
 
   // 4. Curves, their selection and titles.
@@ -359,13 +359,13 @@ bool TProgramSettings::Save_Opt() {
   ProjectSession().Settings.Custom1Title = Custom1TitleText;
   ProjectSession().Settings.Custom2Title = Custom2TitleText;
   if (storeProject) {
-    Regist.WriteBoolean(kEff, u"CUSTOM1"_s, ProjectSession().Settings.Custom1Selected);
-    Regist.WriteBoolean(kEff, u"CUSTOM2"_s, ProjectSession().Settings.Custom2Selected);
-    Regist.WriteBoolean(kEff, u"DAMPER"_s, ProjectSession().Settings.DamperSelected);
-    Regist.WriteBoolean(kEff, u"INLETVANE"_s, ProjectSession().Settings.InletVaneSelected);
-    Regist.WriteBoolean(kEff, u"VALVE"_s, ProjectSession().Settings.ValveSelected);
-    Regist.WriteString(kEff, u"CUSTOM1TITLE"_s, ProjectSession().Settings.Custom1Title);
-    Regist.WriteString(kEff, u"CUSTOM2TITLE"_s, ProjectSession().Settings.Custom2Title);
+    Store.WriteBoolean(kEff, u"CUSTOM1"_s, ProjectSession().Settings.Custom1Selected);
+    Store.WriteBoolean(kEff, u"CUSTOM2"_s, ProjectSession().Settings.Custom2Selected);
+    Store.WriteBoolean(kEff, u"DAMPER"_s, ProjectSession().Settings.DamperSelected);
+    Store.WriteBoolean(kEff, u"INLETVANE"_s, ProjectSession().Settings.InletVaneSelected);
+    Store.WriteBoolean(kEff, u"VALVE"_s, ProjectSession().Settings.ValveSelected);
+    Store.WriteString(kEff, u"CUSTOM1TITLE"_s, ProjectSession().Settings.Custom1Title);
+    Store.WriteString(kEff, u"CUSTOM2TITLE"_s, ProjectSession().Settings.Custom2Title);
   }
 
   // 5. Preferences, stored also while a project's settings are in force.
@@ -373,25 +373,25 @@ bool TProgramSettings::Save_Opt() {
   ProjectSession().Settings.IntroScreenShown = IntroScreenCheck;
   if (project) project->SetCumulativePayback(PaybackCumulativeCheck);
   ProjectSession().Settings.AutoPowerUnit = AutoPowerUnitCheck;
-  Regist.WriteBoolean(kProgram, u"L1"_s, ProjectSession().Settings.WelcomeMessage);
-  Regist.WriteBoolean(kProgram, u"L2"_s, ProjectSession().Settings.IntroScreenShown);
-  Regist.WriteBoolean(kProgram, u"L3"_s, PaybackCumulativeCheck);
-  Regist.WriteBoolean(kProgram, u"L4"_s, ProjectSession().Settings.AutoPowerUnit);
+  Store.WriteBoolean(kProgram, u"L1"_s, ProjectSession().Settings.WelcomeMessage);
+  Store.WriteBoolean(kProgram, u"L2"_s, ProjectSession().Settings.IntroScreenShown);
+  Store.WriteBoolean(kProgram, u"L3"_s, PaybackCumulativeCheck);
+  Store.WriteBoolean(kProgram, u"L4"_s, ProjectSession().Settings.AutoPowerUnit);
 
   // 6. Power unit.
   if (project) project->SetPower_Kw_Selected(PowerKwChecked);
-  if (storeProject) Regist.WriteBoolean(kProgram, u"PS"_s, PowerKwChecked);
+  if (storeProject) Store.WriteBoolean(kProgram, u"PS"_s, PowerKwChecked);
   UpdatePower();
 
   // 7. Report texts, stored also while a project's settings are in force.
-  Regist.WriteString(kUser, u"PREP"_s, PreparedByText);
-  Regist.WriteString(kUser, u"CPINFO"_s, CompanyInfoText);
-  Regist.WriteString(kCustomRep, u"LOGOFN"_s, LogoFileNameText);
+  Store.WriteString(kUser, u"PREP"_s, PreparedByText);
+  Store.WriteString(kUser, u"CPINFO"_s, CompanyInfoText);
+  Store.WriteString(kCustomRep, u"LOGOFN"_s, LogoFileNameText);
   ProjectSession().Settings.LogoFileName = LogoFileNameText;
 
   // 8. Units.
   ProjectSession().Settings.MetricUnits = MetricChecked;
-  if (storeProject) Regist.WriteBoolean(kProgram, u"DS"_s, ProjectSession().Settings.MetricUnits);
+  if (storeProject) Store.WriteBoolean(kProgram, u"DS"_s, ProjectSession().Settings.MetricUnits);
   UpdateUnits();
 
   // 9.
@@ -402,7 +402,7 @@ bool TProgramSettings::Save_Opt() {
                  oldPowerKw != (project && project->Power_Kw_Selected());
   for (int i = 0; i < 4; ++i) changed = changed || oldFactors[i] != ProjectFactor(38 + i);
   if (changed) ProjectSession().SetModified(true);
-  Regist.EndUpdate();
+  Store.EndUpdate();
   return true;
 }
 

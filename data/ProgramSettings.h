@@ -127,7 +127,7 @@ class TProgramSettings final : public TSlotEditForm {
   std::function<void()> OnPowerChanged;
   std::function<void()> OnUnitsChanged;
 
-  TReg Regist;
+  TSettingsStore Store;
 
  private:
   void LoadPreferences();

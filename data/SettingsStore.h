@@ -110,6 +110,3 @@ class TSettingsStore {
   QString m_Section;
   TRoot m_Root = rHKEY_CURRENT_USER;
 };
-
-// The component that forms put on themselves.
-class TReg : public TSettingsStore {};

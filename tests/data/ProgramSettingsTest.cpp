@@ -14,7 +14,7 @@ namespace {
 class ProgramSettingsTest : public DataTest {
  protected:
   TProgramSettings& Settings() { return ProgramSettings(); }
-  TReg& Store() { return ProgramSettings().Regist; }
+  TSettingsStore& Store() { return ProgramSettings().Store; }
   TProjectAnalysis& Project() { return *ProjectAnalysis(); }
 };
 

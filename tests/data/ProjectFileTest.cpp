@@ -150,7 +150,7 @@ TEST_F(ProjectFileTest, RoundTripReproducesEveryAppliedValue) {
     EXPECT_TRUE(ProjectSession().Settings.Custom1Selected);
     EXPECT_EQ(ProjectSession().Settings.Custom2Title, u"Second"_s);
     EXPECT_TRUE(ProjectSession().ProjectSettingsInForce);
-    EXPECT_FALSE(ProgramSettings().Regist.ValueExists(u"PROGRAM"_s, u"CS"_s))
+    EXPECT_FALSE(ProgramSettings().Store.ValueExists(u"PROGRAM"_s, u"CS"_s))
         << "no project setting is stored";
   }
 }

@@ -38,7 +38,7 @@ class SettingsStoreTest : public ::testing::Test {
 
   QTemporaryDir m_config;
   QByteArray m_previous;
-  TReg m_store;
+  TSettingsStore m_store;
 };
 
 TEST_F(SettingsStoreTest, WritesTheProgramKeyAsOneIniFileWithSections) {
@@ -101,7 +101,7 @@ TEST_F(SettingsStoreTest, MissingValuesGiveTheDefaultAndRecordsMatchThePlainForm
 
 TEST_F(SettingsStoreTest, PathAndSectionSpellingsAddressTheSameKey) {
   m_store.WriteString(u"PRG\\"_s, u"A"_s, u"x"_s);
-  TReg other;
+  TSettingsStore other;
   other.SetPath(kSetupPath + u"\\"_s);
   EXPECT_EQ(other.ReadString(u"PRG"_s, u"A"_s, {}), u"x"_s);
   EXPECT_EQ(other.ReadString(u"prg"_s, u"a"_s, {}), u"x"_s) << "names are matched without case";
@@ -115,7 +115,7 @@ TEST_F(SettingsStoreTest, PathAndSectionSpellingsAddressTheSameKey) {
 }
 
 TEST_F(SettingsStoreTest, WritingCreatesTheMissingFolders) {
-  TReg deep;
+  TSettingsStore deep;
   deep.SetPath(u"SOFTWARE\\A\\B\\C"_s);
   deep.WriteString(u"S"_s, u"V"_s, u"1"_s);
   EXPECT_TRUE(QFile::exists(m_config.path() + u"/A/B/C.ini"_s));

@@ -81,8 +81,8 @@ TMainWindow::TMainWindow(TWizardChoice wizard, QWidget* parent) : QMainWindow(pa
 
   // FormCreate: the help file and the settings key.
   hlpHelp.SetChmFile(HelpFileName());
-  REGIST.SetPath(SettingsPath());
-  m_WindowPlaces = std::make_unique<TSettingsWindowPlaceStore>(REGIST);
+  m_SettingsStore.SetPath(SettingsPath());
+  m_WindowPlaces = std::make_unique<TSettingsWindowPlaceStore>(m_SettingsStore);
   InstallWindowPlaceStore(m_WindowPlaces.get());
   KeepWindowPlace(*this, u"MainWindow"_s, QSize(980, 640));
   m_Update = new TUpdateController(this);
@@ -272,19 +272,20 @@ void TMainWindow::FormShow() {
   setWindowTitle(AppTitle());
   SplashTimer.start();
 
-  m_strWebAddress = REGIST.ReadString(WebAddressSection(), WebAddressValue(), DefaultWebAddress());
+  m_strWebAddress = m_SettingsStore.ReadString(WebAddressSection(), WebAddressValue(), DefaultWebAddress());
   m_Home->WebLink()->setText(m_strWebAddress);
   m_Home->WebLink()->SetURL(m_strWebAddress);
   m_AboutBox->SetWebAddress(m_strWebAddress);
 
-  REGIST.WriteString(kProgram, u"PROGRAMPATH"_s, ProgramFolderPath());
-  REGIST.WriteString(kProgram, u"PROGRAMVERSION"_s, ProgramVersion());
+  m_SettingsStore.WriteString(kProgram, u"PROGRAMPATH"_s, ProgramFolderPath());
+  m_SettingsStore.WriteString(kProgram, u"PROGRAMVERSION"_s, ProgramVersion());
 
-  m_strProjectFolder = REGIST.ReadString(kProgram, u"PROJECTPATH"_s, ProgramFolderPath());
+  m_strProjectFolder = m_SettingsStore.ReadString(kProgram, u"PROJECTPATH"_s, ProgramFolderPath());
   if (!QFileInfo(m_strProjectFolder).isDir()) m_strProjectFolder = ProgramFolderPath();
 
   for (int i = 0; i < 4; ++i)
-    ProjectSession().Program.FileHistory.at(i) = REGIST.ReadString(kHistory, u"H%1"_s.arg(i + 1), QString());
+    ProjectSession().Program.FileHistory.at(i) =
+        m_SettingsStore.ReadString(kHistory, u"H%1"_s.arg(i + 1), QString());
 
   ProgramSettings().Load_Opt2();
   m_ProgramSetup->ShowSettings();
@@ -495,7 +496,7 @@ void TMainWindow::QuitClick() {
 
 bool TMainWindow::FormCloseQuery() {
   if (!QuerySaveProject()) return false;
-  REGIST.WriteString(kProgram, u"PROJECTPATH"_s, m_strProjectFolder);
+  m_SettingsStore.WriteString(kProgram, u"PROJECTPATH"_s, m_strProjectFolder);
   return true;
 }
 
@@ -517,7 +518,7 @@ void TMainWindow::AddToHistory(const QString& FileName) {
     ProjectSession().Program.FileHistory.at(i) = ProjectSession().Program.FileHistory.at(i - 1);
   ProjectSession().Program.FileHistory.at(0) = FileName;
   for (int i = 0; i < 4; ++i)
-    REGIST.WriteString(kHistory, u"H%1"_s.arg(i + 1), ProjectSession().Program.FileHistory.at(i));
+    m_SettingsStore.WriteString(kHistory, u"H%1"_s.arg(i + 1), ProjectSession().Program.FileHistory.at(i));
   RebuildHistoryMenu();
 }
 

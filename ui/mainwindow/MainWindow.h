@@ -105,7 +105,7 @@ class TMainWindow final : public QMainWindow {
   void UpdateCaption();
 
   THelpLauncher hlpHelp;
-  TReg REGIST;
+  TSettingsStore m_SettingsStore;
   // Window sizes and positions are kept beside the other settings.
   std::unique_ptr<TSettingsWindowPlaceStore> m_WindowPlaces;
   TAboutBox* m_AboutBox = nullptr;

@@ -163,7 +163,7 @@ TEnergyReportSections TProjectWizard::ReportSections() const {
 }
 
 void TProjectWizard::LoadReportSections() {
-  TReg& store = ProgramSettings().Regist;
+  TSettingsStore& store = ProgramSettings().Store;
   for (std::size_t i = 0; i < m_chkShowReportChart.size(); ++i) {
     if (i == 1) continue;  // the duty-cycle chart is not offered
     const bool byDefault = int(i) + 1 != EfficiencyChartChoice;
@@ -179,7 +179,7 @@ void TProjectWizard::LoadReportSections() {
 }
 
 void TProjectWizard::StoreReportSections() {
-  TReg& store = ProgramSettings().Regist;
+  TSettingsStore& store = ProgramSettings().Store;
   store.BeginUpdate();
   for (std::size_t i = 0; i < m_chkShowReportChart.size(); ++i)
     store.WriteBoolean(ReportSection, u"G%1"_s.arg(i + 1), m_chkShowReportChart[i]->isChecked());

@@ -322,7 +322,7 @@ TEST_F(EnergyReportTest, StoredSectionsKeepTheEfficiencyChartChoice) {
   QTemporaryDir Config;
   const QByteArray Previous = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
-  TReg Store;
+  TSettingsStore Store;
   Store.SetPath(u"SOFTWARE\\CORVANE\\REPORTTEST"_s);
   Store.WriteBoolean(u"PRG"_s, u"G1"_s, true);  // a store of a version without the chart
   EXPECT_EQ(TEnergyReportSections::Load(Store).Charts, TEnergyReportSections().Charts);

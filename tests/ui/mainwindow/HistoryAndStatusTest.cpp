@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, HistoryKeepsDuplicatesStoredButShowsThemOnceAndNeverReord
 
 TEST_F(MainWindowTest, HistoryAndFoldersComeFromTheStoreAtStart) {
   const QString a = SavedProject(u"a.KTRVProj"_s);
-  TReg store;
+  TSettingsStore store;
   store.SetPath(u"SOFTWARE\\CORVANE\\KTRV32M_US\\SETUP"_s);
   store.WriteString(u"FHIS"_s, u"H1"_s, u"*"_s + a);
   store.WriteString(u"FHIS"_s, u"H2"_s, FilePath(u"missing.KTRVProj"_s));

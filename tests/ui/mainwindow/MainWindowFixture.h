@@ -74,7 +74,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   QString StoredValue(const QString& section, const QString& name) const {
-    TReg store;
+    TSettingsStore store;
     store.SetPath(QStringLiteral("SOFTWARE\\CORVANE\\KTRV32M_US\\SETUP"));
     return store.ReadString(section, name, QStringLiteral("<missing>"));
   }

@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, ProgramSetupOkWithoutChangesKeepsProjectModified) {
 }
 
 TEST_F(MainWindowTest, CurrencyChangeBelongsToTheOpenProjectNotTheStore) {
-  TReg store;
+  TSettingsStore store;
   store.SetPath(u"SOFTWARE\\CORVANE\\KTRV32M_US\\SETUP"_s);
   store.WriteString(u"PROGRAM"_s, u"CC"_s, u"EURO"_s);
   RunProgramSetup(Window(), [](TProgramSetupDialog& setup) {

@@ -33,7 +33,7 @@ TEST_F(WizardTest, AtLeastOneReportSectionStaysSelected) {
   Wizard->FormShow();
   EXPECT_TRUE(Find<QRadioButton>(u"Page_R1"_s)->isChecked());
   EXPECT_FALSE(Find<QCheckBox>(u"Page_R2c"_s)->isChecked());
-  TReg& store = ProgramSettings().Regist;
+  TSettingsStore& store = ProgramSettings().Store;
   EXPECT_TRUE(store.ReadBoolean(u"PRG"_s, u"PR1"_s, false));
   EXPECT_FALSE(store.ReadBoolean(u"PRG"_s, u"G2"_s, true));
 }
