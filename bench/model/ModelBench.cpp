@@ -8,7 +8,7 @@
 
 #include "model/Energy.h"
 #include "model/EnergyHelper.h"
-#include "tests/model/ExampleSystem.h"
+#include "testsupport/ExampleSystem.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/Energy.h"
 #include "model/EnergyHelper.h"
 #include "model/Shared.h"
-#include "tests/model/ExampleSystem.h"
+#include "testsupport/ExampleSystem.h"
 
 class ModelTest : public ::testing::Test {
  protected:
