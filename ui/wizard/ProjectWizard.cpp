@@ -79,9 +79,9 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   pnlSteps->setObjectName(u"pnlSteps"_s);
   auto* steps = new QVBoxLayout(pnlSteps);
   steps->setContentsMargins(0, 0, 0, 0);
-  PageControl1 = new QTabWidget(pnlSteps);
-  PageControl1->setObjectName(u"PageControl1"_s);
-  steps->addWidget(PageControl1, 1);
+  m_StepPages = new QTabWidget(pnlSteps);
+  m_StepPages->setObjectName(u"PageControl1"_s);
+  steps->addWidget(m_StepPages, 1);
   main->addWidget(pnlSteps, 1);
   BuildStep1();
   BuildStep2();
@@ -135,7 +135,7 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   SetStep4OverviewForProject();
   SetStepCaptions();
   UpdateUnitCaptions();
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+  connect(m_StepPages, &QTabWidget::currentChanged, this, [this] { RefreshShownStep(); });
   m_EmailReport = std::make_unique<TEmailReport>(*m_ReportOutput, this);
   // Enter in a field must never press a button (the first one after the field would
   // become the dialog's default and, on Step 1, wipe the customer).
@@ -190,7 +190,7 @@ void TProjectWizard::AddStepPage(QWidget* page, const QString& caption) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(page);
-  PageControl1->addTab(scroll, caption);
+  m_StepPages->addTab(scroll, caption);
 }
 
 void TProjectWizard::InitializeControlArrays() {
@@ -245,7 +245,7 @@ void TProjectWizard::SetStep4OverviewForProject() {
 void TProjectWizard::SetStep3DefaultView() {
   m_vmStep3.Set(IsMultiSystemProject() ? s3ProjectOverview : s3SystemEditor);
   SetBottomBar(bbStandard);
-  SetRightButton(PageControl1->currentIndex() == PageControl1->count() - 1 ? rbClose : rbContinue);
+  SetRightButton(m_StepPages->currentIndex() == m_StepPages->count() - 1 ? rbClose : rbContinue);
 }
 
 void TProjectWizard::SetGraphView(int View) {
@@ -265,7 +265,7 @@ void TProjectWizard::closeEvent(QCloseEvent* event) {
 void TProjectWizard::keyPressEvent(QKeyEvent* event) {
   // Esc on a chart panel closes that panel only.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && MainPageMode() != mpSteps) {
-    BitBtn5Click();
+    CloseChartPanel();
     event->accept();
     return;
   }
@@ -286,9 +286,9 @@ bool TProjectWizard::SettlePendingSystemEdit() {
     if (!IsMultiSystemProject()) {
       PrepareCalculation();
     } else if (m_vmBottomBar.Current() == bbAdd) {
-      bibAddSystemClick();
+      StoreNewSystem();
     } else {
-      bibUpdateSystemClick();
+      StoreEditedSystem();
     }
     return true;
   }

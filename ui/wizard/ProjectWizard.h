@@ -85,7 +85,8 @@ class TProjectWizard final : public QDialog,
   // Routines other forms use.
   void PrepareCalculation();
   void LoadCustomerInfoToForm();
-  void ClearInfoClick();
+  // Step 1 "Clear": empties the customer fields, the project name included.
+  void ClearCustomer();
   // Empties every form, list, chart and cached value of the project that was closed.
   void ForgetProject();
   void Update_System_Counter() override;
@@ -93,49 +94,61 @@ class TProjectWizard final : public QDialog,
   void Set_Fields(TInitializeEditMode Mode);
   void Calculate_Single_System(int NumSys, int Mode) override;
 
-  // Handlers of the buttons, named after the form's controls.
-  void BitBtn22Click();  // "&Start Project"
-  void BitBtn4Click();   // introduction "&Help"
-  void BitBtn23Click();  // "&Main Menu"
-  void ContinueClick();
-  void GoBackClick();
-  void CloseButtonClick();
-  void HelpButtonClick();
-  void CalculatorButtonClick(bool ShiftHeld);
-  void PageControl1Change();
-  void BitBtn10Click();  // "Edit contact information"
-  void bibStp2_RstrClick();
-  void AddSystemClick();
-  void mnuEditSystemClick();
-  void tvwSystemsDblClick();
-  void mnuRemoveSystemClick();
-  void SystemCalcClick();
-  void PrintButtonClick();
-  void BitBtn25Click();  // "Customer Information"
-  void bibAddSystemClick();
-  void AddSystemGoBackClick();
-  void bibUpdateSystemClick();
-  void BitBtn11Click();           // "&Go Back" of the update bar
-  void BitBtn13Click();           // Step 4 "&Edit/View System"
-  void BitBtn12Click();           // Step 4 "&System Calculation"
-  void BitBtn14Click();           // "&Payback Graph Total Project"
-  void ShowFleet();               // "&Fleet": the systems table; a double-clicked system opens in the editor
-  void ShowSystemChart(int tab);  // the Step 4 chart buttons
-  void BitBtn5Click();            // "&Go Back" of the chart panels
-  void CfpButtonClick();
-  void cboDefinedSystemsChange(int item);
-  void BitBtn15Click();    // "Save"
-  void SaveButtonClick();  // "Save as..."
-  void EditReportButtonClick();
-  void Page_R1Click();
-  void Page_R2Click();
-  void Page_R2bClick();
-  void Page_R2cClick();
+  // What the buttons, menus and lists of the wizard do.
+  // The introduction: "&Start Project", "&Help", "&Main Menu".
+  void StartProject();
+  void ShowIntroductionHelp();
+  void ShowMainMenu();
+  // The bottom bar: "&Continue", "&Go Back", "&Close", "&Help", "Ca&lculator" (with Shift
+  // held the next calculation writes the developer dumps instead).
+  void GoToNextStep();
+  void GoToPreviousStep();
+  void CloseWizard();
+  void ShowStepHelp();
+  void OpenCalculator(bool ShiftHeld);
+  // Recalculates and refreshes the step shown (a tab change of the person).
+  void RefreshShownStep();
+  // Program Setup on its "Report Layout" page ("Edit contact information", "&Edit Report")
+  // or on its "Carbon Footprint" page (the Step 4 "CO2" button).
+  void ShowReportLayoutSetup();
+  void ShowCarbonFootprintSetup();
+  // Step 2 "Restore": the utility inputs back to their defaults.
+  void RestoreUtilityDefaults();
+  // Step 3: the systems of a multi-system project. Opening a new system or the selected one
+  // in the editor, "Edit System" (a message when no system is selected), a double click or
+  // Enter on a tree node (no message), "Remove System", "&System Calculation", "Print" and
+  // "Customer Information".
+  void OpenNewSystem();
+  void EditSelectedSystem();
+  void OpenSystemOfNode();
+  void RemoveSelectedSystem();
+  void ShowSelectedSystemCalculation();
+  void PrintReportFromOverview();
+  void ShowCustomerStep();
+  // The editor's bars: "&Add System" and its "&Go Back", "&Update System" and its "&Go Back"
+  // (back to the overview, or to Step 4 when the edit started there).
+  void StoreNewSystem();
+  void CancelNewSystem();
+  void StoreEditedSystem();
+  void CancelSystemEdit();
+  // Step 4: "&Edit/View System", "&System Calculation", "Payback Graph &Total Project",
+  // "&Fleet" (the systems table; a double-clicked system opens in the editor), the chart
+  // buttons, "&Go Back" of the chart panels and the system selector.
+  void EditSystemFromEstimation();
+  void ShowSystemCalculation();
+  void ShowProjectPaybackGraph();
+  void ShowFleet();
+  void ShowSystemChart(int tab);
+  void CloseChartPanel();
+  void SelectDefinedSystem(int item);
+  // Step 5: "Save" and "Save as...".
+  void SaveProject();
+  void SaveProjectAs();
   // The Step 5 report ways: preview, print, export in the chosen format, e-mail.
   void PreviewReport();
   void PrintReport();
-  void ExportButtonClick();
-  void EmailButtonClick();
+  void ExportReport();
+  void SendReportByEmail();
   // The report sections chosen on Step 5.
   TEnergyReportSections ReportSections() const;
 
@@ -191,7 +204,7 @@ class TProjectWizard final : public QDialog,
   QString CustomerAddressBlock() const { return m_strCustomerAddress; }
   TSystemsTree& SystemsTree() const { return *m_Tree; }
   TSystemEditor& Editor() const { return *m_Editor; }
-  QTabWidget* PageControl() const { return PageControl1; }
+  QTabWidget* PageControl() const { return m_StepPages; }
   QTreeWidget* SystemsTreeControl() const { return tvwSystems; }
   int FormMode() const { return m_vmForm.Current(); }
   int MainPageMode() const { return m_Results.GraphView(); }
@@ -280,7 +293,7 @@ class TProjectWizard final : public QDialog,
   QWidget* pnlButtons = nullptr;
   QWidget* pnlGraphProject = nullptr;
   QWidget* pnlGraphSystem = nullptr;
-  QTabWidget* PageControl1 = nullptr;
+  QTabWidget* m_StepPages = nullptr;
   QTabWidget* tpcGraphSystem = nullptr;
   QTabWidget* tpcGraphProject = nullptr;
   std::array<QLabel*, 5> m_lblIntroSteps{};

@@ -144,9 +144,9 @@ void TProjectWizard::BuildStep1() {
                                   edtZip, edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail}) {
       if (!edit->text().isEmpty()) ProjectSession().SetModified(true);
     }
-    ClearInfoClick();
+    ClearCustomer();
   });
-  connect(contact, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
+  connect(contact, &QPushButton::clicked, this, [this] { ShowReportLayoutSetup(); });
 }
 
 void TProjectWizard::BuildStep2() {
@@ -209,17 +209,17 @@ void TProjectWizard::BuildStep2() {
                      2);
   AddStepPage(page, u"Step 2. Utility Information"_s);
   connect(edtUtilityName, &QLineEdit::textEdited, this, [] { ProjectSession().SetModified(true); });
-  connect(restore, &QPushButton::clicked, this, [this] { bibStp2_RstrClick(); });
+  connect(restore, &QPushButton::clicked, this, [this] { RestoreUtilityDefaults(); });
 }
 
-void TProjectWizard::ClearInfoClick() {
+void TProjectWizard::ClearCustomer() {
   for (QLineEdit* edit : {edtProject, edtContact, edtTitle, edtCompany, edtAddress, edtCity, edtState, edtZip,
                           edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail}) {
     edit->clear();
   }
 }
 
-void TProjectWizard::bibStp2_RstrClick() {
+void TProjectWizard::RestoreUtilityDefaults() {
   rdoIncentiveOneTime->setChecked(true);
   cboDemandUnit->setCurrentIndex(0);
   edtUtilityName->clear();

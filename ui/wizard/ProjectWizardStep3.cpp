@@ -202,11 +202,12 @@ void TProjectWizard::BuildStep3() {
 
   auto* menu = new QMenu(tvwSystems);
   menu->setObjectName(u"pmnSystems"_s);
-  connect(menu->addAction(u"Add System"_s), &QAction::triggered, this, [this] { AddSystemClick(); });
-  connect(menu->addAction(u"Edit System"_s), &QAction::triggered, this, [this] { mnuEditSystemClick(); });
-  connect(menu->addAction(u"System Calculation"_s), &QAction::triggered, this, [this] { SystemCalcClick(); });
+  connect(menu->addAction(u"Add System"_s), &QAction::triggered, this, [this] { OpenNewSystem(); });
+  connect(menu->addAction(u"Edit System"_s), &QAction::triggered, this, [this] { EditSelectedSystem(); });
+  connect(menu->addAction(u"System Calculation"_s), &QAction::triggered, this,
+          [this] { ShowSelectedSystemCalculation(); });
   menu->addSeparator();
-  connect(menu->addAction(u"Remove System"_s), &QAction::triggered, this, [this] { mnuRemoveSystemClick(); });
+  connect(menu->addAction(u"Remove System"_s), &QAction::triggered, this, [this] { RemoveSelectedSystem(); });
   tree->SetPopupMenu(menu);
 
   m_Tree = std::make_unique<TSystemsTree>(*this, tvwSystems);
@@ -217,22 +218,22 @@ void TProjectWizard::BuildStep3() {
     // A new order is an edit: the status refresh compares the project with its file.
     if (m_Hooks.UpdateStatus) m_Hooks.UpdateStatus();
   });
-  connect(tree, &TSystemsTreeWidget::nodeDoubleClicked, this, [this] { tvwSystemsDblClick(); });
+  connect(tree, &TSystemsTreeWidget::nodeDoubleClicked, this, [this] { OpenSystemOfNode(); });
   // Enter and Delete act on the highlighted node, as a double click and the pop-up menu do.
   connect(tree, &TSystemsTreeWidget::nodeActivated, this, [this] {
     m_Tree->RefreshSystemsTabs();
-    tvwSystemsDblClick();
+    OpenSystemOfNode();
   });
   connect(tree, &TSystemsTreeWidget::nodeDeleteRequested, this, [this] {
     m_Tree->RefreshSystemsTabs();
-    mnuRemoveSystemClick();
+    RemoveSelectedSystem();
   });
-  connect(customer, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
-  connect(edit, &QPushButton::clicked, this, [this] { mnuEditSystemClick(); });
-  connect(remove, &QPushButton::clicked, this, [this] { mnuRemoveSystemClick(); });
-  connect(addButton, &QPushButton::clicked, this, [this] { AddSystemClick(); });
-  connect(calc, &QPushButton::clicked, this, [this] { SystemCalcClick(); });
-  connect(print, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
+  connect(customer, &QPushButton::clicked, this, [this] { ShowCustomerStep(); });
+  connect(edit, &QPushButton::clicked, this, [this] { EditSelectedSystem(); });
+  connect(remove, &QPushButton::clicked, this, [this] { RemoveSelectedSystem(); });
+  connect(addButton, &QPushButton::clicked, this, [this] { OpenNewSystem(); });
+  connect(calc, &QPushButton::clicked, this, [this] { ShowSelectedSystemCalculation(); });
+  connect(print, &QPushButton::clicked, this, [this] { PrintReportFromOverview(); });
 }
 
 void TProjectWizard::UpdateSystemsTabs_Project() {

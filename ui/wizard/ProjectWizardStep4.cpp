@@ -266,9 +266,9 @@ void TProjectWizard::BuildStep4() {
   AddStepPage(page, u"Step 4. Energy Estimation"_s);
 
   connect(cboDefinedSystems, &QComboBox::currentIndexChanged, this,
-          [this](int item) { cboDefinedSystemsChange(item); });
-  connect(editSystem, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
-  connect(systemCalc, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
-  connect(projectGraph, &QPushButton::clicked, this, [this] { BitBtn14Click(); });
-  connect(cfp, &QPushButton::clicked, this, [this] { CfpButtonClick(); });
+          [this](int item) { SelectDefinedSystem(item); });
+  connect(editSystem, &QPushButton::clicked, this, [this] { EditSystemFromEstimation(); });
+  connect(systemCalc, &QPushButton::clicked, this, [this] { ShowSystemCalculation(); });
+  connect(projectGraph, &QPushButton::clicked, this, [this] { ShowProjectPaybackGraph(); });
+  connect(cfp, &QPushButton::clicked, this, [this] { ShowCarbonFootprintSetup(); });
 }

@@ -113,13 +113,13 @@ void TProjectWizard::BuildStep5() {
   columns->addLayout(right, 1);
   AddStepPage(page, u"Step 5. Final Report"_s);
 
-  connect(Page_R1, &QRadioButton::clicked, this, [this] { Page_R1Click(); });
-  connect(Page_R2, &QRadioButton::clicked, this, [this] { Page_R2Click(); });
-  connect(Page_R2b, &QCheckBox::clicked, this, [this] { Page_R2bClick(); });
-  connect(Page_R2c, &QCheckBox::clicked, this, [this] { Page_R2cClick(); });
-  connect(save, &QPushButton::clicked, this, [this] { BitBtn15Click(); });
-  connect(saveAs, &QPushButton::clicked, this, [this] { SaveButtonClick(); });
-  connect(edit, &QPushButton::clicked, this, [this] { EditReportButtonClick(); });
+  connect(Page_R1, &QRadioButton::clicked, this, [this] { UpdateReportSectionControls(); });
+  connect(Page_R2, &QRadioButton::clicked, this, [this] { UpdateReportSectionControls(); });
+  connect(Page_R2b, &QCheckBox::clicked, this, [this] { CheckReportSections(Page_R2b); });
+  connect(Page_R2c, &QCheckBox::clicked, this, [this] { CheckReportSections(Page_R2c); });
+  connect(save, &QPushButton::clicked, this, [this] { SaveProject(); });
+  connect(saveAs, &QPushButton::clicked, this, [this] { SaveProjectAs(); });
+  connect(edit, &QPushButton::clicked, this, [this] { ShowReportLayoutSetup(); });
 }
 
 void TProjectWizard::UpdateReportSectionControls() {
@@ -135,19 +135,6 @@ void TProjectWizard::CheckReportSections(QCheckBox* clicked) {
   if (Page_R2b->isChecked() || Page_R2c->isChecked()) return;
   (clicked == Page_R2b ? Page_R2c : Page_R2b)->setChecked(true);
   Dialogs().ShowMessage(u"At least one report section has to be selected."_s, TMsgKind::Information, mbOK);
-}
-
-void TProjectWizard::Page_R1Click() {
-  UpdateReportSectionControls();
-}
-void TProjectWizard::Page_R2Click() {
-  UpdateReportSectionControls();
-}
-void TProjectWizard::Page_R2bClick() {
-  CheckReportSections(Page_R2b);
-}
-void TProjectWizard::Page_R2cClick() {
-  CheckReportSections(Page_R2c);
 }
 
 TEnergyReportSections TProjectWizard::ReportSections() const {

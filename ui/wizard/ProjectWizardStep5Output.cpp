@@ -58,8 +58,8 @@ void TProjectWizard::BuildReportLinks(QWidget* links) {
       u"WaitLabel04"_s);
   connect(preview, &TLinkLabel::clicked, this, [this] { PreviewReport(); });
   connect(print, &TLinkLabel::clicked, this, [this] { PrintReport(); });
-  connect(exportLink, &TLinkLabel::clicked, this, [this] { ExportButtonClick(); });
-  connect(email, &TLinkLabel::clicked, this, [this] { EmailButtonClick(); });
+  connect(exportLink, &TLinkLabel::clicked, this, [this] { ExportReport(); });
+  connect(email, &TLinkLabel::clicked, this, [this] { SendReportByEmail(); });
 }
 
 void TProjectWizard::PreviewReport() {
@@ -70,11 +70,11 @@ void TProjectWizard::PrintReport() {
   m_ReportOutput->OutputReport(romPrint);
 }
 
-void TProjectWizard::ExportButtonClick() {
+void TProjectWizard::ExportReport() {
   m_ReportOutput->ExportSelection = ExportSelection->currentIndex();
   m_ReportOutput->OutputReport(romExport);
 }
 
-void TProjectWizard::EmailButtonClick() {
+void TProjectWizard::SendReportByEmail() {
   m_ReportOutput->OutputReport(romEmail);
 }

@@ -126,37 +126,37 @@ void TProjectWizard::ShowProjectOverview() {
   AfterStepChange();
 }
 
-void TProjectWizard::AddSystemClick() {
+void TProjectWizard::OpenNewSystem() {
   EDIT_SYSTEM = false;
   Show_Add_System_Page();
 }
 
-void TProjectWizard::mnuEditSystemClick() {
+void TProjectWizard::EditSelectedSystem() {
   m_Tree->EditSelectedSystem(false);
 }
 
-void TProjectWizard::tvwSystemsDblClick() {
+void TProjectWizard::OpenSystemOfNode() {
   m_Tree->EditSelectedSystem(true);
 }
 
-void TProjectWizard::mnuRemoveSystemClick() {
+void TProjectWizard::RemoveSelectedSystem() {
   m_Tree->DeleteSystem();
 }
 
-void TProjectWizard::bibAddSystemClick() {
+void TProjectWizard::StoreNewSystem() {
   m_Tree->AddSystem();
 }
 
-void TProjectWizard::AddSystemGoBackClick() {
+void TProjectWizard::CancelNewSystem() {
   ShowProjectOverview();
 }
 
-void TProjectWizard::bibUpdateSystemClick() {
+void TProjectWizard::StoreEditedSystem() {
   m_Tree->UpdateSystem();
   EDIT_SYSTEM = false;
 }
 
-void TProjectWizard::BitBtn11Click() {
+void TProjectWizard::CancelSystemEdit() {
   Update_System_Counter();
   if (ReturnToEstimation) {
     ReturnToEstimation = false;
@@ -170,7 +170,7 @@ void TProjectWizard::BitBtn11Click() {
   ShowProjectOverview();
 }
 
-void TProjectWizard::SystemCalcClick() {
+void TProjectWizard::ShowSelectedSystemCalculation() {
   bool ok = false;
   TSystemsTree::CheckSystemSelected(ok, true);
   if (!ok) return;
@@ -182,12 +182,12 @@ void TProjectWizard::SystemCalcClick() {
   SetRightButton(rbContinue);
 }
 
-void TProjectWizard::BitBtn13Click() {
+void TProjectWizard::EditSystemFromEstimation() {
   m_Tree->EditSelectedSystem(false);
   ReturnToEstimation = true;
 }
 
-void TProjectWizard::BitBtn12Click() {
+void TProjectWizard::ShowSystemCalculation() {
   if (IsMultiSystemProject()) {
     bool ok = false;
     m_Tree->CheckSystemsDefined(ok, CheckOfferingToAdd);
@@ -202,6 +202,6 @@ void TProjectWizard::BitBtn12Click() {
   ReturnToEstimation = true;
 }
 
-void TProjectWizard::cboDefinedSystemsChange(int item) {
+void TProjectWizard::SelectDefinedSystem(int item) {
   m_Tree->DefinedSystemsListChanged(item);
 }
