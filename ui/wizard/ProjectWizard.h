@@ -34,6 +34,7 @@ class TWizardSlotEdit;
 class TEmailReport;
 class TEnergyReportOutput;
 class TProjectWizardReport;
+class TReportStep;
 class LifeCycleInputsGroup;
 class LifeCyclePanel;
 struct TEnergyReportSections;
@@ -243,7 +244,6 @@ class TProjectWizard final : public QDialog,
   void BuildStep3();
   void BuildStep4();
   void BuildStep5();
-  void BuildReportLinks(QWidget* links);
   void BuildGraphPanels();
   // Adds a step page to the page control; a page taller than the window scrolls.
   void AddStepPage(QWidget* page, const QString& caption);
@@ -259,8 +259,6 @@ class TProjectWizard final : public QDialog,
   bool IsMultiSystemProject() const;
   void LoadReportSections();
   void StoreReportSections();
-  void UpdateReportSectionControls();
-  void CheckReportSections(QCheckBox* clicked);
   void ApplyNewProjectChoices();
   bool HasPendingSystemEdit() const;
   // Asks what becomes of a pending edit; false when the person cancelled.
@@ -352,13 +350,8 @@ class TProjectWizard final : public QDialog,
   QLabel* lblStep4ProjectName = nullptr;
   LifeCyclePanel* m_LifeCyclePanel = nullptr;
 
-  // Step 5.
-  QRadioButton* Page_R1 = nullptr;
-  QRadioButton* Page_R2 = nullptr;
-  QCheckBox* Page_R2b = nullptr;
-  QCheckBox* Page_R2c = nullptr;
-  std::array<QCheckBox*, 7> m_chkShowReportChart{};
-  QComboBox* ExportSelection = nullptr;
+  // The steps.
+  TReportStep* m_ReportStep = nullptr;
 
   // The energy report (destroyed in reverse order: the dialog first).
   std::unique_ptr<TProjectWizardReport> m_ReportWizard;
