@@ -3,7 +3,9 @@
 #include "ui/editor/SystemEditor.h"
 #include "ui/editor/WizardSlotEdit.h"
 #include "ui/tree/SystemsTree.h"
+#include "ui/wizard/CustomerStep.h"
 #include "ui/wizard/ProjectWizardReport.h"
+#include "ui/wizard/UtilityStep.h"
 
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
@@ -159,13 +161,8 @@ TProjectWizard::~TProjectWizard() {
 }
 
 void TProjectWizard::ForgetProject() {
-  // setText, not clear(): the undo history of a field must not bring the text back.
-  for (QLineEdit* edit : {edtProject, edtContact, edtTitle, edtCompany, edtAddress, edtCity, edtState, edtZip,
-                          edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail, edtUtilityName}) {
-    edit->setText(QString());
-  }
-  rdoIncentiveOneTime->setChecked(true);
-  cboDemandUnit->setCurrentIndex(0);
+  m_CustomerStep->Forget();
+  m_UtilityStep->Forget();
   m_Editor->ResetToDefaults();
   m_Tree->BuildSystemsTree();
   ProjectSession().CurrentSystem = -1;
@@ -323,46 +320,46 @@ TSlotEditForm::TFindResult TProjectWizard::FindSlotEdit(const QString& name, TSl
 }
 
 QString TProjectWizard::ProjectName() const {
-  return edtProject->text();
+  return m_CustomerStep->ProjectName();
 }
 QString TProjectWizard::ContactFor() const {
-  return edtContact->text();
+  return m_CustomerStep->Contact();
 }
 QString TProjectWizard::CompanyFor() const {
-  return edtCompany->text();
+  return m_CustomerStep->Company();
 }
 QString TProjectWizard::TitleFor() const {
-  return edtTitle->text();
+  return m_CustomerStep->Title();
 }
 QString TProjectWizard::AddressFor() const {
-  return edtAddress->text();
+  return m_CustomerStep->Address();
 }
 QString TProjectWizard::CityFor() const {
-  return edtCity->text();
+  return m_CustomerStep->City();
 }
 QString TProjectWizard::StateFor() const {
-  return edtState->text();
+  return m_CustomerStep->State();
 }
 QString TProjectWizard::ZipFor() const {
-  return edtZip->text();
+  return m_CustomerStep->Zip();
 }
 QString TProjectWizard::CountryFor() const {
-  return edtCountry->text();
+  return m_CustomerStep->Country();
 }
 QString TProjectWizard::AreaCodeFor() const {
-  return edtTelArea->text();
+  return m_CustomerStep->AreaCode();
 }
 QString TProjectWizard::TelFor() const {
-  return edtTelNum->text();
+  return m_CustomerStep->Telephone();
 }
 QString TProjectWizard::FaxFor() const {
-  return edtFax->text();
+  return m_CustomerStep->Fax();
 }
 QString TProjectWizard::EmailFor() const {
-  return edtEmail->text();
+  return m_CustomerStep->Email();
 }
 QString TProjectWizard::UtilityName() const {
-  return edtUtilityName->text();
+  return m_UtilityStep->UtilityName();
 }
 QString TProjectWizard::UtilityRateText() const {
   return Read_Slot_Edit_Text(SlotUtilityRate, Format_Slot_Current(SlotUtilityRate));
@@ -377,17 +374,17 @@ QString TProjectWizard::UtilityRebateText() const {
   return Read_Slot_Edit_Text(SlotUtilityRebate, Format_Slot_Current(SlotUtilityRebate));
 }
 std::int32_t TProjectWizard::KvaKwIndex() const {
-  return std::max(0, cboDemandUnit->currentIndex());
+  return m_UtilityStep->DemandUnitIndex();
 }
 bool TProjectWizard::IncentiveYearly() const {
-  return rdoIncentiveYearly->isChecked();
+  return m_UtilityStep->IncentiveYearly();
 }
 void TProjectWizard::RebuildSystemOrder() {
   m_Tree->CollectSystemOrder();
 }
 
 QString TProjectWizard::ProjectNameText() const {
-  return edtProject->text();
+  return m_CustomerStep->ProjectName();
 }
 
 QString TProjectWizard::PowerUnitText() const {
@@ -396,7 +393,7 @@ QString TProjectWizard::PowerUnitText() const {
 
 void TProjectWizard::UpdateUnitCaptions() {
   for (QLabel* label : m_Editor->CurrencyLabels()) label->setText(ProjectSession().Settings.CurrencySymbol);
-  lblUtilityRateUnit->setText(ProjectSession().Settings.CurrencySymbol);
+  m_UtilityStep->SetCurrencySymbol(ProjectSession().Settings.CurrencySymbol);
   m_Editor->PowerUnitLabel()->setText(PowerUnitText());
   m_Editor->SetRebateUnitCaptions(ProjectSession().Settings.CurrencySymbol, PowerUnitText());
 }

@@ -35,7 +35,8 @@ class TEmailReport;
 class TEnergyReportOutput;
 class TProjectWizardReport;
 class TReportStep;
-class LifeCycleInputsGroup;
+class TCustomerStep;
+class TUtilityStep;
 class LifeCyclePanel;
 struct TEnergyReportSections;
 
@@ -113,8 +114,6 @@ class TProjectWizard final : public QDialog,
   // or on its "Carbon Footprint" page (the Step 4 "CO2" button).
   void ShowReportLayoutSetup();
   void ShowCarbonFootprintSetup();
-  // Step 2 "Restore": the utility inputs back to their defaults.
-  void RestoreUtilityDefaults();
   // Step 3: the systems of a multi-system project. Opening a new system or the selected one
   // in the editor, "Edit System" (a message when no system is selected), a double click or
   // Enter on a tree node (no message), "Remove System", "&System Calculation", "Print" and
@@ -266,8 +265,6 @@ class TProjectWizard final : public QDialog,
   // The system the step pages show: the one selected in the tree, else the selector's.
   int ShownSystem() const;
   TResultSettings CurrentResultSettings() const;
-  QLineEdit* AddCustomerField(class QGridLayout* grid, int row, const QString& caption, const QString& name,
-                              int maxLength, int filter);
 
   TProjectWizardHooks m_Hooks;
   // Shift + "&Calculator": the next calculations write the developer dumps.
@@ -308,27 +305,6 @@ class TProjectWizard final : public QDialog,
   QPushButton* bibUpdateSystem = nullptr;
   QPushButton* bibUpdateGoBack = nullptr;
 
-  // Step 1 and Step 2.
-  QLineEdit* edtProject = nullptr;
-  QLineEdit* edtContact = nullptr;
-  QLineEdit* edtTitle = nullptr;
-  QLineEdit* edtCompany = nullptr;
-  QLineEdit* edtAddress = nullptr;
-  QLineEdit* edtCity = nullptr;
-  QLineEdit* edtState = nullptr;
-  QLineEdit* edtZip = nullptr;
-  QLineEdit* edtCountry = nullptr;
-  QLineEdit* edtTelArea = nullptr;
-  QLineEdit* edtTelNum = nullptr;
-  QLineEdit* edtFax = nullptr;
-  QLineEdit* edtEmail = nullptr;
-  QLineEdit* edtUtilityName = nullptr;
-  QRadioButton* rdoIncentiveOneTime = nullptr;
-  QRadioButton* rdoIncentiveYearly = nullptr;
-  QComboBox* cboDemandUnit = nullptr;
-  QLabel* lblUtilityRateUnit = nullptr;
-  LifeCycleInputsGroup* m_LifeCycleInputs = nullptr;
-
   // Step 3 overview.
   QWidget* pnlStep3Editor = nullptr;
   QWidget* pnlStep3Overview = nullptr;
@@ -351,6 +327,8 @@ class TProjectWizard final : public QDialog,
   LifeCyclePanel* m_LifeCyclePanel = nullptr;
 
   // The steps.
+  TCustomerStep* m_CustomerStep = nullptr;
+  TUtilityStep* m_UtilityStep = nullptr;
   TReportStep* m_ReportStep = nullptr;
 
   // The energy report (destroyed in reverse order: the dialog first).

@@ -1,11 +1,12 @@
 // Showing and closing the wizard, the step navigation with its view modes, and the
 // calculation that every step change runs.
-#include "ui/wizard/LifeCycleInputsGroup.h"
 #include "ui/wizard/ProjectWizard.h"
 
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
+#include "ui/wizard/CustomerStep.h"
 #include "ui/wizard/FormParts.h"
+#include "ui/wizard/UtilityStep.h"
 
 #include "data/ProjectSession.h"
 #include "model/Shared.h"
@@ -62,12 +63,12 @@ void TProjectWizard::FormShow() {
   SetStep3DefaultView();
   if (!ProjectSession().Settings.IntroScreenShown || ProjectSession().ResumingProject) {
     m_vmForm.Set(fmMainPage);
-    edtProject->setFocus();
+    m_CustomerStep->FocusProjectName();
   } else {
     m_vmForm.Set(fmIntroduction);
   }
   Set_Fields(iemSlotToEdit);
-  m_LifeCycleInputs->Load();
+  m_UtilityStep->LoadLifeCycleInputs();
   m_Editor->AdoptPowerUnitInForce();
   const bool newProject = ProjectSession().NewProjectChoice;
   if (newProject) ApplyNewProjectChoices();
@@ -81,7 +82,7 @@ void TProjectWizard::FormShow() {
 void TProjectWizard::ApplyNewProjectChoices() {
   m_Editor->BypassCheck()->setChecked(false);
   m_Editor->AutoSearchCheck()->setChecked(false);
-  rdoIncentiveOneTime->setChecked(true);
+  m_UtilityStep->ChooseOneTimeIncentive();
   m_Editor->RebateOneTime()->setChecked(true);
   m_Editor->RebateUnitList()->setCurrentIndex(0);
   m_Editor->VoltageList()->setCurrentIndex(0);
@@ -102,18 +103,7 @@ void TProjectWizard::FormClose() {
 }
 
 void TProjectWizard::PrepareCalculation() {
-  m_strCustomerAddress.clear();
-  auto addLine = [this](const QString& line) {
-    if (line.isEmpty()) return;
-    if (!m_strCustomerAddress.isEmpty()) m_strCustomerAddress += u'\n';
-    m_strCustomerAddress += line;
-  };
-  addLine(edtContact->text());
-  addLine(edtTitle->text());
-  addLine(edtCompany->text());
-  addLine(edtAddress->text());
-  if (!edtCity->text().isEmpty())
-    addLine(edtCity->text() + u", "_s + edtState->text() + u' ' + edtZip->text());
+  m_strCustomerAddress = m_CustomerStep->AddressBlock();
 
   if (IsMultiSystemProject()) {
     for (int i = 1; i <= ProjectSession().SystemCount(); ++i) Calculate_Single_System(i, 0);
@@ -146,7 +136,7 @@ void TProjectWizard::ActivatePage(int index) {
 void TProjectWizard::AfterStepChange() {
   SetRightButton(m_StepPages->currentIndex() == m_StepPages->count() - 1 ? rbClose : rbContinue);
   SetStep4OverviewForProject();
-  lblStep4ProjectName->setText(edtProject->text());
+  lblStep4ProjectName->setText(m_CustomerStep->ProjectName());
   // Each step starts with the cursor in its first field.
   FocusFirstField(m_StepPages->currentWidget());
 }
@@ -193,7 +183,7 @@ void TProjectWizard::CloseWizard() {
 
 void TProjectWizard::StartProject() {
   m_vmForm.Set(fmMainPage);
-  edtProject->setFocus();
+  m_CustomerStep->FocusProjectName();
 }
 
 void TProjectWizard::ShowIntroductionHelp() {

@@ -10,6 +10,7 @@
 #include "ui/tree/SystemsTreeWidget.h"
 #include "ui/wizard/FormParts.h"
 #include "ui/wizard/LifeCycleVerdictMarks.h"
+#include "ui/wizard/UtilityStep.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -49,8 +50,7 @@ void TProjectWizard::BuildStep3() {
 
   pnlStep3Editor = new QWidget(page);
   pnlStep3Editor->setObjectName(u"pnlStp3_EditSyst"_s);
-  TProjectWideControls controls{edtUtilityName, rdoIncentiveOneTime, rdoIncentiveYearly, cboDemandUnit};
-  m_Editor = new TSystemEditor(this, pnlStep3Editor, controls);
+  m_Editor = new TSystemEditor(this, pnlStep3Editor, m_UtilityStep->ProjectWideControls());
   layout->addWidget(pnlStep3Editor, 1);
 
   pnlStep3Overview = new QWidget(page);

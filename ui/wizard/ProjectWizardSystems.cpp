@@ -5,6 +5,9 @@
 #include "ui/wizard/LifeCycleVerdictMarks.h"
 #include "ui/wizard/ProjectWizard.h"
 
+#include "ui/wizard/CustomerStep.h"
+#include "ui/wizard/UtilityStep.h"
+
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/FormParts.h"
@@ -36,7 +39,7 @@ TResultSettings TProjectWizard::CurrentResultSettings() const {
   settings.MetricUnits = ProjectSession().Settings.MetricUnits;
   settings.AutoPowerUnit = ProjectSession().Settings.AutoPowerUnit;
   settings.Co2UserDescription = ProjectSession().Settings.CfpTitle;
-  settings.ProjectName = edtProject->text();
+  settings.ProjectName = m_CustomerStep->ProjectName();
   settings.FanFlowControls.clear();
   const QComboBox* flowControls = m_Editor->FlowControlList();
   for (int i = 0; i < flowControls->count(); ++i)
@@ -59,13 +62,13 @@ void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
   if (IsMultiSystemProject()) {
     // Step 2 is project-wide in a multi-system project; these copies are no edit.
     for (int slot : {5, 6, 13, 7, 4}) m_Editor->Initialize_Edit_ByIndex(slot, iemEditToSlot);
-    project->SetUtility_IncentiveRebateInterval(rdoIncentiveOneTime->isChecked() ? 1 : 0);
+    project->SetUtility_IncentiveRebateInterval(m_UtilityStep->IncentiveOneTime() ? 1 : 0);
     project->SetUtility_Rebate(Slot_Value(SlotUtilityRebate));
     if (TSystemAnalysis* system = project->SystemAnalysis(NumSys)) {
       system->SetAlternate_Rate(Slot_Value(SlotAlternateRate));
       system->SetDemand_Charge(Slot_Value(SlotDemandCharge));
       system->SetDemand_Rebate(Slot_Value(SlotDemandRebate));
-      system->SetKw_Kva(std::max(0, cboDemandUnit->currentIndex()));
+      system->SetKw_Kva(m_UtilityStep->DemandUnitIndex());
       system->SetUtility_Rate(Slot_Value(SlotUtilityRate));
     }
   }
