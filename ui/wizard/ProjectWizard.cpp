@@ -107,11 +107,6 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   m_Results.SetStepViewWidgets({pnlSteps, pnlButtons});
   m_vmStep3.AddMember(s3SystemEditor, pnlStep3Editor);
   m_vmStep3.AddMember(s3ProjectOverview, pnlStep3Overview);
-  m_vmStep4.AddMember(s4MultiOverview, pnlStep4Overview);
-  m_vmStep4.AddMember(s4MultiOverview, pnlStep4Selector);
-  m_vmStep4.AddMember(s4MultiOverview, pnlStep4ProjectTotals);
-  m_vmStep4.AddMember(s4SingleOverview, pnlStep4Overview);
-  m_vmStep4.AddMember(s4SystemCalculation, pnlStep4SystemCalculation);
   m_vmBottomBar.AddMember(bbAdd, bibAddSystem);
   m_vmBottomBar.AddMember(bbAdd, bibAddSystemGoBack);
   m_vmBottomBar.AddMember(bbStandard, bibGoBack);
@@ -127,7 +122,7 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   // payback charts' "X-axis Max:" lists would otherwise cut the axes to one year).
   for (QComboBox* combo : findChildren<QComboBox*>()) {
     const QSignalBlocker blocker(combo);
-    if (combo->count() > 0 && combo != cboDefinedSystems) combo->setCurrentIndex(0);
+    if (combo->count() > 0 && combo != m_EstimationStep->DefinedSystemsList()) combo->setCurrentIndex(0);
   }
   Set_Application_Type(0);
   m_vmForm.Set(fmMainPage);
@@ -168,7 +163,7 @@ void TProjectWizard::ForgetProject() {
   ProjectSession().CurrentSystem = -1;
   ResetResultLabels();
   for (TGraphPanel* panel : {m_Results.SystemGraphPanel(), m_Results.ProjectGraphPanel()}) ClearCharts(panel);
-  lblStep4ProjectName->clear();
+  m_EstimationStep->ShowProjectName(QString());
   m_strCustomerAddress.clear();
   EDIT_SYSTEM = false;
   ReturnToEstimation = false;
@@ -236,7 +231,7 @@ void TProjectWizard::SetBottomBar(int bar) {
 }
 
 void TProjectWizard::SetStep4OverviewForProject() {
-  m_vmStep4.Set(IsMultiSystemProject() ? s4MultiOverview : s4SingleOverview);
+  m_EstimationStep->SetMode(IsMultiSystemProject() ? s4MultiOverview : s4SingleOverview);
 }
 
 void TProjectWizard::SetStep3DefaultView() {
@@ -425,9 +420,9 @@ void TProjectWizard::Update_System_Counter() {
 }
 
 QComboBox* TProjectWizard::DefinedSystemsList() {
-  return cboDefinedSystems;
+  return m_EstimationStep->DefinedSystemsList();
 }
 
 void TProjectWizard::SetDefinedSystemsListVisible(bool Visible) {
-  cboDefinedSystems->setVisible(Visible);
+  m_EstimationStep->DefinedSystemsList()->setVisible(Visible);
 }

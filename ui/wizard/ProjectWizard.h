@@ -9,6 +9,7 @@
 #include "data/SlotTable.h"
 #include "report/results/ResultPresenter.h"
 #include "ui/tree/SystemsTreeHost.h"
+#include "ui/wizard/EstimationStep.h"
 #include "ui/wizard/ViewMode.h"
 
 #include <QDialog>
@@ -37,7 +38,6 @@ class TProjectWizardReport;
 class TReportStep;
 class TCustomerStep;
 class TUtilityStep;
-class LifeCyclePanel;
 struct TEnergyReportSections;
 
 // What the wizard asks of the main window and of the other forms. Unset hooks do nothing.
@@ -60,7 +60,6 @@ inline constexpr int SetupPageCarbonFootprint = 1;
 enum TFormMode { fmIntroduction = 1, fmMainPage = 2 };
 enum TMainPageMode { mpProjectGraph = 1, mpSystemGraph = 2, mpSteps = 3 };
 enum TStep3Mode { s3SystemEditor = 1, s3ProjectOverview = 2 };
-enum TStep4Mode { s4MultiOverview = 1, s4SingleOverview = 2, s4SystemCalculation = 3 };
 enum TBottomBar { bbAdd = 1, bbStandard = 2, bbUpdate = 3 };
 enum TRightButton { rbClose = 1, rbContinue = 2 };
 
@@ -211,7 +210,7 @@ class TProjectWizard final : public QDialog,
   // The result presentation: result labels, charts and graph views.
   TResultPresenter& Results() { return m_Results; }
   int Step3Mode() const { return m_vmStep3.Current(); }
-  int Step4Mode() const { return m_vmStep4.Current(); }
+  int Step4Mode() const { return m_EstimationStep->Mode(); }
   int BottomBar() const { return m_vmBottomBar.Current(); }
   int RightButtonMode() const { return m_intRightButton; }
   QPushButton* RightButton() const;
@@ -276,7 +275,6 @@ class TProjectWizard final : public QDialog,
   TViewMode m_vmForm;
   TResultPresenter m_Results;
   TViewMode m_vmStep3;
-  TViewMode m_vmStep4;
   TViewMode m_vmBottomBar;
   int m_intRightButton = rbContinue;
 
@@ -317,18 +315,10 @@ class TProjectWizard final : public QDialog,
   QWidget* pnlDaysPerWeek = nullptr;
   QWidget* pnlWeeksPerYear = nullptr;
 
-  // Step 4.
-  QWidget* pnlStep4Overview = nullptr;
-  QWidget* pnlStep4Selector = nullptr;
-  QWidget* pnlStep4ProjectTotals = nullptr;
-  QWidget* pnlStep4SystemCalculation = nullptr;
-  QComboBox* cboDefinedSystems = nullptr;
-  QLabel* lblStep4ProjectName = nullptr;
-  LifeCyclePanel* m_LifeCyclePanel = nullptr;
-
   // The steps.
   TCustomerStep* m_CustomerStep = nullptr;
   TUtilityStep* m_UtilityStep = nullptr;
+  TEstimationStep* m_EstimationStep = nullptr;
   TReportStep* m_ReportStep = nullptr;
 
   // The energy report (destroyed in reverse order: the dialog first).

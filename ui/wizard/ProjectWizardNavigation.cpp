@@ -121,7 +121,8 @@ void TProjectWizard::PrepareCalculation() {
 int TProjectWizard::ShownSystem() const {
   if (ProjectSession().CurrentSystem >= 1 && ProjectSession().CurrentSystem <= ProjectSession().SystemCount())
     return ProjectSession().CurrentSystem;
-  const int listed = cboDefinedSystems->currentIndex() >= 0 ? cboDefinedSystems->currentData().toInt() : 0;
+  const QComboBox* list = m_EstimationStep->DefinedSystemsList();
+  const int listed = list->currentIndex() >= 0 ? list->currentData().toInt() : 0;
   return listed >= 1 && listed <= ProjectSession().SystemCount() ? listed : 0;
 }
 
@@ -136,7 +137,7 @@ void TProjectWizard::ActivatePage(int index) {
 void TProjectWizard::AfterStepChange() {
   SetRightButton(m_StepPages->currentIndex() == m_StepPages->count() - 1 ? rbClose : rbContinue);
   SetStep4OverviewForProject();
-  lblStep4ProjectName->setText(m_CustomerStep->ProjectName());
+  m_EstimationStep->ShowProjectName(m_CustomerStep->ProjectName());
   // Each step starts with the cursor in its first field.
   FocusFirstField(m_StepPages->currentWidget());
 }
@@ -159,7 +160,7 @@ void TProjectWizard::GoToPreviousStep() {
     CloseWizard();
     return;
   }
-  if (!(current == Step4 && m_vmStep4.Current() == s4SystemCalculation)) {
+  if (!(current == Step4 && m_EstimationStep->Mode() == s4SystemCalculation)) {
     for (int i = current - 1; i >= 0; --i) {
       if (m_StepPages->isTabVisible(i)) {
         ActivatePage(i);

@@ -79,8 +79,8 @@ void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
   settings.SystemIndex = NumSys;
   m_Results.SetSettings(CurrentResultSettings());
   m_Results.DisplaySystemResults(ok, settings, PresentFlowControl);
-  m_LifeCyclePanel->ShowSystem(NumSys, ProjectSession().SystemCount() > 1,
-                               ProjectSession().Settings.CurrencySymbol);
+  m_EstimationStep->LifeCycle().ShowSystem(NumSys, ProjectSession().SystemCount() > 1,
+                                           ProjectSession().Settings.CurrencySymbol);
 }
 
 void TProjectWizard::ResetResultLabels() {
@@ -180,7 +180,7 @@ void TProjectWizard::ShowSelectedSystemCalculation() {
   LoadSystemIntoEditor(ProjectSession().CurrentSystem);
   Calculate_Single_System(ProjectSession().CurrentSystem, 0);
   ActivatePage(PageStep4);
-  m_vmStep4.Set(s4SystemCalculation);
+  m_EstimationStep->SetMode(s4SystemCalculation);
   SetBottomBar(bbStandard);
   SetRightButton(rbContinue);
 }
@@ -200,7 +200,7 @@ void TProjectWizard::ShowSystemCalculation() {
     LoadSystemIntoEditor(ProjectSession().CurrentSystem);
     Calculate_Single_System(ProjectSession().CurrentSystem, 0);
   }
-  m_vmStep4.Set(s4SystemCalculation);
+  m_EstimationStep->SetMode(s4SystemCalculation);
   SetBottomBar(bbStandard);
   ReturnToEstimation = true;
 }
