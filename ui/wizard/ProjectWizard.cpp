@@ -105,8 +105,6 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   m_vmForm.AddMember(fmMainPage, pnlMainPage);
   m_Results.Bind(this);
   m_Results.SetStepViewWidgets({pnlSteps, pnlButtons});
-  m_vmStep3.AddMember(s3SystemEditor, pnlStep3Editor);
-  m_vmStep3.AddMember(s3ProjectOverview, pnlStep3Overview);
   m_vmBottomBar.AddMember(bbAdd, bibAddSystem);
   m_vmBottomBar.AddMember(bbAdd, bibAddSystemGoBack);
   m_vmBottomBar.AddMember(bbStandard, bibGoBack);
@@ -235,7 +233,7 @@ void TProjectWizard::SetStep4OverviewForProject() {
 }
 
 void TProjectWizard::SetStep3DefaultView() {
-  m_vmStep3.Set(IsMultiSystemProject() ? s3ProjectOverview : s3SystemEditor);
+  m_SystemsStep->SetMode(IsMultiSystemProject() ? s3ProjectOverview : s3SystemEditor);
   SetBottomBar(bbStandard);
   SetRightButton(m_StepPages->currentIndex() == m_StepPages->count() - 1 ? rbClose : rbContinue);
 }
@@ -265,7 +263,7 @@ void TProjectWizard::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TProjectWizard::HasPendingSystemEdit() const {
-  if (IsMultiSystemProject() && m_vmStep3.Current() != s3SystemEditor) return false;
+  if (IsMultiSystemProject() && m_SystemsStep->Mode() != s3SystemEditor) return false;
   return m_Editor->HasPendingEdit();
 }
 
@@ -416,7 +414,7 @@ void TProjectWizard::Update_Record_System(int SystemIndex) {
 }
 
 void TProjectWizard::Update_System_Counter() {
-  lblSystemCounter->setText(QString::number(ProjectSession().SystemCount()));
+  m_SystemsStep->ShowSystemCount(ProjectSession().SystemCount());
 }
 
 QComboBox* TProjectWizard::DefinedSystemsList() {

@@ -10,6 +10,7 @@
 #include "report/results/ResultPresenter.h"
 #include "ui/tree/SystemsTreeHost.h"
 #include "ui/wizard/EstimationStep.h"
+#include "ui/wizard/SystemsStep.h"
 #include "ui/wizard/ViewMode.h"
 
 #include <QDialog>
@@ -59,7 +60,6 @@ inline constexpr int SetupPageCarbonFootprint = 1;
 // Modes of the form's view groups.
 enum TFormMode { fmIntroduction = 1, fmMainPage = 2 };
 enum TMainPageMode { mpProjectGraph = 1, mpSystemGraph = 2, mpSteps = 3 };
-enum TStep3Mode { s3SystemEditor = 1, s3ProjectOverview = 2 };
 enum TBottomBar { bbAdd = 1, bbStandard = 2, bbUpdate = 3 };
 enum TRightButton { rbClose = 1, rbContinue = 2 };
 
@@ -204,12 +204,12 @@ class TProjectWizard final : public QDialog,
   TSystemsTree& SystemsTree() const { return *m_Tree; }
   TSystemEditor& Editor() const { return *m_Editor; }
   QTabWidget* PageControl() const { return m_StepPages; }
-  QTreeWidget* SystemsTreeControl() const { return tvwSystems; }
+  QTreeWidget* SystemsTreeControl() const { return m_SystemsStep->TreeControl(); }
   int FormMode() const { return m_vmForm.Current(); }
   int MainPageMode() const { return m_Results.GraphView(); }
   // The result presentation: result labels, charts and graph views.
   TResultPresenter& Results() { return m_Results; }
-  int Step3Mode() const { return m_vmStep3.Current(); }
+  int Step3Mode() const { return m_SystemsStep->Mode(); }
   int Step4Mode() const { return m_EstimationStep->Mode(); }
   int BottomBar() const { return m_vmBottomBar.Current(); }
   int RightButtonMode() const { return m_intRightButton; }
@@ -268,13 +268,13 @@ class TProjectWizard final : public QDialog,
   TProjectWizardHooks m_Hooks;
   // Shift + "&Calculator": the next calculations write the developer dumps.
   bool m_blnDebugLog = false;
-  std::unique_ptr<TSystemsTree> m_Tree;
+  // The systems step's tree routines and system editor.
+  TSystemsTree* m_Tree = nullptr;
   TSystemEditor* m_Editor = nullptr;
   QString m_strCustomerAddress;
 
   TViewMode m_vmForm;
   TResultPresenter m_Results;
-  TViewMode m_vmStep3;
   TViewMode m_vmBottomBar;
   int m_intRightButton = rbContinue;
 
@@ -303,21 +303,10 @@ class TProjectWizard final : public QDialog,
   QPushButton* bibUpdateSystem = nullptr;
   QPushButton* bibUpdateGoBack = nullptr;
 
-  // Step 3 overview.
-  QWidget* pnlStep3Editor = nullptr;
-  QWidget* pnlStep3Overview = nullptr;
-  QTreeWidget* tvwSystems = nullptr;
-  QTabWidget* tpcSystems = nullptr;
-  QWidget* tabNavigation = nullptr;
-  QWidget* tabCategory = nullptr;
-  QWidget* tabMainSystemData = nullptr;
-  QLabel* lblSystemCounter = nullptr;
-  QWidget* pnlDaysPerWeek = nullptr;
-  QWidget* pnlWeeksPerYear = nullptr;
-
   // The steps.
   TCustomerStep* m_CustomerStep = nullptr;
   TUtilityStep* m_UtilityStep = nullptr;
+  TSystemsStep* m_SystemsStep = nullptr;
   TEstimationStep* m_EstimationStep = nullptr;
   TReportStep* m_ReportStep = nullptr;
 

@@ -1,16 +1,14 @@
 // The systems of the project on the wizard: adding, editing, updating and removing them
 // through the systems tree, the system calculation views, and the recalculation of one
 // system with its result labels.
-#include "ui/wizard/LifeCyclePanel.h"
-#include "ui/wizard/LifeCycleVerdictMarks.h"
 #include "ui/wizard/ProjectWizard.h"
-
-#include "ui/wizard/CustomerStep.h"
-#include "ui/wizard/UtilityStep.h"
 
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
-#include "ui/wizard/FormParts.h"
+#include "ui/wizard/CustomerStep.h"
+#include "ui/wizard/LifeCyclePanel.h"
+#include "ui/wizard/SystemsStep.h"
+#include "ui/wizard/UtilityStep.h"
 
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
@@ -90,28 +88,23 @@ void TProjectWizard::ResetResultLabels() {
 void TProjectWizard::UpdateMainSystemData(int SystemIndex) {
   const TSystemAnalysis* system =
       ProjectAnalysis() != nullptr ? ProjectAnalysis()->SystemAnalysis(SystemIndex) : nullptr;
-  const bool perDay = system == nullptr || system->HoursSelect() != 1;
-  for (const char16_t* name : {u"lblStp3_ProjMgmt_DaysPerWeek", u"lblStp3_ProjMgmt_DaysPerWeek_Valu",
-                               u"lblStp3_ProjMgmt_WeekPerYear", u"lblStp3_ProjMgmt_WeekPerYear_Valu"}) {
-    if (auto* label = findChild<QLabel*>(QString::fromUtf16(name))) label->setVisible(perDay);
-  }
+  m_SystemsStep->ShowDaysAndWeeks(system == nullptr || system->HoursSelect() != 1);
   Calculate_Single_System(SystemIndex, 0);
-  findChild<QLabel*>(u"lblStp3_ProjMgmt_LifeCyclVerd_Valu"_s)->setText(SystemVerdictText(SystemIndex));
-  MarkVerdictsInTree(*tvwSystems);
+  m_SystemsStep->ShowVerdictOf(SystemIndex);
 }
 
 void TProjectWizard::Show_Add_System_Page() {
   EDIT_SYSTEM = false;
   ActivatePage(PageStep3);
-  m_vmStep3.Set(s3SystemEditor);
+  m_SystemsStep->SetMode(s3SystemEditor);
   SetBottomBar(bbAdd);
   m_Editor->MarkStored();
-  FocusFirstField(pnlStep3Editor);
+  m_SystemsStep->FocusEditor();
 }
 
 void TProjectWizard::Show_System_Page() {
   ActivatePage(PageStep3);
-  m_vmStep3.Set(s3SystemEditor);
+  m_SystemsStep->SetMode(s3SystemEditor);
   if (!IsMultiSystemProject()) {
     SetBottomBar(bbStandard);
     AfterStepChange();
@@ -119,12 +112,12 @@ void TProjectWizard::Show_System_Page() {
   }
   EDIT_SYSTEM = true;
   SetBottomBar(bbUpdate);
-  FocusFirstField(pnlStep3Editor);
+  m_SystemsStep->FocusEditor();
 }
 
 void TProjectWizard::ShowProjectOverview() {
   EDIT_SYSTEM = false;
-  m_vmStep3.Set(s3ProjectOverview);
+  m_SystemsStep->SetMode(s3ProjectOverview);
   SetBottomBar(bbStandard);
   AfterStepChange();
 }
@@ -135,15 +128,15 @@ void TProjectWizard::OpenNewSystem() {
 }
 
 void TProjectWizard::EditSelectedSystem() {
-  m_Tree->EditSelectedSystem(false);
+  m_SystemsStep->EditSelectedSystem();
 }
 
 void TProjectWizard::OpenSystemOfNode() {
-  m_Tree->EditSelectedSystem(true);
+  m_SystemsStep->OpenSystemOfNode();
 }
 
 void TProjectWizard::RemoveSelectedSystem() {
-  m_Tree->DeleteSystem();
+  m_SystemsStep->RemoveSelectedSystem();
 }
 
 void TProjectWizard::StoreNewSystem() {
@@ -164,7 +157,7 @@ void TProjectWizard::CancelSystemEdit() {
   if (ReturnToEstimation) {
     ReturnToEstimation = false;
     EDIT_SYSTEM = false;
-    m_vmStep3.Set(s3ProjectOverview);
+    m_SystemsStep->SetMode(s3ProjectOverview);
     SetBottomBar(bbStandard);
     ActivatePage(PageStep4);
     AfterStepChange();
