@@ -2,7 +2,11 @@
 // TProjectWizard, the project wizard: the one window in which a project is edited and its
 // results are viewed. An introduction panel, then five steps on a page control:
 // customer information, utility information, the system(s), the energy estimation and
-// the final report, with a bottom bar whose buttons follow the step.
+// the final report, with a bottom bar whose buttons follow the step. Each step is a widget
+// of its own that builds its controls and handles its local events (TCustomerStep,
+// TUtilityStep, TSystemsStep, TEstimationStep, TReportStep); the wizard keeps the page
+// control, the bottom bar, the navigation between the steps and the interfaces the systems
+// tree, the project writer and the report use.
 
 #include "data/ProjectWizardFields.h"
 #include "data/SlotEditField.h"
@@ -234,7 +238,7 @@ class TProjectWizard final : public QDialog,
   void reject() override;
 
  private:
-  // Construction (FanForm*.cpp).
+  // Construction (ProjectWizard*.cpp).
   void BuildIntroduction();
   void BuildBottomArea();
   void BuildStep1();
