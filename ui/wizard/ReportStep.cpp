@@ -193,7 +193,7 @@ TEnergyReportSections TReportStep::Sections() const {
   return sections;
 }
 
-void TReportStep::LoadSections(TReg& store) {
+void TReportStep::LoadSections(const TSettingsStore& store) {
   for (std::size_t i = 0; i < m_chkShowReportChart.size(); ++i) {
     if (i == 1) continue;  // the duty-cycle chart is not offered
     const bool byDefault = int(i) + 1 != EfficiencyChartChoice;
@@ -207,7 +207,7 @@ void TReportStep::LoadSections(TReg& store) {
   UpdateSectionControls();
 }
 
-void TReportStep::StoreSections(TReg& store) const {
+void TReportStep::StoreSections(TSettingsStore& store) const {
   for (std::size_t i = 0; i < m_chkShowReportChart.size(); ++i)
     store.WriteBoolean(ReportSection, u"G%1"_s.arg(i + 1), m_chkShowReportChart[i]->isChecked());
   store.WriteBoolean(ReportSection, u"PR1"_s, m_rdoSummaryPage->isChecked());

@@ -11,7 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
-class TReg;
+class TSettingsStore;
 struct TEnergyReportSections;
 
 class TReportStep final : public QWidget {
@@ -22,8 +22,8 @@ class TReportStep final : public QWidget {
   // The report sections chosen.
   TEnergyReportSections Sections() const;
   // The chosen sections from the program's settings and back (inside the caller's update).
-  void LoadSections(TReg& store);
-  void StoreSections(TReg& store) const;
+  void LoadSections(const TSettingsStore& store);
+  void StoreSections(TSettingsStore& store) const;
   // The index of the chosen export format.
   int ExportFormat() const;
 
