@@ -24,7 +24,7 @@ namespace {
 void StartNewMultiSystemProject(TProjectWizard& wizard) {
   ProgramSettings().Load_Opt2();
   ProjectSession().StartNewProject(1, -1);
-  wizard.ClearInfoClick();
+  wizard.ClearCustomer();
   wizard.Update_System_Counter();
 }
 

@@ -25,8 +25,8 @@ TProjectWizard& ProjectOf250Systems() {
     auto* form = new TProjectWizard;
     form->FormShow();
     for (int i = 0; i < MaxSystemCount; ++i) {
-      form->AddSystemClick();
-      form->bibAddSystemClick();
+      form->OpenNewSystem();
+      form->StoreNewSystem();
     }
     return form;
   }();

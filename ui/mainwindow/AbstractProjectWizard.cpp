@@ -3,7 +3,7 @@
 #include "data/CustomerInfo.h"
 #include "data/ProjectSession.h"
 
-void TCustomerRecordWizard::ClearInfoClick() {
+void TCustomerRecordWizard::ClearCustomer() {
   TCustomerInfo& info = ProjectSession().Customer;
   for (QString* field :
        {&info.Project, &info.Contact, &info.Title, &info.Company, &info.Address, &info.City, &info.State,

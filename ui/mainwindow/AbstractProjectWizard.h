@@ -19,7 +19,7 @@ class TAbstractProjectWizard {
   // Shows the wizard modally (through ExecModal) for the project in memory.
   virtual void ShowWizard() = 0;
   // Empties every field of the Step 1 customer panel, the project name included.
-  virtual void ClearInfoClick() = 0;
+  virtual void ClearCustomer() = 0;
   // After a project was closed: nothing of it is left in any form, list or chart.
   virtual void ForgetProject() = 0;
   // After a project file was read: the customer record into the Step 1 and 2 fields;
@@ -51,8 +51,8 @@ enum class TWizardChoice { ProjectWizard, CustomerRecordOnly };
 class TCustomerRecordWizard final : public TAbstractProjectWizard {
  public:
   void ShowWizard() override {}
-  void ClearInfoClick() override;
-  void ForgetProject() override { ClearInfoClick(); }
+  void ClearCustomer() override;
+  void ForgetProject() override { ClearCustomer(); }
   void LoadCustomerInfoToForm() override;
   void Transfer_Record_To_System(int) override {}
   void Update_System_Counter() override {}

@@ -338,7 +338,7 @@ void TMainWindow::NewProjectClick() {
   if (!m_ProjectKindDialog->NewProjectChoice()) return;
   ProjectSession().StartNewProject(m_ProjectKindDialog->Project_Type(),
                                    m_ProjectKindDialog->NewApplicationType());
-  m_Wizard->ClearInfoClick();
+  m_Wizard->ClearCustomer();
   RememberProjectBaseline();
   m_Wizard->ShowWizard();
   Update_Status();

@@ -74,7 +74,7 @@ void TMainWindow::ImportSystemsClick() {
   const bool newProject = !ProjectSession().IsActive();
   if (newProject) {
     ProjectSession().StartNewProject(1, -1);
-    Wizard().ClearInfoClick();
+    Wizard().ClearCustomer();
     RememberProjectBaseline();
   }
   TEnergySystem newSystem;

@@ -106,3 +106,12 @@ void FocusFirstField(QWidget* area) {
   }
   if (firstControl != nullptr) firstControl->setFocus(Qt::TabFocusReason);
 }
+
+QWidget* MakeExplanation(QWidget* parent, const QString& text) {
+  QLabel* label = MakeLabel(parent, text);
+  label->setWordWrap(true);
+  label->setMargin(10);
+  label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  label->setFrameShape(QFrame::StyledPanel);
+  return label;
+}

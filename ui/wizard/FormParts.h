@@ -32,6 +32,8 @@ TInputRow AddInputRow(QVBoxLayout* stack, const QString& panelName, const QStrin
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QString& name = {});
 // A result label: right-aligned, "N/A" until results are written.
 QLabel* MakeValueLabel(QWidget* parent, const QString& name);
+// The framed explanation beside the fields of a step.
+QWidget* MakeExplanation(QWidget* parent, const QString& text);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& name,
                         const QString& hint = {});
 // A slot title followed by ":"; no colon when the title is empty.

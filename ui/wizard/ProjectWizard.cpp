@@ -3,7 +3,9 @@
 #include "ui/editor/SystemEditor.h"
 #include "ui/editor/WizardSlotEdit.h"
 #include "ui/tree/SystemsTree.h"
+#include "ui/wizard/CustomerStep.h"
 #include "ui/wizard/ProjectWizardReport.h"
+#include "ui/wizard/UtilityStep.h"
 
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
@@ -79,9 +81,9 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   pnlSteps->setObjectName(u"pnlSteps"_s);
   auto* steps = new QVBoxLayout(pnlSteps);
   steps->setContentsMargins(0, 0, 0, 0);
-  PageControl1 = new QTabWidget(pnlSteps);
-  PageControl1->setObjectName(u"PageControl1"_s);
-  steps->addWidget(PageControl1, 1);
+  m_StepPages = new QTabWidget(pnlSteps);
+  m_StepPages->setObjectName(u"PageControl1"_s);
+  steps->addWidget(m_StepPages, 1);
   main->addWidget(pnlSteps, 1);
   BuildStep1();
   BuildStep2();
@@ -103,13 +105,6 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   m_vmForm.AddMember(fmMainPage, pnlMainPage);
   m_Results.Bind(this);
   m_Results.SetStepViewWidgets({pnlSteps, pnlButtons});
-  m_vmStep3.AddMember(s3SystemEditor, pnlStep3Editor);
-  m_vmStep3.AddMember(s3ProjectOverview, pnlStep3Overview);
-  m_vmStep4.AddMember(s4MultiOverview, pnlStep4Overview);
-  m_vmStep4.AddMember(s4MultiOverview, pnlStep4Selector);
-  m_vmStep4.AddMember(s4MultiOverview, pnlStep4ProjectTotals);
-  m_vmStep4.AddMember(s4SingleOverview, pnlStep4Overview);
-  m_vmStep4.AddMember(s4SystemCalculation, pnlStep4SystemCalculation);
   m_vmBottomBar.AddMember(bbAdd, bibAddSystem);
   m_vmBottomBar.AddMember(bbAdd, bibAddSystemGoBack);
   m_vmBottomBar.AddMember(bbStandard, bibGoBack);
@@ -125,7 +120,7 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   // payback charts' "X-axis Max:" lists would otherwise cut the axes to one year).
   for (QComboBox* combo : findChildren<QComboBox*>()) {
     const QSignalBlocker blocker(combo);
-    if (combo->count() > 0 && combo != cboDefinedSystems) combo->setCurrentIndex(0);
+    if (combo->count() > 0 && combo != m_EstimationStep->DefinedSystemsList()) combo->setCurrentIndex(0);
   }
   Set_Application_Type(0);
   m_vmForm.Set(fmMainPage);
@@ -135,7 +130,7 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   SetStep4OverviewForProject();
   SetStepCaptions();
   UpdateUnitCaptions();
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+  connect(m_StepPages, &QTabWidget::currentChanged, this, [this] { RefreshShownStep(); });
   m_EmailReport = std::make_unique<TEmailReport>(*m_ReportOutput, this);
   // Enter in a field must never press a button (the first one after the field would
   // become the dialog's default and, on Step 1, wipe the customer).
@@ -159,19 +154,14 @@ TProjectWizard::~TProjectWizard() {
 }
 
 void TProjectWizard::ForgetProject() {
-  // setText, not clear(): the undo history of a field must not bring the text back.
-  for (QLineEdit* edit : {edtProject, edtContact, edtTitle, edtCompany, edtAddress, edtCity, edtState, edtZip,
-                          edtCountry, edtTelArea, edtTelNum, edtFax, edtEmail, edtUtilityName}) {
-    edit->setText(QString());
-  }
-  rdoIncentiveOneTime->setChecked(true);
-  cboDemandUnit->setCurrentIndex(0);
+  m_CustomerStep->Forget();
+  m_UtilityStep->Forget();
   m_Editor->ResetToDefaults();
   m_Tree->BuildSystemsTree();
   ProjectSession().CurrentSystem = -1;
   ResetResultLabels();
   for (TGraphPanel* panel : {m_Results.SystemGraphPanel(), m_Results.ProjectGraphPanel()}) ClearCharts(panel);
-  lblStep4ProjectName->clear();
+  m_EstimationStep->ShowProjectName(QString());
   m_strCustomerAddress.clear();
   EDIT_SYSTEM = false;
   ReturnToEstimation = false;
@@ -190,7 +180,7 @@ void TProjectWizard::AddStepPage(QWidget* page, const QString& caption) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(page);
-  PageControl1->addTab(scroll, caption);
+  m_StepPages->addTab(scroll, caption);
 }
 
 void TProjectWizard::InitializeControlArrays() {
@@ -239,13 +229,13 @@ void TProjectWizard::SetBottomBar(int bar) {
 }
 
 void TProjectWizard::SetStep4OverviewForProject() {
-  m_vmStep4.Set(IsMultiSystemProject() ? s4MultiOverview : s4SingleOverview);
+  m_EstimationStep->SetMode(IsMultiSystemProject() ? s4MultiOverview : s4SingleOverview);
 }
 
 void TProjectWizard::SetStep3DefaultView() {
-  m_vmStep3.Set(IsMultiSystemProject() ? s3ProjectOverview : s3SystemEditor);
+  m_SystemsStep->SetMode(IsMultiSystemProject() ? s3ProjectOverview : s3SystemEditor);
   SetBottomBar(bbStandard);
-  SetRightButton(PageControl1->currentIndex() == PageControl1->count() - 1 ? rbClose : rbContinue);
+  SetRightButton(m_StepPages->currentIndex() == m_StepPages->count() - 1 ? rbClose : rbContinue);
 }
 
 void TProjectWizard::SetGraphView(int View) {
@@ -265,7 +255,7 @@ void TProjectWizard::closeEvent(QCloseEvent* event) {
 void TProjectWizard::keyPressEvent(QKeyEvent* event) {
   // Esc on a chart panel closes that panel only.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && MainPageMode() != mpSteps) {
-    BitBtn5Click();
+    CloseChartPanel();
     event->accept();
     return;
   }
@@ -273,7 +263,7 @@ void TProjectWizard::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TProjectWizard::HasPendingSystemEdit() const {
-  if (IsMultiSystemProject() && m_vmStep3.Current() != s3SystemEditor) return false;
+  if (IsMultiSystemProject() && m_SystemsStep->Mode() != s3SystemEditor) return false;
   return m_Editor->HasPendingEdit();
 }
 
@@ -286,9 +276,9 @@ bool TProjectWizard::SettlePendingSystemEdit() {
     if (!IsMultiSystemProject()) {
       PrepareCalculation();
     } else if (m_vmBottomBar.Current() == bbAdd) {
-      bibAddSystemClick();
+      StoreNewSystem();
     } else {
-      bibUpdateSystemClick();
+      StoreEditedSystem();
     }
     return true;
   }
@@ -323,46 +313,46 @@ TSlotEditForm::TFindResult TProjectWizard::FindSlotEdit(const QString& name, TSl
 }
 
 QString TProjectWizard::ProjectName() const {
-  return edtProject->text();
+  return m_CustomerStep->ProjectName();
 }
 QString TProjectWizard::ContactFor() const {
-  return edtContact->text();
+  return m_CustomerStep->Contact();
 }
 QString TProjectWizard::CompanyFor() const {
-  return edtCompany->text();
+  return m_CustomerStep->Company();
 }
 QString TProjectWizard::TitleFor() const {
-  return edtTitle->text();
+  return m_CustomerStep->Title();
 }
 QString TProjectWizard::AddressFor() const {
-  return edtAddress->text();
+  return m_CustomerStep->Address();
 }
 QString TProjectWizard::CityFor() const {
-  return edtCity->text();
+  return m_CustomerStep->City();
 }
 QString TProjectWizard::StateFor() const {
-  return edtState->text();
+  return m_CustomerStep->State();
 }
 QString TProjectWizard::ZipFor() const {
-  return edtZip->text();
+  return m_CustomerStep->Zip();
 }
 QString TProjectWizard::CountryFor() const {
-  return edtCountry->text();
+  return m_CustomerStep->Country();
 }
 QString TProjectWizard::AreaCodeFor() const {
-  return edtTelArea->text();
+  return m_CustomerStep->AreaCode();
 }
 QString TProjectWizard::TelFor() const {
-  return edtTelNum->text();
+  return m_CustomerStep->Telephone();
 }
 QString TProjectWizard::FaxFor() const {
-  return edtFax->text();
+  return m_CustomerStep->Fax();
 }
 QString TProjectWizard::EmailFor() const {
-  return edtEmail->text();
+  return m_CustomerStep->Email();
 }
 QString TProjectWizard::UtilityName() const {
-  return edtUtilityName->text();
+  return m_UtilityStep->UtilityName();
 }
 QString TProjectWizard::UtilityRateText() const {
   return Read_Slot_Edit_Text(SlotUtilityRate, Format_Slot_Current(SlotUtilityRate));
@@ -377,17 +367,17 @@ QString TProjectWizard::UtilityRebateText() const {
   return Read_Slot_Edit_Text(SlotUtilityRebate, Format_Slot_Current(SlotUtilityRebate));
 }
 std::int32_t TProjectWizard::KvaKwIndex() const {
-  return std::max(0, cboDemandUnit->currentIndex());
+  return m_UtilityStep->DemandUnitIndex();
 }
 bool TProjectWizard::IncentiveYearly() const {
-  return rdoIncentiveYearly->isChecked();
+  return m_UtilityStep->IncentiveYearly();
 }
 void TProjectWizard::RebuildSystemOrder() {
   m_Tree->CollectSystemOrder();
 }
 
 QString TProjectWizard::ProjectNameText() const {
-  return edtProject->text();
+  return m_CustomerStep->ProjectName();
 }
 
 QString TProjectWizard::PowerUnitText() const {
@@ -396,7 +386,7 @@ QString TProjectWizard::PowerUnitText() const {
 
 void TProjectWizard::UpdateUnitCaptions() {
   for (QLabel* label : m_Editor->CurrencyLabels()) label->setText(ProjectSession().Settings.CurrencySymbol);
-  lblUtilityRateUnit->setText(ProjectSession().Settings.CurrencySymbol);
+  m_UtilityStep->SetCurrencySymbol(ProjectSession().Settings.CurrencySymbol);
   m_Editor->PowerUnitLabel()->setText(PowerUnitText());
   m_Editor->SetRebateUnitCaptions(ProjectSession().Settings.CurrencySymbol, PowerUnitText());
 }
@@ -424,13 +414,13 @@ void TProjectWizard::Update_Record_System(int SystemIndex) {
 }
 
 void TProjectWizard::Update_System_Counter() {
-  lblSystemCounter->setText(QString::number(ProjectSession().SystemCount()));
+  m_SystemsStep->ShowSystemCount(ProjectSession().SystemCount());
 }
 
 QComboBox* TProjectWizard::DefinedSystemsList() {
-  return cboDefinedSystems;
+  return m_EstimationStep->DefinedSystemsList();
 }
 
 void TProjectWizard::SetDefinedSystemsListVisible(bool Visible) {
-  cboDefinedSystems->setVisible(Visible);
+  m_EstimationStep->DefinedSystemsList()->setVisible(Visible);
 }

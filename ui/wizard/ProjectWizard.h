@@ -2,13 +2,19 @@
 // TProjectWizard, the project wizard: the one window in which a project is edited and its
 // results are viewed. An introduction panel, then five steps on a page control:
 // customer information, utility information, the system(s), the energy estimation and
-// the final report, with a bottom bar whose buttons follow the step.
+// the final report, with a bottom bar whose buttons follow the step. Each step is a widget
+// of its own that builds its controls and handles its local events (TCustomerStep,
+// TUtilityStep, TSystemsStep, TEstimationStep, TReportStep); the wizard keeps the page
+// control, the bottom bar, the navigation between the steps and the interfaces the systems
+// tree, the project writer and the report use.
 
 #include "data/ProjectWizardFields.h"
 #include "data/SlotEditField.h"
 #include "data/SlotTable.h"
 #include "report/results/ResultPresenter.h"
 #include "ui/tree/SystemsTreeHost.h"
+#include "ui/wizard/EstimationStep.h"
+#include "ui/wizard/SystemsStep.h"
 #include "ui/wizard/ViewMode.h"
 
 #include <QDialog>
@@ -34,8 +40,9 @@ class TWizardSlotEdit;
 class TEmailReport;
 class TEnergyReportOutput;
 class TProjectWizardReport;
-class LifeCycleInputsGroup;
-class LifeCyclePanel;
+class TReportStep;
+class TCustomerStep;
+class TUtilityStep;
 struct TEnergyReportSections;
 
 // What the wizard asks of the main window and of the other forms. Unset hooks do nothing.
@@ -57,8 +64,6 @@ inline constexpr int SetupPageCarbonFootprint = 1;
 // Modes of the form's view groups.
 enum TFormMode { fmIntroduction = 1, fmMainPage = 2 };
 enum TMainPageMode { mpProjectGraph = 1, mpSystemGraph = 2, mpSteps = 3 };
-enum TStep3Mode { s3SystemEditor = 1, s3ProjectOverview = 2 };
-enum TStep4Mode { s4MultiOverview = 1, s4SingleOverview = 2, s4SystemCalculation = 3 };
 enum TBottomBar { bbAdd = 1, bbStandard = 2, bbUpdate = 3 };
 enum TRightButton { rbClose = 1, rbContinue = 2 };
 
@@ -85,7 +90,8 @@ class TProjectWizard final : public QDialog,
   // Routines other forms use.
   void PrepareCalculation();
   void LoadCustomerInfoToForm();
-  void ClearInfoClick();
+  // Step 1 "Clear": empties the customer fields, the project name included.
+  void ClearCustomer();
   // Empties every form, list, chart and cached value of the project that was closed.
   void ForgetProject();
   void Update_System_Counter() override;
@@ -93,49 +99,59 @@ class TProjectWizard final : public QDialog,
   void Set_Fields(TInitializeEditMode Mode);
   void Calculate_Single_System(int NumSys, int Mode) override;
 
-  // Handlers of the buttons, named after the form's controls.
-  void BitBtn22Click();  // "&Start Project"
-  void BitBtn4Click();   // introduction "&Help"
-  void BitBtn23Click();  // "&Main Menu"
-  void ContinueClick();
-  void GoBackClick();
-  void CloseButtonClick();
-  void HelpButtonClick();
-  void CalculatorButtonClick(bool ShiftHeld);
-  void PageControl1Change();
-  void BitBtn10Click();  // "Edit contact information"
-  void bibStp2_RstrClick();
-  void AddSystemClick();
-  void mnuEditSystemClick();
-  void tvwSystemsDblClick();
-  void mnuRemoveSystemClick();
-  void SystemCalcClick();
-  void PrintButtonClick();
-  void BitBtn25Click();  // "Customer Information"
-  void bibAddSystemClick();
-  void AddSystemGoBackClick();
-  void bibUpdateSystemClick();
-  void BitBtn11Click();           // "&Go Back" of the update bar
-  void BitBtn13Click();           // Step 4 "&Edit/View System"
-  void BitBtn12Click();           // Step 4 "&System Calculation"
-  void BitBtn14Click();           // "&Payback Graph Total Project"
-  void ShowFleet();               // "&Fleet": the systems table; a double-clicked system opens in the editor
-  void ShowSystemChart(int tab);  // the Step 4 chart buttons
-  void BitBtn5Click();            // "&Go Back" of the chart panels
-  void CfpButtonClick();
-  void cboDefinedSystemsChange(int item);
-  void BitBtn15Click();    // "Save"
-  void SaveButtonClick();  // "Save as..."
-  void EditReportButtonClick();
-  void Page_R1Click();
-  void Page_R2Click();
-  void Page_R2bClick();
-  void Page_R2cClick();
+  // What the buttons, menus and lists of the wizard do.
+  // The introduction: "&Start Project", "&Help", "&Main Menu".
+  void StartProject();
+  void ShowIntroductionHelp();
+  void ShowMainMenu();
+  // The bottom bar: "&Continue", "&Go Back", "&Close", "&Help", "Ca&lculator" (with Shift
+  // held the next calculation writes the developer dumps instead).
+  void GoToNextStep();
+  void GoToPreviousStep();
+  void CloseWizard();
+  void ShowStepHelp();
+  void OpenCalculator(bool ShiftHeld);
+  // Recalculates and refreshes the step shown (a tab change of the person).
+  void RefreshShownStep();
+  // Program Setup on its "Report Layout" page ("Edit contact information", "&Edit Report")
+  // or on its "Carbon Footprint" page (the Step 4 "CO2" button).
+  void ShowReportLayoutSetup();
+  void ShowCarbonFootprintSetup();
+  // Step 3: the systems of a multi-system project. Opening a new system or the selected one
+  // in the editor, "Edit System" (a message when no system is selected), a double click or
+  // Enter on a tree node (no message), "Remove System", "&System Calculation", "Print" and
+  // "Customer Information".
+  void OpenNewSystem();
+  void EditSelectedSystem();
+  void OpenSystemOfNode();
+  void RemoveSelectedSystem();
+  void ShowSelectedSystemCalculation();
+  void PrintReportFromOverview();
+  void ShowCustomerStep();
+  // The editor's bars: "&Add System" and its "&Go Back", "&Update System" and its "&Go Back"
+  // (back to the overview, or to Step 4 when the edit started there).
+  void StoreNewSystem();
+  void CancelNewSystem();
+  void StoreEditedSystem();
+  void CancelSystemEdit();
+  // Step 4: "&Edit/View System", "&System Calculation", "Payback Graph &Total Project",
+  // "&Fleet" (the systems table; a double-clicked system opens in the editor), the chart
+  // buttons, "&Go Back" of the chart panels and the system selector.
+  void EditSystemFromEstimation();
+  void ShowSystemCalculation();
+  void ShowProjectPaybackGraph();
+  void ShowFleet();
+  void ShowSystemChart(int tab);
+  void CloseChartPanel();
+  void SelectDefinedSystem(int item);
+  // Step 5: "Save" and "Save as...".
+  void SaveProject();
+  void SaveProjectAs();
   // The Step 5 report ways: preview, print, export in the chosen format, e-mail.
   void PreviewReport();
   void PrintReport();
-  void ExportButtonClick();
-  void EmailButtonClick();
+  void ExportReport();
+  void SendReportByEmail();
   // The report sections chosen on Step 5.
   TEnergyReportSections ReportSections() const;
 
@@ -191,14 +207,14 @@ class TProjectWizard final : public QDialog,
   QString CustomerAddressBlock() const { return m_strCustomerAddress; }
   TSystemsTree& SystemsTree() const { return *m_Tree; }
   TSystemEditor& Editor() const { return *m_Editor; }
-  QTabWidget* PageControl() const { return PageControl1; }
-  QTreeWidget* SystemsTreeControl() const { return tvwSystems; }
+  QTabWidget* PageControl() const { return m_StepPages; }
+  QTreeWidget* SystemsTreeControl() const { return m_SystemsStep->TreeControl(); }
   int FormMode() const { return m_vmForm.Current(); }
   int MainPageMode() const { return m_Results.GraphView(); }
   // The result presentation: result labels, charts and graph views.
   TResultPresenter& Results() { return m_Results; }
-  int Step3Mode() const { return m_vmStep3.Current(); }
-  int Step4Mode() const { return m_vmStep4.Current(); }
+  int Step3Mode() const { return m_SystemsStep->Mode(); }
+  int Step4Mode() const { return m_EstimationStep->Mode(); }
   int BottomBar() const { return m_vmBottomBar.Current(); }
   int RightButtonMode() const { return m_intRightButton; }
   QPushButton* RightButton() const;
@@ -222,7 +238,7 @@ class TProjectWizard final : public QDialog,
   void reject() override;
 
  private:
-  // Construction (FanForm*.cpp).
+  // Construction (ProjectWizard*.cpp).
   void BuildIntroduction();
   void BuildBottomArea();
   void BuildStep1();
@@ -230,7 +246,6 @@ class TProjectWizard final : public QDialog,
   void BuildStep3();
   void BuildStep4();
   void BuildStep5();
-  void BuildReportLinks(QWidget* links);
   void BuildGraphPanels();
   // Adds a step page to the page control; a page taller than the window scrolls.
   void AddStepPage(QWidget* page, const QString& caption);
@@ -246,8 +261,6 @@ class TProjectWizard final : public QDialog,
   bool IsMultiSystemProject() const;
   void LoadReportSections();
   void StoreReportSections();
-  void UpdateReportSectionControls();
-  void CheckReportSections(QCheckBox* clicked);
   void ApplyNewProjectChoices();
   bool HasPendingSystemEdit() const;
   // Asks what becomes of a pending edit; false when the person cancelled.
@@ -255,20 +268,17 @@ class TProjectWizard final : public QDialog,
   // The system the step pages show: the one selected in the tree, else the selector's.
   int ShownSystem() const;
   TResultSettings CurrentResultSettings() const;
-  QLineEdit* AddCustomerField(class QGridLayout* grid, int row, const QString& caption, const QString& name,
-                              int maxLength, int filter);
 
   TProjectWizardHooks m_Hooks;
   // Shift + "&Calculator": the next calculations write the developer dumps.
   bool m_blnDebugLog = false;
-  std::unique_ptr<TSystemsTree> m_Tree;
+  // The systems step's tree routines and system editor.
+  TSystemsTree* m_Tree = nullptr;
   TSystemEditor* m_Editor = nullptr;
   QString m_strCustomerAddress;
 
   TViewMode m_vmForm;
   TResultPresenter m_Results;
-  TViewMode m_vmStep3;
-  TViewMode m_vmStep4;
   TViewMode m_vmBottomBar;
   int m_intRightButton = rbContinue;
 
@@ -280,7 +290,7 @@ class TProjectWizard final : public QDialog,
   QWidget* pnlButtons = nullptr;
   QWidget* pnlGraphProject = nullptr;
   QWidget* pnlGraphSystem = nullptr;
-  QTabWidget* PageControl1 = nullptr;
+  QTabWidget* m_StepPages = nullptr;
   QTabWidget* tpcGraphSystem = nullptr;
   QTabWidget* tpcGraphProject = nullptr;
   std::array<QLabel*, 5> m_lblIntroSteps{};
@@ -297,55 +307,12 @@ class TProjectWizard final : public QDialog,
   QPushButton* bibUpdateSystem = nullptr;
   QPushButton* bibUpdateGoBack = nullptr;
 
-  // Step 1 and Step 2.
-  QLineEdit* edtProject = nullptr;
-  QLineEdit* edtContact = nullptr;
-  QLineEdit* edtTitle = nullptr;
-  QLineEdit* edtCompany = nullptr;
-  QLineEdit* edtAddress = nullptr;
-  QLineEdit* edtCity = nullptr;
-  QLineEdit* edtState = nullptr;
-  QLineEdit* edtZip = nullptr;
-  QLineEdit* edtCountry = nullptr;
-  QLineEdit* edtTelArea = nullptr;
-  QLineEdit* edtTelNum = nullptr;
-  QLineEdit* edtFax = nullptr;
-  QLineEdit* edtEmail = nullptr;
-  QLineEdit* edtUtilityName = nullptr;
-  QRadioButton* rdoIncentiveOneTime = nullptr;
-  QRadioButton* rdoIncentiveYearly = nullptr;
-  QComboBox* cboDemandUnit = nullptr;
-  QLabel* lblUtilityRateUnit = nullptr;
-  LifeCycleInputsGroup* m_LifeCycleInputs = nullptr;
-
-  // Step 3 overview.
-  QWidget* pnlStep3Editor = nullptr;
-  QWidget* pnlStep3Overview = nullptr;
-  QTreeWidget* tvwSystems = nullptr;
-  QTabWidget* tpcSystems = nullptr;
-  QWidget* tabNavigation = nullptr;
-  QWidget* tabCategory = nullptr;
-  QWidget* tabMainSystemData = nullptr;
-  QLabel* lblSystemCounter = nullptr;
-  QWidget* pnlDaysPerWeek = nullptr;
-  QWidget* pnlWeeksPerYear = nullptr;
-
-  // Step 4.
-  QWidget* pnlStep4Overview = nullptr;
-  QWidget* pnlStep4Selector = nullptr;
-  QWidget* pnlStep4ProjectTotals = nullptr;
-  QWidget* pnlStep4SystemCalculation = nullptr;
-  QComboBox* cboDefinedSystems = nullptr;
-  QLabel* lblStep4ProjectName = nullptr;
-  LifeCyclePanel* m_LifeCyclePanel = nullptr;
-
-  // Step 5.
-  QRadioButton* Page_R1 = nullptr;
-  QRadioButton* Page_R2 = nullptr;
-  QCheckBox* Page_R2b = nullptr;
-  QCheckBox* Page_R2c = nullptr;
-  std::array<QCheckBox*, 7> m_chkShowReportChart{};
-  QComboBox* ExportSelection = nullptr;
+  // The steps.
+  TCustomerStep* m_CustomerStep = nullptr;
+  TUtilityStep* m_UtilityStep = nullptr;
+  TSystemsStep* m_SystemsStep = nullptr;
+  TEstimationStep* m_EstimationStep = nullptr;
+  TReportStep* m_ReportStep = nullptr;
 
   // The energy report (destroyed in reverse order: the dialog first).
   std::unique_ptr<TProjectWizardReport> m_ReportWizard;

@@ -12,5 +12,5 @@ void TProjectWizard::ShowFleet() {
   const int system = fleet.ChosenSystem();
   if (system <= 0) return;
   m_Tree->SelectSystemNode(system);
-  BitBtn13Click();
+  EditSystemFromEstimation();
 }

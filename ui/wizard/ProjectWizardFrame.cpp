@@ -46,9 +46,9 @@ void TProjectWizard::BuildIntroduction() {
   buttons->addWidget(menu);
   buttons->addWidget(start);
   layout->addLayout(buttons);
-  connect(start, &QPushButton::clicked, this, [this] { BitBtn22Click(); });
-  connect(help, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(menu, &QPushButton::clicked, this, [this] { BitBtn23Click(); });
+  connect(start, &QPushButton::clicked, this, [this] { StartProject(); });
+  connect(help, &QPushButton::clicked, this, [this] { ShowIntroductionHelp(); });
+  connect(menu, &QPushButton::clicked, this, [this] { ShowMainMenu(); });
 }
 
 void TProjectWizard::BuildBottomArea() {
@@ -77,16 +77,16 @@ void TProjectWizard::BuildBottomArea() {
     button->setMinimumWidth(110);
     line->addWidget(button);
   }
-  connect(bibHelp, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
+  connect(bibHelp, &QPushButton::clicked, this, [this] { ShowStepHelp(); });
   connect(bibCalculator, &QPushButton::clicked, this,
-          [this] { CalculatorButtonClick(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)); });
-  connect(bibAddSystem, &QPushButton::clicked, this, [this] { bibAddSystemClick(); });
-  connect(bibAddSystemGoBack, &QPushButton::clicked, this, [this] { AddSystemGoBackClick(); });
-  connect(bibGoBack, &QPushButton::clicked, this, [this] { GoBackClick(); });
-  connect(bibContinue, &QPushButton::clicked, this, [this] { ContinueClick(); });
-  connect(bibClose, &QPushButton::clicked, this, [this] { CloseButtonClick(); });
-  connect(bibUpdateSystem, &QPushButton::clicked, this, [this] { bibUpdateSystemClick(); });
-  connect(bibUpdateGoBack, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
+          [this] { OpenCalculator(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)); });
+  connect(bibAddSystem, &QPushButton::clicked, this, [this] { StoreNewSystem(); });
+  connect(bibAddSystemGoBack, &QPushButton::clicked, this, [this] { CancelNewSystem(); });
+  connect(bibGoBack, &QPushButton::clicked, this, [this] { GoToPreviousStep(); });
+  connect(bibContinue, &QPushButton::clicked, this, [this] { GoToNextStep(); });
+  connect(bibClose, &QPushButton::clicked, this, [this] { CloseWizard(); });
+  connect(bibUpdateSystem, &QPushButton::clicked, this, [this] { StoreEditedSystem(); });
+  connect(bibUpdateGoBack, &QPushButton::clicked, this, [this] { CancelSystemEdit(); });
 }
 
 // The two chart panels of the result presentation take the place of the step pages.

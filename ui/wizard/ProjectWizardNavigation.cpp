@@ -1,11 +1,12 @@
 // Showing and closing the wizard, the step navigation with its view modes, and the
 // calculation that every step change runs.
-#include "ui/wizard/LifeCycleInputsGroup.h"
 #include "ui/wizard/ProjectWizard.h"
 
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
+#include "ui/wizard/CustomerStep.h"
 #include "ui/wizard/FormParts.h"
+#include "ui/wizard/UtilityStep.h"
 
 #include "data/ProjectSession.h"
 #include "model/Shared.h"
@@ -30,11 +31,11 @@ void TProjectWizard::SetStepCaptions() {
   const bool multi = IsMultiSystemProject();
   const QString step1 = multi ? u"Project and Customer Information"_s : u"Customer Information"_s;
   const QString step3 = multi ? u"Define System(s) / Project Overview"_s : u"Define System"_s;
-  PageControl1->setTabText(Step1, u"Step 1. "_s + step1);
-  PageControl1->setTabText(Step2, u"Step 2. Utility Information"_s);
-  PageControl1->setTabText(Step3, u"Step 3. "_s + step3);
-  PageControl1->setTabText(Step4, u"Step 4. Energy Estimation"_s);
-  PageControl1->setTabText(Step5, u"Step 5. Final Report"_s);
+  m_StepPages->setTabText(Step1, u"Step 1. "_s + step1);
+  m_StepPages->setTabText(Step2, u"Step 2. Utility Information"_s);
+  m_StepPages->setTabText(Step3, u"Step 3. "_s + step3);
+  m_StepPages->setTabText(Step4, u"Step 4. Energy Estimation"_s);
+  m_StepPages->setTabText(Step5, u"Step 5. Final Report"_s);
   const std::array<QString, 5> intro{step1, u"Utility Information"_s, step3, u"Energy Estimation"_s,
                                      u"View, Print or E-mail Energy Savings Estimation Report"_s};
   for (std::size_t i = 0; i < intro.size(); ++i) m_lblIntroSteps[i]->setText(intro[i]);
@@ -56,18 +57,18 @@ void TProjectWizard::FormShow() {
   SetStepCaptions();
   m_Results.ResetXAxisMaxLists();
   ResetResultLabels();
-  PageControl1->setCurrentIndex(Step1);
+  m_StepPages->setCurrentIndex(Step1);
   SetRightButton(rbContinue);
   SetStep4OverviewForProject();
   SetStep3DefaultView();
   if (!ProjectSession().Settings.IntroScreenShown || ProjectSession().ResumingProject) {
     m_vmForm.Set(fmMainPage);
-    edtProject->setFocus();
+    m_CustomerStep->FocusProjectName();
   } else {
     m_vmForm.Set(fmIntroduction);
   }
   Set_Fields(iemSlotToEdit);
-  m_LifeCycleInputs->Load();
+  m_UtilityStep->LoadLifeCycleInputs();
   m_Editor->AdoptPowerUnitInForce();
   const bool newProject = ProjectSession().NewProjectChoice;
   if (newProject) ApplyNewProjectChoices();
@@ -81,7 +82,7 @@ void TProjectWizard::FormShow() {
 void TProjectWizard::ApplyNewProjectChoices() {
   m_Editor->BypassCheck()->setChecked(false);
   m_Editor->AutoSearchCheck()->setChecked(false);
-  rdoIncentiveOneTime->setChecked(true);
+  m_UtilityStep->ChooseOneTimeIncentive();
   m_Editor->RebateOneTime()->setChecked(true);
   m_Editor->RebateUnitList()->setCurrentIndex(0);
   m_Editor->VoltageList()->setCurrentIndex(0);
@@ -97,23 +98,12 @@ void TProjectWizard::FormClose() {
   WizardShown = false;
   SetStep3DefaultView();
   SetGraphView(mpSteps);
-  PageControl1->setCurrentIndex(Step1);
+  m_StepPages->setCurrentIndex(Step1);
   if (m_Hooks.UpdateStatus) m_Hooks.UpdateStatus();
 }
 
 void TProjectWizard::PrepareCalculation() {
-  m_strCustomerAddress.clear();
-  auto addLine = [this](const QString& line) {
-    if (line.isEmpty()) return;
-    if (!m_strCustomerAddress.isEmpty()) m_strCustomerAddress += u'\n';
-    m_strCustomerAddress += line;
-  };
-  addLine(edtContact->text());
-  addLine(edtTitle->text());
-  addLine(edtCompany->text());
-  addLine(edtAddress->text());
-  if (!edtCity->text().isEmpty())
-    addLine(edtCity->text() + u", "_s + edtState->text() + u' ' + edtZip->text());
+  m_strCustomerAddress = m_CustomerStep->AddressBlock();
 
   if (IsMultiSystemProject()) {
     for (int i = 1; i <= ProjectSession().SystemCount(); ++i) Calculate_Single_System(i, 0);
@@ -131,7 +121,8 @@ void TProjectWizard::PrepareCalculation() {
 int TProjectWizard::ShownSystem() const {
   if (ProjectSession().CurrentSystem >= 1 && ProjectSession().CurrentSystem <= ProjectSession().SystemCount())
     return ProjectSession().CurrentSystem;
-  const int listed = cboDefinedSystems->currentIndex() >= 0 ? cboDefinedSystems->currentData().toInt() : 0;
+  const QComboBox* list = m_EstimationStep->DefinedSystemsList();
+  const int listed = list->currentIndex() >= 0 ? list->currentData().toInt() : 0;
   return listed >= 1 && listed <= ProjectSession().SystemCount() ? listed : 0;
 }
 
@@ -139,22 +130,22 @@ int TProjectWizard::ShownSystem() const {
 void TProjectWizard::ActivatePage(int index) {
   const bool shown = WizardShown;
   WizardShown = false;
-  PageControl1->setCurrentIndex(index);
+  m_StepPages->setCurrentIndex(index);
   WizardShown = shown;
 }
 
 void TProjectWizard::AfterStepChange() {
-  SetRightButton(PageControl1->currentIndex() == PageControl1->count() - 1 ? rbClose : rbContinue);
+  SetRightButton(m_StepPages->currentIndex() == m_StepPages->count() - 1 ? rbClose : rbContinue);
   SetStep4OverviewForProject();
-  lblStep4ProjectName->setText(edtProject->text());
+  m_EstimationStep->ShowProjectName(m_CustomerStep->ProjectName());
   // Each step starts with the cursor in its first field.
-  FocusFirstField(PageControl1->currentWidget());
+  FocusFirstField(m_StepPages->currentWidget());
 }
 
-void TProjectWizard::ContinueClick() {
+void TProjectWizard::GoToNextStep() {
   PrepareCalculation();
-  for (int i = PageControl1->currentIndex() + 1; i < PageControl1->count(); ++i) {
-    if (PageControl1->isTabVisible(i)) {
+  for (int i = m_StepPages->currentIndex() + 1; i < m_StepPages->count(); ++i) {
+    if (m_StepPages->isTabVisible(i)) {
       ActivatePage(i);
       break;
     }
@@ -162,16 +153,16 @@ void TProjectWizard::ContinueClick() {
   AfterStepChange();
 }
 
-void TProjectWizard::GoBackClick() {
+void TProjectWizard::GoToPreviousStep() {
   PrepareCalculation();
-  const int current = PageControl1->currentIndex();
+  const int current = m_StepPages->currentIndex();
   if (current == Step1) {
-    CloseButtonClick();
+    CloseWizard();
     return;
   }
-  if (!(current == Step4 && m_vmStep4.Current() == s4SystemCalculation)) {
+  if (!(current == Step4 && m_EstimationStep->Mode() == s4SystemCalculation)) {
     for (int i = current - 1; i >= 0; --i) {
-      if (PageControl1->isTabVisible(i)) {
+      if (m_StepPages->isTabVisible(i)) {
         ActivatePage(i);
         break;
       }
@@ -180,37 +171,37 @@ void TProjectWizard::GoBackClick() {
   AfterStepChange();
 }
 
-void TProjectWizard::PageControl1Change() {
+void TProjectWizard::RefreshShownStep() {
   if (!WizardShown) return;
   PrepareCalculation();
-  if (PageControl1->currentIndex() != Step3) SetStep3DefaultView();
+  if (m_StepPages->currentIndex() != Step3) SetStep3DefaultView();
   AfterStepChange();
 }
 
-void TProjectWizard::CloseButtonClick() {
+void TProjectWizard::CloseWizard() {
   done(QDialog::Accepted);
 }
 
-void TProjectWizard::BitBtn22Click() {
+void TProjectWizard::StartProject() {
   m_vmForm.Set(fmMainPage);
-  edtProject->setFocus();
+  m_CustomerStep->FocusProjectName();
 }
 
-void TProjectWizard::BitBtn4Click() {
+void TProjectWizard::ShowIntroductionHelp() {
   if (m_Hooks.GetHelp) m_Hooks.GetHelp(u"NEW_PROJECT"_s);
 }
 
-void TProjectWizard::BitBtn23Click() {
+void TProjectWizard::ShowMainMenu() {
   done(QDialog::Rejected);
 }
 
-void TProjectWizard::HelpButtonClick() {
-  const int page = PageControl1->currentIndex();
+void TProjectWizard::ShowStepHelp() {
+  const int page = m_StepPages->currentIndex();
   const QString topic = page >= Step1 && page <= Step5 ? u"Step_%1"_s.arg(page + 1) : u"contents"_s;
   if (m_Hooks.GetHelp) m_Hooks.GetHelp(topic);
 }
 
-void TProjectWizard::CalculatorButtonClick(bool ShiftHeld) {
+void TProjectWizard::OpenCalculator(bool ShiftHeld) {
   if (ShiftHeld) {
     m_blnDebugLog = true;
     PrepareCalculation();
@@ -220,42 +211,38 @@ void TProjectWizard::CalculatorButtonClick(bool ShiftHeld) {
   }
 }
 
-void TProjectWizard::BitBtn10Click() {
+void TProjectWizard::ShowReportLayoutSetup() {
   if (m_Hooks.ShowProgramSetup) m_Hooks.ShowProgramSetup(SetupPageReportLayout);
   UpdateUnitCaptions();
-  PageControl1Change();
+  RefreshShownStep();
 }
 
-void TProjectWizard::EditReportButtonClick() {
-  BitBtn10Click();
-}
-
-void TProjectWizard::CfpButtonClick() {
+void TProjectWizard::ShowCarbonFootprintSetup() {
   if (m_Hooks.ShowProgramSetup) m_Hooks.ShowProgramSetup(SetupPageCarbonFootprint);
   UpdateUnitCaptions();
-  PageControl1Change();
+  RefreshShownStep();
 }
 
-void TProjectWizard::BitBtn25Click() {
+void TProjectWizard::ShowCustomerStep() {
   ActivatePage(Step1);
-  PageControl1Change();
+  RefreshShownStep();
 }
 
-void TProjectWizard::PrintButtonClick() {
+void TProjectWizard::PrintReportFromOverview() {
   ActivatePage(Step5);
   AfterStepChange();
   PrintReport();
 }
 
-void TProjectWizard::BitBtn15Click() {
+void TProjectWizard::SaveProject() {
   if (m_Hooks.SaveProject) m_Hooks.SaveProject();
 }
 
-void TProjectWizard::SaveButtonClick() {
+void TProjectWizard::SaveProjectAs() {
   if (m_Hooks.SaveProjectAs) m_Hooks.SaveProjectAs();
 }
 
-void TProjectWizard::BitBtn5Click() {
+void TProjectWizard::CloseChartPanel() {
   SetGraphView(mpSteps);
 }
 
@@ -263,7 +250,7 @@ void TProjectWizard::ShowSystemChart(int tab) {
   m_Results.ShowGraphPage(tpcGraphSystem->widget(tab));
 }
 
-void TProjectWizard::BitBtn14Click() {
+void TProjectWizard::ShowProjectPaybackGraph() {
   if (IsMultiSystemProject()) {
     bool ok = false;
     m_Tree->CheckSystemsDefined(ok, CheckOfferingToAdd);

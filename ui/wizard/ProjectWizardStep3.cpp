@@ -1,249 +1,32 @@
-// Step 3: the system editor (single-system project, or adding and editing) and the
-// project overview of a multi-system project: counter, systems tree, its tab area and
-// the buttons.
+// Step 3 on the wizard: the systems step's page, what its buttons ask for, and the
+// systems tree's wishes for the overview's tabs.
 #include "ui/wizard/ProjectWizard.h"
 
-#include "data/ProjectSession.h"
-#include "report/results/ResultSlots.h"
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
-#include "ui/tree/SystemsTreeWidget.h"
-#include "ui/wizard/FormParts.h"
-#include "ui/wizard/LifeCycleVerdictMarks.h"
-
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-
-#include <QMenu>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
-#include <utility>
+#include "ui/wizard/SystemsStep.h"
+#include "ui/wizard/UtilityStep.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// One caption and one value label per row; returns the caption.
-QLabel* AddValueRow(QGridLayout* grid, int row, const QString& caption, const QString& valueName,
-                    const QString& captionName = {}) {
-  QWidget* parent = grid->parentWidget();
-  QLabel* label = MakeLabel(parent, caption, captionName);
-  QLabel* value = MakeValueLabel(parent, valueName);
-  value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  grid->addWidget(label, row, 0);
-  grid->addWidget(value, row, 1);
-  return label;
-}
-
-}  // namespace
-
 void TProjectWizard::BuildStep3() {
-  auto* page = new QWidget;
-  page->setObjectName(u"TabSheet3"_s);
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-
-  pnlStep3Editor = new QWidget(page);
-  pnlStep3Editor->setObjectName(u"pnlStp3_EditSyst"_s);
-  TProjectWideControls controls{edtUtilityName, rdoIncentiveOneTime, rdoIncentiveYearly, cboDemandUnit};
-  m_Editor = new TSystemEditor(this, pnlStep3Editor, controls);
-  layout->addWidget(pnlStep3Editor, 1);
-
-  pnlStep3Overview = new QWidget(page);
-  pnlStep3Overview->setObjectName(u"pnlStp3_ProjMgmt"_s);
-  auto* overview = new QVBoxLayout(pnlStep3Overview);
-  auto* heading = new QHBoxLayout;
-  heading->addWidget(MakeLabel(pnlStep3Overview, u"Project Overview"_s, u"lblStp3_ProjMgmt_Head"_s));
-  heading->addStretch(1);
-  heading->addWidget(MakeLabel(pnlStep3Overview, u"Number of systems currently defined in this project:"_s));
-  lblSystemCounter = MakeLabel(pnlStep3Overview, u"0"_s, u"lblStp3_ProjMgmt_NumbOfSystDefn"_s);
-  heading->addWidget(lblSystemCounter);
-  overview->addLayout(heading);
-
-  auto* body = new QHBoxLayout;
-  auto* tree = new TSystemsTreeWidget(pnlStep3Overview);
-  tvwSystems = tree;
-  tvwSystems->setObjectName(u"tvwSystems"_s);
-  tvwSystems->setMinimumWidth(300);
-  body->addWidget(tvwSystems, 2);
-
-  tpcSystems = new QTabWidget(pnlStep3Overview);
-  tpcSystems->setObjectName(u"tpcSystems"_s);
-  tabNavigation = new QWidget;
-  tabNavigation->setObjectName(u"tabNavigation"_s);
-  auto* navigation = new QVBoxLayout(tabNavigation);
-  QLabel* help =
-      MakeLabel(tabNavigation,
-                u"To add a system, click \"Add System\" and enter the system's data.\n\n"
-                u"To edit a system, select it in the tree and click \"Edit System\", or double-click it.\n\n"
-                u"To remove a system, select it and click \"Remove System\".\n\n"
-                u"To rename a system, edit it and change its name.\n\n"
-                u"Drag a system onto another one to change the order of the report."_s);
-  help->setWordWrap(true);
-  navigation->addWidget(help);
-  QPushButton* customer = MakeButton(tabNavigation, u"Customer Information"_s, u"BitBtn25"_s);
-  navigation->addWidget(customer, 0, Qt::AlignLeft);
-  QLabel* verdicts = MakeLabel(tabNavigation, {}, u"lblStp3_ProjMgmt_LifeCyclVerdCnts"_s);
-  verdicts->setWordWrap(true);
-  navigation->addWidget(verdicts);
-  navigation->addStretch(1);
-
-  tabCategory = new QWidget;
-  tabCategory->setObjectName(u"tabApplTypeAggr"_s);
-  auto* category = new QGridLayout(tabCategory);
-  AddValueRow(category, 0, u"Number of Systems:"_s, u"lblApplTypeAggr_NumbOfSyst_Valu"_s);
-  AddValueRow(category, 1, u"Total Power:"_s, u"lblApplTypeAggr_TotlPowr_Valu"_s);
-  category->setRowStretch(2, 1);
-  category->setColumnStretch(1, 1);
-
-  tabMainSystemData = new QWidget;
-  tabMainSystemData->setObjectName(u"tabMainSystemData"_s);
-  auto* systemData = new QGridLayout(tabMainSystemData);
-  systemData->setVerticalSpacing(4);
-  int row = 0;
-  auto add = [&](const QString& caption, const QString& name, const QString& captionName = {}) {
-    return AddValueRow(systemData, row++, caption, name, captionName);
-  };
-  add(u"System:"_s, u"lblStp3_ProjMgmt_SystIden_Valu"_s);
-  add(u"Type:"_s, u"lblStp3_ProjMgmt_ApplType_Valu"_s);
-  // The captions with a name are the result presentation's: it writes them when it binds.
-  add(QString(), u"lblStp3_ProjMgmt_MotrPowr_Valu"_s, u"lblStp3_ProjMgmt_MotrPowr"_s);
-  add(QString(), u"lblStp3_ProjMgmt_MotrEffc_Valu"_s, u"lblStp3_ProjMgmt_MotrEffc"_s);
-  systemData->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(OldMotorClassLabel)), row - 1,
-                        2);
-  add(QString(), u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"_s, u"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd"_s);
-  add(QString(), u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd_Valu"_s, u"lblStp3_ProjMgmt_MotrEffcLostPerRwnd"_s);
-  add(QString(), u"lblStp3_ProjMgmt_DrivMotrEffc_Valu"_s, u"lblStp3_ProjMgmt_DrivMotrEffc"_s);
-  systemData->addWidget(MakeLabel(tabMainSystemData, {}, QString::fromLatin1(NewMotorClassLabel)), row - 1,
-                        2);
-  add(QString(), u"lblStp3_ProjMgmt_DrivPric_Valu"_s, u"lblStp3_ProjMgmt_DrivPric"_s);
-  add(QString(), u"lblStp3_ProjMgmt_DrivInstCost_Valu"_s, u"lblStp3_ProjMgmt_DrivInstCost"_s);
-  add(QString(), u"lblStp3_ProjMgmt_MotrPric_Valu"_s, u"lblStp3_ProjMgmt_MotrPric"_s);
-  add(QString(), u"lblStp3_ProjMgmt_NumbOfSyst_Valu"_s, u"lblStp3_ProjMgmt_NumbOfSyst"_s);
-  add(QString(), u"lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu"_s, u"lblStp3_ProjMgmt_UtilMotrPowrRebt"_s);
-  add(QString(), u"lblStp3_ProjMgmt_UtilRate_Valu"_s, u"lblStp3_ProjMgmt_UtilRate"_s);
-  // Slot 49 writes the caption of the hours row itself.
-  systemData->addWidget(
-      MakeLabel(tabMainSystemData, u"Hours per Day:"_s, u"lblStp3_ProjMgmt_HorsPerDayOrYear"_s), row, 0);
-  systemData->addWidget(MakeValueLabel(tabMainSystemData, u"lblStp3_ProjMgmt_HorsPerDayOrYear_Valu"_s), row++,
-                        1);
-  pnlDaysPerWeek = add(QString(), u"lblStp3_ProjMgmt_DaysPerWeek_Valu"_s, u"lblStp3_ProjMgmt_DaysPerWeek"_s);
-  pnlWeeksPerYear = add(QString(), u"lblStp3_ProjMgmt_WeekPerYear_Valu"_s, u"lblStp3_ProjMgmt_WeekPerYear"_s);
-  add(u"Life-cycle verdict:"_s, u"lblStp3_ProjMgmt_LifeCyclVerd_Valu"_s, u"lblStp3_ProjMgmt_LifeCyclVerd"_s);
-  for (QLabel* value : tabMainSystemData->findChildren<QLabel*>()) {
-    if (value->objectName().endsWith(u"_Valu"_s)) value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  }
-  systemData->setRowStretch(row, 1);
-  systemData->setColumnStretch(1, 1);
-
-  // Result labels of inputs this edition does not offer; the report reads them too.
-  auto* notOffered = new QWidget(tabMainSystemData);
-  notOffered->setObjectName(u"pnlStp3_ProjMgmt_NotOffered"_s);
-  notOffered->hide();
-  auto* hiddenGrid = new QGridLayout(notOffered);
-  int hiddenRow = 0;
-  for (const char16_t* name :
-       {u"lblStp3_ProjMgmt_CataNumb_Valu", u"lblStp3_ProjMgmt_FlowMiniHead_Valu",
-        u"lblStp3_ProjMgmt_FlowType_Valu", u"lblStp3_ProjMgmt_MotrFla_Valu", u"lblStp3_ProjMgmt_MotrRpm_Valu",
-        u"lblStp3_ProjMgmt_MotrVltg_Valu", u"lblStp3_ProjMgmt_UtilAltrRate_Valu",
-        u"lblStp3_ProjMgmt_UtilDmndChrg_Valu", u"lblStp3_ProjMgmt_UtilDmndChrgRebt_Valu",
-        u"lblStp3_ProjMgmt_UtilInctRebt_Valu"}) {
-    hiddenGrid->addWidget(MakeValueLabel(notOffered, QString::fromUtf16(name)), hiddenRow++, 0);
-  }
-  // Captions the report prints beside values of inputs this edition does not offer, and
-  // the headings of its cost and CO2 blocks (texts from the result presentation).
-  for (const char16_t* name :
-       {u"lblStp3_ProjMgmt_CataNumb", u"lblStp3_ProjMgmt_FlowMiniHead", u"lblStp3_ProjMgmt_MotrFla",
-        u"lblStp3_ProjMgmt_MotrRpm", u"lblStp3_ProjMgmt_MotrVltg", u"lblStp3_ProjMgmt_UtilAltrRate",
-        u"lblStp3_ProjMgmt_UtilDmndChrg", u"lblStp3_ProjMgmt_UtilDmndChrgRebt",
-        u"lblStp3_ProjMgmt_UtilInctRebt", u"lblStp3_EditSyst_DrivData", u"lblStp3_EditSyst_DrivSele",
-        u"lblStp4_Over_CrbnFtpr_VariSpedDriv", u"lblStp4_Over_CrbnFtpr_FlowCtrl"}) {
-    hiddenGrid->addWidget(MakeLabel(notOffered, QString(), QString::fromUtf16(name)), hiddenRow++, 0);
-  }
-  // The duty-cycle display: ten rows of four labels each (not offered in this edition).
-  auto* dutyCycle = new QWidget(notOffered);
-  dutyCycle->setObjectName(u"pnlStp3_ProjMgmt_DutyCycl"_s);
-  auto* dutyRows = new QVBoxLayout(dutyCycle);
-  for (int point = 1; point <= 10; ++point) {
-    const QString n = QString::number(point);
-    auto* rowPanel = new QWidget(dutyCycle);
-    rowPanel->setObjectName(u"pnlStp3_ProjMgmt_FlowPercAndFlowTime"_s + n);
-    auto* line = new QHBoxLayout(rowPanel);
-    const QStringList names{
-        u"lblStp3_ProjMgmt_DutyCycl"_s + n, u"lblStp3_ProjMgmt_FlowPerc"_s + n + u"_Valu"_s,
-        u"lblStp3_ProjMgmt_FlowPercLabl"_s + n + u"_Valu"_s, u"lblStp3_ProjMgmt_FlowTime"_s + n + u"_Valu"_s,
-        u"lblStp3_ProjMgmt_UtilRateType"_s + n + u"_Valu"_s};
-    for (const QString& name : names) line->addWidget(MakeLabel(rowPanel, {}, name));
-    dutyRows->addWidget(rowPanel);
-  }
-  hiddenGrid->addWidget(dutyCycle, hiddenRow, 0);
-
-  tpcSystems->addTab(tabNavigation, u"Navigation"_s);
-  tpcSystems->addTab(tabCategory, u"Systems"_s);
-  tpcSystems->addTab(tabMainSystemData, u"Main System Data"_s);
-  body->addWidget(tpcSystems, 3);
-  overview->addLayout(body, 1);
-
-  auto* buttons = new QHBoxLayout;
-  QPushButton* edit = MakeButton(pnlStep3Overview, u"&Edit System"_s, u"EditSystem"_s);
-  QPushButton* remove = MakeButton(pnlStep3Overview, u"&Remove System"_s, u"RemoveSystem"_s);
-  QPushButton* addButton = MakeButton(pnlStep3Overview, u"&Add System"_s, u"AddSystem"_s);
-  QPushButton* calc = MakeButton(pnlStep3Overview, u"&System Calculation"_s, u"SystemCalc"_s);
-  QPushButton* print = MakeButton(pnlStep3Overview, u"Print"_s, u"PrintButton"_s);
-  for (QPushButton* button : {edit, remove, addButton, calc, print}) buttons->addWidget(button);
-  buttons->addStretch(1);
-  overview->addLayout(buttons);
-  layout->addWidget(pnlStep3Overview, 1);
-  AddStepPage(page, QString());
-
-  auto* menu = new QMenu(tvwSystems);
-  menu->setObjectName(u"pmnSystems"_s);
-  connect(menu->addAction(u"Add System"_s), &QAction::triggered, this, [this] { AddSystemClick(); });
-  connect(menu->addAction(u"Edit System"_s), &QAction::triggered, this, [this] { mnuEditSystemClick(); });
-  connect(menu->addAction(u"System Calculation"_s), &QAction::triggered, this, [this] { SystemCalcClick(); });
-  menu->addSeparator();
-  connect(menu->addAction(u"Remove System"_s), &QAction::triggered, this, [this] { mnuRemoveSystemClick(); });
-  tree->SetPopupMenu(menu);
-
-  m_Tree = std::make_unique<TSystemsTree>(*this, tvwSystems);
-  tree->SetSystemsTree(m_Tree.get());
-  connect(tree, &TSystemsTreeWidget::nodeClicked, this, [this] { m_Tree->RefreshSystemsTabs(); });
-  connect(tree, &TSystemsTreeWidget::nodeDropped, this, [this] {
-    m_Tree->RefreshSystemsTabs();
+  m_SystemsStep = new TSystemsStep(*this, this, m_UtilityStep->ProjectWideControls());
+  m_Editor = &m_SystemsStep->Editor();
+  m_Tree = &m_SystemsStep->Tree();
+  AddStepPage(m_SystemsStep, QString());
+  connect(m_SystemsStep, &TSystemsStep::addSystemRequested, this, [this] { OpenNewSystem(); });
+  connect(m_SystemsStep, &TSystemsStep::calculationRequested, this,
+          [this] { ShowSelectedSystemCalculation(); });
+  connect(m_SystemsStep, &TSystemsStep::printRequested, this, [this] { PrintReportFromOverview(); });
+  connect(m_SystemsStep, &TSystemsStep::customerStepRequested, this, [this] { ShowCustomerStep(); });
+  connect(m_SystemsStep, &TSystemsStep::systemOrderChanged, this, [this] {
     // A new order is an edit: the status refresh compares the project with its file.
     if (m_Hooks.UpdateStatus) m_Hooks.UpdateStatus();
   });
-  connect(tree, &TSystemsTreeWidget::nodeDoubleClicked, this, [this] { tvwSystemsDblClick(); });
-  // Enter and Delete act on the highlighted node, as a double click and the pop-up menu do.
-  connect(tree, &TSystemsTreeWidget::nodeActivated, this, [this] {
-    m_Tree->RefreshSystemsTabs();
-    tvwSystemsDblClick();
-  });
-  connect(tree, &TSystemsTreeWidget::nodeDeleteRequested, this, [this] {
-    m_Tree->RefreshSystemsTabs();
-    mnuRemoveSystemClick();
-  });
-  connect(customer, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
-  connect(edit, &QPushButton::clicked, this, [this] { mnuEditSystemClick(); });
-  connect(remove, &QPushButton::clicked, this, [this] { mnuRemoveSystemClick(); });
-  connect(addButton, &QPushButton::clicked, this, [this] { AddSystemClick(); });
-  connect(calc, &QPushButton::clicked, this, [this] { SystemCalcClick(); });
-  connect(print, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
 }
 
 void TProjectWizard::UpdateSystemsTabs_Project() {
-  tpcSystems->setTabVisible(0, true);
-  tpcSystems->setCurrentIndex(0);
-  tpcSystems->setTabVisible(1, false);
-  tpcSystems->setTabVisible(2, false);
-  QString counts;
-  if (ProjectSession().SystemCount() > 0) counts = u"Life-cycle verdicts: "_s + ProjectVerdictCountsText();
-  findChild<QLabel*>(u"lblStp3_ProjMgmt_LifeCyclVerdCnts"_s)->setText(counts);
-  MarkVerdictsInTree(*tvwSystems);
+  m_SystemsStep->ShowProjectTab();
 }
 
 void TProjectWizard::UpdateSystemsTabs_NoSystems() {
@@ -252,18 +35,9 @@ void TProjectWizard::UpdateSystemsTabs_NoSystems() {
 
 void TProjectWizard::UpdateSystemsTabs_SystemCategory(const QString& Caption, const QString& NumberOfSystems,
                                                       const QString& TotalPower) {
-  tpcSystems->setTabVisible(1, true);
-  tpcSystems->setTabText(1, Caption);
-  tpcSystems->setCurrentIndex(1);
-  tpcSystems->setTabVisible(0, false);
-  tpcSystems->setTabVisible(2, false);
-  findChild<QLabel*>(u"lblApplTypeAggr_NumbOfSyst_Valu"_s)->setText(NumberOfSystems);
-  findChild<QLabel*>(u"lblApplTypeAggr_TotlPowr_Valu"_s)->setText(TotalPower);
+  m_SystemsStep->ShowCategoryTab(Caption, NumberOfSystems, TotalPower);
 }
 
 void TProjectWizard::UpdateSystemsTabs_System() {
-  tpcSystems->setTabVisible(2, true);
-  tpcSystems->setCurrentIndex(2);
-  tpcSystems->setTabVisible(0, false);
-  tpcSystems->setTabVisible(1, false);
+  m_SystemsStep->ShowSystemTab();
 }

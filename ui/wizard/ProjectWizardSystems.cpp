@@ -1,13 +1,14 @@
 // The systems of the project on the wizard: adding, editing, updating and removing them
 // through the systems tree, the system calculation views, and the recalculation of one
 // system with its result labels.
-#include "ui/wizard/LifeCyclePanel.h"
-#include "ui/wizard/LifeCycleVerdictMarks.h"
 #include "ui/wizard/ProjectWizard.h"
 
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
-#include "ui/wizard/FormParts.h"
+#include "ui/wizard/CustomerStep.h"
+#include "ui/wizard/LifeCyclePanel.h"
+#include "ui/wizard/SystemsStep.h"
+#include "ui/wizard/UtilityStep.h"
 
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
@@ -36,7 +37,7 @@ TResultSettings TProjectWizard::CurrentResultSettings() const {
   settings.MetricUnits = ProjectSession().Settings.MetricUnits;
   settings.AutoPowerUnit = ProjectSession().Settings.AutoPowerUnit;
   settings.Co2UserDescription = ProjectSession().Settings.CfpTitle;
-  settings.ProjectName = edtProject->text();
+  settings.ProjectName = m_CustomerStep->ProjectName();
   settings.FanFlowControls.clear();
   const QComboBox* flowControls = m_Editor->FlowControlList();
   for (int i = 0; i < flowControls->count(); ++i)
@@ -59,13 +60,13 @@ void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
   if (IsMultiSystemProject()) {
     // Step 2 is project-wide in a multi-system project; these copies are no edit.
     for (int slot : {5, 6, 13, 7, 4}) m_Editor->Initialize_Edit_ByIndex(slot, iemEditToSlot);
-    project->SetUtility_IncentiveRebateInterval(rdoIncentiveOneTime->isChecked() ? 1 : 0);
+    project->SetUtility_IncentiveRebateInterval(m_UtilityStep->IncentiveOneTime() ? 1 : 0);
     project->SetUtility_Rebate(Slot_Value(SlotUtilityRebate));
     if (TSystemAnalysis* system = project->SystemAnalysis(NumSys)) {
       system->SetAlternate_Rate(Slot_Value(SlotAlternateRate));
       system->SetDemand_Charge(Slot_Value(SlotDemandCharge));
       system->SetDemand_Rebate(Slot_Value(SlotDemandRebate));
-      system->SetKw_Kva(std::max(0, cboDemandUnit->currentIndex()));
+      system->SetKw_Kva(m_UtilityStep->DemandUnitIndex());
       system->SetUtility_Rate(Slot_Value(SlotUtilityRate));
     }
   }
@@ -76,8 +77,8 @@ void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
   settings.SystemIndex = NumSys;
   m_Results.SetSettings(CurrentResultSettings());
   m_Results.DisplaySystemResults(ok, settings, PresentFlowControl);
-  m_LifeCyclePanel->ShowSystem(NumSys, ProjectSession().SystemCount() > 1,
-                               ProjectSession().Settings.CurrencySymbol);
+  m_EstimationStep->LifeCycle().ShowSystem(NumSys, ProjectSession().SystemCount() > 1,
+                                           ProjectSession().Settings.CurrencySymbol);
 }
 
 void TProjectWizard::ResetResultLabels() {
@@ -87,28 +88,23 @@ void TProjectWizard::ResetResultLabels() {
 void TProjectWizard::UpdateMainSystemData(int SystemIndex) {
   const TSystemAnalysis* system =
       ProjectAnalysis() != nullptr ? ProjectAnalysis()->SystemAnalysis(SystemIndex) : nullptr;
-  const bool perDay = system == nullptr || system->HoursSelect() != 1;
-  for (const char16_t* name : {u"lblStp3_ProjMgmt_DaysPerWeek", u"lblStp3_ProjMgmt_DaysPerWeek_Valu",
-                               u"lblStp3_ProjMgmt_WeekPerYear", u"lblStp3_ProjMgmt_WeekPerYear_Valu"}) {
-    if (auto* label = findChild<QLabel*>(QString::fromUtf16(name))) label->setVisible(perDay);
-  }
+  m_SystemsStep->ShowDaysAndWeeks(system == nullptr || system->HoursSelect() != 1);
   Calculate_Single_System(SystemIndex, 0);
-  findChild<QLabel*>(u"lblStp3_ProjMgmt_LifeCyclVerd_Valu"_s)->setText(SystemVerdictText(SystemIndex));
-  MarkVerdictsInTree(*tvwSystems);
+  m_SystemsStep->ShowVerdictOf(SystemIndex);
 }
 
 void TProjectWizard::Show_Add_System_Page() {
   EDIT_SYSTEM = false;
   ActivatePage(PageStep3);
-  m_vmStep3.Set(s3SystemEditor);
+  m_SystemsStep->SetMode(s3SystemEditor);
   SetBottomBar(bbAdd);
   m_Editor->MarkStored();
-  FocusFirstField(pnlStep3Editor);
+  m_SystemsStep->FocusEditor();
 }
 
 void TProjectWizard::Show_System_Page() {
   ActivatePage(PageStep3);
-  m_vmStep3.Set(s3SystemEditor);
+  m_SystemsStep->SetMode(s3SystemEditor);
   if (!IsMultiSystemProject()) {
     SetBottomBar(bbStandard);
     AfterStepChange();
@@ -116,52 +112,52 @@ void TProjectWizard::Show_System_Page() {
   }
   EDIT_SYSTEM = true;
   SetBottomBar(bbUpdate);
-  FocusFirstField(pnlStep3Editor);
+  m_SystemsStep->FocusEditor();
 }
 
 void TProjectWizard::ShowProjectOverview() {
   EDIT_SYSTEM = false;
-  m_vmStep3.Set(s3ProjectOverview);
+  m_SystemsStep->SetMode(s3ProjectOverview);
   SetBottomBar(bbStandard);
   AfterStepChange();
 }
 
-void TProjectWizard::AddSystemClick() {
+void TProjectWizard::OpenNewSystem() {
   EDIT_SYSTEM = false;
   Show_Add_System_Page();
 }
 
-void TProjectWizard::mnuEditSystemClick() {
-  m_Tree->EditSelectedSystem(false);
+void TProjectWizard::EditSelectedSystem() {
+  m_SystemsStep->EditSelectedSystem();
 }
 
-void TProjectWizard::tvwSystemsDblClick() {
-  m_Tree->EditSelectedSystem(true);
+void TProjectWizard::OpenSystemOfNode() {
+  m_SystemsStep->OpenSystemOfNode();
 }
 
-void TProjectWizard::mnuRemoveSystemClick() {
-  m_Tree->DeleteSystem();
+void TProjectWizard::RemoveSelectedSystem() {
+  m_SystemsStep->RemoveSelectedSystem();
 }
 
-void TProjectWizard::bibAddSystemClick() {
+void TProjectWizard::StoreNewSystem() {
   m_Tree->AddSystem();
 }
 
-void TProjectWizard::AddSystemGoBackClick() {
+void TProjectWizard::CancelNewSystem() {
   ShowProjectOverview();
 }
 
-void TProjectWizard::bibUpdateSystemClick() {
+void TProjectWizard::StoreEditedSystem() {
   m_Tree->UpdateSystem();
   EDIT_SYSTEM = false;
 }
 
-void TProjectWizard::BitBtn11Click() {
+void TProjectWizard::CancelSystemEdit() {
   Update_System_Counter();
   if (ReturnToEstimation) {
     ReturnToEstimation = false;
     EDIT_SYSTEM = false;
-    m_vmStep3.Set(s3ProjectOverview);
+    m_SystemsStep->SetMode(s3ProjectOverview);
     SetBottomBar(bbStandard);
     ActivatePage(PageStep4);
     AfterStepChange();
@@ -170,24 +166,24 @@ void TProjectWizard::BitBtn11Click() {
   ShowProjectOverview();
 }
 
-void TProjectWizard::SystemCalcClick() {
+void TProjectWizard::ShowSelectedSystemCalculation() {
   bool ok = false;
   TSystemsTree::CheckSystemSelected(ok, true);
   if (!ok) return;
   LoadSystemIntoEditor(ProjectSession().CurrentSystem);
   Calculate_Single_System(ProjectSession().CurrentSystem, 0);
   ActivatePage(PageStep4);
-  m_vmStep4.Set(s4SystemCalculation);
+  m_EstimationStep->SetMode(s4SystemCalculation);
   SetBottomBar(bbStandard);
   SetRightButton(rbContinue);
 }
 
-void TProjectWizard::BitBtn13Click() {
+void TProjectWizard::EditSystemFromEstimation() {
   m_Tree->EditSelectedSystem(false);
   ReturnToEstimation = true;
 }
 
-void TProjectWizard::BitBtn12Click() {
+void TProjectWizard::ShowSystemCalculation() {
   if (IsMultiSystemProject()) {
     bool ok = false;
     m_Tree->CheckSystemsDefined(ok, CheckOfferingToAdd);
@@ -197,11 +193,11 @@ void TProjectWizard::BitBtn12Click() {
     LoadSystemIntoEditor(ProjectSession().CurrentSystem);
     Calculate_Single_System(ProjectSession().CurrentSystem, 0);
   }
-  m_vmStep4.Set(s4SystemCalculation);
+  m_EstimationStep->SetMode(s4SystemCalculation);
   SetBottomBar(bbStandard);
   ReturnToEstimation = true;
 }
 
-void TProjectWizard::cboDefinedSystemsChange(int item) {
+void TProjectWizard::SelectDefinedSystem(int item) {
   m_Tree->DefinedSystemsListChanged(item);
 }

@@ -13,7 +13,7 @@ class TWizardForMainWindow final : public TAbstractProjectWizard {
   explicit TWizardForMainWindow(TMainWindow& mainWindow);
 
   void ShowWizard() override { m_Form.ShowWizard(); }
-  void ClearInfoClick() override { m_Form.ClearInfoClick(); }
+  void ClearCustomer() override { m_Form.ClearCustomer(); }
   void ForgetProject() override { m_Form.ForgetProject(); }
   void LoadCustomerInfoToForm() override { m_Form.LoadCustomerInfoToForm(); }
   void Transfer_Record_To_System(int system) override { m_Form.Transfer_Record_To_System(system); }

@@ -68,6 +68,6 @@ TEST_F(WizardTest, EditingCustomerFieldsMarksTheProjectModified) {
   ProjectSession().SetModified(false);
   QTest::keyClicks(Find<QLineEdit>(u"edtStp1_Comp"_s), u"Acme"_s);
   EXPECT_TRUE(ProjectSession().IsModified());
-  Wizard->ClearInfoClick();
+  Wizard->ClearCustomer();
   EXPECT_TRUE(Find<QLineEdit>(u"edtStp1_Comp"_s)->text().isEmpty());
 }

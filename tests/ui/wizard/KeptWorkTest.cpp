@@ -83,7 +83,7 @@ TEST_F(KeptWorkTest, EnterInAFieldPressesNoButtonAndClearIsAnEdit) {
   TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
     for (const TCase& entry : cases) {
       wizard.PageControl()->setCurrentIndex(entry.Step);
-      if (entry.Step == Step3) wizard.AddSystemClick();
+      if (entry.Step == Step3) wizard.OpenNewSystem();
       auto* field = wizard.findChild<QLineEdit*>(QString::fromUtf16(entry.Field));
       ASSERT_NE(field, nullptr);
       field->setFocus();
@@ -96,7 +96,7 @@ TEST_F(KeptWorkTest, EnterInAFieldPressesNoButtonAndClearIsAnEdit) {
         defaultButtons << button->objectName();
     contactAfterEnter = wizard.findChild<QLineEdit*>(u"edtStp1_Cont"_s)->text();
     modifiedAfterEnter = ProjectSession().IsModified();
-    wizard.AddSystemGoBackClick();
+    wizard.CancelNewSystem();
     wizard.PageControl()->setCurrentIndex(0);
     QTest::mouseClick(wizard.findChild<QPushButton*>(u"ClearInfo"_s), Qt::LeftButton);
     modifiedAfterClear = ProjectSession().IsModified();
@@ -125,7 +125,7 @@ TEST_F(KeptWorkTest, PowerUnitSwitchConvertsTheShownPowerAndKeepsTheResults) {
                          for (const TSwitch& to : {TSwitch{u"rdoKw", u"44.7"}, TSwitch{u"rdoHp", u"60.0"},
                                                    TSwitch{u"rdoKw", u"44.7"}, TSwitch{u"rdoHp", u"60.0"}}) {
                            chosenUnit = QString::fromUtf16(to.Unit);
-                           wizard.CfpButtonClick();
+                           wizard.ShowCarbonFootprintSetup();
                            EXPECT_EQ(SlotField(wizard, SlotMotorPower)->text(), QString::fromUtf16(to.Field))
                                << chosenUnit.toStdString();
                            wizard.PageControl()->setCurrentIndex(Step3);
@@ -197,7 +197,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
   QStringList freshEditor;
   {
     TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
-      wizard.AddSystemClick();
+      wizard.OpenNewSystem();
       freshEditor = EditorState(wizard);
     }));
     Window().NewProjectClick();
@@ -209,7 +209,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
     TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
       wizard.PageControl()->setCurrentIndex(Step3);
       ClickNode(wizard.SystemsTreeControl(), u"Clear well high-service pump"_s);
-      wizard.mnuEditSystemClick();
+      wizard.EditSelectedSystem();
       wizard.PageControl()->setCurrentIndex(Step4);
     }));
     ASSERT_TRUE(Window().OpenProjectFile(Example(u"Plant-Five-Systems.KTRVProj"_s), false));
@@ -239,7 +239,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
     left.Selector = wizard.DefinedSystemsList()->count();
     left.TreeNodes = static_cast<int>(
         wizard.SystemsTreeControl()->findItems(u"*"_s, Qt::MatchWildcard | Qt::MatchRecursive).size());
-    wizard.AddSystemClick();
+    wizard.OpenNewSystem();
     left.Editor = EditorState(wizard);
     return left;
   };
@@ -262,7 +262,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
     TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
       wizard.PageControl()->setCurrentIndex(Step3);
       ClickNode(wizard.SystemsTreeControl(), u"Sludge transfer pump"_s);
-      wizard.mnuEditSystemClick();
+      wizard.EditSelectedSystem();
     }));
     Shown().QueueAnswer(TMsgResult::mrNo);
     ASSERT_TRUE(Window().OpenProjectFile(Example(u"Plant-Five-Systems.KTRVProj"_s), false));
@@ -270,7 +270,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
   QStringList afterOpen;
   {
     TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
-      wizard.AddSystemClick();
+      wizard.OpenNewSystem();
       afterOpen = EditorState(wizard);
     }));
     Shown().QueueAnswer(TMsgResult::mrNo);
@@ -299,7 +299,7 @@ TEST_F(KeptWorkTest, EscClosesOnlyItsWindowAndAsksBeforeDroppingAnEdit) {
 
       wizard.PageControl()->setCurrentIndex(Step3);
       ClickNode(wizard.SystemsTreeControl(), u"Raw water intake pump 1"_s);
-      wizard.mnuEditSystemClick();
+      wizard.EditSelectedSystem();
       Type(SlotField(wizard, SlotMotorPower), u"120"_s);
       Shown().QueueAnswer(entry.Answer);
       QTest::keyClick(SlotField(wizard, SlotMotorPower), Qt::Key_Escape);

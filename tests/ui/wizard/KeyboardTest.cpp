@@ -63,7 +63,7 @@ class KeyboardTest : public WizardInMainWindowTest {
     NewProject(kind);
     TProjectWizard& wizard = Wizard();
     wizard.FormShow();
-    wizard.BitBtn22Click();
+    wizard.StartProject();
     wizard.show();
     return wizard;
   }
@@ -83,20 +83,20 @@ TEST_F(KeyboardTest, MnemonicsAreUniqueInEveryWizardView) {
     const QString project = kind == TKind::Single ? u"single"_s : u"multi"_s;
     wizard.FormShow();
     if (wizard.FormMode() == fmIntroduction) ExpectUnique(wizard, project + u" introduction"_s);
-    wizard.BitBtn22Click();
+    wizard.StartProject();
     for (int step = 0; step < wizard.PageControl()->count(); ++step) {
       wizard.PageControl()->setCurrentIndex(step);
       ExpectUnique(wizard, project + u" step %1"_s.arg(step + 1));
     }
     if (kind == TKind::Multi) {
-      wizard.AddSystemClick();
+      wizard.OpenNewSystem();
       ExpectUnique(wizard, project + u" adding a system"_s);
-      wizard.bibAddSystemClick();
-      wizard.mnuEditSystemClick();
+      wizard.StoreNewSystem();
+      wizard.EditSelectedSystem();
       ExpectUnique(wizard, project + u" editing a system"_s);
-      wizard.BitBtn11Click();
+      wizard.CancelSystemEdit();
     }
-    wizard.BitBtn12Click();
+    wizard.ShowSystemCalculation();
     ExpectUnique(wizard, project + u" system calculation"_s);
     for (int view : {mpSystemGraph, mpProjectGraph}) {
       wizard.SetGraphView(view);
@@ -169,9 +169,9 @@ TEST_F(KeyboardTest, MainWindowOffersTheStandardKeys) {
 TEST_F(KeyboardTest, EnterEditsAndDeleteRemovesTheSystemInTheTree) {
   TProjectWizard& wizard = OpenWizard(TKind::Multi);
   for (const QString& name : {u"Feed pump"_s, u"Return pump"_s}) {
-    wizard.AddSystemClick();
+    wizard.OpenNewSystem();
     wizard.findChild<QLineEdit*>(u"edtStp3_EditSyst_SystName"_s)->setText(name);
-    wizard.bibAddSystemClick();
+    wizard.StoreNewSystem();
   }
   QTreeWidget* tree = wizard.SystemsTreeControl();
   QTreeWidgetItem* root = tree->topLevelItem(0);
@@ -192,7 +192,7 @@ TEST_F(KeyboardTest, EnterEditsAndDeleteRemovesTheSystemInTheTree) {
   EXPECT_EQ(wizard.Step3Mode(), s3SystemEditor);
   EXPECT_TRUE(wizard.EDIT_SYSTEM);
   EXPECT_EQ(wizard.findChild<QLineEdit*>(u"edtStp3_EditSyst_SystName"_s)->text(), u"Feed pump"_s);
-  wizard.BitBtn11Click();
+  wizard.CancelSystemEdit();
 
   // Delete asks first; No keeps the system, Yes removes it.
   Shown().QueueAnswer(TMsgResult::mrNo);
@@ -221,14 +221,14 @@ TEST_F(KeyboardTest, EachStepStartsInItsFirstField) {
     TProjectWizard& wizard = OpenWizard(c.Kind);
     EXPECT_EQ(wizard.focusWidget()->objectName(), u"edtStp1_Proj"_s);
     for (const QString& expected : c.FirstFields) {
-      wizard.ContinueClick();
+      wizard.GoToNextStep();
       ASSERT_NE(wizard.focusWidget(), nullptr);
       EXPECT_EQ(wizard.focusWidget()->objectName(), expected)
           << "step " << wizard.PageControl()->currentIndex() + 1;
     }
     if (c.Kind == TKind::Multi) {
       wizard.PageControl()->setCurrentIndex(2);
-      wizard.AddSystemClick();
+      wizard.OpenNewSystem();
       EXPECT_EQ(wizard.focusWidget()->objectName(), u"edtStp3_EditSyst_SystName"_s) << "adding a system";
     }
     wizard.hide();

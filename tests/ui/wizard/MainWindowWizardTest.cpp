@@ -18,12 +18,12 @@ TEST_F(WizardInMainWindowTest, NewProjectEditedInTheWizardIsSavedAndOpenedAgain)
     TModalRunnerScope runner([&shownName](QDialog& form) {
       if (auto* kind = qobject_cast<TProjectKindDialog*>(&form)) kind->SetUpMultiSystemProject();
       if (auto* wizard = qobject_cast<TProjectWizard*>(&form)) {
-        wizard->BitBtn22Click();
+        wizard->StartProject();
         wizard->findChild<QLineEdit*>(u"edtStp1_Proj"_s)->setText(u"Boiler house"_s);
-        wizard->AddSystemClick();
+        wizard->OpenNewSystem();
         wizard->findChild<QLineEdit*>(u"edtStp3_EditSyst_SystName"_s)->setText(u"Feed pump"_s);
-        wizard->bibAddSystemClick();
-        wizard->CloseButtonClick();
+        wizard->StoreNewSystem();
+        wizard->CloseWizard();
       }
       return form.result();
     });

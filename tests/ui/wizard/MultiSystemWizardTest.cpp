@@ -19,9 +19,9 @@ class MultiSystemWizardTest : public WizardTest {
  protected:
   void AddSystems(int count) {
     for (int i = 0; i < count; ++i) {
-      Wizard->AddSystemClick();
+      Wizard->OpenNewSystem();
       ASSERT_EQ(Wizard->BottomBar(), bbAdd);
-      Wizard->bibAddSystemClick();
+      Wizard->StoreNewSystem();
       ASSERT_EQ(Wizard->Step3Mode(), s3ProjectOverview);
     }
   }
@@ -41,7 +41,7 @@ class MultiSystemWizardTest : public WizardTest {
     Wizard->SystemsTreeControl()->setCurrentItem(SystemNode(position));
     Wizard->SystemsTree().RefreshSystemsTabs();
     Seam.QueueAnswer(TMsgResult::mrYes);
-    Wizard->mnuRemoveSystemClick();
+    Wizard->RemoveSelectedSystem();
   }
 };
 
@@ -50,8 +50,8 @@ TEST_F(MultiSystemWizardTest, AddReorderAndRemoveSystems) {
   QTabWidget* steps = Wizard->PageControl();
   EXPECT_EQ(steps->tabText(0), u"Step 1. Project and Customer Information"_s);
   EXPECT_EQ(steps->tabText(2), u"Step 3. Define System(s) / Project Overview"_s);
-  Wizard->ContinueClick();
-  Wizard->ContinueClick();
+  Wizard->GoToNextStep();
+  Wizard->GoToNextStep();
   EXPECT_EQ(Wizard->Step3Mode(), s3ProjectOverview);
   QTreeWidgetItem* root = Wizard->SystemsTreeControl()->topLevelItem(0);
   EXPECT_EQ(root->text(0), u"Project: <No Name>"_s);
@@ -116,20 +116,20 @@ TEST_F(MultiSystemWizardTest, RefusesTheSystemAfterTheLimit) {
   NewProject(1);
   AddSystems(1);
   ProjectSession().SetSystemCount(250);
-  Wizard->AddSystemClick();
-  Wizard->bibAddSystemClick();
+  Wizard->OpenNewSystem();
+  Wizard->StoreNewSystem();
   EXPECT_EQ(Seam.MessageTexts(), QStringList{u"Maximum number of systems reached."_s});
   EXPECT_EQ(ProjectSession().SystemCount(), 250);
 }
 
 TEST_F(MultiSystemWizardTest, StepFourFollowsTheSelectorAndTheCommandsCheckTheSelection) {
   NewProject(1);
-  Wizard->ContinueClick();
-  Wizard->ContinueClick();
+  Wizard->GoToNextStep();
+  Wizard->GoToNextStep();
   // Without systems, editing offers to add one; removing says there is none.
   Seam.QueueAnswer(TMsgResult::mrNo);
-  Wizard->mnuEditSystemClick();
-  Wizard->mnuRemoveSystemClick();
+  Wizard->EditSelectedSystem();
+  Wizard->RemoveSelectedSystem();
   EXPECT_EQ(
       Seam.MessageTexts(),
       (QStringList{u"This project does not contain any systems, would you like to add a system to the active "
@@ -138,18 +138,18 @@ TEST_F(MultiSystemWizardTest, StepFourFollowsTheSelectorAndTheCommandsCheckTheSe
   Seam.Clear();
   AddSystems(2);
   Find<QLineEdit>(u"edtStp3_EditSyst_SystName"_s)->setText(u"Supply fan"_s);
-  Wizard->AddSystemClick();
-  Wizard->bibAddSystemClick();
+  Wizard->OpenNewSystem();
+  Wizard->StoreNewSystem();
   // The root selected: no current system, the command asks for one.
   Wizard->SystemsTreeControl()->setCurrentItem(Wizard->SystemsTreeControl()->topLevelItem(0));
   Wizard->SystemsTree().RefreshSystemsTabs();
-  Wizard->SystemCalcClick();
+  Wizard->ShowSelectedSystemCalculation();
   EXPECT_EQ(Seam.MessageTexts(),
             QStringList{u"Please select a system by clicking on the \"System Name\"."_s});
-  Wizard->tvwSystemsDblClick();  // a double click on the root shows nothing
+  Wizard->OpenSystemOfNode();  // a double click on the root shows nothing
   EXPECT_EQ(Seam.Messages().size(), 1);
 
-  Wizard->ContinueClick();
+  Wizard->GoToNextStep();
   EXPECT_EQ(Wizard->Step4Mode(), s4MultiOverview);
   auto* selector = Find<QComboBox>(u"cboDefinedSystems"_s);
   ASSERT_EQ(selector->count(), 3);
@@ -159,10 +159,10 @@ TEST_F(MultiSystemWizardTest, StepFourFollowsTheSelectorAndTheCommandsCheckTheSe
   EXPECT_EQ(Label(u"SystemIdLabel"_s), u"Supply fan"_s);
   EXPECT_NE(Label(u"Tot_Present_Kw3"_s), u"N/A"_s);
   // Edit/View from Step 4 and "Go Back" return to Step 4.
-  Wizard->BitBtn13Click();
+  Wizard->EditSystemFromEstimation();
   EXPECT_EQ(Wizard->PageControl()->currentIndex(), 2);
   EXPECT_EQ(Wizard->BottomBar(), bbUpdate);
-  Wizard->BitBtn11Click();
+  Wizard->CancelSystemEdit();
   EXPECT_EQ(Wizard->PageControl()->currentIndex(), 3);
   EXPECT_FALSE(Wizard->ReturnToEstimation);
 }

@@ -316,7 +316,7 @@ class TRandomWalk {
     while (m_Done < m_Steps && m_Fault.isEmpty() && wizard.isVisible()) WizardAction(wizard);
     if (wizard.isVisible()) {
       Log(u"  wizard closed by the walk's end"_s);
-      wizard.CloseButtonClick();
+      wizard.CloseWizard();
     }
     return wizard.result();
   }

@@ -73,7 +73,7 @@ TEST_F(WizardTest, Step5ExportWritesTheReportToTheChosenFile) {
   Wizard->StatusBar()->clearMessage();
   formats->setCurrentIndex(2);
   Seam.QueueFileCancel();
-  Wizard->ExportButtonClick();
+  Wizard->ExportReport();
   EXPECT_TRUE(Wizard->StatusBar()->currentMessage().isEmpty());
   EXPECT_TRUE(folder.isValid());
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"report.pdf"_s});

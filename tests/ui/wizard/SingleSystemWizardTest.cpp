@@ -16,7 +16,7 @@ TEST_F(WizardTest, SingleSystemProjectFromNewProjectToTheReport) {
   NewProject(0);
   EXPECT_EQ(Wizard->FormMode(), fmIntroduction);
   EXPECT_EQ(Find<QLabel>(u"lblIntr_Step1"_s)->text(), u"Customer Information"_s);
-  Wizard->BitBtn22Click();
+  Wizard->StartProject();
   EXPECT_EQ(Wizard->FormMode(), fmMainPage);
   QTabWidget* steps = Wizard->PageControl();
   EXPECT_EQ(steps->tabText(0), u"Step 1. Customer Information"_s);
@@ -24,8 +24,8 @@ TEST_F(WizardTest, SingleSystemProjectFromNewProjectToTheReport) {
   EXPECT_EQ(Label(u"Present_Kw"_s), u"N/A"_s);
 
   Find<QLineEdit>(u"edtStp1_Proj"_s)->setText(u"Plant A"_s);
-  Wizard->ContinueClick();
-  Wizard->ContinueClick();
+  Wizard->GoToNextStep();
+  Wizard->GoToNextStep();
   EXPECT_EQ(steps->currentIndex(), 2);
   EXPECT_EQ(Wizard->Step3Mode(), s3SystemEditor);
   EXPECT_EQ(Wizard->BottomBar(), bbStandard);
@@ -33,7 +33,7 @@ TEST_F(WizardTest, SingleSystemProjectFromNewProjectToTheReport) {
   EXPECT_EQ(TypeInto(93, u"95.4"_s), u"95.4"_s);
   EXPECT_EQ(TypeInto(94, u"2"_s), u"2"_s);
   EXPECT_EQ(TypeInto(14, u"1000"_s), u"1,000"_s);
-  Wizard->ContinueClick();
+  Wizard->GoToNextStep();
 
   EXPECT_EQ(steps->currentIndex(), 3);
   EXPECT_EQ(Wizard->Step4Mode(), s4SingleOverview);
@@ -57,13 +57,13 @@ TEST_F(WizardTest, SingleSystemProjectFromNewProjectToTheReport) {
   for (const auto& [name, text] : expected) EXPECT_EQ(Label(name), text) << name.toStdString();
   EXPECT_TRUE(ProjectSession().IsModified());
 
-  Wizard->BitBtn12Click();
+  Wizard->ShowSystemCalculation();
   EXPECT_EQ(Wizard->Step4Mode(), s4SystemCalculation);
-  Wizard->GoBackClick();  // stays on Step 4, back to its overview
+  Wizard->GoToPreviousStep();  // stays on Step 4, back to its overview
   EXPECT_EQ(steps->currentIndex(), 3);
   EXPECT_EQ(Wizard->Step4Mode(), s4SingleOverview);
 
-  Wizard->ContinueClick();
+  Wizard->GoToNextStep();
   EXPECT_EQ(steps->currentIndex(), 4);
   EXPECT_EQ(Wizard->RightButtonMode(), rbClose);
   EXPECT_FALSE(Find<QPushButton>(u"Continue"_s)->isVisibleTo(Wizard.get()));
@@ -75,15 +75,15 @@ TEST_F(WizardTest, GoBackOnTheFirstStepClosesAndReopeningStartsOnStepOne) {
   ProjectSession().Settings.IntroScreenShown = false;
   NewProject(0);
   EXPECT_EQ(Wizard->FormMode(), fmMainPage);
-  Wizard->ContinueClick();
-  Wizard->ContinueClick();
-  Wizard->ContinueClick();
+  Wizard->GoToNextStep();
+  Wizard->GoToNextStep();
+  Wizard->GoToNextStep();
   Wizard->FormClose();
   ProjectSession().ResumingProject = true;
   Wizard->FormShow();
   EXPECT_EQ(Wizard->PageControl()->currentIndex(), 0);
   Wizard->setVisible(true);
-  Wizard->GoBackClick();
+  Wizard->GoToPreviousStep();
   EXPECT_FALSE(Wizard->isVisible());
 }
 

@@ -55,26 +55,26 @@ TEST_F(WizardTest, MotorPowerInKilowattsIsLimitedToTheConvertedMaximum) {
 
 TEST_F(WizardTest, UpdateWithoutChangesKeepsTheProjectUnmodified) {
   NewProject(1);
-  Wizard->AddSystemClick();
-  Wizard->bibAddSystemClick();
+  Wizard->OpenNewSystem();
+  Wizard->StoreNewSystem();
   ProjectSession().SetModified(false);
   Wizard->SystemsTreeControl()->setCurrentItem(SystemNode(0));
   Wizard->SystemsTree().RefreshSystemsTabs();
-  Wizard->mnuEditSystemClick();
+  Wizard->EditSelectedSystem();
   EXPECT_TRUE(Wizard->EDIT_SYSTEM);
   EXPECT_EQ(Wizard->BottomBar(), bbUpdate);
-  Wizard->bibUpdateSystemClick();
+  Wizard->StoreEditedSystem();
   EXPECT_FALSE(ProjectSession().IsModified());
   EXPECT_EQ(Wizard->Step3Mode(), s3ProjectOverview);
 
-  Wizard->mnuEditSystemClick();
+  Wizard->EditSelectedSystem();
   TypeInto(97, u"1.5"_s);
-  Wizard->bibUpdateSystemClick();
+  Wizard->StoreEditedSystem();
   EXPECT_TRUE(ProjectSession().IsModified());
   const TSystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(1);
   // Stored as typed with its one decimal, not rounded to a whole number.
   EXPECT_FLOAT_EQ(system->Motor_EfficiencyLostPerRewind(), 1.5f);
-  Wizard->mnuEditSystemClick();
+  Wizard->EditSelectedSystem();
   EXPECT_EQ(Find<QLineEdit>(u"A197"_s)->text(), u"1.5"_s);
 }
 
@@ -94,19 +94,19 @@ TEST_F(WizardTest, HoursPerYearViewShowsOneField) {
 TEST_F(WizardTest, UpdateWithoutChangesKeepsTheProjectUnmodifiedInKilowatts) {
   ProjectAnalysis()->SetPower_Kw_Selected(true);
   NewProject(1);
-  Wizard->AddSystemClick();
+  Wizard->OpenNewSystem();
   TypeInto(8, u"37.3"_s);
-  Wizard->bibAddSystemClick();
+  Wizard->StoreNewSystem();
   for (const QString& power : {u"37.3"_s, u"55"_s, u"0.75"_s}) {
     Wizard->SystemsTreeControl()->setCurrentItem(SystemNode(0));
     Wizard->SystemsTree().RefreshSystemsTabs();
-    Wizard->mnuEditSystemClick();
+    Wizard->EditSelectedSystem();
     TypeInto(8, power);
-    Wizard->bibUpdateSystemClick();
+    Wizard->StoreEditedSystem();
     ProjectSession().SetModified(false);
-    Wizard->mnuEditSystemClick();
+    Wizard->EditSelectedSystem();
     const QString shown = Find<QLineEdit>(TWizardSlotEdit::ComponentName(SlotMotorPower))->text();
-    Wizard->bibUpdateSystemClick();
+    Wizard->StoreEditedSystem();
     EXPECT_FALSE(ProjectSession().IsModified()) << power.toStdString() << " shown as " << shown.toStdString();
   }
   ProjectAnalysis()->SetPower_Kw_Selected(false);

@@ -31,7 +31,7 @@ class UserFeedbackTest : public WizardInMainWindowTest {
     NewProject(TKind::Single);
     TProjectWizard& wizard = Wizard();
     wizard.FormShow();
-    wizard.BitBtn22Click();
+    wizard.StartProject();
     wizard.show();
     wizard.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&wizard));
@@ -96,7 +96,7 @@ TEST_F(UserFeedbackTest, MissingCalculatorIsSaid) {
   qputenv("PATH", emptyBin.path().toLocal8Bit());
 
   TProjectWizard& wizard = WizardOnStep3();
-  wizard.CalculatorButtonClick(false);
+  wizard.OpenCalculator(false);
   EXPECT_EQ(Shown().MessageTexts(), QStringList{expected});
 
   Shown().Clear();

@@ -151,15 +151,15 @@ TEST_F(WindowFitTest, WizardFitsInEveryView) {
   TProjectWizard& wizard = Wizard();
   for (const TArea& area : kAreas) {
     wizard.show();
-    wizard.BitBtn23Click();  // nothing else in the way
+    wizard.ShowMainMenu();  // nothing else in the way
     wizard.FormShow();
     ExpectFits(wizard, area, u"introduction"_s);
-    wizard.BitBtn22Click();
+    wizard.StartProject();
     for (int step = 0; step < wizard.PageControl()->count(); ++step) {
       wizard.PageControl()->setCurrentIndex(step);
       ExpectFits(wizard, area, u"step %1"_s.arg(step + 1));
     }
-    wizard.AddSystemClick();
+    wizard.OpenNewSystem();
     ExpectFits(wizard, area, u"system editor"_s);
     for (int view : {mpSystemGraph, mpProjectGraph}) {
       wizard.SetGraphView(view);

@@ -35,7 +35,7 @@ class WizardTest : public ::testing::Test {
   void NewProject(int projectType) {
     ProjectSession().Customer.Clear();
     ProjectSession().StartNewProject(projectType, projectType == 0 ? 0 : -1);
-    Wizard->ClearInfoClick();
+    Wizard->ClearCustomer();
     Wizard->FormShow();
   }
 
