@@ -89,7 +89,7 @@ TMainWindow::TMainWindow(TWizardChoice wizard, QWidget* parent) : QMainWindow(pa
 
   m_Home = new THomePanel(this);
   setCentralWidget(m_Home);
-  connect(m_Home, &THomePanel::recentProjectClicked, this, &TMainWindow::HistoryClick);
+  connect(m_Home, &THomePanel::recentProjectClicked, this, &TMainWindow::OpenRecentProject);
 
   CreateMenus();
   CreateToolBar();
@@ -139,32 +139,32 @@ void TMainWindow::CreateMenus() {
   };
 
   QMenu* file = menuBar()->addMenu(u"&File"_s);
-  add(file, u"&New Project"_s, QKeySequence(u"Ctrl+N"_s), &TMainWindow::NewProjectClick, QKeySequence::New)
+  add(file, u"&New Project"_s, QKeySequence(u"Ctrl+N"_s), &TMainWindow::NewProject, QKeySequence::New)
       ->setIcon(ResourceIcon(u"new_project.svg"_s));
-  add(file, u"&Active Project"_s, QKeySequence(u"Ctrl+A"_s), &TMainWindow::ActiveProjectClick)
+  add(file, u"&Active Project"_s, QKeySequence(u"Ctrl+A"_s), &TMainWindow::ShowActiveProject)
       ->setIcon(ResourceIcon(u"active_project.svg"_s));
-  add(file, u"&Open Project"_s, QKeySequence(u"Ctrl+O"_s), &TMainWindow::OpenfilebuttonClick,
-      QKeySequence::Open)
+  add(file, u"&Open Project"_s, QKeySequence(u"Ctrl+O"_s), &TMainWindow::OpenProject, QKeySequence::Open)
       ->setIcon(ResourceIcon(u"open_project.svg"_s));
   file->addSeparator();
-  add(file, u"Save Project &As..."_s, QKeySequence(u"F3"_s), &TMainWindow::SaveAsClick, QKeySequence::SaveAs);
-  add(file, u"&Save Project"_s, QKeySequence(u"F2"_s), &TMainWindow::btnSaveClick, QKeySequence::Save);
-  add(file, u"&Close Project"_s, QKeySequence(), &TMainWindow::CloseProjectClick, QKeySequence::Close);
+  add(file, u"Save Project &As..."_s, QKeySequence(u"F3"_s), &TMainWindow::SaveProjectAs,
+      QKeySequence::SaveAs);
+  add(file, u"&Save Project"_s, QKeySequence(u"F2"_s), &TMainWindow::SaveProject, QKeySequence::Save);
+  add(file, u"&Close Project"_s, QKeySequence(), &TMainWindow::CloseProject, QKeySequence::Close);
   file->addSeparator();
-  add(file, u"&Import Systems..."_s, QKeySequence(), &TMainWindow::ImportSystemsClick);
-  add(file, u"&Export Systems..."_s, QKeySequence(), &TMainWindow::ExportSystemsClick);
+  add(file, u"&Import Systems..."_s, QKeySequence(), &TMainWindow::ImportSystems);
+  add(file, u"&Export Systems..."_s, QKeySequence(), &TMainWindow::ExportSystems);
   file->addSeparator();
-  add(file, u"Program Set&up"_s, QKeySequence(u"F5"_s), &TMainWindow::ProgramSetupClick);
+  add(file, u"Program Set&up"_s, QKeySequence(u"F5"_s), &TMainWindow::OpenProgramSetup);
   file->addSeparator();
   for (int i = 0; i < 4; ++i) {
     QAction* entry = file->addAction(QString());
     entry->setObjectName(u"HIS%1"_s.arg(i + 1));
     entry->setVisible(false);
-    connect(entry, &QAction::triggered, this, [this, i] { HistoryClick(i + 1); });
+    connect(entry, &QAction::triggered, this, [this, i] { OpenRecentProject(i + 1); });
     m_HIS.at(i) = entry;
   }
   file->addSeparator();
-  add(file, u"E&xit Program"_s, QKeySequence(u"Alt+X"_s), &TMainWindow::QuitClick, QKeySequence::Quit);
+  add(file, u"E&xit Program"_s, QKeySequence(u"Alt+X"_s), &TMainWindow::Quit, QKeySequence::Quit);
 
   QMenu* tools = menuBar()->addMenu(u"&Tools"_s);
   QAction* calculator = tools->addAction(u"&Calculator"_s);
@@ -206,11 +206,11 @@ void TMainWindow::CreateToolBar() {
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) button->setMinimumWidth(104);
   };
   add(u"btnNewProject"_s, u"New Project"_s, u"new_project.svg"_s, u"Start a new project"_s,
-      &TMainWindow::NewProjectClick);
+      &TMainWindow::NewProject);
   add(u"btnOpenProject"_s, u"Open Project"_s, u"open_project.svg"_s, u"Open a saved project"_s,
-      &TMainWindow::OpenfilebuttonClick);
+      &TMainWindow::OpenProject);
   add(u"btnActiveProject"_s, u"Active Project"_s, u"active_project.svg"_s, u"Return to the active project"_s,
-      &TMainWindow::ActiveProjectClick);
+      &TMainWindow::ShowActiveProject);
 }
 
 void TMainWindow::CreateStatusBar() {
@@ -245,7 +245,7 @@ void TMainWindow::CreateStatusBar() {
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_StatusPanels[2] && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    ActiveProjectClick();
+    ShowActiveProject();
     return true;
   }
   if (watched == m_StatusPanels[3] && event->type() == QEvent::MouseButtonRelease &&
@@ -306,7 +306,7 @@ bool TMainWindow::QuerySaveProject() {
   if (!ProjectSession().IsActive() || !ProjectSession().IsModified()) return true;
   switch (Dialogs().ShowMessage(u"Save active project?"_s, TMsgKind::Confirmation, mbYesNoCancel)) {
     case TMsgResult::mrYes:
-      btnSaveClick();
+      SaveProject();
       // Only a project that was really saved may be closed: a cancelled Save As or a
       // failed write keeps the work open.
       return !ProjectSession().IsModified();
@@ -331,7 +331,7 @@ bool TMainWindow::CloseActiveProject() {
   return true;
 }
 
-void TMainWindow::NewProjectClick() {
+void TMainWindow::NewProject() {
   if (!CloseActiveProject()) return;
   m_ProjectKindDialog->PrepareShow();
   ExecModal(*m_ProjectKindDialog);
@@ -344,7 +344,7 @@ void TMainWindow::NewProjectClick() {
   Update_Status();
 }
 
-void TMainWindow::OpenfilebuttonClick() {
+void TMainWindow::OpenProject() {
   TFileDialogRequest request;
   request.Title = u"Open %1 File"_s.arg(AppTitle());
   request.InitialDir = m_strProjectFolder;
@@ -410,10 +410,10 @@ bool TMainWindow::WriteProject(const QString& fileName) {
   return Write_Project_File(fileName, m_Wizard->WizardFields());
 }
 
-void TMainWindow::btnSaveClick() {
+void TMainWindow::SaveProject() {
   if (!CanSaveProject()) return;
   if (ProjectSession().FileName().isEmpty()) {
-    SaveAsClick();
+    SaveProjectAs();
     return;
   }
   if (WriteProject(ProjectSession().FileName())) {
@@ -424,7 +424,7 @@ void TMainWindow::btnSaveClick() {
   Update_Status();
 }
 
-void TMainWindow::SaveAsClick() {
+void TMainWindow::SaveProjectAs() {
   if (!CanSaveProject()) return;
   TFileDialogRequest request;
   request.Title = u"Save %1 File"_s.arg(u"Motor Wattlore"_s);
@@ -458,27 +458,27 @@ void TMainWindow::SaveAsClick() {
   Update_Status();
 }
 
-void TMainWindow::CloseProjectClick() {
+void TMainWindow::CloseProject() {
   CloseActiveProject();
 }
 
-void TMainWindow::ActiveProjectClick() {
+void TMainWindow::ShowActiveProject() {
   if (ProjectSession().IsActive()) {
     ProjectSession().ResumingProject = true;
     m_Wizard->ShowWizard();
   } else if (Dialogs().ShowMessage(NoProjectActiveText(), TMsgKind::Confirmation, mbYes | mbCancel) ==
              TMsgResult::mrYes) {
-    NewProjectClick();
+    NewProject();
   }
   Update_Status();
 }
 
-void TMainWindow::HistoryClick(int entry) {
+void TMainWindow::OpenRecentProject(int entry) {
   if (entry < 1 || entry > 4) return;
   OpenProjectFile(ProjectSession().Program.FileHistory.at(entry - 1), false);
 }
 
-void TMainWindow::ProgramSetupClick() {
+void TMainWindow::OpenProgramSetup() {
   ShowProgramSetup(0);
   Update_Status();
 }
@@ -490,7 +490,7 @@ void TMainWindow::ShowProgramSetup(int page) {
   ExecModal(*m_ProgramSetup);
 }
 
-void TMainWindow::QuitClick() {
+void TMainWindow::Quit() {
   close();
 }
 

@@ -52,20 +52,20 @@ class TMainWindow final : public QMainWindow {
   void GetHelp(const QString& HelpStr);
 
   // Menu and button handlers.
-  void NewProjectClick();
-  void OpenfilebuttonClick();
-  void btnSaveClick();
-  void SaveAsClick();
-  void CloseProjectClick();
-  void ImportSystemsClick();  // "Import Systems..."
-  void ExportSystemsClick();  // "Export Systems..."
-  void ActiveProjectClick();
-  void HistoryClick(int entry);  // 1..4
-  void ProgramSetupClick();
+  void NewProject();
+  void OpenProject();
+  void SaveProject();
+  void SaveProjectAs();
+  void CloseProject();
+  void ImportSystems();  // "Import Systems..."
+  void ExportSystems();  // "Export Systems..."
+  void ShowActiveProject();
+  void OpenRecentProject(int entry);  // 1..4
+  void OpenProgramSetup();
   // Program Setup on one of its pages (0 Preferences, 1 Carbon Footprint, 2 Report
   // Layout) with the settings reloaded for it; the wizard's buttons use pages 1 and 2.
   void ShowProgramSetup(int page);
-  void QuitClick();
+  void Quit();
   bool FormCloseQuery();
 
   // Parts of the window that tests and the other forms reach.

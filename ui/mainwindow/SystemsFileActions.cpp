@@ -53,7 +53,7 @@ bool ConfirmImport(const TSystemImport& import) {
 
 }  // namespace
 
-void TMainWindow::ImportSystemsClick() {
+void TMainWindow::ImportSystems() {
   if (ProjectSession().IsActive() && ProjectSession().Customer.Project_Type != 1) {
     Dialogs().ShowMessage(u"Systems can be imported only into a multi-system project."_s,
                           TMsgKind::Information, mbOK);
@@ -94,7 +94,7 @@ void TMainWindow::ImportSystemsClick() {
   Dialogs().ShowMessage(u"%1 systems imported."_s.arg(added), TMsgKind::Information, mbOK);
 }
 
-void TMainWindow::ExportSystemsClick() {
+void TMainWindow::ExportSystems() {
   if (!ProjectSession().IsActive() || ProjectSession().SystemCount() == 0) {
     Dialogs().ShowMessage(u"There are no systems to export."_s, TMsgKind::Information, mbOK);
     return;

@@ -20,8 +20,8 @@ TWizardForMainWindow::TWizardForMainWindow(TMainWindow& mainWindow) : m_Form(&ma
     mainWindow.ShowProgramSetup(page == SetupPageCarbonFootprint ? MultipCarbonFootprintPage
                                                                  : MultipReportLayoutPage);
   };
-  hooks.SaveProject = [&mainWindow] { mainWindow.btnSaveClick(); };
-  hooks.SaveProjectAs = [&mainWindow] { mainWindow.SaveAsClick(); };
+  hooks.SaveProject = [&mainWindow] { mainWindow.SaveProject(); };
+  hooks.SaveProjectAs = [&mainWindow] { mainWindow.SaveProjectAs(); };
   hooks.UpdateStatus = [&mainWindow] { mainWindow.Update_Status(); };
   hooks.NewProjectShown = [&mainWindow] { mainWindow.RememberProjectBaseline(); };
   m_Form.SetHooks(std::move(hooks));

@@ -20,7 +20,7 @@ TEST_F(MainWindowTest, HistoryKeepsDuplicatesStoredButShowsThemOnceAndNeverReord
 
   // Opening b again from the Open dialog stores it twice; the menu shows it once.
   Shown().QueueFileName(b);
-  Window().OpenfilebuttonClick();
+  Window().OpenProject();
   EXPECT_EQ(StoredValue(u"FHIS"_s, u"H1"_s), b);
   EXPECT_EQ(StoredValue(u"FHIS"_s, u"H2"_s), b);
   EXPECT_EQ(StoredValue(u"FHIS"_s, u"H3"_s), a);
@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, HistoryKeepsDuplicatesStoredButShowsThemOnceAndNeverReord
   EXPECT_EQ(Window().HistoryAction(3)->text(), a);
 
   // Opening from the history does not move the entry to the top.
-  Window().HistoryClick(3);
+  Window().OpenRecentProject(3);
   EXPECT_EQ(ProjectSession().FileName(), a);
   EXPECT_EQ(StoredValue(u"FHIS"_s, u"H1"_s), b);
   EXPECT_EQ(StoredValue(u"FHIS"_s, u"H3"_s), a);
@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, HistoryKeepsDuplicatesStoredButShowsThemOnceAndNeverReord
   // A file deleted after the menu was built: "File does not exist.".
   Shown().Clear();
   ASSERT_TRUE(QFile::remove(b));
-  Window().HistoryClick(1);
+  Window().OpenRecentProject(1);
   EXPECT_EQ(Shown().MessageTexts(), QStringList{u"File does not exist."_s});
   Window().RebuildHistoryMenu();
   EXPECT_FALSE(Window().HistoryAction(1)->isVisible());
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, StatusBarTexts) {
 
   // Closing (without saving the new name) leaves nothing of the project, its name neither.
   Shown().QueueAnswer(TMsgResult::mrNo);
-  Window().CloseProjectClick();
+  Window().CloseProject();
   Shown().Clear();
   EXPECT_EQ(StatusText(0), u"Project Name: <No Name>"_s);
   EXPECT_EQ(StatusText(1), u"Project Type: <Not Defined>"_s);
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, StatusBarTexts) {
 
   // Active Project without a project offers a new one.
   Shown().QueueAnswer(TMsgResult::mrCancel);
-  Window().ActiveProjectClick();
+  Window().ShowActiveProject();
   ASSERT_EQ(Shown().Messages().size(), 1);
   EXPECT_EQ(Shown().Messages().at(0).Kind, TMsgKind::Confirmation);
   EXPECT_EQ(Shown().Messages().at(0).Buttons, mbYes | mbCancel);

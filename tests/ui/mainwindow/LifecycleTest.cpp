@@ -45,13 +45,13 @@ TEST_F(MainWindowTest, NewProjectOfEitherKindOrCancelled) {
 }
 
 TEST_F(MainWindowTest, SaveRefusalsAndNeverSavedProjectGoesToSaveAs) {
-  Window().btnSaveClick();
+  Window().SaveProject();
   EXPECT_EQ(Shown().MessageTexts(), QStringList{kNoProject});
   Shown().Clear();
 
   NewProject(TKind::Multi);
-  Window().btnSaveClick();
-  Window().SaveAsClick();
+  Window().SaveProject();
+  Window().SaveProjectAs();
   EXPECT_EQ(Shown().MessageTexts(), (QStringList{u"This project does not contain any systems."_s,
                                                  u"This project does not contain any systems."_s}));
   EXPECT_TRUE(Shown().FileRequests().isEmpty()) << "nothing is written";
@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, SaveRefusalsAndNeverSavedProjectGoesToSaveAs) {
 
   NewProject(TKind::Single);
   Shown().QueueFileCancel();
-  Window().btnSaveClick();
+  Window().SaveProject();
   ASSERT_EQ(Shown().FileRequests().size(), 1);
   const TFileDialogRequest& request = Shown().FileRequests().constFirst();
   EXPECT_EQ(request.Title, u"Save Motor Wattlore File"_s);
@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, SaveRefusalsAndNeverSavedProjectGoesToSaveAs) {
 TEST_F(MainWindowTest, AFullDiskKeepsTheProjectOpenModifiedAndTheFileAsItWas) {
   NewProject(TKind::Single);
   Shown().QueueFileName(FilePath(u"plant"_s));
-  Window().SaveAsClick();
+  Window().SaveProjectAs();
   const QString file = FilePath(u"plant.KTRVProj"_s);
   const auto read = [&] {
     QFile saved(file);
@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, AFullDiskKeepsTheProjectOpenModifiedAndTheFileAsItWas) {
     }
     {
       TSafeFileWriteLimit full(200);
-      saveAs ? Window().SaveAsClick() : Window().btnSaveClick();
+      saveAs ? Window().SaveProjectAs() : Window().SaveProject();
     }
     EXPECT_EQ(Shown().MessageTexts().constLast(), u"File Error."_s);
     EXPECT_TRUE(ProjectSession().IsActive());
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, SaveAsStartsAtTheLastProjectWithTheProjectName) {
     ProjectSession().Customer.Project = projectName;
     Shown().Clear();
     Shown().QueueFileCancel();
-    Window().SaveAsClick();
+    Window().SaveProjectAs();
     return Shown().FileRequests().value(0);
   };
   NewProject(TKind::Single);
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, SaveAsExtensionRulesAndReplaceQuestion) {
   for (const TCase& c : cases) {
     Shown().Clear();
     Shown().QueueFileName(FilePath(c.Typed));
-    Window().SaveAsClick();
+    Window().SaveProjectAs();
     QStringList expected;
     if (c.Warned) expected << kExtensionWarning;
     expected << u"Project Saved."_s;
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, SaveAsExtensionRulesAndReplaceQuestion) {
     Shown().Clear();
     Shown().QueueFileName(FilePath(u"bare.KTRVProj"_s));
     Shown().QueueAnswer(answer);
-    Window().SaveAsClick();
+    Window().SaveProjectAs();
     ASSERT_GE(Shown().Messages().size(), 1);
     EXPECT_EQ(Shown().Messages().at(0).Text,
               FilePath(u"bare.KTRVProj"_s) + u" already exists.\rDo you want to replace it?"_s);
@@ -229,7 +229,7 @@ TEST_F(MainWindowTest, OpenGoodMissingAndInvalidFiles) {
   ProjectSession().Customer.Project.clear();
 
   Shown().QueueFileName(good);
-  Window().OpenfilebuttonClick();
+  Window().OpenProject();
   ASSERT_EQ(Shown().FileRequests().size(), 1);
   EXPECT_EQ(Shown().FileRequests().at(0).Title, u"Open Corvane Wattlore File"_s);
   EXPECT_EQ(Shown().FileRequests().at(0).Filter, u"Motor Energy Files (*.KTRVProj)|*.KTRVProj|"_s);

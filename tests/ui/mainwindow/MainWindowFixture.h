@@ -57,7 +57,7 @@ class MainWindowTest : public ::testing::Test {
       }
       return form.result();
     });
-    Window().NewProjectClick();
+    Window().NewProject();
   }
 
   // A saved single-system project named `projectName` in file `name`; the window is
@@ -66,7 +66,7 @@ class MainWindowTest : public ::testing::Test {
     NewProject(TKind::Single);
     ProjectSession().Customer.Project = projectName;
     Shown().QueueFileName(FilePath(name));
-    Window().SaveAsClick();
+    Window().SaveProjectAs();
     EXPECT_FALSE(ProjectSession().IsModified());
     Window().CloseActiveProject();
     Shown().Clear();

@@ -26,7 +26,7 @@ void RunProgramSetup(TMainWindow& window, const std::function<void(TProgramSetup
     }
     return form.result();
   });
-  window.ProgramSetupClick();
+  window.OpenProgramSetup();
 }
 
 template <typename T>

@@ -142,7 +142,7 @@ TEST_F(KeptWorkTest, PowerUnitSwitchConvertsTheShownPowerAndKeepsTheResults) {
                        },
                        false};
   TModalRunnerScope runner(Runner(script));
-  Window().NewProjectClick();
+  Window().NewProject();
 }
 
 TEST_F(KeptWorkTest, StepFourAndTheDetailPanelShowTheSystemLastChosen) {
@@ -200,9 +200,9 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
       wizard.OpenNewSystem();
       freshEditor = EditorState(wizard);
     }));
-    Window().NewProjectClick();
+    Window().NewProject();
   }
-  Window().CloseProjectClick();
+  Window().CloseProject();
   ASSERT_FALSE(freshEditor.isEmpty());
 
   {
@@ -246,7 +246,7 @@ TEST_F(KeptWorkTest, NothingOfAClosedProjectSurvives) {
   TLeftOver afterNew;
   {
     TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) { afterNew = leftOver(wizard); }));
-    Window().NewProjectClick();
+    Window().NewProject();
   }
   EXPECT_EQ(afterNew.Editor, freshEditor);
   EXPECT_EQ(afterNew.Contact, QString());

@@ -27,21 +27,21 @@ TEST_F(WizardInMainWindowTest, NewProjectEditedInTheWizardIsSavedAndOpenedAgain)
       }
       return form.result();
     });
-    Window().NewProjectClick();
+    Window().NewProject();
   }
   EXPECT_EQ(ProjectSession().SystemCount(), 1);
   EXPECT_TRUE(ProjectSession().IsModified());
   EXPECT_EQ(Window().Wizard().ProjectName(), u"Boiler house"_s);
   const QString file = FilePath(u"boiler.KTRVProj"_s);
   Shown().QueueFileName(file);
-  Window().SaveAsClick();
+  Window().SaveProjectAs();
   QFile saved(file);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   const QByteArray text = saved.readAll();
   EXPECT_TRUE(text.contains("APP=Feed pump\r\n"));
   EXPECT_TRUE(text.contains("Boiler house"));
 
-  Window().CloseProjectClick();
+  Window().CloseProject();
   TModalRunnerScope runner([&shownName](QDialog& form) {
     if (auto* wizard = qobject_cast<TProjectWizard*>(&form)) {
       EXPECT_EQ(wizard->FormMode(), fmMainPage);

@@ -177,31 +177,31 @@ class TRandomWalk {
       case 0:
         Log(u"File > New Project"_s);
         m_ExpectFresh = true;
-        m_Window.NewProjectClick();
+        m_Window.NewProject();
         break;
       case 1: {
         Log(u"File > Open Project"_s);
         m_Opened = true;
-        m_Window.OpenfilebuttonClick();
+        m_Window.OpenProject();
         break;
       }
       case 2:
         Log(u"File > Save Project"_s);
-        m_Window.btnSaveClick();
+        m_Window.SaveProject();
         CheckSavedFile();
         break;
       case 3:
         Log(u"File > Save Project As"_s);
-        m_Window.SaveAsClick();
+        m_Window.SaveProjectAs();
         CheckSavedFile();
         break;
       case 4:
         Log(u"File > Close Project"_s);
-        m_Window.CloseProjectClick();
+        m_Window.CloseProject();
         break;
       case 5:
         Log(u"Active Project"_s);
-        m_Window.ActiveProjectClick();
+        m_Window.ShowActiveProject();
         break;
       case 6: {
         const int entry = 1 + Pick(4);
@@ -214,7 +214,7 @@ class TRandomWalk {
       case 7: {
         Log(u"File > Program Setup"_s);
         const QByteArray content = Content();
-        m_Window.ProgramSetupClick();
+        m_Window.OpenProgramSetup();
         CheckConverted(content);
         break;
       }

@@ -30,14 +30,14 @@ class SystemsFileActionsTest : public WizardInMainWindowTest {
   void ImportPlantList() {
     Shown().QueueFileName(kPlantList);
     Shown().QueueAnswer(TMsgResult::mrOk);
-    Window().ImportSystemsClick();
+    Window().ImportSystems();
   }
 };
 
 TEST_F(SystemsFileActionsTest, ImportListsTheBadRowsAndTakesTheGoodOnesOnlyWhenAccepted) {
   Shown().QueueFileName(kPlantList);
   Shown().QueueAnswer(TMsgResult::mrCancel);
-  Window().ImportSystemsClick();
+  Window().ImportSystems();
   EXPECT_FALSE(ProjectSession().IsActive());
   EXPECT_EQ(ProjectSession().SystemCount(), 0);
   ASSERT_EQ(Shown().Messages().size(), 1);
@@ -59,23 +59,23 @@ TEST_F(SystemsFileActionsTest, ImportListsTheBadRowsAndTakesTheGoodOnesOnlyWhenA
 
   // A single-system project takes no import.
   Shown().QueueAnswer(TMsgResult::mrNo);
-  Window().CloseProjectClick();
+  Window().CloseProject();
   NewProject(TKind::Single);
   Shown().Clear();
-  Window().ImportSystemsClick();
+  Window().ImportSystems();
   EXPECT_EQ(Shown().MessageTexts(),
             QStringList{u"Systems can be imported only into a multi-system project."_s});
 }
 
 TEST_F(SystemsFileActionsTest, ExportWritesTheSystemsAsCsvOrWorkbook) {
   Shown().Clear();
-  Window().ExportSystemsClick();
+  Window().ExportSystems();
   EXPECT_EQ(Shown().MessageTexts(), QStringList{u"There are no systems to export."_s});
 
   ImportPlantList();
   const QString csv = FilePath(u"plant.csv"_s);
   Shown().QueueFileName(csv);
-  Window().ExportSystemsClick();
+  Window().ExportSystems();
   QFile file(csv);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = file.readAll().split('\n');
@@ -86,7 +86,7 @@ TEST_F(SystemsFileActionsTest, ExportWritesTheSystemsAsCsvOrWorkbook) {
 
   // Without a known extension the chosen file type decides.
   Shown().QueueFileName(FilePath(u"plant"_s), 2);
-  Window().ExportSystemsClick();
+  Window().ExportSystems();
   QFile workbook(FilePath(u"plant.xlsx"_s));
   ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
   EXPECT_TRUE(workbook.read(2) == "PK");
