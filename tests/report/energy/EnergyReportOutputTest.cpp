@@ -139,8 +139,12 @@ class EmailTest : public EnergyReportOutputTest {
     File.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("PATH", QFile::encodeName(Dir.path()) + ":" + m_path);
     qputenv("FAKE_MAIL_LOG", QFile::encodeName(Dir.filePath(u"mail.log"_s)));
+    // The attachment has a fixed name in the temporary folder, which is shared by every
+    // program of the user: tests running side by side would otherwise write each other's.
+    ProjectSession().Program.TempFolder = Dir.path();
   }
   void TearDown() override {
+    ProjectSession().Program.TempFolder.clear();
     qputenv("PATH", m_path);
     qunsetenv("FAKE_MAIL_EXIT");
   }
