@@ -186,22 +186,6 @@ void TCustomerStep::Forget() {
   for (QLineEdit* edit : Fields()) edit->setText(QString());
 }
 
-QString TCustomerStep::AddressBlock() const {
-  QString block;
-  auto addLine = [&block](const QString& line) {
-    if (line.isEmpty()) return;
-    if (!block.isEmpty()) block += u'\n';
-    block += line;
-  };
-  addLine(m_edtContact->text());
-  addLine(m_edtTitle->text());
-  addLine(m_edtCompany->text());
-  addLine(m_edtAddress->text());
-  if (!m_edtCity->text().isEmpty())
-    addLine(m_edtCity->text() + u", "_s + m_edtState->text() + u' ' + m_edtZip->text());
-  return block;
-}
-
 void TCustomerStep::FocusProjectName() {
   m_edtProject->setFocus();
 }

@@ -35,8 +35,6 @@ class TCustomerStep final : public QWidget {
   void Clear();
   // Empties every field so that no undo history brings a text back (a closed project).
   void Forget();
-  // Contact, title, company, address and "City, State Zip", one a line, empty ones left out.
-  QString AddressBlock() const;
   void FocusProjectName();
 
  signals:

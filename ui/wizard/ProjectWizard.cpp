@@ -5,6 +5,7 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/CustomerStep.h"
 #include "ui/wizard/ProjectWizardReport.h"
+#include "ui/wizard/SystemsStep.h"
 #include "ui/wizard/UtilityStep.h"
 
 #include "data/ProgramSettings.h"
@@ -138,9 +139,17 @@ TProjectWizard::TProjectWizard(QWidget* parent)
     if (button->window() == this) button->setAutoDefault(false);
   // A switched power unit shows the same motor in the new unit.
   ProgramSettings().OnPowerChanged = [this] {
-    m_Editor->ShowPowerInUnitInForce();
+    Editor().ShowPowerInUnitInForce();
     UpdateUnitCaptions();
   };
+}
+
+TSystemsTree& TProjectWizard::SystemsTree() const {
+  return m_SystemsStep->Tree();
+}
+
+TSystemEditor& TProjectWizard::Editor() const {
+  return m_SystemsStep->Editor();
 }
 
 TProjectWizard::~TProjectWizard() {
@@ -156,13 +165,12 @@ TProjectWizard::~TProjectWizard() {
 void TProjectWizard::ForgetProject() {
   m_CustomerStep->Forget();
   m_UtilityStep->Forget();
-  m_Editor->ResetToDefaults();
-  m_Tree->BuildSystemsTree();
+  Editor().ResetToDefaults();
+  SystemsTree().BuildSystemsTree();
   ProjectSession().CurrentSystem = -1;
   ResetResultLabels();
   for (TGraphPanel* panel : {m_Results.SystemGraphPanel(), m_Results.ProjectGraphPanel()}) ClearCharts(panel);
   m_EstimationStep->ShowProjectName(QString());
-  m_strCustomerAddress.clear();
   EDIT_SYSTEM = false;
   ReturnToEstimation = false;
   SetGraphView(mpSteps);
@@ -264,7 +272,7 @@ void TProjectWizard::keyPressEvent(QKeyEvent* event) {
 
 bool TProjectWizard::HasPendingSystemEdit() const {
   if (IsMultiSystemProject() && m_SystemsStep->Mode() != s3SystemEditor) return false;
-  return m_Editor->HasPendingEdit();
+  return Editor().HasPendingEdit();
 }
 
 bool TProjectWizard::SettlePendingSystemEdit() {
@@ -287,7 +295,7 @@ bool TProjectWizard::SettlePendingSystemEdit() {
   if (m_vmBottomBar.Current() != bbAdd && system >= 1 && system <= ProjectSession().SystemCount()) {
     LoadSystemIntoEditor(system);
   } else {
-    m_Editor->MarkStored();
+    Editor().MarkStored();
   }
   return true;
 }
@@ -373,7 +381,7 @@ bool TProjectWizard::IncentiveYearly() const {
   return m_UtilityStep->IncentiveYearly();
 }
 void TProjectWizard::RebuildSystemOrder() {
-  m_Tree->CollectSystemOrder();
+  SystemsTree().CollectSystemOrder();
 }
 
 QString TProjectWizard::ProjectNameText() const {
@@ -385,32 +393,32 @@ QString TProjectWizard::PowerUnitText() const {
 }
 
 void TProjectWizard::UpdateUnitCaptions() {
-  for (QLabel* label : m_Editor->CurrencyLabels()) label->setText(ProjectSession().Settings.CurrencySymbol);
+  for (QLabel* label : Editor().CurrencyLabels()) label->setText(ProjectSession().Settings.CurrencySymbol);
   m_UtilityStep->SetCurrencySymbol(ProjectSession().Settings.CurrencySymbol);
-  m_Editor->PowerUnitLabel()->setText(PowerUnitText());
-  m_Editor->SetRebateUnitCaptions(ProjectSession().Settings.CurrencySymbol, PowerUnitText());
+  Editor().PowerUnitLabel()->setText(PowerUnitText());
+  Editor().SetRebateUnitCaptions(ProjectSession().Settings.CurrencySymbol, PowerUnitText());
 }
 
 void TProjectWizard::Set_Fields(TInitializeEditMode Mode) {
-  m_Editor->Set_Fields(Mode);
+  Editor().Set_Fields(Mode);
 }
 
 void TProjectWizard::Transfer_Record_To_System(int RecNum) {
-  m_Editor->Transfer_Record_To_System(RecNum);
+  Editor().Transfer_Record_To_System(RecNum);
 }
 
 void TProjectWizard::Set_Application_Type(int ApplicationType) {
-  m_Editor->Set_Application_Type(ApplicationType);
+  Editor().Set_Application_Type(ApplicationType);
 }
 
 void TProjectWizard::LoadSystemIntoEditor(int SystemIndex) {
-  m_Editor->Transfer_Record_To_System(SystemIndex);
-  m_Editor->Set_Fields(iemSlotToEdit);
-  m_Editor->MarkStored();
+  Editor().Transfer_Record_To_System(SystemIndex);
+  Editor().Set_Fields(iemSlotToEdit);
+  Editor().MarkStored();
 }
 
 void TProjectWizard::Update_Record_System(int SystemIndex) {
-  m_Editor->Update_Record_System(SystemIndex);
+  Editor().Update_Record_System(SystemIndex);
 }
 
 void TProjectWizard::Update_System_Counter() {

@@ -204,9 +204,8 @@ class TProjectWizard final : public QDialog,
   bool EDIT_SYSTEM = false;
   bool WizardShown = false;
   bool ReturnToEstimation = false;
-  QString CustomerAddressBlock() const { return m_strCustomerAddress; }
-  TSystemsTree& SystemsTree() const { return *m_Tree; }
-  TSystemEditor& Editor() const { return *m_Editor; }
+  TSystemsTree& SystemsTree() const;
+  TSystemEditor& Editor() const;
   QTabWidget* PageControl() const { return m_StepPages; }
   QTreeWidget* SystemsTreeControl() const { return m_SystemsStep->TreeControl(); }
   int FormMode() const { return m_vmForm.Current(); }
@@ -272,10 +271,6 @@ class TProjectWizard final : public QDialog,
   TProjectWizardHooks m_Hooks;
   // Shift + "&Calculator": the next calculations write the developer dumps.
   bool m_blnDebugLog = false;
-  // The systems step's tree routines and system editor.
-  TSystemsTree* m_Tree = nullptr;
-  TSystemEditor* m_Editor = nullptr;
-  QString m_strCustomerAddress;
 
   TViewMode m_vmForm;
   TResultPresenter m_Results;

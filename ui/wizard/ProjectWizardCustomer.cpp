@@ -22,7 +22,7 @@ void TProjectWizard::BuildStep1() {
     if (m_Hooks.UpdateStatus) m_Hooks.UpdateStatus();
   });
   connect(m_CustomerStep, &TCustomerStep::projectNameEditingFinished, this, [this] {
-    if (m_Tree) m_Tree->UpdateProjectNode();
+    if (m_SystemsStep) SystemsTree().UpdateProjectNode();
   });
   connect(m_CustomerStep, &TCustomerStep::contactInformationRequested, this,
           [this] { ShowReportLayoutSetup(); });
@@ -31,7 +31,7 @@ void TProjectWizard::BuildStep1() {
 void TProjectWizard::BuildStep2() {
   m_UtilityStep = new TUtilityStep;
   AddStepPage(m_UtilityStep, u"Step 2. Utility Information"_s);
-  m_UtilityStep->SetRangeCheck([this](TWizardSlotEdit* edit) { m_Editor->CheckRange(edit); });
+  m_UtilityStep->SetRangeCheck([this](TWizardSlotEdit* edit) { Editor().CheckRange(edit); });
 }
 
 void TProjectWizard::ClearCustomer() {

@@ -11,6 +11,6 @@ void TProjectWizard::ShowFleet() {
   ExecModal(fleet);
   const int system = fleet.ChosenSystem();
   if (system <= 0) return;
-  m_Tree->SelectSystemNode(system);
+  SystemsTree().SelectSystemNode(system);
   EditSystemFromEstimation();
 }

@@ -44,8 +44,8 @@ void TProjectWizard::SetStepCaptions() {
 void TProjectWizard::ApplyFixedCaptions() {
   findChild<QLabel*>(u"lblStp4_Over_Head"_s)
       ->setText(u"Payback Estimation for Selected %1"_s.arg(u"New Motor"_s));
-  m_Editor->NoteLabel()->clear();
-  m_Editor->NoteLabel()->hide();
+  Editor().NoteLabel()->clear();
+  Editor().NoteLabel()->hide();
 }
 
 void TProjectWizard::FormShow() {
@@ -69,28 +69,28 @@ void TProjectWizard::FormShow() {
   }
   Set_Fields(iemSlotToEdit);
   m_UtilityStep->LoadLifeCycleInputs();
-  m_Editor->AdoptPowerUnitInForce();
+  Editor().AdoptPowerUnitInForce();
   const bool newProject = ProjectSession().NewProjectChoice;
   if (newProject) ApplyNewProjectChoices();
-  m_Tree->BuildSystemsTree();
-  m_Editor->MarkStored();
+  SystemsTree().BuildSystemsTree();
+  Editor().MarkStored();
   ProjectSession().NewProjectChoice = false;
   WizardShown = true;
   if (newProject && m_Hooks.NewProjectShown) m_Hooks.NewProjectShown();
 }
 
 void TProjectWizard::ApplyNewProjectChoices() {
-  m_Editor->BypassCheck()->setChecked(false);
-  m_Editor->AutoSearchCheck()->setChecked(false);
+  Editor().BypassCheck()->setChecked(false);
+  Editor().AutoSearchCheck()->setChecked(false);
   m_UtilityStep->ChooseOneTimeIncentive();
-  m_Editor->RebateOneTime()->setChecked(true);
-  m_Editor->RebateUnitList()->setCurrentIndex(0);
-  m_Editor->VoltageList()->setCurrentIndex(0);
-  m_Editor->Set_Application_Type(std::max(0, ProjectSession().NewApplicationType));
+  Editor().RebateOneTime()->setChecked(true);
+  Editor().RebateUnitList()->setCurrentIndex(0);
+  Editor().VoltageList()->setCurrentIndex(0);
+  Editor().Set_Application_Type(std::max(0, ProjectSession().NewApplicationType));
   for (int slot = SlotFlowTimeFirst; slot < SlotFlowPercentFirst + SlotPointCount; ++slot)
     Set_Slot_Value(slot, true, SlotTable[static_cast<std::size_t>(slot)].Default_Value);
-  const int flowControl = m_Editor->FlowControlList()->findData(4);
-  if (flowControl >= 0) m_Editor->FlowControlList()->setCurrentIndex(flowControl);
+  const int flowControl = Editor().FlowControlList()->findData(4);
+  if (flowControl >= 0) Editor().FlowControlList()->setCurrentIndex(flowControl);
 }
 
 void TProjectWizard::FormClose() {
@@ -103,8 +103,6 @@ void TProjectWizard::FormClose() {
 }
 
 void TProjectWizard::PrepareCalculation() {
-  m_strCustomerAddress = m_CustomerStep->AddressBlock();
-
   if (IsMultiSystemProject()) {
     for (int i = 1; i <= ProjectSession().SystemCount(); ++i) Calculate_Single_System(i, 0);
     // The last calculation fills the labels and charts: it must be the system that the
@@ -253,7 +251,7 @@ void TProjectWizard::ShowSystemChart(int tab) {
 void TProjectWizard::ShowProjectPaybackGraph() {
   if (IsMultiSystemProject()) {
     bool ok = false;
-    m_Tree->CheckSystemsDefined(ok, CheckOfferingToAdd);
+    SystemsTree().CheckSystemsDefined(ok, CheckOfferingToAdd);
     if (!ok) return;
   }
   Calculate_Single_System(ProjectSession().CurrentSystem, 0);

@@ -11,8 +11,6 @@ using namespace Qt::StringLiterals;
 
 void TProjectWizard::BuildStep3() {
   m_SystemsStep = new TSystemsStep(*this, this, m_UtilityStep->ProjectWideControls());
-  m_Editor = &m_SystemsStep->Editor();
-  m_Tree = &m_SystemsStep->Tree();
   AddStepPage(m_SystemsStep, QString());
   connect(m_SystemsStep, &TSystemsStep::addSystemRequested, this, [this] { OpenNewSystem(); });
   connect(m_SystemsStep, &TSystemsStep::calculationRequested, this,

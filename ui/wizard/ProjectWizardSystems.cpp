@@ -39,10 +39,10 @@ TResultSettings TProjectWizard::CurrentResultSettings() const {
   settings.Co2UserDescription = ProjectSession().Settings.CfpTitle;
   settings.ProjectName = m_CustomerStep->ProjectName();
   settings.FanFlowControls.clear();
-  const QComboBox* flowControls = m_Editor->FlowControlList();
+  const QComboBox* flowControls = Editor().FlowControlList();
   for (int i = 0; i < flowControls->count(); ++i)
     settings.FanFlowControls.append({flowControls->itemData(i).toInt(), flowControls->itemText(i)});
-  const QComboBox* voltages = m_Editor->VoltageList();
+  const QComboBox* voltages = Editor().VoltageList();
   for (int i = 0; i < voltages->count(); ++i) settings.Voltages.append(voltages->itemText(i).toDouble());
   settings.SystemTitle = [](std::int32_t index) { return TSystemsTree::GetSystemTitle(index); };
   if (m_blnDebugLog) {
@@ -59,7 +59,7 @@ void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
   if (project == nullptr) return;
   if (IsMultiSystemProject()) {
     // Step 2 is project-wide in a multi-system project; these copies are no edit.
-    for (int slot : {5, 6, 13, 7, 4}) m_Editor->Initialize_Edit_ByIndex(slot, iemEditToSlot);
+    for (int slot : {5, 6, 13, 7, 4}) Editor().Initialize_Edit_ByIndex(slot, iemEditToSlot);
     project->SetUtility_IncentiveRebateInterval(m_UtilityStep->IncentiveOneTime() ? 1 : 0);
     project->SetUtility_Rebate(Slot_Value(SlotUtilityRebate));
     if (TSystemAnalysis* system = project->SystemAnalysis(NumSys)) {
@@ -98,7 +98,7 @@ void TProjectWizard::Show_Add_System_Page() {
   ActivatePage(PageStep3);
   m_SystemsStep->SetMode(s3SystemEditor);
   SetBottomBar(bbAdd);
-  m_Editor->MarkStored();
+  Editor().MarkStored();
   m_SystemsStep->FocusEditor();
 }
 
@@ -140,7 +140,7 @@ void TProjectWizard::RemoveSelectedSystem() {
 }
 
 void TProjectWizard::StoreNewSystem() {
-  m_Tree->AddSystem();
+  SystemsTree().AddSystem();
 }
 
 void TProjectWizard::CancelNewSystem() {
@@ -148,7 +148,7 @@ void TProjectWizard::CancelNewSystem() {
 }
 
 void TProjectWizard::StoreEditedSystem() {
-  m_Tree->UpdateSystem();
+  SystemsTree().UpdateSystem();
   EDIT_SYSTEM = false;
 }
 
@@ -179,14 +179,14 @@ void TProjectWizard::ShowSelectedSystemCalculation() {
 }
 
 void TProjectWizard::EditSystemFromEstimation() {
-  m_Tree->EditSelectedSystem(false);
+  SystemsTree().EditSelectedSystem(false);
   ReturnToEstimation = true;
 }
 
 void TProjectWizard::ShowSystemCalculation() {
   if (IsMultiSystemProject()) {
     bool ok = false;
-    m_Tree->CheckSystemsDefined(ok, CheckOfferingToAdd);
+    SystemsTree().CheckSystemsDefined(ok, CheckOfferingToAdd);
     if (!ok) return;
     TSystemsTree::CheckSystemSelected(ok, true);
     if (!ok) return;
@@ -199,5 +199,5 @@ void TProjectWizard::ShowSystemCalculation() {
 }
 
 void TProjectWizard::SelectDefinedSystem(int item) {
-  m_Tree->DefinedSystemsListChanged(item);
+  SystemsTree().DefinedSystemsListChanged(item);
 }
