@@ -6,13 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using F = TFormulaField;
+
 TFormulaDialogTexts EnglishTexts() {
   TFormulaDialogTexts texts = TextsWithSharedUnits();
   texts.Caption = u"Useful Formulas (English Units)"_s;
   texts.PowerPageCaption = u"Power (HP)"_s;
   texts.FanPressureUnits = {u"psf"_s, u"psi"_s, u"in wg"_s};
   texts.PumpPressureUnits = {u"Water Head in feet"_s, u"psi"_s};
-  using F = TFormulaField;
   auto unit = [&texts](F field, const QString& text) { texts.FieldUnits[Index(field)] = text; };
   unit(F::F1, u"CFM"_s);
   unit(F::GPM, u"GPM (US)"_s);

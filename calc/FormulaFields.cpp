@@ -98,8 +98,8 @@ const std::array<TFormulaCalculator, kFormulaCalculatorCount>& FormulaShowOrder(
 }
 
 bool IsFractionField(TFormulaField Field) {
-  using F = TFormulaField;
-  return Field == F::FANEFF1 || Field == F::PUMPEFF1 || Field == F::PF5 || Field == F::EFF5;
+  return Field == TFormulaField::FANEFF1 || Field == TFormulaField::PUMPEFF1 || Field == TFormulaField::PF5 ||
+         Field == TFormulaField::EFF5;
 }
 
 TFormulaMemory EnglishFormulaDefaults() {

@@ -6,13 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using F = TFormulaField;
+
 TFormulaDialogTexts MetricTexts() {
   TFormulaDialogTexts texts = TextsWithSharedUnits();
   texts.Caption = u"Useful Formulas (Metric Units)"_s;
   texts.PowerPageCaption = u"Power (kW)"_s;
   texts.FanPressureUnits = {u"cm wg"_s, u"Pa"_s, u"kPa"_s, u"mBar"_s};
   texts.PumpPressureUnits = texts.FanPressureUnits;
-  using F = TFormulaField;
   auto unit = [&texts](F field, const QString& text) { texts.FieldUnits[Index(field)] = text; };
   for (F field : {F::F1, F::GPM}) unit(field, u"m³/min"_s);
   for (F field : {F::TRQ1, F::FLT, F::BDT, F::LRT}) unit(field, u"Nm"_s);

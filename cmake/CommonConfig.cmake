@@ -17,6 +17,12 @@ target_compile_options(wattlore_common INTERFACE -Wall -Wextra -Wpedantic
 if(WATTLORE_WERROR)
   target_compile_options(wattlore_common INTERFACE -Werror)
 endif()
+# A unity build (CMAKE_UNITY_BUILD, the test build's) compiles each source as an include of a
+# batch file, and GCC then takes a test fixture in an anonymous namespace for a type of a
+# header that its test classes must not derive from. Each source is still its own unit.
+if(CMAKE_UNITY_BUILD)
+  target_compile_options(wattlore_common INTERFACE -Wno-subobject-linkage)
+endif()
 
 target_compile_definitions(wattlore_common INTERFACE
   QT_NO_CAST_FROM_ASCII

@@ -28,7 +28,7 @@ QString BasisText(const TEnergySystem& System, TEfficiencyBasis Basis) {
   return Text;
 }
 
-constexpr TEnergyReportLoadRow Rows[] = {
+constexpr TEnergyReportLoadRow LoadRows[] = {
     {"MotrLoad", "Load:", [](const TEnergySystem& S) { return S.Motor_LoadPercent() != DefaultLoadPercent; },
      [](const TEnergySystem& S) { return FormatN(S.Motor_LoadPercent(), {}, u"%"_s); }},
     {"MotrEffcBase",
@@ -51,11 +51,11 @@ bool AnySystemShows(const TEnergyReportLoadRow& Row) {
 }  // namespace
 
 std::span<const TEnergyReportLoadRow> EnergyReportLoadRows() {
-  return Rows;
+  return LoadRows;
 }
 
 void ShowEnergyReportLoadRows(TReportTemplate& Run) {
-  for (const TEnergyReportLoadRow& Row : Rows) {
+  for (const TEnergyReportLoadRow& Row : LoadRows) {
     const bool Shown = AnySystemShows(Row);
     for (const QString& Kind : {u"Row1_Label_"_s, u"Row1_Field_"_s})
       if (TReportView* View = Run.FindView(Kind + QString::fromLatin1(Row.Item))) View->SetVisible(Shown);
@@ -63,7 +63,7 @@ void ShowEnergyReportLoadRows(TReportTemplate& Run) {
 }
 
 void ShowEnergyReportLoadRowFor(TReportView& View, const TEnergySystem* System) {
-  for (const TEnergyReportLoadRow& Row : Rows) {
+  for (const TEnergyReportLoadRow& Row : LoadRows) {
     const QString Item = QString::fromLatin1(Row.Item);
     if (!View.IsNamed(u"Row1_Label_"_s + Item) && !View.IsNamed(u"Row1_Field_"_s + Item)) continue;
     if (AnySystemShows(Row)) View.SetVisible(System != nullptr && Row.Shown(*System));

@@ -2,6 +2,7 @@
 
 #include "report/engine/ReportPicture.h"
 #include "report/engine/ReportTextFit.h"
+#include "report/engine/ReportUnits.h"
 
 #include <QFont>
 #include <QPageLayout>
@@ -12,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double MmPerInch = 25.4;
 constexpr double PointsPerInch = 72.0;
 
 class TPagePainter {

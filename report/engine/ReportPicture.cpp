@@ -1,6 +1,7 @@
 #include "report/engine/ReportPicture.h"
 
 #include "report/engine/ReportSvgText.h"
+#include "report/engine/ReportUnits.h"
 
 #include "files/BoundedFileRead.h"
 
@@ -18,7 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double MmPerInch = 25.4;
 // Logos and chart pictures are far smaller; anything beyond this is not a picture to show.
 constexpr qint64 MaxPictureFileSize = 64 * 1024 * 1024;
 

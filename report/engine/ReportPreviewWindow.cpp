@@ -4,6 +4,7 @@
 #include "report/engine/ReportPagePainter.h"
 #include "report/engine/ReportPrint.h"
 #include "report/engine/ReportProgressDialog.h"
+#include "report/engine/ReportUnits.h"
 #include "seam/DialogSeam.h"
 #include "widgets/WindowPlacement.h"
 
@@ -24,7 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double MmPerInch = 25.4;
 constexpr int PageMargin = 12;  // grey space around the sheet, in pixels
 const QList<int> ZoomSteps = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 

@@ -12,6 +12,7 @@
 
 #include "model/SystemAnalysis.h"
 #include "report/results/GraphPanel.h"
+#include "report/results/ResultAlternatives.h"
 #include "report/results/ResultCharts.h"
 #include "report/results/ResultFormat.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int HighestLoad = 125;     // percent of the rated power
 constexpr double AxisFromLoad = 20;  // the left axis follows the curves from this load on
-constexpr std::int32_t Present = 3;
-constexpr std::int32_t NewMotor = 1;
 
 QLineSeries* MakeCurve(TEfficiencyChart* Chart, const QString& Name, const QColor& Colour) {
   auto* Curve = new QLineSeries(Chart);
@@ -105,8 +104,8 @@ void FillEfficiencyChart(TEfficiencyChart& Chart, const TSystemAnalysis& System,
     Series->replace(Points);
     Target.SetMarks(Series, Series, Points, Texts);
   };
-  MarkPoints(Present, Chart.OldPoints(), Chart);
-  MarkPoints(NewMotor, Chart.NewPoints(), Chart);
+  MarkPoints(AlternativePresentSystem, Chart.OldPoints(), Chart);
+  MarkPoints(AlternativeNewMotor, Chart.NewPoints(), Chart);
   if (High > 0) Chart.SetLeftAxisAutoRange(Low, High);
   SetChartTitle(Chart, u"Efficiency vs Load: "_s + Title);
 }

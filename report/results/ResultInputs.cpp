@@ -20,11 +20,11 @@ constexpr int HoursPerYear = 37;
 constexpr int MotorPowerRebate = 92;
 
 QList<int> EchoedSlots() {
-  QList<int> Slots{HoursPerDay, DaysPerWeek, WeeksPerYear, DemandCharge, UtilityIncentive};
-  for (int Point = 0; Point < 10; ++Point) Slots << FirstFlowTime + Point;
-  for (int Point = 0; Point < 10; ++Point) Slots << FirstFlowPercent + Point;
-  Slots << HoursPerYear << MotorPowerRebate;
-  return Slots;
+  QList<int> Echoed{HoursPerDay, DaysPerWeek, WeeksPerYear, DemandCharge, UtilityIncentive};
+  for (int Point = 0; Point < 10; ++Point) Echoed << FirstFlowTime + Point;
+  for (int Point = 0; Point < 10; ++Point) Echoed << FirstFlowPercent + Point;
+  Echoed << HoursPerYear << MotorPowerRebate;
+  return Echoed;
 }
 
 // The value a slot holds after the system was loaded into the editor.

@@ -4,6 +4,7 @@
 
 #include "model/EfficiencyClasses.h"
 #include "model/EnergyGlobals.h"
+#include "report/results/ResultAlternatives.h"
 #include "report/results/ResultCaptions.h"
 #include "report/results/ResultFormat.h"
 #include "report/results/ResultInputs.h"
@@ -14,8 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The result pages compare the present installation (the old motor) with the new motor.
-constexpr std::int32_t Present = 3;
-constexpr std::int32_t NewMotor = 1;
 // Payback columns: 2..6 are years 1 to 5, 7 the five-year total.
 constexpr TPaybackYearRange Year1 = 2;
 constexpr TPaybackYearRange FiveYearTotal = 7;
@@ -120,9 +119,9 @@ void TResultPresenter::DisplaySystemResults(bool& Success, const TProjectAnalysi
                  Project->CumulativePayback()
                      ? u"Cumulative (Zero-crossing indicates break-even point)"_s
                      : u"Non-Cumulative (Break-even point is total cost divided by the savings per year)"_s);
-  const TPaybackText SystemPayback = PaybackText(System->FlowControl_PaybackTime(Present));
+  const TPaybackText SystemPayback = PaybackText(System->FlowControl_PaybackTime(AlternativePresentSystem));
   SetResultLabel(20, SystemPayback.Text, SystemPayback.Colour);
-  const TPaybackText ProjectPayback = PaybackText(Project->FlowControl_PaybackTime(Present));
+  const TPaybackText ProjectPayback = PaybackText(Project->FlowControl_PaybackTime(AlternativePresentSystem));
   SetResultLabel(21, ProjectPayback.Text, ProjectPayback.Colour);
 
   WriteSystemInputs(*System, *Project);
@@ -204,38 +203,38 @@ void TResultPresenter::WriteUnitGroup(TUnitFormat Format, const TUnitChoice& Uni
 
 void TResultPresenter::WriteEnergy(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
   const bool Auto = m_setSettings.AutoPowerUnit;
-  const double SystemPresent = System.FlowControl_OperatingPowerPerYear(Present);
+  const double SystemPresent = System.FlowControl_OperatingPowerPerYear(AlternativePresentSystem);
   WriteUnitGroup(FormatEnergy, EnergyUnit(SystemPresent, Auto),
                  {{14, SystemPresent},
-                  {16, System.FlowControl_OperatingPowerPerYearTotal(Present)},
-                  {15, System.FlowControl_OperatingPowerPerYear(NewMotor)},
-                  {18, System.FlowControl_OperatingPowerPerYearTotal(NewMotor)},
-                  {30, System.FlowControl_SavedOperatingPowerPerYear(Present)},
-                  {31, System.FlowControl_SavedOperatingPowerPerYearTotal(Present)}});
-  const double ProjectPresent = Project.FlowControl_OperatingPowerPerYearTotal(Present);
+                  {16, System.FlowControl_OperatingPowerPerYearTotal(AlternativePresentSystem)},
+                  {15, System.FlowControl_OperatingPowerPerYear(AlternativeNewMotor)},
+                  {18, System.FlowControl_OperatingPowerPerYearTotal(AlternativeNewMotor)},
+                  {30, System.FlowControl_SavedOperatingPowerPerYear(AlternativePresentSystem)},
+                  {31, System.FlowControl_SavedOperatingPowerPerYearTotal(AlternativePresentSystem)}});
+  const double ProjectPresent = Project.FlowControl_OperatingPowerPerYearTotal(AlternativePresentSystem);
   WriteUnitGroup(FormatEnergy, EnergyUnit(ProjectPresent, Auto),
                  {{17, ProjectPresent},
-                  {19, Project.FlowControl_OperatingPowerPerYearTotal(NewMotor)},
-                  {32, Project.FlowControl_SavedOperatingPowerPerYearTotal(Present)}});
+                  {19, Project.FlowControl_OperatingPowerPerYearTotal(AlternativeNewMotor)},
+                  {32, Project.FlowControl_SavedOperatingPowerPerYearTotal(AlternativePresentSystem)}});
 }
 
 void TResultPresenter::WriteWeight(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
   const double Threshold = m_setSettings.TonThreshold();
   const QString& Weight = m_setSettings.WeightWord();
   const QString& Ton = m_setSettings.TonWord;
-  const double SystemPresent = System.FlowControl_Co2WeightPerYear(Present);
+  const double SystemPresent = System.FlowControl_Co2WeightPerYear(AlternativePresentSystem);
   WriteUnitGroup(FormatWeight, WeightUnit(SystemPresent, Threshold, Weight, Ton),
                  {{8, SystemPresent},
-                  {10, System.FlowControl_Co2WeightPerYearTotal(Present)},
-                  {9, System.FlowControl_Co2WeightPerYear(NewMotor)},
-                  {12, System.FlowControl_Co2WeightPerYearTotal(NewMotor)},
-                  {22, System.FlowControl_SavedCo2WeightPerYear(Present)},
-                  {23, System.FlowControl_SavedCo2WeightPerYearTotal(Present)}});
-  const double ProjectPresent = Project.FlowControl_Co2WeightPerYearTotal(Present);
+                  {10, System.FlowControl_Co2WeightPerYearTotal(AlternativePresentSystem)},
+                  {9, System.FlowControl_Co2WeightPerYear(AlternativeNewMotor)},
+                  {12, System.FlowControl_Co2WeightPerYearTotal(AlternativeNewMotor)},
+                  {22, System.FlowControl_SavedCo2WeightPerYear(AlternativePresentSystem)},
+                  {23, System.FlowControl_SavedCo2WeightPerYearTotal(AlternativePresentSystem)}});
+  const double ProjectPresent = Project.FlowControl_Co2WeightPerYearTotal(AlternativePresentSystem);
   WriteUnitGroup(FormatWeight, WeightUnit(ProjectPresent, Threshold, Weight, Ton),
                  {{11, ProjectPresent},
-                  {13, Project.FlowControl_Co2WeightPerYearTotal(NewMotor)},
-                  {24, Project.FlowControl_SavedCo2WeightPerYearTotal(Present)}});
+                  {13, Project.FlowControl_Co2WeightPerYearTotal(AlternativeNewMotor)},
+                  {24, Project.FlowControl_SavedCo2WeightPerYearTotal(AlternativePresentSystem)}});
 }
 
 void TResultPresenter::WriteMoney(const TSystemAnalysis& System, const TProjectAnalysis& Project) {
@@ -246,8 +245,9 @@ void TResultPresenter::WriteMoney(const TSystemAnalysis& System, const TProjectA
   using TColumnRead = double (TSystemAnalysis::*)(std::int32_t, TPaybackYearRange) const;
   const auto YearRow = [&](TColumnRead Read, std::array<int, 5> YearSlots, int TotalSlot) {
     for (int Year = 0; Year < 5; ++Year)
-      Money(YearSlots[static_cast<std::size_t>(Year)], (System.*Read)(Present, Year1 + Year));
-    Money(TotalSlot, (System.*Read)(Present, FiveYearTotal));
+      Money(YearSlots[static_cast<std::size_t>(Year)],
+            (System.*Read)(AlternativePresentSystem, Year1 + Year));
+    Money(TotalSlot, (System.*Read)(AlternativePresentSystem, FiveYearTotal));
   };
 
   Money(4, System.Installation_Cost());
@@ -258,32 +258,32 @@ void TResultPresenter::WriteMoney(const TSystemAnalysis& System, const TProjectA
   Money2(95, System.Demand_Rebate());
   Money2(98, System.Utility_Rate());
 
-  Money(28, System.FlowControl_SavedOperatingCostPerYear(Present));
-  Money(29, System.FlowControl_SavedOperatingCostPerYearTotal(Present));
-  Money(25, System.FlowControl_SavedCostPerYear(Present));
-  Money(26, System.FlowControl_SavedCostPerYearTotal(Present));
-  Money(33, System.FlowControl_SavedUtilityDemandChargePerYear(Present));
-  Money(34, System.FlowControl_SavedUtilityDemandChargePerYearTotal(Present));
+  Money(28, System.FlowControl_SavedOperatingCostPerYear(AlternativePresentSystem));
+  Money(29, System.FlowControl_SavedOperatingCostPerYearTotal(AlternativePresentSystem));
+  Money(25, System.FlowControl_SavedCostPerYear(AlternativePresentSystem));
+  Money(26, System.FlowControl_SavedCostPerYearTotal(AlternativePresentSystem));
+  Money(33, System.FlowControl_SavedUtilityDemandChargePerYear(AlternativePresentSystem));
+  Money(34, System.FlowControl_SavedUtilityDemandChargePerYearTotal(AlternativePresentSystem));
 
   YearRow(&TSystemAnalysis::PaybackPerYear_PaybackTotal, {64, 65, 66, 67, 68}, 63);
   YearRow(&TSystemAnalysis::PaybackPerYear_SavedOperatingCostTotal, {70, 72, 73, 74, 75}, 69);
   YearRow(&TSystemAnalysis::PaybackPerYear_SavedUtilityDemandChargeTotal, {78, 80, 81, 82, 83}, 76);
   YearRow(&TSystemAnalysis::PaybackPerYear_UtilityRebateTotal, {86, 87, 88, 89, 90}, 84);
 
-  Money(62, System.PaybackPerYear_InstallationCostTotal(Present, Year1));
-  Money(60, System.PaybackPerYear_InstallationCostTotal(Present, FiveYearTotal));
-  Money(55, System.PaybackPerYear_EquipmentCostTotal(Present, Year1));
-  Money(53, System.PaybackPerYear_EquipmentCostTotal(Present, FiveYearTotal));
-  Money(56, System.PaybackPerYear_Expenses(Present, Year1));
-  Money(57, System.PaybackPerYear_ExpensesTotal(Present, FiveYearTotal));
-  Money(58, System.PaybackPerYear_ExpensesTotal(Present, Year1));
+  Money(62, System.PaybackPerYear_InstallationCostTotal(AlternativePresentSystem, Year1));
+  Money(60, System.PaybackPerYear_InstallationCostTotal(AlternativePresentSystem, FiveYearTotal));
+  Money(55, System.PaybackPerYear_EquipmentCostTotal(AlternativePresentSystem, Year1));
+  Money(53, System.PaybackPerYear_EquipmentCostTotal(AlternativePresentSystem, FiveYearTotal));
+  Money(56, System.PaybackPerYear_Expenses(AlternativePresentSystem, Year1));
+  Money(57, System.PaybackPerYear_ExpensesTotal(AlternativePresentSystem, FiveYearTotal));
+  Money(58, System.PaybackPerYear_ExpensesTotal(AlternativePresentSystem, Year1));
 
-  Money(54, Project.PaybackPerYear_EquipmentCostTotal(Present, FiveYearTotal));
-  Money(61, Project.PaybackPerYear_InstallationCostTotal(Present, FiveYearTotal));
-  Money(59, Project.PaybackPerYear_ExpensesTotal(Present, FiveYearTotal));
-  Money(85, Project.PaybackPerYear_UtilityRebateTotal(Present, FiveYearTotal));
-  Money(71, Project.PaybackPerYear_SavedOperatingCostTotal(Present, Year1));
-  Money(77, Project.PaybackPerYear_SavedUtilityDemandChargeTotal(Present, FiveYearTotal));
-  Money(79, Project.PaybackPerYear_SavedUtilityDemandChargeTotal(Present, Year1));
-  Money(27, Project.FlowControl_SavedCostPerYearTotal(Present));
+  Money(54, Project.PaybackPerYear_EquipmentCostTotal(AlternativePresentSystem, FiveYearTotal));
+  Money(61, Project.PaybackPerYear_InstallationCostTotal(AlternativePresentSystem, FiveYearTotal));
+  Money(59, Project.PaybackPerYear_ExpensesTotal(AlternativePresentSystem, FiveYearTotal));
+  Money(85, Project.PaybackPerYear_UtilityRebateTotal(AlternativePresentSystem, FiveYearTotal));
+  Money(71, Project.PaybackPerYear_SavedOperatingCostTotal(AlternativePresentSystem, Year1));
+  Money(77, Project.PaybackPerYear_SavedUtilityDemandChargeTotal(AlternativePresentSystem, FiveYearTotal));
+  Money(79, Project.PaybackPerYear_SavedUtilityDemandChargeTotal(AlternativePresentSystem, Year1));
+  Money(27, Project.FlowControl_SavedCostPerYearTotal(AlternativePresentSystem));
 }

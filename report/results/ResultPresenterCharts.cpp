@@ -5,6 +5,7 @@
 #include "model/EnergyGlobals.h"
 #include "report/results/EfficiencyChart.h"
 #include "report/results/GraphPanel.h"
+#include "report/results/ResultAlternatives.h"
 #include "report/results/ResultCharts.h"
 #include "report/results/ResultPresenter.h"
 
@@ -12,8 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::int32_t Present = 3;
-constexpr std::int32_t NewMotor = 1;
 constexpr double LargeUnitThreshold = 1000;
 
 struct TDutyCycle {
@@ -53,7 +52,7 @@ void TResultPresenter::FillSystemCharts(const TSystemAnalysis& System) {
   if (auto* Payback =
           dynamic_cast<TPaybackChart*>(Panel->Chart(QString::fromLatin1(ResultChartNames::PaybackChart1)))) {
     TPaybackYearArray_Single Values{};
-    System.PaybackPerYear_PaybackTotal_AsArray(Present, Values);
+    System.PaybackPerYear_PaybackTotal_AsArray(AlternativePresentSystem, Values);
     FillPaybackSeries(Payback, Payback->Line(), Payback->ZeroLine(), Values, m_setSettings.CurrencySymbol);
     SetChartTitle(*Payback, u"Simple Payback: "_s + Title, ResultText(52));
   }
@@ -64,8 +63,8 @@ void TResultPresenter::FillSystemCharts(const TSystemAnalysis& System) {
                                const QString& ChartTitle, const QString& AxisTitle) {
     auto* Chart = dynamic_cast<TFlowBarChart*>(Panel->Chart(QString::fromLatin1(Name)));
     if (Chart == nullptr) return;
-    const TFlowPercentArray_Single PresentValues = ReadArray(System, Read, Present);
-    const TFlowPercentArray_Single NewValues = ReadArray(System, Read, NewMotor);
+    const TFlowPercentArray_Single PresentValues = ReadArray(System, Read, AlternativePresentSystem);
+    const TFlowPercentArray_Single NewValues = ReadArray(System, Read, AlternativeNewMotor);
     Chart->Set(0)->setLabel(PresentName);
     Chart->Set(1)->setLabel(u"New Motor"_s);
     FillFlowBarSeries(Chart, Chart->Set(0), Duty.FlowPercent, Divisor, PresentValues, Duty.FlowTime);
@@ -77,8 +76,8 @@ void TResultPresenter::FillSystemCharts(const TSystemAnalysis& System) {
   // The unit of a chart: large when the option allows it and a drawn value of either array
   // exceeds the threshold.
   const auto Exceeds = [&](TArrayRead Read, double Threshold) {
-    const TFlowPercentArray_Single PresentValues = ReadArray(System, Read, Present);
-    const TFlowPercentArray_Single NewValues = ReadArray(System, Read, NewMotor);
+    const TFlowPercentArray_Single PresentValues = ReadArray(System, Read, AlternativePresentSystem);
+    const TFlowPercentArray_Single NewValues = ReadArray(System, Read, AlternativeNewMotor);
     return ExceedsAtDrawnPoints(Duty.FlowPercent, Duty.FlowTime, {&PresentValues, &NewValues}, Threshold);
   };
 
@@ -104,7 +103,8 @@ void TResultPresenter::FillSystemCharts(const TSystemAnalysis& System) {
   if (auto* Savings =
           dynamic_cast<TFlowBarChart*>(Panel->Chart(QString::fromLatin1(ResultChartNames::SaveChart)))) {
     const TFlowPercentArray_Single Values =
-        ReadArray(System, &TSystemAnalysis::FlowPercent_SavedOperatingPowerPerYearTotal_AsArray, Present);
+        ReadArray(System, &TSystemAnalysis::FlowPercent_SavedOperatingPowerPerYearTotal_AsArray,
+                  AlternativePresentSystem);
     const bool Large =
         Auto && ExceedsAtDrawnPoints(Duty.FlowPercent, Duty.FlowTime, {&Values}, LargeUnitThreshold);
     FillFlowBarSeries(Savings, Savings->Set(0), Duty.FlowPercent, Large ? 1000 : 1, Values, Duty.FlowTime);
@@ -123,7 +123,7 @@ void TResultPresenter::FillProjectChart(const TProjectAnalysis& Project) {
       m_pnlProjectGraph->Chart(QString::fromLatin1(ResultChartNames::PaybackChart2)));
   if (Payback == nullptr) return;
   TPaybackYearArray_Single Values{};
-  Project.PaybackPerYear_PaybackTotal_AsArray(Present, Values);
+  Project.PaybackPerYear_PaybackTotal_AsArray(AlternativePresentSystem, Values);
   FillPaybackSeries(Payback, Payback->Line(), Payback->ZeroLine(), Values, m_setSettings.CurrencySymbol);
   SetChartTitle(*Payback, u"Simple Payback: "_s + m_setSettings.ProjectName, ResultText(52));
 }

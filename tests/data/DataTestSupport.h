@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The small project that the data tests open, change and save.
+inline const QString kExampleProjectFile = QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj");
+
 // Records the messages shown through the dialog seam; the data layer never asks for a file
 // or a printer, so those dialogs are cancelled.
 class TRecordingDataMessages final : public TDialogSeam {

@@ -11,8 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kExample = QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj");
-
 class LifeCycleSectionTest : public DataTest {
  protected:
   void SetUp() override {
@@ -24,7 +22,7 @@ class LifeCycleSectionTest : public DataTest {
   }
   // The example with the section and its value lines after the file-information block.
   QByteArray ExampleWith(const QByteArray& lines) {
-    QByteArray content = ReadBytes(kExample);
+    QByteArray content = ReadBytes(kExampleProjectFile);
     const QByteArray section = "[LIFE-CYCLE ECONOMICS]\r\n" + lines + "[PROJECT]\r\n";
     content.replace("[PROJECT]\r\n", section);
     return content;
@@ -32,7 +30,7 @@ class LifeCycleSectionTest : public DataTest {
 };
 
 TEST_F(LifeCycleSectionTest, ChangedValuesAreWrittenReadBackAndForgottenByTheNextFile) {
-  ASSERT_TRUE(OpenContent(ReadBytes(kExample)));
+  ASSERT_TRUE(OpenContent(ReadBytes(kExampleProjectFile)));
   TCustomerInfoWizardFields fields;
   EXPECT_FALSE(Project_File_Content(fields).contains("LIFE-CYCLE"));
 
@@ -52,9 +50,9 @@ TEST_F(LifeCycleSectionTest, ChangedValuesAreWrittenReadBackAndForgottenByTheNex
   EXPECT_EQ(Project_File_Content(fields), written);
 
   // Checking another file changes nothing; opening it brings the defaults back.
-  ASSERT_TRUE(Read_Project_Content(ReadBytes(kExample), ProjectReadCheck));
+  ASSERT_TRUE(Read_Project_Content(ReadBytes(kExampleProjectFile), ProjectReadCheck));
   EXPECT_EQ(ProjectLifeCycleInputs(), changed);
-  ASSERT_TRUE(OpenContent(ReadBytes(kExample)));
+  ASSERT_TRUE(OpenContent(ReadBytes(kExampleProjectFile)));
   EXPECT_TRUE(ProjectLifeCycleInputs().isDefault());
 }
 

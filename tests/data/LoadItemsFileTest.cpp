@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kExample = QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj");
-
 class LoadItemsFileTest : public DataTest {
  protected:
   void SetUp() override {
@@ -28,7 +26,7 @@ class LoadItemsFileTest : public DataTest {
 };
 
 TEST_F(LoadItemsFileTest, ValuesThatDifferFromTheDefaultsComeBack) {
-  ASSERT_TRUE(OpenContent(ReadBytes(kExample))) << Messages.Texts.join(u'\n').toStdString();
+  ASSERT_TRUE(OpenContent(ReadBytes(kExampleProjectFile))) << Messages.Texts.join(u'\n').toStdString();
   TEnergySystem& s = System(1);
   s.SetMotor_LoadPercent(62.5f);
   s.SetMotor_EfficiencyBasis(ebPartLoadModel);
@@ -56,7 +54,7 @@ TEST_F(LoadItemsFileTest, ValuesThatDifferFromTheDefaultsComeBack) {
   EXPECT_EQ(Project_File_Content(fields), content);
 
   // Back at the defaults the block has none of the lines: the file is the example again.
-  ASSERT_TRUE(OpenContent(ReadBytes(kExample)));
+  ASSERT_TRUE(OpenContent(ReadBytes(kExampleProjectFile)));
   EXPECT_TRUE(System(1).HasDefaultLoadAndEfficiency()) << "a system read from an older file has the defaults";
   const QByteArray again = Project_File_Content(fields);
   for (const char* key : {"LDF=", "OEB=", "NEB=", "OEP=", "NEP=", "LSK="})
@@ -88,7 +86,7 @@ TEST_F(LoadItemsFileTest, BadValuesAreReportedWithTheirLine) {
       {"LSK=0", {}},
       {"LSK=101", u"Constant Loss Share Error: Line 100."_s},
   };
-  const QByteArray example = ReadBytes(kExample);
+  const QByteArray example = ReadBytes(kExampleProjectFile);
   ASSERT_TRUE(example.contains("\r\nURT=0.100\r\n"));
   for (const Case& c : cases) {
     QByteArray content = example;

@@ -17,7 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kExample = QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj");
 const QString kHoursPerYearWithoutDays =
     QStringLiteral(WATTLORE_FIXTURES "/data/HoursPerYearWithoutDays.KTRVProj");
 const QString kTextsWithDelimiters = QStringLiteral(WATTLORE_FIXTURES "/data/TextsWithDelimiters.KTRVProj");
@@ -169,7 +168,7 @@ TEST_F(ProjectFileTest, SystemsAreWrittenInTreeOrder) {
 }
 
 TEST_F(ProjectFileTest, TheExampleFileComesBackAsWritten) {
-  ASSERT_TRUE(Open(kExample)) << Messages.Texts.join(u'\n').toStdString();
+  ASSERT_TRUE(Open(kExampleProjectFile)) << Messages.Texts.join(u'\n').toStdString();
   EXPECT_EQ(ProjectSession().SystemCount(), 1);
   EXPECT_EQ(ProjectSession().Customer.Project, u"North Plant Ventilation"_s);
   EXPECT_EQ(System(1).Drive_MotorEfficiency(), 95.4f);
@@ -178,7 +177,7 @@ TEST_F(ProjectFileTest, TheExampleFileComesBackAsWritten) {
   TCustomerInfoWizardFields fields;
   const QString out = TempPath(u"Out.KTRVProj"_s);
   ASSERT_TRUE(Write_Project_File(out, fields));
-  QList<QByteArray> expected = ReadBytes(kExample).split('\n');
+  QList<QByteArray> expected = ReadBytes(kExampleProjectFile).split('\n');
   QList<QByteArray> written = ReadBytes(out).split('\n');
   ASSERT_EQ(written.size(), expected.size());
   for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -270,7 +269,7 @@ TEST_F(ProjectFileTest, InvalidFilesAndTheirMessages) {
        "MHP=1\r\nMHP=1\r\nMHP=1",
        u"Item Information Error: Line 120."_s, false},
   };
-  const QByteArray example = ReadBytes(kExample);
+  const QByteArray example = ReadBytes(kExampleProjectFile);
   for (const Case& c : cases) {
     QByteArray content = example;
     ASSERT_TRUE(content.contains(c.from) || c.from == "[UNKNOWN]") << c.from.constData();
@@ -307,7 +306,7 @@ TEST_F(ProjectFileTest, SystemBlockLimitAndFilesWithoutProjectSections) {
 
   // Content in which not one section header is found is no project: refused without a
   // message, like a file with too many systems, instead of opening as a blank project.
-  const QString example = QString::fromLatin1(ReadBytes(kExample));
+  const QString example = QString::fromLatin1(ReadBytes(kExampleProjectFile));
   const QByteArray utf16 =
       QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(example.utf16()), example.size() * 2);
   const QByteArray notProjects[] = {QByteArray(), QByteArray("\r\n\r\n"),
@@ -322,7 +321,7 @@ TEST_F(ProjectFileTest, SystemBlockLimitAndFilesWithoutProjectSections) {
 }
 
 TEST_F(ProjectFileTest, LineEndsCtrlZAndEncoding) {
-  QByteArray content = ReadBytes(kExample);
+  QByteArray content = ReadBytes(kExampleProjectFile);
   content.replace("North Plant Ventilation", "Caf\xe9 \x80 plant ");
   content.replace("\r\n", "\n");
   content.append("\x1A[SYSTEM ITEM START]\ngarbage after the end of the file");
@@ -405,9 +404,9 @@ TEST_F(ProjectFileTest, OlderVariantsAreRead) {
 }
 
 TEST_F(ProjectFileTest, CheckModeLeavesTheProjectAndProgramSetupAlone) {
-  ASSERT_TRUE(Open(kExample));
+  ASSERT_TRUE(Open(kExampleProjectFile));
   const float power = System(1).Mtr_Hp();
-  QByteArray other = ReadBytes(kExample);
+  QByteArray other = ReadBytes(kExampleProjectFile);
   other.replace("MHP=50.0", "MHP=75.0").replace("[CUSTOM1 TITLE]\r\nCustom 1", "[CUSTOM1 TITLE]\r\nOther");
   ASSERT_TRUE(Read_Project_Content(other, ProjectReadCheck));
   EXPECT_EQ(System(1).Mtr_Hp(), power);

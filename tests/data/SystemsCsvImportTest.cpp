@@ -3,14 +3,9 @@
 #include "data/SystemColumns.h"
 #include "data/SystemsCsvImport.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/PrintQString.h"
 
 #include <QFile>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace Qt::StringLiterals;
 

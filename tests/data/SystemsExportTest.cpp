@@ -2,17 +2,12 @@
 // (skipped where LibreOffice is not installed).
 #include "data/SystemsExport.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/PrintQString.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace Qt::StringLiterals;
 

@@ -2,6 +2,7 @@
 // Shared helpers of the update tests: an in-memory settings section, a feed document
 // builder and a capture of log lines.
 
+#include "tests/support/PrintQString.h"
 #include "ui/update/UpdateSettings.h"
 
 #include <QByteArray>
@@ -14,10 +15,7 @@
 
 #include <ostream>
 
-// Readable failure messages for the texts the tests compare.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
+// Readable failure messages for the bytes the tests compare.
 inline void PrintTo(const QByteArray& data, std::ostream* out) {
   *out << '"' << data.left(200).toStdString() << (data.size() > 200 ? "...\"" : "\"");
 }

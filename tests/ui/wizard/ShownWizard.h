@@ -9,6 +9,7 @@
 
 #include "data/ProjectSession.h"
 #include "report/results/MarkedChart.h"
+#include "tests/support/PrintQString.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,11 +18,6 @@
 
 #include <functional>
 #include <ostream>
-
-// Failure messages show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 // The names under which the wizard shows "the" system: the Step 4 selector, the system
 // node selected in the tree, the Step 3 detail panel, the Step 4 heading and the charts.
