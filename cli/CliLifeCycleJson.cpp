@@ -1,4 +1,5 @@
 #include "cli/CliLifeCycleJson.h"
+#include "cli/CliJsonNumber.h"
 
 #include "model/EnergyGlobals.h"
 #include "model/LifeCycleEconomics.h"
@@ -14,21 +15,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A number, or the contract's text for a value that is not finite.
-QJsonValue Number(double value) {
-  if (std::isnan(value)) return u"NaN"_s;
-  if (std::isinf(value)) return value > 0 ? u"Infinity"_s : u"-Infinity"_s;
-  return value;
-}
-
 // null where the figure does not apply ("n/a", "> N years").
 QJsonValue Optional(const std::optional<double>& value) {
-  return value ? Number(*value) : QJsonValue();
+  return value ? JsonNumber(*value) : QJsonValue();
 }
 
 QJsonArray Numbers(const std::vector<double>& values) {
   QJsonArray array;
-  for (const double value : values) array.append(Number(value));
+  for (const double value : values) array.append(JsonNumber(value));
   return array;
 }
 
@@ -36,13 +30,13 @@ QJsonObject Figures(const LifeCycleFigures& figures) {
   return QJsonObject{
       {u"cashFlows"_s, Numbers(figures.cashFlows)},
       {u"cumulativeDiscountedCashFlows"_s, Numbers(figures.cumulativeDiscounted)},
-      {u"netPresentValue"_s, Number(figures.netPresentValue)},
+      {u"netPresentValue"_s, JsonNumber(figures.netPresentValue)},
       {u"internalRateOfReturnPercent"_s,
-       figures.internalRateOfReturn ? Number(*figures.internalRateOfReturn * 100) : QJsonValue()},
+       figures.internalRateOfReturn ? JsonNumber(*figures.internalRateOfReturn * 100) : QJsonValue()},
       {u"discountedPaybackYears"_s, Optional(figures.discountedPaybackYears)},
       {u"savingsToInvestmentRatio"_s, Optional(figures.savingsToInvestmentRatio)},
-      {u"lifeCycleCostKeep"_s, Number(figures.lifeCycleCostKeep)},
-      {u"lifeCycleCostReplace"_s, Number(figures.lifeCycleCostReplace)},
+      {u"lifeCycleCostKeep"_s, JsonNumber(figures.lifeCycleCostKeep)},
+      {u"lifeCycleCostReplace"_s, JsonNumber(figures.lifeCycleCostReplace)},
   };
 }
 
@@ -54,8 +48,8 @@ QJsonObject SystemLifeCycleJson(int systemIndex, const LifeCycleInputs& inputs) 
   const SystemLifeCycle life = systemLifeCycle(*system, inputs);
   QJsonObject result = Figures(life.figures);
   result.insert(u"verdict"_s, QString::fromStdString(lifeCycleVerdictText(life.verdict.verdict)));
-  result.insert(u"replaceNowPaybackYears"_s, Number(life.verdict.replaceNowPaybackYears));
-  result.insert(u"replaceAtFailurePaybackYears"_s, Number(life.verdict.replaceAtFailurePaybackYears));
+  result.insert(u"replaceNowPaybackYears"_s, JsonNumber(life.verdict.replaceNowPaybackYears));
+  result.insert(u"replaceAtFailurePaybackYears"_s, JsonNumber(life.verdict.replaceAtFailurePaybackYears));
   return result;
 }
 

@@ -1,4 +1,5 @@
 #include "cli/CliResultsJson.h"
+#include "cli/CliJsonNumber.h"
 
 #include "report/results/ResultSlots.h"
 #include "ui/tree/SystemsTree.h"
@@ -22,18 +23,11 @@ namespace {
 using TSystem = TSystemAnalysis;
 using TProject = TProjectAnalysis;
 
-// A number, or the contract's text for a value that is not finite.
-QJsonValue Number(double value) {
-  if (std::isnan(value)) return u"NaN"_s;
-  if (std::isinf(value)) return value > 0 ? u"Infinity"_s : u"-Infinity"_s;
-  return value;
-}
-
 template <typename Read>
 QJsonArray PerAlternative(Read read) {
   QJsonArray values;
   for (int alternative = FlowControlLow; alternative <= FlowControlHigh; ++alternative)
-    values.append(Number(read(alternative)));
+    values.append(JsonNumber(read(alternative)));
   return values;
 }
 
@@ -42,7 +36,7 @@ QJsonArray PerAlternativeAndIndex(Read read, int count) {
   QJsonArray rows;
   for (int alternative = FlowControlLow; alternative <= FlowControlHigh; ++alternative) {
     QJsonArray row;
-    for (int i = 1; i <= count; ++i) row.append(Number(read(alternative, i)));
+    for (int i = 1; i <= count; ++i) row.append(JsonNumber(read(alternative, i)));
     rows.append(row);
   }
   return rows;
@@ -84,9 +78,9 @@ QJsonObject ProjectTotals(const TProject& project) {
   return result;
 }
 
-#define VORN_INPUT(Name)                                                          \
-  {                                                                               \
-    u"" #Name ""_s, [](const TSystem& s) { return QJsonValue(Number(s.Name())); } \
+#define VORN_INPUT(Name)                                                              \
+  {                                                                                   \
+    u"" #Name ""_s, [](const TSystem& s) { return QJsonValue(JsonNumber(s.Name())); } \
   }
 #define VORN_TEXT_INPUT(Name)                                                                     \
   {                                                                                               \
@@ -106,17 +100,17 @@ QJsonObject ProjectTotals(const TProject& project) {
   }
 
 // The four measured efficiencies at 25, 50, 75 and 100 % load.
-#define VORN_EFFICIENCY_POINTS(Name)                                   \
-  {                                                                    \
-    u"" #Name ""_s, [](const TSystem& s) {                             \
-      QJsonArray points;                                               \
-      for (const float point : s.Name()) points.append(Number(point)); \
-      return QJsonValue(points);                                       \
-    }                                                                  \
+#define VORN_EFFICIENCY_POINTS(Name)                                       \
+  {                                                                        \
+    u"" #Name ""_s, [](const TSystem& s) {                                 \
+      QJsonArray points;                                                   \
+      for (const float point : s.Name()) points.append(JsonNumber(point)); \
+      return QJsonValue(points);                                           \
+    }                                                                      \
   }
 
 QJsonValue PointNumber(double value) {
-  return Number(value);
+  return JsonNumber(value);
 }
 QJsonValue PointText(const std::string& value) {
   return QString::fromStdString(value);
@@ -180,9 +174,9 @@ QJsonObject SystemInputs(const TSystem& system) {
   return result;
 }
 
-#define VORN_SCALAR(Name)                                                         \
-  {                                                                               \
-    u"" #Name ""_s, [](const TSystem& s) { return QJsonValue(Number(s.Name())); } \
+#define VORN_SCALAR(Name)                                                             \
+  {                                                                                   \
+    u"" #Name ""_s, [](const TSystem& s) { return QJsonValue(JsonNumber(s.Name())); } \
   }
 #define VORN_ALTERNATIVE(Name)                                                                         \
   {                                                                                                    \
@@ -284,14 +278,14 @@ QJsonObject ProjectResultsJson(TProjectWizard& wizard) {
       {u"currencySymbol"_s, ProjectSession().Settings.CurrencySymbol},
       {u"metricUnits"_s, ProjectSession().Settings.MetricUnits},
       {u"co2Source"_s, project.Carbon_Foot_Print_Selection()},
-      {u"Cfp_Lbs"_s, Number(project.Cfp_Lbs())},
-      {u"Cfp_Lbs1"_s, Number(project.Cfp_Lbs1())},
-      {u"Cfp_Lbs2"_s, Number(project.Cfp_Lbs2())},
-      {u"Cfp_Lbs3"_s, Number(project.Cfp_Lbs3())},
+      {u"Cfp_Lbs"_s, JsonNumber(project.Cfp_Lbs())},
+      {u"Cfp_Lbs1"_s, JsonNumber(project.Cfp_Lbs1())},
+      {u"Cfp_Lbs2"_s, JsonNumber(project.Cfp_Lbs2())},
+      {u"Cfp_Lbs3"_s, JsonNumber(project.Cfp_Lbs3())},
       {u"compatibilityMode"_s, static_cast<int>(project.CompatibilityMode())},
       {u"L3s"_s, project.CumulativePayback()},
-      {u"Kva_Conversion"_s, Number(project.Kva_Conversion())},
-      {u"Utility_Rebate"_s, Number(project.Utility_Rebate())},
+      {u"Kva_Conversion"_s, JsonNumber(project.Kva_Conversion())},
+      {u"Utility_Rebate"_s, JsonNumber(project.Utility_Rebate())},
       {u"Utility_IncentiveRebateInterval"_s, project.Utility_IncentiveRebateInterval()},
       {u"systemOrder"_s, order},
   };
