@@ -1,4 +1,6 @@
 // wattlore-cli check: exit codes and the messages on stderr, run as a person runs it.
+#include "tests/data/CliRun.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -8,20 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct TRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
-TRun RunCli(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(WATTLORE_CLI), args);
-  EXPECT_TRUE(process.waitForFinished(60000));
-  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 QByteArray Example() {
   QFile file(QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj"));
@@ -57,7 +45,7 @@ TEST(CliCheck, ExitCodesAndMessages) {
       {{u"check"_s, dir.filePath(u"missing.KTRVProj"_s)}, 1, u"File Error.\n"_s},
   };
   for (const Case& c : cases) {
-    const TRun run = RunCli(c.args);
+    const TCliRun run = RunCli(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(u' ').toStdString();
     EXPECT_EQ(run.err, c.err) << c.args.join(u' ').toStdString();
     EXPECT_TRUE(run.out.isEmpty());
@@ -67,11 +55,11 @@ TEST(CliCheck, ExitCodesAndMessages) {
 TEST(CliCheck, UsageErrors) {
   for (const QStringList& args :
        {QStringList{u"check"_s}, QStringList{u"check"_s, u"a"_s, u"b"_s}, QStringList{}}) {
-    const TRun run = RunCli(args);
+    const TCliRun run = RunCli(args);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.startsWith(u"Usage:"_s));
   }
-  const TRun version = RunCli({u"--version"_s});
+  const TCliRun version = RunCli({u"--version"_s});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, u"2.1.0.2\n"_s);
 }

@@ -1,5 +1,7 @@
 // wattlore-cli import and export, run as a person runs them: exit codes, messages, and that
 // a refused import writes nothing.
+#include "tests/data/CliRun.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,23 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
 class CliSystems : public ::testing::Test {
  protected:
-  TRun Run(const QStringList& args) {
-    QProcess process;
+  TCliRun Run(const QStringList& args) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"XDG_CONFIG_HOME"_s, m_config.path());
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(WATTLORE_CLI), args);
-    EXPECT_TRUE(process.waitForFinished(120000));
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    return RunCli(args, environment);
   }
   QString Path(const QString& name) const { return m_files.filePath(name); }
   QString Write(const QString& name, const QByteArray& content) const {
@@ -50,7 +41,7 @@ const QString kExample = QStringLiteral(WATTLORE_EXAMPLES "/Plant-Five-Systems.K
 
 TEST_F(CliSystems, ImportWithBadRowsPrintsThemAllAndWritesNothing) {
   const QString out = Path(u"plant.KTRVProj"_s);
-  const TRun run = Run({u"import"_s, kPlantList, out});
+  const TCliRun run = Run({u"import"_s, kPlantList, out});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, QString());
   const QString p = kPlantList + u": "_s;
@@ -61,7 +52,7 @@ TEST_F(CliSystems, ImportWithBadRowsPrintsThemAllAndWritesNothing) {
                          u"3 of 40 rows have errors; nothing was written.\n"_s);
   EXPECT_FALSE(QFile::exists(out));
 
-  const TRun missing = Run({u"import"_s, Path(u"none.csv"_s), out});
+  const TCliRun missing = Run({u"import"_s, Path(u"none.csv"_s), out});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err, Path(u"none.csv"_s) + u": The file cannot be read.\n"_s);
   EXPECT_EQ(Run({u"import"_s, kPlantList}).exitCode, 2);
@@ -73,7 +64,7 @@ TEST_F(CliSystems, ImportWritesANewProjectOrAddsToAnExistingOne) {
                             "Chiller pump;22,5;89,5;94,1;0,092\r\n"
                             "Cooling fan;7,5;87;91;0,092\r\n");
   const QString fresh = Path(u"fresh.KTRVProj"_s);
-  TRun run = Run({u"import"_s, csv, fresh});
+  TCliRun run = Run({u"import"_s, csv, fresh});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(run.out, fresh + u": 2 systems imported.\n"_s);
   const QByteArray written = Read(fresh);
@@ -93,7 +84,7 @@ TEST_F(CliSystems, ImportWritesANewProjectOrAddsToAnExistingOne) {
 
 TEST_F(CliSystems, ExportWritesCsvOrWorkbookAndRefusesOtherFormats) {
   const QString csv = Path(u"plant.csv"_s);
-  TRun run = Run({u"export"_s, kExample, csv});
+  TCliRun run = Run({u"export"_s, kExample, csv});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QList<QByteArray> lines = Read(csv).split('\n');
   ASSERT_EQ(lines.size(), 5 + 3);

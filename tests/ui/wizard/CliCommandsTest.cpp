@@ -1,5 +1,6 @@
 // wattlore-cli results and save: a project file opened through the wizard as Open Project
 // does, its results as JSON, and the project written again.
+#include "tests/ui/wizard/ExampleProjects.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
 #include "cli/CliResultsJson.h"
@@ -15,7 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString ExampleFile = QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj");
 const QString TextsFixture = QStringLiteral(WATTLORE_FIXTURES "/data/TextsWithDelimiters.KTRVProj");
 const QString OlderTypeFixture = QStringLiteral(WATTLORE_FIXTURES "/data/OlderTypeEfficiency.KTRVProj");
 

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include "tests/ui/wizard/ExampleProjects.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Example = QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj");
-const QString FiveSystems = QStringLiteral(WATTLORE_EXAMPLES "/Plant-Five-Systems.KTRVProj");
-
-struct TRun {
+struct TCliOutcome {
   int exitCode = -1;
   QProcess::ExitStatus status = QProcess::NormalExit;
   QString out;
@@ -72,7 +70,7 @@ class CliFailures : public ::testing::Test {
     process.start(QStringLiteral(WATTLORE_CLI), args);
     ASSERT_TRUE(process.waitForStarted());
   }
-  TRun Run(const QStringList& args, const QString& stdoutFile = {}) const {
+  TCliOutcome Run(const QStringList& args, const QString& stdoutFile = {}) const {
     QProcess process;
     if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
     Start(process, args);
@@ -106,11 +104,11 @@ TEST_F(CliFailures, EveryFailureIsOneLineNamingTheFileAndTheReason) {
     QStringList args;
     QString line;
   } cases[] = {
-      {{u"save"_s, Example, noFolder + u".KTRVProj"_s}, noFolder + u".KTRVProj: "_s + Reason(ENOENT)},
-      {{u"save"_s, Example, fifo}, fifo + u": "_s + notRegular},
-      {{u"save"_s, Example, u"/dev/null"_s}, u"/dev/null: "_s + notRegular},
-      {{u"report"_s, Example, u"-o"_s, fifoPdf}, fifoPdf + u": "_s + notRegular},
-      {{u"report"_s, Example, u"-o"_s, noFolder + u".gif"_s}, noFolder + u".gif: "_s + Reason(ENOENT)},
+      {{u"save"_s, ExampleFile, noFolder + u".KTRVProj"_s}, noFolder + u".KTRVProj: "_s + Reason(ENOENT)},
+      {{u"save"_s, ExampleFile, fifo}, fifo + u": "_s + notRegular},
+      {{u"save"_s, ExampleFile, u"/dev/null"_s}, u"/dev/null: "_s + notRegular},
+      {{u"report"_s, ExampleFile, u"-o"_s, fifoPdf}, fifoPdf + u": "_s + notRegular},
+      {{u"report"_s, ExampleFile, u"-o"_s, noFolder + u".gif"_s}, noFolder + u".gif: "_s + Reason(ENOENT)},
       // A file the reader refuses without a message of its own, in every command.
       {{u"results"_s, rejected}, rejected + u": File rejected."_s},
       {{u"save"_s, rejected, Path(u"out.KTRVProj"_s)}, rejected + u": File rejected."_s},
@@ -118,7 +116,7 @@ TEST_F(CliFailures, EveryFailureIsOneLineNamingTheFileAndTheReason) {
       {{u"results"_s, missing}, missing + u": File Error."_s},
   };
   for (const auto& c : cases) {
-    const TRun run = Run(c.args);
+    const TCliOutcome run = Run(c.args);
     SCOPED_TRACE(c.args.join(u' ').toStdString());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, QString(c.line + u'\n'));  // one line, and no start-up noise of Qt
@@ -134,7 +132,7 @@ TEST_F(CliFailures, EveryFailureIsOneLineNamingTheFileAndTheReason) {
 }
 
 TEST_F(CliFailures, ResultsOnAFullStdoutFail) {
-  const TRun run = Run({u"results"_s, Example}, u"/dev/full"_s);
+  const TCliOutcome run = Run({u"results"_s, ExampleFile}, u"/dev/full"_s);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, QString(u"stdout: "_s + Reason(ENOSPC) + u'\n'));
 }
@@ -152,7 +150,7 @@ TEST_F(CliFailures, SaveAndReportOnAFullDiskLeaveTheOldFiles) {
 
   const QString project = disk + u"/p.KTRVProj"_s;
   const QString pdf = disk + u"/r.pdf"_s;
-  ASSERT_EQ(Run({u"save"_s, FiveSystems, project}).exitCode, 0);
+  ASSERT_EQ(Run({u"save"_s, PlantFile, project}).exitCode, 0);
   Write(pdf, "old report");
   const QByteArray saved = Read(project);
   {
@@ -162,11 +160,11 @@ TEST_F(CliFailures, SaveAndReportOnAFullDiskLeaveTheOldFiles) {
     while (filler.write(block) == block.size()) {
     }
   }
-  const TRun save = Run({u"save"_s, Example, project});
+  const TCliOutcome save = Run({u"save"_s, ExampleFile, project});
   EXPECT_EQ(save.exitCode, 1);
   EXPECT_EQ(save.err, QString(project + u": "_s + Reason(ENOSPC) + u'\n'));
   EXPECT_EQ(Read(project), saved);
-  const TRun report = Run({u"report"_s, Example, u"-o"_s, pdf, u"--summary"_s});
+  const TCliOutcome report = Run({u"report"_s, ExampleFile, u"-o"_s, pdf, u"--summary"_s});
   EXPECT_EQ(report.exitCode, 1);
   EXPECT_EQ(report.err, QString(pdf + u": "_s + Reason(ENOSPC) + u'\n'));
   EXPECT_EQ(Read(pdf), "old report");
@@ -178,8 +176,8 @@ TEST_F(CliFailures, AFreshPrivateFolderIsRemovedAtExit) {
   QDir().mkpath(TempBase());
   const QString squatter = u"wattlore-"_s + QString::number(::getuid());
   Write(QString(TempBase() + u'/' + squatter), "not a folder");
-  ASSERT_EQ(Run({u"check"_s, Example}).exitCode, 0);
-  ASSERT_EQ(Run({u"report"_s, Example, u"-o"_s, Path(u"r.pdf"_s)}).exitCode, 0);
+  ASSERT_EQ(Run({u"check"_s, ExampleFile}).exitCode, 0);
+  ASSERT_EQ(Run({u"report"_s, ExampleFile, u"-o"_s, Path(u"r.pdf"_s)}).exitCode, 0);
   EXPECT_EQ(PrivateFoldersInTemp(), QStringList{squatter});
 }
 
@@ -187,7 +185,7 @@ TEST_F(CliFailures, AReportEndedBySignalRemovesItsChartFolder) {
   const QString privateFolder = TempBase() + u"/wattlore-"_s + QString::number(::getuid());
   for (const int signalNumber : {SIGTERM, SIGINT}) {
     QProcess process;
-    Start(process, {u"report"_s, FiveSystems, u"-o"_s, Path(u"r.pdf"_s)});
+    Start(process, {u"report"_s, PlantFile, u"-o"_s, Path(u"r.pdf"_s)});
     // Signalled once the first chart picture is written (the folder is registered for
     // removal before any picture goes into it).
     const auto pictureWritten = [&] {

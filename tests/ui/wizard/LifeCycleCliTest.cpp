@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "tests/ui/wizard/ExampleProjects.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +14,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ExampleFile = QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj");
-const QString PlantFile = QStringLiteral(WATTLORE_EXAMPLES "/Plant-Five-Systems.KTRVProj");
-
 struct TResults {
   int exitCode = -1;
   QJsonObject json;
 };
 
-struct TRun {
+struct TProgramOutput {
   int exitCode = -1;
   QByteArray out;
 };
 
 class LifeCycleCli : public ::testing::Test {
  protected:
-  TRun Run(const QString& program, const QStringList& args) {
+  TProgramOutput Run(const QString& program, const QStringList& args) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"XDG_CONFIG_HOME"_s, Folder.filePath(u"config"_s));
@@ -39,7 +37,7 @@ class LifeCycleCli : public ::testing::Test {
     return {process.exitCode(), process.readAllStandardOutput()};
   }
   TResults Results(const QStringList& args) {
-    const TRun run = Run(QStringLiteral(WATTLORE_CLI), QStringList{u"results"_s} + args);
+    const TProgramOutput run = Run(QStringLiteral(WATTLORE_CLI), QStringList{u"results"_s} + args);
     return {run.exitCode, QJsonDocument::fromJson(run.out).object()};
   }
   // Writes the report of `file` as a PDF with the options; returns its pages' texts.

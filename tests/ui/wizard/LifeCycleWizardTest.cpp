@@ -1,6 +1,7 @@
 // The life-cycle economics in the wizard: Step 2's inputs range-checked and carried by the
 // project file, Step 4's panel for the system and the project, and the verdicts in Step 3's
 // overview and systems tree.
+#include "tests/ui/wizard/ExampleProjects.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
 #include "cli/CliWizardCommands.h"
@@ -24,9 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString ExampleFile = QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj");
-const QString PlantFile = QStringLiteral(WATTLORE_EXAMPLES "/Plant-Five-Systems.KTRVProj");
 
 class LifeCycleWizardTest : public WizardTest {
  protected:

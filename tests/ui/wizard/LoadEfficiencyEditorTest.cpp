@@ -1,5 +1,6 @@
 // The system editor's "Load and efficiency" group, the class helper beside the efficiencies,
 // the overview's class names and the "Efficiency vs Load" chart.
+#include "tests/ui/wizard/ExampleProjects.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
 #include "cli/CliResultsJson.h"
@@ -22,8 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString ExampleFile = QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj");
 
 QByteArray ReadAll(const QString& fileName) {
   QFile file(fileName);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "tests/ui/wizard/ExampleProjects.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ExampleFile = QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj");
-
-struct TRun {
+struct TProgramRun {
   int exitCode = -1;
   QString out;
   QString err;
 };
 
-TRun RunProgram(const QString& program, const QStringList& args, const QString& configHome = {}) {
+TProgramRun RunProgram(const QString& program, const QStringList& args, const QString& configHome = {}) {
   QProcess process;
   if (!configHome.isEmpty()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -35,12 +34,12 @@ TRun RunProgram(const QString& program, const QStringList& args, const QString& 
 
 class ReportCli : public ::testing::Test {
  protected:
-  TRun Report(const QStringList& args) {
+  TProgramRun Report(const QStringList& args) {
     return RunProgram(QStringLiteral(WATTLORE_CLI), args, Folder.filePath(u"config"_s));
   }
   QString Out(const QString& name) const { return Folder.filePath(name); }
   static int Pages(const QString& pdf) {
-    const TRun info = RunProgram(u"pdfinfo"_s, {pdf});
+    const TProgramRun info = RunProgram(u"pdfinfo"_s, {pdf});
     for (const QString& line : info.out.split(u'\n'))
       if (line.startsWith(u"Pages:"_s)) return line.mid(6).trimmed().toInt();
     return -1;
@@ -52,7 +51,7 @@ class ReportCli : public ::testing::Test {
 
 TEST_F(ReportCli, FullReportShowsTheWizardResults) {
   const QString pdf = Out(u"out.pdf"_s);
-  const TRun run = Report({u"report"_s, ExampleFile, u"-o"_s, pdf});
+  const TProgramRun run = Report({u"report"_s, ExampleFile, u"-o"_s, pdf});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QString text = RunProgram(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).out;
   // The texts of the wizard's result labels (PaybackLabel02, Present_Kw) for this project.
@@ -64,7 +63,7 @@ TEST_F(ReportCli, FullReportShowsTheWizardResults) {
 
 TEST_F(ReportCli, SummaryIsOnePage) {
   const QString pdf = Out(u"summary.pdf"_s);
-  const TRun run = Report({u"report"_s, ExampleFile, u"-o"_s, pdf, u"--summary"_s});
+  const TProgramRun run = Report({u"report"_s, ExampleFile, u"-o"_s, pdf, u"--summary"_s});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(Pages(pdf), 1);
 }
@@ -79,7 +78,7 @@ TEST_F(ReportCli, UsageErrorsExitTwoBeforeTheFileIsRead) {
       {{u"report"_s}},
   };
   for (const auto& c : cases) {
-    const TRun run = Report(c.args);
+    const TProgramRun run = Report(c.args);
     EXPECT_EQ(run.exitCode, 2) << c.args.join(u' ').toStdString();
     EXPECT_TRUE(run.err.contains(u"Usage"_s) || run.err.contains(u"usage"_s)) << run.err.toStdString();
   }
@@ -88,7 +87,7 @@ TEST_F(ReportCli, UsageErrorsExitTwoBeforeTheFileIsRead) {
 
 TEST_F(ReportCli, MissingFileExitsOne) {
   const QString pdf = Out(u"none.pdf"_s);
-  const TRun run = Report({u"report"_s, Out(u"missing.KTRVProj"_s), u"-o"_s, pdf});
+  const TProgramRun run = Report({u"report"_s, Out(u"missing.KTRVProj"_s), u"-o"_s, pdf});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_FALSE(QFile::exists(pdf));
 }
