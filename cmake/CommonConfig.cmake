@@ -20,7 +20,7 @@ endif()
 # A unity build (CMAKE_UNITY_BUILD, the test build's) compiles each source as an include of a
 # batch file, and GCC then takes a test fixture in an anonymous namespace for a type of a
 # header that its test classes must not derive from. Each source is still its own unit.
-if(CMAKE_UNITY_BUILD)
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(wattlore_common INTERFACE -Wno-subobject-linkage)
 endif()
 
