@@ -130,7 +130,7 @@ std::string FirstDifferentLine(const QByteArray& a, const QByteArray& b) {
   return {};
 }
 
-// The files run in batches, so that CTest runs the batches side by side.
+// The files run in batches, each batch a suite of its own, so that CTest runs them side by side.
 constexpr int kBatches = 4;
 
 class ProjectRoundTrip : public ::testing::TestWithParam<int> {};
@@ -181,6 +181,9 @@ TEST_P(ProjectRoundTrip, EveryAcceptedFileSavesIntoOneThatOpensWithTheSameResult
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Batches, ProjectRoundTrip, ::testing::Range(0, kBatches));
+INSTANTIATE_TEST_SUITE_P(Batch1, ProjectRoundTrip, ::testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(Batch2, ProjectRoundTrip, ::testing::Values(1));
+INSTANTIATE_TEST_SUITE_P(Batch3, ProjectRoundTrip, ::testing::Values(2));
+INSTANTIATE_TEST_SUITE_P(Batch4, ProjectRoundTrip, ::testing::Values(3));
 
 }  // namespace
