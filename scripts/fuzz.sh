@@ -11,6 +11,7 @@ targets="${FUZZ_TARGETS:-project_file_fuzzer project_roundtrip_fuzzer project_re
 dir=build-fuzz
 
 CC=clang CXX=clang++ cmake -S fuzz -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
   > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
 # shellcheck disable=SC2086
 cmake --build "$dir" --parallel "$(nproc)" --target $targets

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-image-formats-plugins qt6-svg-dev libqt6sql6-sqlite libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -15,9 +15,14 @@ export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs="$(nproc)"
 
-bash scripts/build-tests.sh
-(cd build-asan && ctest --output-on-failure --parallel "$jobs")
+# Each phase reports its time on a line of its own ("== build: 412 s").
+phase() {
+  local name="$1" start=$SECONDS
+  shift
+  "$@"
+  echo "== $name: $((SECONDS - start)) s"
+}
 
-if [ -x scripts/fuzz.sh ]; then
-  bash scripts/fuzz.sh
-fi
+phase build bash scripts/build-tests.sh
+phase tests bash -c "cd build-asan && ctest --output-on-failure --parallel $jobs"
+phase fuzz bash scripts/fuzz.sh
