@@ -52,7 +52,7 @@ class THtmlWriter {
     // inline where it is shown.
     for (const TPreparedPage& page : report.Pages) {
       for (const TPreparedOp& op : page.Ops) {
-        if (op.Kind == TPreparedOpKind::Picture) ++m_uses[op.Picture->EmbeddableData()];
+        if (op.Kind == TPreparedOpKind::Picture) ++m_uses[op.Picture->ContentKey()];
       }
     }
     for (const TPreparedPage& page : report.Pages) {
@@ -179,7 +179,7 @@ class THtmlWriter {
   // encoding.
   bool ShownInline(const TPreparedOp& op) const {
     return op.Picture->IsVector() && op.PictureMode != TReportPictureMode::Center &&
-           m_uses.value(op.Picture->EmbeddableData()) == 1;
+           m_uses.value(op.Picture->ContentKey()) == 1;
   }
 
   QString Picture(const TPreparedOp& op) {
@@ -213,10 +213,10 @@ class THtmlWriter {
   // Each distinct picture is embedded once, as a style class with the picture as
   // background.
   QString PictureClass(const TReportPicture& picture) {
-    auto it = m_pictureClasses.constFind(picture.EmbeddableData());
+    auto it = m_pictureClasses.constFind(picture.ContentKey());
     if (it != m_pictureClasses.constEnd()) return it.value();
     const QString name = u"pic"_s + QString::number(m_pictureClasses.size() + 1);
-    m_pictureClasses.insert(picture.EmbeddableData(), name);
+    m_pictureClasses.insert(picture.ContentKey(), name);
     m_pictureStyles += u"."_s + name + u"{background-image:url(\"data:"_s + picture.MimeType() +
                        u";base64,"_s + QString::fromLatin1(picture.EmbeddableData().toBase64()) +
                        u"\");}\n"_s;
@@ -225,7 +225,7 @@ class THtmlWriter {
 
   QHash<QString, QString> m_textClasses;  // by the look
   QString m_textStyles;
-  QHash<QByteArray, int> m_uses;  // by the picture's data
+  QHash<QByteArray, int> m_uses;  // by the picture's content
   QHash<QByteArray, QString> m_pictureClasses;
   QString m_pictureStyles;
   int m_inlined = 0;

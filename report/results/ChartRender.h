@@ -2,21 +2,29 @@
 // view was ever shown.
 #pragma once
 
+#include <QPicture>
 #include <QPointer>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QChart;
 class QPainter;
+class TReportPicture;
 
 // Lays the chart out at LogicalSize (pixels at 96 dpi: fonts keep their on-screen size relative
 // to the chart) and draws it scaled into Target. The chart's own geometry is restored afterwards.
 void RenderChart(QChart& Chart, QPainter& Painter, const QRectF& Target, const QSizeF& LogicalSize);
+// The chart drawn at Size pixels, recorded as a vector drawing (its fonts measured at the
+// drawing's logicalDpiY()).
+QPicture RecordChart(QChart& Chart, const QSize& Size);
+// The chart as a report picture of Size pixels, kept in memory; null when nothing was drawn.
+std::shared_ptr<const TReportPicture> ChartReportPicture(QChart& Chart, const QSize& Size);
 // Writes the chart as an SVG drawing of Size pixels. False when the file cannot be written.
 bool SaveChartSvg(QChart& Chart, const QString& FileName, const QSize& Size);
 
