@@ -121,7 +121,8 @@ std::shared_ptr<const TReportPicture> TReportPicture::FromDrawing(const QPicture
                                                                   const QSize& sizePx, int dpi) {
   if (drawing.isNull() || sizePx.isEmpty() || dpi <= 0) return nullptr;
   std::shared_ptr<TReportPicture> picture(new TReportPicture);
-  picture->m_drawing = QByteArray(drawing.data(), drawing.size());
+  picture->m_recording.setData(drawing.data(), drawing.size());
+  picture->m_drawing = QByteArray::fromRawData(picture->m_recording.data(), picture->m_recording.size());
   picture->m_drawingSize = sizePx;
   picture->m_drawingDpi = dpi;
   // Canvas pixels count as CSS pixels (96 per inch), as SVG user units do.
@@ -133,9 +134,8 @@ std::shared_ptr<const TReportPicture> TReportPicture::FromDrawing(const QPicture
 const QByteArray& TReportPicture::EmbeddableData() const {
   if (m_drawing.isEmpty()) return m_data;
   std::call_once(m_drawingSvgOnce, [this] {
-    QPicture drawing;
-    drawing.setData(m_drawing.constData(), uint(m_drawing.size()));
-    m_drawingSvg = SvgOfDrawing(drawing, m_drawingSize, m_drawingDpi);
+    QMutexLocker playing(&m_playing);
+    m_drawingSvg = SvgOfDrawing(m_recording, m_drawingSize, m_drawingDpi);
   });
   return m_drawingSvg;
 }
@@ -178,12 +178,11 @@ QImage TReportPicture::ToImage(const QSize& pixelSize, const QColor& background)
 }
 
 void TReportPicture::DrawRecording(QPainter& painter, const QRectF& target) const {
-  QPicture drawing;
-  drawing.setData(m_drawing.constData(), uint(m_drawing.size()));
+  QMutexLocker playing(&m_playing);
   painter.save();
   painter.translate(target.topLeft());
   painter.scale(target.width() / m_drawingSize.width(), target.height() / m_drawingSize.height());
-  ReplayDrawing(drawing, m_drawingSize, m_drawingDpi, painter);
+  ReplayDrawing(m_recording, m_drawingSize, m_drawingDpi, painter);
   painter.restore();
 }
 

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QMutex>
+#include <QPicture>
 #include <QSizeF>
 
 #include <QSize>
@@ -18,7 +20,6 @@
 struct TSvgTextItem;
 
 class QPainter;
-class QPicture;
 class QRectF;
 class QSvgRenderer;
 
@@ -69,8 +70,11 @@ class TReportPicture {
   QByteArray m_data;
   QString m_mimeType;
   QByteArray m_sourceData;  // the file's bytes, kept for pictures read from files
-  // A recorded drawing: the QPicture's bytes (each drawing plays its own copy, so threads
-  // can draw one picture at once), its canvas and resolution, and its SVG once made.
+  // A recorded drawing: the recording (played by one thread at a time, as playing moves
+  // its read position), its bytes as ContentKey, its canvas and resolution, and its SVG
+  // once made.
+  mutable QPicture m_recording;
+  mutable QMutex m_playing;
   QByteArray m_drawing;
   QSize m_drawingSize;
   int m_drawingDpi = 96;

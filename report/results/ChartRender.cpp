@@ -58,14 +58,22 @@ QPicture RecordChart(QChart& Chart, const QSize& Size) {
   return Drawing;
 }
 
+namespace {
+
+// The resolution fonts are measured at in a recording. Asked of an empty picture: a
+// recorded one works out its bounding box, a pass over all its bytes, to answer.
+int RecordingDpi() {
+  return QPicture().logicalDpiY();
+}
+
+}  // namespace
+
 std::shared_ptr<const TReportPicture> ChartReportPicture(QChart& Chart, const QSize& Size) {
-  const QPicture Drawing = RecordChart(Chart, Size);
-  return TReportPicture::FromDrawing(Drawing, Size, Drawing.logicalDpiY());
+  return TReportPicture::FromDrawing(RecordChart(Chart, Size), Size, RecordingDpi());
 }
 
 bool SaveChartSvg(QChart& Chart, const QString& FileName, const QSize& Size) {
-  const QPicture Drawing = RecordChart(Chart, Size);
-  const QByteArray Svg = SvgOfDrawing(Drawing, Size, Drawing.logicalDpiY(), Chart.objectName());
+  const QByteArray Svg = SvgOfDrawing(RecordChart(Chart, Size), Size, RecordingDpi(), Chart.objectName());
   QFile File(FileName);
   return !Svg.isEmpty() && File.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
          File.write(Svg) == Svg.size() && File.flush();

@@ -21,7 +21,7 @@ class TReportPicture;
 // to the chart) and draws it scaled into Target. The chart's own geometry is restored afterwards.
 void RenderChart(QChart& Chart, QPainter& Painter, const QRectF& Target, const QSizeF& LogicalSize);
 // The chart drawn at Size pixels, recorded as a vector drawing (its fonts measured at the
-// drawing's logicalDpiY()).
+// resolution of an empty QPicture).
 QPicture RecordChart(QChart& Chart, const QSize& Size);
 // The chart as a report picture of Size pixels, kept in memory; null when nothing was drawn.
 std::shared_ptr<const TReportPicture> ChartReportPicture(QChart& Chart, const QSize& Size);
