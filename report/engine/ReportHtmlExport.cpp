@@ -8,6 +8,10 @@
 #include <QBuffer>
 #include <QHash>
 
+#include <stop_token>
+#include <thread>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,6 +45,22 @@ QString Border(const TReportPen& pen) {
   return css;
 }
 
+// Converts the recorded drawings shown inline to SVG on a second thread, from the last
+// page backwards, while the pages are written from the first: each drawing is converted
+// once, by whichever side reaches it first (the picture converts under a lock of its own).
+// Stops when the writer ends early.
+class TDrawingConverter {
+ public:
+  explicit TDrawingConverter(std::vector<const TReportPicture*> pictures)
+      : m_thread([pictures = std::move(pictures)](const std::stop_token& stop) {
+          for (auto it = pictures.rbegin(); it != pictures.rend() && !stop.stop_requested(); ++it)
+            (*it)->EmbeddableData();
+        }) {}
+
+ private:
+  std::jthread m_thread;
+};
+
 class THtmlWriter {
  public:
   // Writes the document page by page, so a long report never sits in memory whole.
@@ -55,6 +75,13 @@ class THtmlWriter {
         if (op.Kind == TPreparedOpKind::Picture) ++m_uses[op.Picture->ContentKey()];
       }
     }
+    std::vector<const TReportPicture*> inlined;
+    for (const TPreparedPage& page : report.Pages) {
+      for (const TPreparedOp& op : page.Ops) {
+        if (op.Kind == TPreparedOpKind::Picture && ShownInline(op)) inlined.push_back(op.Picture.get());
+      }
+    }
+    const TDrawingConverter converter(std::move(inlined));
     for (const TPreparedPage& page : report.Pages) {
       for (const TPreparedOp& op : page.Ops) {
         if (op.Kind == TPreparedOpKind::Picture && !ShownInline(op)) PictureClass(*op.Picture);
