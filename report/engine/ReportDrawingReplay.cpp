@@ -1,5 +1,6 @@
 #include "report/engine/ReportDrawingReplay.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -7,6 +8,8 @@
 #include <QPicture>
 #include <QSize>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -28,20 +31,30 @@ class TReplayEngine : public QPaintEngine {
   Type type() const override { return User; }
 
   void updateState(const QPaintEngineState& current) override {
+    // The drawing's painter reports every setting it replays, changed or not; only the
+    // changes are handed on, as each one the target hears of goes into a PDF page.
     const DirtyFlags dirty = current.state();
-    if (dirty & DirtyPen) m_target.setPen(current.pen());
-    if (dirty & DirtyBrush) m_target.setBrush(current.brush());
-    if (dirty & DirtyBrushOrigin) m_target.setBrushOrigin(current.brushOrigin());
-    if (dirty & DirtyBackground) m_target.setBackground(current.backgroundBrush());
-    if (dirty & DirtyBackgroundMode) m_target.setBackgroundMode(current.backgroundMode());
-    if (dirty & DirtyFont) m_target.setFont(TargetFont(current.font()));
-    if (dirty & DirtyHints) {
+    if ((dirty & DirtyPen) && current.pen() != m_target.pen()) m_target.setPen(current.pen());
+    if ((dirty & DirtyBrush) && current.brush() != m_target.brush()) m_target.setBrush(current.brush());
+    if ((dirty & DirtyBrushOrigin) && current.brushOrigin() != m_target.brushOrigin())
+      m_target.setBrushOrigin(current.brushOrigin());
+    if ((dirty & DirtyBackground) && current.backgroundBrush() != m_target.background())
+      m_target.setBackground(current.backgroundBrush());
+    if ((dirty & DirtyBackgroundMode) && current.backgroundMode() != m_target.backgroundMode())
+      m_target.setBackgroundMode(current.backgroundMode());
+    if (dirty & DirtyFont) SetFont(current.font());
+    if ((dirty & DirtyHints) && current.renderHints() != m_target.renderHints()) {
       m_target.setRenderHints(m_target.renderHints(), false);
       m_target.setRenderHints(current.renderHints(), true);
     }
-    if (dirty & DirtyCompositionMode) m_target.setCompositionMode(current.compositionMode());
-    if (dirty & DirtyOpacity) m_target.setOpacity(current.opacity());
-    if (dirty & DirtyTransform) m_target.setTransform(current.transform() * m_base);
+    if ((dirty & DirtyCompositionMode) && current.compositionMode() != m_target.compositionMode())
+      m_target.setCompositionMode(current.compositionMode());
+    if ((dirty & DirtyOpacity) && current.opacity() != m_target.opacity())
+      m_target.setOpacity(current.opacity());
+    if (dirty & DirtyTransform) {
+      const QTransform transform = current.transform() * m_base;
+      if (transform != m_target.transform()) m_target.setTransform(transform);
+    }
     if (dirty & DirtyClipPath) AddClip(current.clipPath(), current.clipOperation());
     if (dirty & DirtyClipRegion) {
       QPainterPath path;
@@ -52,11 +65,13 @@ class TReplayEngine : public QPaintEngine {
   }
 
   void drawPath(const QPainterPath& path) override {
-    ApplyClip();
+    ApplyClip(Stroked(path.controlPointRect()));
     m_target.drawPath(path);
   }
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
-    ApplyClip();
+    QRectF bounds;
+    for (int i = 0; i < count; ++i) bounds |= QRectF(points[i], QSizeF(0, 0));
+    ApplyClip(Stroked(bounds));
     if (mode == PolylineMode)
       m_target.drawPolyline(points, count);
     else
@@ -69,49 +84,63 @@ class TReplayEngine : public QPaintEngine {
     drawPolygon(polygon.constData(), count, mode);
   }
   void drawRects(const QRectF* rects, int count) override {
-    ApplyClip();
+    QRectF bounds;
+    for (int i = 0; i < count; ++i) bounds |= rects[i].normalized();
+    ApplyClip(Stroked(bounds));
     m_target.drawRects(rects, count);
   }
   void drawRects(const QRect* rects, int count) override {
-    ApplyClip();
+    QRectF bounds;
+    for (int i = 0; i < count; ++i) bounds |= QRectF(rects[i]).normalized();
+    ApplyClip(Stroked(bounds));
     m_target.drawRects(rects, count);
   }
   void drawLines(const QLineF* lines, int count) override {
-    ApplyClip();
+    QRectF bounds;
+    for (int i = 0; i < count; ++i) bounds |= QRectF(lines[i].p1(), lines[i].p2()).normalized();
+    ApplyClip(Stroked(bounds));
     m_target.drawLines(lines, count);
   }
   void drawLines(const QLine* lines, int count) override {
-    ApplyClip();
+    QRectF bounds;
+    for (int i = 0; i < count; ++i)
+      bounds |= QRectF(QPointF(lines[i].p1()), QPointF(lines[i].p2())).normalized();
+    ApplyClip(Stroked(bounds));
     m_target.drawLines(lines, count);
   }
   void drawEllipse(const QRectF& rect) override {
-    ApplyClip();
+    ApplyClip(Stroked(rect.normalized()));
     m_target.drawEllipse(rect);
   }
   void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override {
-    ApplyClip();
+    ApplyClip(m_target.transform().mapRect(rect.normalized()));
     m_target.drawPixmap(rect, pixmap, source);
   }
   void drawImage(const QRectF& rect, const QImage& image, const QRectF& source,
                  Qt::ImageConversionFlags flags) override {
-    ApplyClip();
+    ApplyClip(m_target.transform().mapRect(rect.normalized()));
     m_target.drawImage(rect, image, source, flags);
   }
   // Texts stay texts: drawn again from their characters in the item's font.
   void drawTextItem(const QPointF& position, const QTextItem& item) override {
-    ApplyClip();
-    const QFont previous = m_target.font();
-    m_target.setFont(TargetFont(item.font()));
+    // The text's box (its glyphs' extent) measured in the drawing's coordinates.
+    const QRectF box = QFontMetricsF(item.font()).boundingRect(item.text()).translated(position);
+    ApplyClip(m_target.transform().mapRect(box));
+    SetFont(item.font());
     m_target.drawText(position, item.text());
-    m_target.setFont(previous);
   }
 
  private:
   // A point size counts at the device's resolution; the drawing's coordinates are those of
   // the recording, so the size is rescaled to keep the text's size in the drawing.
-  QFont TargetFont(QFont font) const {
-    if (font.pixelSize() <= 0 && m_fontScale != 1.0) font.setPointSizeF(font.pointSizeF() * m_fontScale);
-    return font;
+  void SetFont(const QFont& font) {
+    if (m_hasFont && font == m_font) return;
+    m_font = font;
+    m_hasFont = true;
+    QFont target = font;
+    if (target.pixelSize() <= 0 && m_fontScale != 1.0)
+      target.setPointSizeF(target.pointSizeF() * m_fontScale);
+    m_target.setFont(target);
   }
 
   // One step of the drawing's clip: a path in the coordinates of its transform.
@@ -130,10 +159,62 @@ class TReplayEngine : public QPaintEngine {
     if (operation != Qt::NoClip) m_clip.push_back({path, operation, m_target.transform()});
   }
 
-  // Sets the target's clip to the drawing's, which always stays within the target's own.
-  void ApplyClip() {
+  // The device box of a shape with the given bounds drawn with the current pen, with room
+  // for its joins and for antialiasing.
+  QRectF Stroked(const QRectF& bounds) const {
+    const QPen& pen = m_target.pen();
+    const QTransform& transform = m_target.transform();
+    double margin = 1.0;
+    if (pen.style() != Qt::NoPen) {
+      const double width = pen.widthF() > 0 ? pen.widthF() : 1.0;
+      margin += pen.isCosmetic() ? width : width * std::sqrt(std::abs(transform.determinant()));
+    }
+    return transform.mapRect(bounds).adjusted(-margin, -margin, margin, margin);
+  }
+
+  // The device rectangle of a clip step; false when the step is no rectangle there (its
+  // outline is not made of edges along the axes between the corners of its bounds).
+  static bool StepRect(const TClipStep& step, QRectF& rect) {
+    const QPainterPath mapped = step.Transform.map(step.Path);
+    rect = mapped.boundingRect();
+    if (mapped.elementCount() != 5) return false;
+    const double near = 1e-6 * std::max({1.0, std::abs(rect.right()), std::abs(rect.bottom())});
+    const auto same = [near](double a, double b) { return std::abs(a - b) <= near; };
+    for (int i = 0; i < 5; ++i) {
+      const QPointF point = mapped.elementAt(i);
+      if (!(same(point.x(), rect.left()) || same(point.x(), rect.right())) ||
+          !(same(point.y(), rect.top()) || same(point.y(), rect.bottom())))
+        return false;
+      if (i > 0) {
+        const QPointF previous = mapped.elementAt(i - 1);
+        if (!same(point.x(), previous.x()) && !same(point.y(), previous.y())) return false;
+      }
+    }
+    return true;
+  }
+
+  // True when every step of the clip is a rectangle holding all of `bounds`.
+  static bool ClipHolds(const std::vector<TClipStep>& clip, const QRectF& bounds) {
+    for (const TClipStep& step : clip) {
+      QRectF rect;
+      // A device pixel of tolerance: the chart's labels are clipped to their own boxes.
+      if (!StepRect(step, rect) || !rect.adjusted(-1, -1, 1, 1).contains(bounds)) return false;
+    }
+    return true;
+  }
+
+  // Sets the target's clip to the drawing's for a shape with the device box `bounds`. The
+  // chart items set clips to their own boxes, which cut nothing off, and every clip
+  // written to a PDF page makes it larger: a shape inside the drawing's clip is drawn with
+  // the clip the target has when that holds it too, else with none. The drawing's clip
+  // always stays within the target's own.
+  void ApplyClip(const QRectF& bounds) {
     static const std::vector<TClipStep> None;
-    const std::vector<TClipStep>& wanted = m_clipEnabled ? m_clip : None;
+    const std::vector<TClipStep>& needed = m_clipEnabled ? m_clip : None;
+    if (needed == m_appliedClip) return;
+    const bool inside = ClipHolds(needed, bounds);
+    if (inside && ClipHolds(m_appliedClip, bounds)) return;
+    const std::vector<TClipStep>& wanted = inside ? None : needed;
     if (wanted == m_appliedClip) return;
     const QTransform transform = m_target.transform();
     // Each change is written to a PDF page: the first step replaces the clip in one go.
@@ -156,6 +237,8 @@ class TReplayEngine : public QPaintEngine {
   double m_fontScale;
   bool m_hasBaseClip;
   QPainterPath m_baseClip;  // in device coordinates
+  QFont m_font;             // the drawing's font last handed on
+  bool m_hasFont = false;
   std::vector<TClipStep> m_clip;
   bool m_clipEnabled = false;
   std::vector<TClipStep> m_appliedClip;
