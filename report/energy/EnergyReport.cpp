@@ -6,6 +6,7 @@
 #include "data/ProjectWizardFields.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
+#include "report/energy/EnergyReportChartPicture.h"
 #include "report/energy/EnergyReportLoadRows.h"
 #include "report/engine/ReportPicture.h"
 #include "report/results/ChartRender.h"

@@ -5,6 +5,7 @@
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "model/SystemLifeCycle.h"
+#include "report/energy/EnergyReportChartPicture.h"
 #include "report/engine/ReportTemplate.h"
 #include "report/results/ChartRender.h"
 #include "report/results/LifeCycleChart.h"

@@ -9,13 +9,11 @@
 #include <QSizeF>
 #include <QString>
 
-#include <memory>
 #include <utility>
 #include <vector>
 
 class QChart;
 class QPainter;
-class TReportPicture;
 
 // Lays the chart out at LogicalSize (pixels at 96 dpi: fonts keep their on-screen size relative
 // to the chart) and draws it scaled into Target. The chart's own geometry is restored afterwards.
@@ -23,8 +21,6 @@ void RenderChart(QChart& Chart, QPainter& Painter, const QRectF& Target, const Q
 // The chart drawn at Size pixels, recorded as a vector drawing (its fonts measured at the
 // resolution of an empty QPicture).
 QPicture RecordChart(QChart& Chart, const QSize& Size);
-// The chart as a report picture of Size pixels, kept in memory; null when nothing was drawn.
-std::shared_ptr<const TReportPicture> ChartReportPicture(QChart& Chart, const QSize& Size);
 // Writes the chart as an SVG drawing of Size pixels. False when the file cannot be written.
 bool SaveChartSvg(QChart& Chart, const QString& FileName, const QSize& Size);
 
