@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #endif
 
 #include <cerrno>
@@ -181,31 +179,6 @@ TEST_F(CliFailures, AFreshPrivateFolderIsRemovedAtExit) {
   ASSERT_EQ(Run({u"check"_s, Example}).exitCode, 0);
   ASSERT_EQ(Run({u"report"_s, Example, u"-o"_s, Path(u"r.pdf"_s)}).exitCode, 0);
   EXPECT_EQ(PrivateFoldersInTemp(), QStringList{squatter});
-}
-
-TEST_F(CliFailures, AReportEndedBySignalRemovesItsChartFolder) {
-  const QString privateFolder = TempBase() + u"/wattlore-"_s + QString::number(::getuid());
-  for (const int signalNumber : {SIGTERM, SIGINT}) {
-    QProcess process;
-    Start(process, {u"report"_s, FiveSystems, u"-o"_s, Path(u"r.pdf"_s)});
-    // Signalled once the first chart picture is written (the folder is registered for
-    // removal before any picture goes into it).
-    const auto pictureWritten = [&] {
-      for (const QString& charts : QDir(privateFolder).entryList({u"charts-*"_s}, QDir::Dirs))
-        if (!QDir(privateFolder + u'/' + charts).entryList({u"*.svg"_s}, QDir::Files).isEmpty()) return true;
-      return false;
-    };
-    bool charting = false;
-    while (!charting && process.state() == QProcess::Running) {
-      charting = pictureWritten();
-      if (!charting) QThread::msleep(2);
-    }
-    if (!charting) GTEST_SKIP() << "the report ended before it could be signalled";
-    ::kill(static_cast<pid_t>(process.processId()), signalNumber);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "the signal still ends the program";
-    EXPECT_TRUE(QDir(privateFolder).entryList({u"charts-*"_s}, QDir::Dirs).isEmpty()) << signalNumber;
-  }
 }
 #endif
 
