@@ -6,8 +6,9 @@
 #include "data/ProjectWizardFields.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
-#include "report/energy/EnergyReportFiles.h"
+#include "report/energy/EnergyReportChartPicture.h"
 #include "report/energy/EnergyReportLoadRows.h"
+#include "report/engine/ReportPicture.h"
 #include "report/results/ChartRender.h"
 #include "report/results/MarkedChart.h"
 #include "report/results/ResultInputs.h"
@@ -42,14 +43,16 @@ void ProcessPendingEvents() {
   Since.start();
 }
 
-// Chart picture numbers and their charts, in the order they are saved.
+// Chart picture numbers and their charts, in the order they are drawn.
 struct TChartPicture {
   int Number;
   const char* Chart;
 };
 constexpr TChartPicture SavedCharts[] = {
     {5, "Co2Chart"}, {1, "PaybackChart1"}, {3, "PowerChart1"}, {4, "PowerChart2"}, {6, "SaveChart"}};
-// The optional efficiency chart: saved only when its chart choice is made. Picture 7 is the
+// The project's payback chart (the summary page's), drawn once per run.
+constexpr int ProjectChartPicture = 7;
+// The optional efficiency chart: drawn only when its chart choice is made. Picture 7 is the
 // project's payback chart, so this one is picture 8.
 constexpr TChartPicture EfficiencyPicture{8, "EfficiencyChart"};
 
@@ -64,6 +67,12 @@ bool LoadPicture(TReportView& View, const QString& FileName) {
   if (!View.LoadPictureFromFile(FileName)) return false;
   View.SetVisible(true);
   return true;
+}
+
+// Shows a chart picture; a chart that could not be drawn leaves its view hidden.
+void ShowPicture(TReportView& View, const std::shared_ptr<const TReportPicture>& Picture) {
+  View.SetPicture(Picture);
+  View.SetVisible(Picture != nullptr);
 }
 
 // A named view that gets its text just before it prints, and the result texts it reads.
@@ -183,7 +192,7 @@ void TEnergyReport::ResetRun() {
 
 TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgress& Progress) {
   if (!m_sectionsFixed) m_sections = m_wizard.ReportSections();
-  m_projectChartSaved = false;
+  m_chartPictures = {};
   ResetRun();
   const TReportProgress Counted = [this, Progress](const QString& Stage, int, int) {
     return ReportContinue(Progress, Stage, ReportSystemsLoaded, ProjectSession().SystemCount());
@@ -207,7 +216,7 @@ void TEnergyReport::EnsureSystemLoaded() {
   ReportLastSystem = System;
   m_values.SetSystem(System);
   m_wizard.LoadReportSystem(System);
-  SaveChartPictures();
+  DrawChartPictures();
   ++ReportSystemsLoaded;
 }
 
@@ -217,16 +226,21 @@ QString TEnergyReport::EnergyReportGetValue(const QString& Name) {
   return m_values.Value(Name);
 }
 
-bool TEnergyReport::SaveChartPictures() {
-  TResultPresenter& Presenter = m_wizard.ResultPresenter();
-  const auto Save = [&Presenter](const TChartPicture& Picture) {
-    const QString File = ChartPictureFile(Picture.Number);
-    return !File.isEmpty() &&
-           Presenter.SaveChartSvg(QString::fromLatin1(Picture.Chart), File, SystemChartSize);
-  };
+bool TEnergyReport::DrawChartPicture(int Number, const char* ChartName, const QSize& Size) {
+  TMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(ChartName));
+  auto& Picture = m_chartPictures.at(std::size_t(Number));
+  Picture = Chart != nullptr ? ChartReportPicture(*Chart, Size) : nullptr;
+  return Picture != nullptr;
+}
+
+bool TEnergyReport::DrawChartPictures() {
+  // The pictures of the previous system are not shown for this one, drawn or not.
+  for (const TChartPicture& Picture : SavedCharts) m_chartPictures.at(std::size_t(Picture.Number)).reset();
+  m_chartPictures.at(std::size_t(EfficiencyPicture.Number)).reset();
   for (const TChartPicture& Picture : SavedCharts)
-    if (!Save(Picture)) return false;
-  return !EfficiencyChartChosen() || Save(EfficiencyPicture);
+    if (!DrawChartPicture(Picture.Number, Picture.Chart, SystemChartSize)) return false;
+  return !EfficiencyChartChosen() ||
+         DrawChartPicture(EfficiencyPicture.Number, EfficiencyPicture.Chart, SystemChartSize);
 }
 
 bool TEnergyReport::EfficiencyChartChosen() const {
@@ -257,21 +271,20 @@ void TEnergyReport::FillPictureView(TReportView& View) {
   if (View.IsNamed(u"Company_Logo_Field"_s)) {
     LoadPicture(View, m_wizard.SetupSettings().LogoFileNameText);
   } else if (View.IsNamed(u"Summary_Page_Total_Payback_Chart"_s)) {
-    LoadPicture(View, ChartPictureFile(1));
+    ShowPicture(View, m_chartPictures[1]);
   } else if (View.IsNamed(u"fpvSummary_PaybackPerYear"_s)) {
-    const QString File = ChartPictureFile(7);
-    if (!m_projectChartSaved &&
-        !(File.size() && m_wizard.ResultPresenter().SaveChartSvg(u"PaybackChart2"_s, File, ProjectChartSize)))
+    // The project's chart is the same for every system: drawn once per run.
+    if (!m_chartPictures[ProjectChartPicture] &&
+        !DrawChartPicture(ProjectChartPicture, "PaybackChart2", ProjectChartSize))
       return;
-    m_projectChartSaved = true;
-    LoadPicture(View, File);
+    ShowPicture(View, m_chartPictures[ProjectChartPicture]);
   } else if (View.Name().startsWith(u"Energy_Picture"_s, Qt::CaseInsensitive)) {
     bool Ok = false;
     const int Number = View.Name().mid(14).toInt(&Ok);
     int Count = 0;
     const std::array<int, 6> Checked = m_sections.CheckedCharts(Count);
     if (Ok && Number >= 1 && Number <= Count)
-      LoadPicture(View, ChartPictureFile(ChoicePicture(Checked[std::size_t(Number - 1)])));
+      ShowPicture(View, m_chartPictures.at(std::size_t(ChoicePicture(Checked[std::size_t(Number - 1)]))));
   }
 }
 

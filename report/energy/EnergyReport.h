@@ -10,8 +10,10 @@
 #include "report/energy/EnergyReportWizard.h"
 #include "report/engine/Report.h"
 
+#include <QSize>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class TEnergyReport {
@@ -39,9 +41,10 @@ class TEnergyReport {
   // Shows the optional life-cycle pages when chosen: the system's page with every system, the
   // project's page after the last system.
   void ApplyLifeCyclePageSelection(TReportTemplate& Run);
-  // Saves the five system charts as pictures 5, 1, 3, 4, 6, and the efficiency chart as
-  // picture 8 when it is chosen; stops silently at a failure.
-  bool SaveChartPictures();
+  // Draws the five system charts as pictures 5, 1, 3, 4, 6, and the efficiency chart as
+  // picture 8 when it is chosen, into pictures kept in memory for the views that show them;
+  // stops silently at a failure.
+  bool DrawChartPictures();
 
   TReport& Report() { return m_report; }
   TEnergyReportValues& Values() { return m_values; }
@@ -62,6 +65,8 @@ class TEnergyReport {
   bool EfficiencyChartChosen() const;
   void FillTextView(TReportView& View);
   void FillPictureView(TReportView& View);
+  // Draws the named chart as picture `Number`; false (and no picture) when it cannot be drawn.
+  bool DrawChartPicture(int Number, const char* ChartName, const QSize& Size);
 
   TEnergyReportWizard& m_wizard;
   TEnergyReportValues m_values;
@@ -70,7 +75,8 @@ class TEnergyReport {
   TReportUserDataset m_arrayDS;
   TEnergyReportSections m_sections;
   bool m_sectionsFixed = false;
-  bool m_projectChartSaved = false;
+  // The chart pictures of the loaded system by number (1..8; 7 is the project's chart).
+  std::array<std::shared_ptr<const TReportPicture>, 9> m_chartPictures;
 };
 
 // Every name of the result texts that the report prints, in its fields and its named views.

@@ -5,7 +5,7 @@
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "model/SystemLifeCycle.h"
-#include "report/energy/EnergyReportFiles.h"
+#include "report/energy/EnergyReportChartPicture.h"
 #include "report/engine/ReportTemplate.h"
 #include "report/results/ChartRender.h"
 #include "report/results/LifeCycleChart.h"
@@ -21,10 +21,6 @@ const QString SystemPrefix = u"fmvLifeCycl_"_s;
 const QString ProjectPrefix = u"fmvLifeCyclProj_"_s;
 const QString SystemChartView = u"fpvLifeCycl_Chart"_s;
 const QString ProjectChartView = u"fpvLifeCyclProj_Chart"_s;
-// Picture numbers after those of the system and project charts (1..7) and the efficiency
-// chart (8).
-constexpr int SystemChartPicture = 9;
-constexpr int ProjectChartPicture = 10;
 // The proportions of the pages' chart views (192 x 114 mm), as the other chart pages.
 const QSize ChartSize(960, 570);
 
@@ -42,12 +38,10 @@ QString RowText(const QString& Field, const QList<LifeCycleTextRow>& Rows) {
 }
 
 bool LoadChart(TReportView& View, LifeCycleChart& Chart, const LifeCycleFigures& Figures,
-               const QString& Title, int Picture) {
+               const QString& Title) {
   FillLifeCycleChart(Chart, Figures, ProjectSession().Settings.CurrencySymbol, Title);
-  const QString File = ChartPictureFile(Picture);
-  View.SetVisible(false);
-  if (File.isEmpty() || !SaveChartSvg(Chart, File, ChartSize)) return true;
-  View.SetVisible(View.LoadPictureFromFile(File));
+  View.SetPicture(ChartReportPicture(Chart, ChartSize));
+  View.SetVisible(View.Picture() != nullptr);
   return true;
 }
 
@@ -99,10 +93,10 @@ bool TEnergyReportLifeCycle::FillPicture(TReportView& View, std::int32_t System)
       return true;
     }
     return LoadChart(View, Chart(), systemLifeCycle(*Analysis, ProjectLifeCycleInputs()).figures,
-                     u"Cumulative discounted cash flow, system"_s, SystemChartPicture);
+                     u"Cumulative discounted cash flow, system"_s);
   }
   if (!View.IsNamed(ProjectChartView)) return false;
   if (!ProjectAnalysis()) return true;
   return LoadChart(View, Chart(), projectLifeCycle(*ProjectAnalysis(), ProjectLifeCycleInputs()).figures,
-                   u"Cumulative discounted cash flow, project"_s, ProjectChartPicture);
+                   u"Cumulative discounted cash flow, project"_s);
 }

@@ -2,7 +2,7 @@
 // The report's optional life-cycle pages: one per system (Page6, after the system's other
 // pages) and one for the project (Page7, after the last system of a multi-system project).
 // Their texts are the Step 4 panel's (LifeCycleTexts.h), computed from the loaded system and
-// the project's inputs; their charts are drawn into the report's picture folder.
+// the project's inputs; their charts are drawn into pictures kept in memory.
 
 #include <QString>
 

@@ -8,6 +8,10 @@
 #include <QBuffer>
 #include <QHash>
 
+#include <stop_token>
+#include <thread>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,6 +45,22 @@ QString Border(const TReportPen& pen) {
   return css;
 }
 
+// Converts the recorded drawings shown inline to SVG on a second thread, from the last
+// page backwards, while the pages are written from the first: each drawing is converted
+// once, by whichever side reaches it first (the picture converts under a lock of its own).
+// Stops when the writer ends early.
+class TDrawingConverter {
+ public:
+  explicit TDrawingConverter(std::vector<const TReportPicture*> pictures)
+      : m_thread([pictures = std::move(pictures)](const std::stop_token& stop) {
+          for (auto it = pictures.rbegin(); it != pictures.rend() && !stop.stop_requested(); ++it)
+            (*it)->EmbeddableData();
+        }) {}
+
+ private:
+  std::jthread m_thread;
+};
+
 class THtmlWriter {
  public:
   // Writes the document page by page, so a long report never sits in memory whole.
@@ -52,9 +72,16 @@ class THtmlWriter {
     // inline where it is shown.
     for (const TPreparedPage& page : report.Pages) {
       for (const TPreparedOp& op : page.Ops) {
-        if (op.Kind == TPreparedOpKind::Picture) ++m_uses[op.Picture->EmbeddableData()];
+        if (op.Kind == TPreparedOpKind::Picture) ++m_uses[op.Picture->ContentKey()];
       }
     }
+    std::vector<const TReportPicture*> inlined;
+    for (const TPreparedPage& page : report.Pages) {
+      for (const TPreparedOp& op : page.Ops) {
+        if (op.Kind == TPreparedOpKind::Picture && ShownInline(op)) inlined.push_back(op.Picture.get());
+      }
+    }
+    const TDrawingConverter converter(std::move(inlined));
     for (const TPreparedPage& page : report.Pages) {
       for (const TPreparedOp& op : page.Ops) {
         if (op.Kind == TPreparedOpKind::Picture && !ShownInline(op)) PictureClass(*op.Picture);
@@ -179,7 +206,7 @@ class THtmlWriter {
   // encoding.
   bool ShownInline(const TPreparedOp& op) const {
     return op.Picture->IsVector() && op.PictureMode != TReportPictureMode::Center &&
-           m_uses.value(op.Picture->EmbeddableData()) == 1;
+           m_uses.value(op.Picture->ContentKey()) == 1;
   }
 
   QString Picture(const TPreparedOp& op) {
@@ -213,10 +240,10 @@ class THtmlWriter {
   // Each distinct picture is embedded once, as a style class with the picture as
   // background.
   QString PictureClass(const TReportPicture& picture) {
-    auto it = m_pictureClasses.constFind(picture.EmbeddableData());
+    auto it = m_pictureClasses.constFind(picture.ContentKey());
     if (it != m_pictureClasses.constEnd()) return it.value();
     const QString name = u"pic"_s + QString::number(m_pictureClasses.size() + 1);
-    m_pictureClasses.insert(picture.EmbeddableData(), name);
+    m_pictureClasses.insert(picture.ContentKey(), name);
     m_pictureStyles += u"."_s + name + u"{background-image:url(\"data:"_s + picture.MimeType() +
                        u";base64,"_s + QString::fromLatin1(picture.EmbeddableData().toBase64()) +
                        u"\");}\n"_s;
@@ -225,7 +252,7 @@ class THtmlWriter {
 
   QHash<QString, QString> m_textClasses;  // by the look
   QString m_textStyles;
-  QHash<QByteArray, int> m_uses;  // by the picture's data
+  QHash<QByteArray, int> m_uses;  // by the picture's content
   QHash<QByteArray, QString> m_pictureClasses;
   QString m_pictureStyles;
   int m_inlined = 0;

@@ -1,5 +1,7 @@
 #include "report/engine/ReportPicture.h"
 
+#include "report/engine/ReportDrawingReplay.h"
+#include "report/engine/ReportDrawingSvg.h"
 #include "report/engine/ReportSvgText.h"
 #include "report/engine/ReportUnits.h"
 
@@ -11,6 +13,7 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QPainter>
+#include <QPicture>
 #include <QSvgRenderer>
 
 #include <deque>
@@ -114,8 +117,33 @@ std::shared_ptr<const TReportPicture> TReportPicture::FromImage(const QImage& im
   return FromData(png);
 }
 
+std::shared_ptr<const TReportPicture> TReportPicture::FromDrawing(const QPicture& drawing,
+                                                                  const QSize& sizePx, int dpi) {
+  if (drawing.isNull() || sizePx.isEmpty() || dpi <= 0) return nullptr;
+  std::shared_ptr<TReportPicture> picture(new TReportPicture);
+  picture->m_recording.setData(drawing.data(), drawing.size());
+  picture->m_drawing = QByteArray::fromRawData(picture->m_recording.data(), picture->m_recording.size());
+  picture->m_drawingSize = sizePx;
+  picture->m_drawingDpi = dpi;
+  // Canvas pixels count as CSS pixels (96 per inch), as SVG user units do.
+  picture->m_naturalSizeMm = QSizeF(sizePx) * (MmPerInch / 96.0);
+  picture->m_mimeType = u"image/svg+xml"_s;
+  return picture;
+}
+
+const QByteArray& TReportPicture::EmbeddableData() const {
+  if (m_drawing.isEmpty()) return m_data;
+  std::call_once(m_drawingSvgOnce, [this] {
+    QMutexLocker playing(&m_playing);
+    m_drawingSvg = SvgOfDrawing(m_recording, m_drawingSize, m_drawingDpi);
+  });
+  return m_drawingSvg;
+}
+
 void TReportPicture::Draw(QPainter& painter, const QRectF& target) const {
-  if (m_svg) {
+  if (!m_drawing.isEmpty()) {
+    DrawRecording(painter, target);
+  } else if (m_svg) {
     // The drawing's texts would otherwise take over the painter's current font.
     painter.save();
     painter.setFont(QFont());
@@ -132,7 +160,7 @@ void TReportPicture::Draw(QPainter& painter, const QRectF& target) const {
 }
 
 QImage TReportPicture::ToImage(const QSize& pixelSize, const QColor& background) const {
-  if (!m_svg) {
+  if (!IsVector()) {
     return m_image.size() == pixelSize
                ? m_image
                : m_image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -142,8 +170,20 @@ QImage TReportPicture::ToImage(const QSize& pixelSize, const QColor& background)
   image.fill(background);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  DrawSvg(painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
+  if (m_svg)
+    DrawSvg(painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
+  else
+    DrawRecording(painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
   return image;
+}
+
+void TReportPicture::DrawRecording(QPainter& painter, const QRectF& target) const {
+  QMutexLocker playing(&m_playing);
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / m_drawingSize.width(), target.height() / m_drawingSize.height());
+  ReplayDrawing(m_recording, m_drawingSize, m_drawingDpi, painter);
+  painter.restore();
 }
 
 void TReportPicture::DrawSvg(QPainter& painter, const QRectF& target) const {
@@ -152,9 +192,9 @@ void TReportPicture::DrawSvg(QPainter& painter, const QRectF& target) const {
 }
 
 QByteArray TReportPicture::ToPng(double dpi) const {
-  if (!m_svg && m_mimeType == u"image/png"_s) return m_data;
+  if (!IsVector() && m_mimeType == u"image/png"_s) return m_data;
   const QSize size =
-      m_svg ? (m_naturalSizeMm * (dpi / MmPerInch)).toSize().expandedTo(QSize(1, 1)) : m_image.size();
+      IsVector() ? (m_naturalSizeMm * (dpi / MmPerInch)).toSize().expandedTo(QSize(1, 1)) : m_image.size();
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);

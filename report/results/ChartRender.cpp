@@ -38,6 +38,15 @@ void RenderChart(QChart& Chart, QPainter& Painter, const QRectF& Target, const Q
   if (Saved.isValid()) Chart.setGeometry(Saved);
 }
 
+QPicture RecordChart(QChart& Chart, const QSize& Size) {
+  QPicture Drawing;
+  QPainter Painter;
+  if (!Painter.begin(&Drawing)) return QPicture();
+  RenderChart(Chart, Painter, QRectF(QPointF(0, 0), QSizeF(Size)), QSizeF(Size));
+  Painter.end();
+  return Drawing;
+}
+
 TChartGeometryHold::~TChartGeometryHold() {
   for (const auto& [Chart, Geometry] : m_saved)
     if (Chart && Geometry.isValid()) Chart->setGeometry(Geometry);

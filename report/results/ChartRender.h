@@ -2,6 +2,7 @@
 // view was ever shown.
 #pragma once
 
+#include <QPicture>
 #include <QPointer>
 #include <QRectF>
 #include <QSize>
@@ -17,6 +18,9 @@ class QPainter;
 // Lays the chart out at LogicalSize (pixels at 96 dpi: fonts keep their on-screen size relative
 // to the chart) and draws it scaled into Target. The chart's own geometry is restored afterwards.
 void RenderChart(QChart& Chart, QPainter& Painter, const QRectF& Target, const QSizeF& LogicalSize);
+// The chart drawn at Size pixels, recorded as a vector drawing (its fonts measured at the
+// resolution of an empty QPicture).
+QPicture RecordChart(QChart& Chart, const QSize& Size);
 // Writes the chart as an SVG drawing of Size pixels. False when the file cannot be written.
 bool SaveChartSvg(QChart& Chart, const QString& FileName, const QSize& Size);
 

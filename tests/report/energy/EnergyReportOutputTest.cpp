@@ -97,17 +97,12 @@ TEST_F(EnergyReportOutputTest, RtfExportAndAFailedExport) {
   EXPECT_EQ(Wizard.OutputFiles, QStringList{Rtf}) << "a failed export names no file";
 }
 
-TEST(ReportTempFolder, IsPrivateAndChartPicturesHaveAFolderOfThisProgram) {
+TEST(ReportTempFolder, IsPrivate) {
   const QString Folder = ReportTempFolder();
   ASSERT_FALSE(Folder.isEmpty());
-  const QString Charts = ChartPictureFolder();
-  EXPECT_TRUE(Charts.startsWith(Folder + u"/charts-"_s)) << Charts.toStdString();
-  for (const QString& Private : {Folder, Charts}) {
-    struct stat Info {};
-    ASSERT_EQ(::stat(QFile::encodeName(Private).constData(), &Info), 0);
-    EXPECT_EQ(Info.st_mode & 0777, 0700u) << Private.toStdString();
-  }
-  EXPECT_EQ(ChartPictureFile(3), Charts + u"/003ZELK.svg"_s);
+  struct stat Info {};
+  ASSERT_EQ(::stat(QFile::encodeName(Folder).constData(), &Info), 0);
+  EXPECT_EQ(Info.st_mode & 0777, 0700u) << Folder.toStdString();
 }
 
 TEST(MailResult, XdgEmailCodesAndArguments) {

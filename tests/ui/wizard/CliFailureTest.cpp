@@ -1,13 +1,13 @@
 // wattlore-cli under faults, run as a person runs it: every failure is one line on stderr
 // naming the file and the reason, with exit code 1; a full disk fails instead of leaving
 // a cut-off file; nothing of the program's temporary files outlives it.
+#include "tests/ui/wizard/ExampleProjects.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
-#include "tests/ui/wizard/ExampleProjects.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #endif
 
 #include <cerrno>
@@ -179,31 +178,6 @@ TEST_F(CliFailures, AFreshPrivateFolderIsRemovedAtExit) {
   ASSERT_EQ(Run({u"check"_s, ExampleFile}).exitCode, 0);
   ASSERT_EQ(Run({u"report"_s, ExampleFile, u"-o"_s, Path(u"r.pdf"_s)}).exitCode, 0);
   EXPECT_EQ(PrivateFoldersInTemp(), QStringList{squatter});
-}
-
-TEST_F(CliFailures, AReportEndedBySignalRemovesItsChartFolder) {
-  const QString privateFolder = TempBase() + u"/wattlore-"_s + QString::number(::getuid());
-  for (const int signalNumber : {SIGTERM, SIGINT}) {
-    QProcess process;
-    Start(process, {u"report"_s, PlantFile, u"-o"_s, Path(u"r.pdf"_s)});
-    // Signalled once the first chart picture is written (the folder is registered for
-    // removal before any picture goes into it).
-    const auto pictureWritten = [&] {
-      for (const QString& charts : QDir(privateFolder).entryList({u"charts-*"_s}, QDir::Dirs))
-        if (!QDir(privateFolder + u'/' + charts).entryList({u"*.svg"_s}, QDir::Files).isEmpty()) return true;
-      return false;
-    };
-    bool charting = false;
-    while (!charting && process.state() == QProcess::Running) {
-      charting = pictureWritten();
-      if (!charting) QThread::msleep(2);
-    }
-    if (!charting) GTEST_SKIP() << "the report ended before it could be signalled";
-    ::kill(static_cast<pid_t>(process.processId()), signalNumber);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "the signal still ends the program";
-    EXPECT_TRUE(QDir(privateFolder).entryList({u"charts-*"_s}, QDir::Dirs).isEmpty()) << signalNumber;
-  }
 }
 #endif
 
