@@ -1,4 +1,4 @@
-// Drawing a chart onto any painter (printer, SVG, image) at a chosen size, whether or not its
+// Drawing a chart onto any painter (printer, image, a recorded drawing) at a chosen size, whether or not its
 // view was ever shown.
 #pragma once
 
@@ -21,8 +21,6 @@ void RenderChart(QChart& Chart, QPainter& Painter, const QRectF& Target, const Q
 // The chart drawn at Size pixels, recorded as a vector drawing (its fonts measured at the
 // resolution of an empty QPicture).
 QPicture RecordChart(QChart& Chart, const QSize& Size);
-// Writes the chart as an SVG drawing of Size pixels. False when the file cannot be written.
-bool SaveChartSvg(QChart& Chart, const QString& FileName, const QSize& Size);
 
 // Keeps charts laid out at one drawing size while many pictures of them are drawn (a report
 // draws every chart once per system): each picture then costs one layout instead of two,

@@ -116,8 +116,3 @@ bool TResultPresenter::RenderChart(const QString& Name, QPainter& Painter, const
   ::RenderChart(*Found, Painter, Target, LogicalSize);
   return true;
 }
-
-bool TResultPresenter::SaveChartSvg(const QString& Name, const QString& FileName, const QSize& Size) {
-  TMarkedChart* Found = Chart(Name);
-  return Found != nullptr && ::SaveChartSvg(*Found, FileName, Size);
-}

@@ -6,7 +6,7 @@
 // The wizard owns one TResultPresenter, embeds the two graph panels (CreateSystemGraphPanel,
 // CreateProjectGraphPanel) anywhere below its form, creates its labels with the names of
 // TResultTexts::Names(), and then calls Bind(form) and SetStepViewWidgets(...). The energy report
-// reads Texts() and draws charts with RenderChart / SaveChartSvg; it needs no form.
+// reads Texts() and draws charts with RenderChart; it needs no form.
 #pragma once
 
 #include <QColor>
@@ -89,8 +89,6 @@ class TResultPresenter {
   TMarkedChart* Chart(const QString& Name) const;
   // Draws a named chart into Target, laid out at LogicalSize (pixels); false for an unknown name.
   bool RenderChart(const QString& Name, QPainter& Painter, const QRectF& Target, const QSizeF& LogicalSize);
-  // Writes a named chart as SVG of Size pixels; false for an unknown name or a failed write.
-  bool SaveChartSvg(const QString& Name, const QString& FileName, const QSize& Size);
 
  private:
   // Stores a text and shows it in the labels of its name.

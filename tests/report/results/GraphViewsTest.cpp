@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -136,7 +134,6 @@ TEST_F(GraphViews, RefusedPrinterDialogPrintsNothing) {
 
 TEST_F(GraphViews, ChartsDrawAtFullSizeOffscreen) {
   ASSERT_TRUE(Display());
-  QTemporaryDir Folder;
   const QString OutputFolder = qEnvironmentVariable("WATTLORE_CHART_PNG_DIR");
   for (const char* Name :
        {"PaybackChart1", "PowerChart1", "PowerChart2", "SaveChart", "Co2Chart", "PaybackChart2"}) {
@@ -150,22 +147,6 @@ TEST_F(GraphViews, ChartsDrawAtFullSizeOffscreen) {
     EXPECT_GT(InkShare(Image), 0.01) << Name;
     EXPECT_GT(InkShare(Image.copy(400, 0, 400, 480)), 0.005) << Name;
     if (!OutputFolder.isEmpty()) Image.save(OutputFolder + u'/' + ChartName + u".png"_s);
-    const QString Svg = Folder.filePath(ChartName + u".svg"_s);
-    ASSERT_TRUE(Helper.SaveChartSvg(ChartName, Svg, QSize(726, 431)));
-    // The SVG reads back as a drawing of the whole chart, without the generator's empty groups.
-    QFile SvgFile(Svg);
-    ASSERT_TRUE(SvgFile.open(QIODevice::ReadOnly));
-    const QString SvgText = QString::fromUtf8(SvgFile.readAll());
-    EXPECT_FALSE(QRegularExpression(u"<g[^>]*>\\s*</g>"_s).match(SvgText).hasMatch()) << Name;
-    EXPECT_TRUE(SvgText.contains(u"<polyline"_s) || SvgText.contains(u"<path"_s)) << Name;
-    QSvgRenderer Renderer(Svg);
-    ASSERT_TRUE(Renderer.isValid()) << Name;
-    QImage FromSvg(726, 431, QImage::Format_RGB32);
-    FromSvg.fill(Qt::white);
-    QPainter SvgPainter(&FromSvg);
-    Renderer.render(&SvgPainter);
-    SvgPainter.end();
-    EXPECT_GT(InkShare(FromSvg), 0.01) << Name;
   }
   EXPECT_FALSE(Helper.RenderChart(u"NoSuchChart"_s, *std::make_unique<QPainter>(), {}, {}));
 }
