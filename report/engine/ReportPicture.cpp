@@ -147,6 +147,7 @@ QImage TReportPicture::ToImage(const QSize& pixelSize, const QColor& background)
 }
 
 void TReportPicture::DrawSvg(QPainter& painter, const QRectF& target) const {
+  const QMutexLocker lock(&m_svgLock);
   m_svg->render(&painter, target);
   DrawSvgTexts(painter, m_svgTexts, m_svg->viewBoxF(), target);
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QMutex>
 #include <QSizeF>
 
 #include <memory>
@@ -48,6 +49,8 @@ class TReportPicture {
   void DrawSvg(QPainter& painter, const QRectF& target) const;
   QImage m_image;
   std::unique_ptr<QSvgRenderer> m_svg;
+  // The renderer keeps state while it draws: pages drawn on several threads take turns.
+  mutable QMutex m_svgLock;
   std::vector<TSvgTextItem> m_svgTexts;  // drawn as text after the rest of the drawing
   QSizeF m_naturalSizeMm;
   QByteArray m_data;
