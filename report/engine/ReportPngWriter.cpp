@@ -45,25 +45,27 @@ bool Deflate(z_stream& stream, const unsigned char* data, std::size_t size, int 
   return stream.avail_in == 0 && (flush != Z_FINISH || result == Z_STREAM_END);
 }
 
-// Compresses the filtered rows as one zlib stream; empty on a zlib failure.
+// Compresses the filtered rows (8-bit RGB) as one zlib stream; empty on a zlib failure.
+// Run-length matching only: after the Up filter the rows are runs of zeros broken by
+// the few pixels that change from one row to the next, which it packs nearly as tight
+// as the full search at a fraction of the time. It never looks words up, so the table
+// for that is the smallest (zlib keeps sliding it along as it goes).
 QByteArray CompressedRows(const QImage& rgb) {
   z_stream stream{};
-  if (deflateInit(&stream, 1) != Z_OK) return {};
+  if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 1, Z_RLE) != Z_OK) return {};
   const std::size_t rowBytes = std::size_t(rgb.width()) * 3;
-  std::vector<unsigned char> previous(rowBytes, 0), current(rowBytes), filtered(rowBytes + 1);
+  const std::vector<unsigned char> zeros(rowBytes, 0);
+  std::vector<unsigned char> filtered(rowBytes + 1);
+  const unsigned char* previous = zeros.data();
   QByteArray out;
   bool ok = true;
-  for (int y = 0; ok && y < rgb.height(); ++y) {
-    const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) {
-      current[std::size_t(x) * 3] = static_cast<unsigned char>(qRed(pixels[x]));
-      current[std::size_t(x) * 3 + 1] = static_cast<unsigned char>(qGreen(pixels[x]));
-      current[std::size_t(x) * 3 + 2] = static_cast<unsigned char>(qBlue(pixels[x]));
-    }
+  for (int y = 0, height = rgb.height(); ok && y < height; ++y) {
+    const unsigned char* current = rgb.constScanLine(y);
     filtered[0] = FilterUp;
+    unsigned char* target = filtered.data() + 1;
     for (std::size_t i = 0; i < rowBytes; ++i)
-      filtered[i + 1] = static_cast<unsigned char>(current[i] - previous[i]);
-    current.swap(previous);
+      target[i] = static_cast<unsigned char>(current[i] - previous[i]);
+    previous = current;
     ok = Deflate(stream, filtered.data(), filtered.size(), Z_NO_FLUSH, out);
   }
   ok = ok && Deflate(stream, nullptr, 0, Z_FINISH, out);
@@ -75,7 +77,7 @@ QByteArray CompressedRows(const QImage& rgb) {
 
 QByteArray QuickPngOf(const QImage& image) {
   if (image.isNull()) return {};
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   const QByteArray rows = CompressedRows(rgb);
   if (rows.isEmpty()) return {};
   QByteArray header;
