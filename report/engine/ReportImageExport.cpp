@@ -61,9 +61,16 @@ TReportResult ExportMultiPageTiff(const TPreparedReport& report, const QString& 
   if (!tiff.Open(*file, report.PageCount(), error)) return failed();
   TReportResult result = TReportResult::Ok();
   ProduceInOrder(
-      report.PageCount(), [&](int p) { return RenderReportPage(report.Pages[p], options.Dpi); },
-      [&](int p, const QImage& page) {
-        if (!tiff.AddPage(page, options.Dpi, error)) {
+      report.PageCount(),
+      [&](int p) {
+        TEncodedPage page;
+        page.Data = TReportTiffWriter::CompressedPage(RenderReportPage(report.Pages[p], options.Dpi),
+                                                      options.Dpi, page.Error);
+        return page;
+      },
+      [&](int p, const TEncodedPage& page) {
+        error = page.Error;
+        if (page.Data.isEmpty() || !tiff.AddCompressedPage(page.Data, error)) {
           result = failed();
           return false;
         }
