@@ -152,18 +152,22 @@ void MakeQuantisedPalette(const TColorCount& count, TPalette& palette) {
     std::sort(first, last, [&](int a, int b) { return channel(a, bestAxis) < channel(b, bestAxis); });
     quint64 total = 0;
     for (auto it = first; it != last; ++it) total += count.Cells[static_cast<std::size_t>(*it)].Pixels;
+    // The split goes between two values of the axis (the box spans more than one), as
+    // near as can be to where half the box's pixels lie below.
     quint64 below = 0;
-    std::size_t split = box.Begin;
-    while (split + 1 < box.End &&
-           below + count.Cells[static_cast<std::size_t>(cells[split])].Pixels <= total / 2)
-      below += count.Cells[static_cast<std::size_t>(cells[split++])].Pixels;
-    // Cells of one value stay together, so the split falls between two values.
-    while (split > box.Begin + 1 && channel(cells[split], bestAxis) == channel(cells[split - 1], bestAxis))
-      --split;
-    while (split < box.End - 1 && channel(cells[split], bestAxis) == channel(cells[split - 1], bestAxis))
-      ++split;
-    if (split == box.Begin || channel(cells[split], bestAxis) == channel(cells[split - 1], bestAxis))
-      split = box.Begin + (box.End - box.Begin) / 2;
+    std::size_t middle = box.Begin;
+    while (middle + 1 < box.End &&
+           below + count.Cells[static_cast<std::size_t>(cells[middle])].Pixels <= total / 2)
+      below += count.Cells[static_cast<std::size_t>(cells[middle++])].Pixels;
+    middle = std::clamp(middle, box.Begin + 1, box.End - 1);
+    const auto isBoundary = [&](std::size_t at) {
+      return channel(cells[at], bestAxis) != channel(cells[at - 1], bestAxis);
+    };
+    std::size_t up = middle, down = middle;
+    while (up < box.End - 1 && !isBoundary(up)) ++up;
+    while (down > box.Begin + 1 && !isBoundary(down)) --down;
+    const bool upFound = isBoundary(up), downFound = isBoundary(down);
+    const std::size_t split = upFound && (!downFound || up - middle <= middle - down) ? up : down;
     const TBox upper{split, box.End};
     box.End = split;
     boxes.push_back(upper);
