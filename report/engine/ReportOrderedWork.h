@@ -22,7 +22,8 @@ bool ProduceInOrder(int count, const TProduce& produce, const TConsume& consume)
   QThreadPool pool;
   const int workers = std::max(1, QThread::idealThreadCount());
   pool.setMaxThreadCount(workers);
-  const int ahead = 2 * workers;
+  // One item more than there are workers keeps them busy while the caller takes a result.
+  const int ahead = workers + 1;
   std::deque<std::future<TResult>> pending;
   int next = 0;
   bool ok = true;
