@@ -1,123 +1,413 @@
 #include "report/engine/ReportGifWriter.h"
 
-#include <QHash>
+#include <QtEndian>
 
-#include <gif_lib.h>
-
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TPalettedImage {
-  std::vector<GifByteType> Indexes;
-  std::vector<GifColorType> Colors;
+constexpr int MaxColors = 256;
+constexpr int MaxCode = 4095;  // GIF codes have at most 12 bits
+
+// The 15-bit cell (5 bits a channel) a colour falls into.
+int CellOf(QRgb rgb) {
+  return static_cast<int>(((rgb >> 9) & 0x7C00u) | ((rgb >> 6) & 0x03E0u) | ((rgb >> 3) & 0x001Fu));
+}
+
+struct TPalette;
+
+// The page's colours: counted exactly while there are at most 256, and always per cell,
+// with the sum of each cell's colours so a palette entry can be their mean.
+struct TColorCount {
+  struct TCell {
+    quint64 Pixels = 0;
+    quint64 Red = 0, Green = 0, Blue = 0;
+  };
+  std::vector<TCell> Cells = std::vector<TCell>(1 << 15);
+  std::vector<QRgb> Exact;             // up to 257 distinct colours; more means "too many"
+  std::vector<quint64> ExactPixels;    // how many pixels each exact colour has
+  std::array<quint32, 1024> Seen{};    // the exact colours with bit 24 set; 0 is free
+  std::array<quint16, 1024> SeenAt{};  // where in Exact they are
+
+  // Runs of one colour, the bulk of a page, are counted at once.
+  void Count(const QImage& image) {
+    for (int y = 0, height = image.height(), width = image.width(); y < height; ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < width;) {
+        const QRgb rgb = line[x] & 0xFFFFFFu;
+        int end = x + 1;
+        while (end < width && (line[end] & 0xFFFFFFu) == rgb) ++end;
+        const auto run = static_cast<quint64>(end - x);
+        x = end;
+        TCell& cell = Cells[static_cast<std::size_t>(CellOf(rgb))];
+        cell.Pixels += run;
+        cell.Red += run * qRed(rgb);
+        cell.Green += run * qGreen(rgb);
+        cell.Blue += run * qBlue(rgb);
+        if (Exact.size() <= MaxColors) AddExact(rgb, run);
+      }
+    }
+  }
+
+  void AddExact(QRgb rgb, quint64 pixels) {
+    std::size_t slot = ((rgb * 2654435761u) >> 22) & 1023u;
+    while (Seen[slot] != 0) {
+      if (Seen[slot] == (rgb | 0x1000000u)) {
+        ExactPixels[SeenAt[slot]] += pixels;
+        return;
+      }
+      slot = (slot + 1) & 1023u;
+    }
+    Seen[slot] = rgb | 0x1000000u;
+    SeenAt[slot] = static_cast<quint16>(Exact.size());
+    Exact.push_back(rgb);
+    ExactPixels.push_back(pixels);
+  }
+
+  // The palette entry most pixels will have.
+  int CommonIndex(const TPalette& palette) const;
 };
 
-// Exact palette when the image has at most 256 colours (text pages without pictures).
-bool ExactPalette(const QImage& image, TPalettedImage& result) {
-  QHash<QRgb, int> indexOf;
-  result.Indexes.resize(static_cast<std::size_t>(image.width()) * image.height());
-  std::size_t i = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb rgb = line[x] & 0xFFFFFFu;
-      auto it = indexOf.constFind(rgb);
-      if (it == indexOf.constEnd()) {
-        if (indexOf.size() == 256) return false;
-        it = indexOf.insert(rgb, static_cast<int>(indexOf.size()));
-        result.Colors.push_back({static_cast<GifByteType>(qRed(rgb)), static_cast<GifByteType>(qGreen(rgb)),
-                                 static_cast<GifByteType>(qBlue(rgb))});
+// A palette and the way from a pixel to its entry.
+struct TPalette {
+  std::vector<QRgb> Colors;
+  bool Exact = false;
+  std::array<quint8, 1 << 15> IndexOfCell{};  // quantised palettes
+  // Exact palettes: an open-addressed table from colour to entry.
+  std::array<QRgb, 1024> Keys{};
+  std::array<qint16, 1024> Indexes{};
+
+  static std::size_t Slot(QRgb rgb) { return ((rgb * 2654435761u) >> 22) & 1023u; }
+
+  void AddExact(QRgb rgb, int index) {
+    std::size_t slot = Slot(rgb);
+    while (Indexes[slot] >= 0) slot = (slot + 1) & 1023u;
+    Keys[slot] = rgb;
+    Indexes[slot] = static_cast<qint16>(index);
+  }
+
+  quint8 IndexOf(QRgb rgb) const {
+    rgb &= 0xFFFFFFu;
+    if (!Exact) return IndexOfCell[static_cast<std::size_t>(CellOf(rgb))];
+    std::size_t slot = Slot(rgb);
+    while (Keys[slot] != rgb) slot = (slot + 1) & 1023u;
+    return static_cast<quint8>(Indexes[slot]);
+  }
+};
+
+int TColorCount::CommonIndex(const TPalette& palette) const {
+  if (palette.Exact)
+    return static_cast<int>(std::max_element(ExactPixels.begin(), ExactPixels.end()) - ExactPixels.begin());
+  const auto most = std::max_element(Cells.begin(), Cells.end(),
+                                     [](const TCell& a, const TCell& b) { return a.Pixels < b.Pixels; });
+  return palette.IndexOfCell[static_cast<std::size_t>(most - Cells.begin())];
+}
+
+void MakeExactPalette(const TColorCount& count, TPalette& palette) {
+  palette.Exact = true;
+  palette.Colors = count.Exact;
+  palette.Indexes.fill(-1);
+  for (std::size_t i = 0; i < palette.Colors.size(); ++i)
+    palette.AddExact(palette.Colors[i], static_cast<int>(i));
+}
+
+// Median cut over the cells: the box with the widest channel is split where half its
+// pixels lie on either side, until there are 256 boxes; each entry is the mean colour of
+// the pixels in its box.
+void MakeQuantisedPalette(const TColorCount& count, TPalette& palette) {
+  std::vector<int> cells;
+  for (int c = 0; c < (1 << 15); ++c)
+    if (count.Cells[static_cast<std::size_t>(c)].Pixels > 0) cells.push_back(c);
+  const auto channel = [](int cell, int axis) { return (cell >> (10 - 5 * axis)) & 31; };
+  struct TBox {
+    std::size_t Begin, End;
+  };
+  std::vector<TBox> boxes{{0, cells.size()}};
+  while (boxes.size() < MaxColors) {
+    int best = -1, bestAxis = 0, bestRange = 0;
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+      if (boxes[b].End - boxes[b].Begin < 2) continue;
+      for (int axis = 0; axis < 3; ++axis) {
+        int low = 31, high = 0;
+        for (std::size_t i = boxes[b].Begin; i < boxes[b].End; ++i) {
+          low = std::min(low, channel(cells[i], axis));
+          high = std::max(high, channel(cells[i], axis));
+        }
+        if (high - low > bestRange) {
+          bestRange = high - low;
+          best = static_cast<int>(b);
+          bestAxis = axis;
+        }
       }
-      result.Indexes[i++] = static_cast<GifByteType>(it.value());
     }
+    if (best < 0) break;
+    TBox& box = boxes[static_cast<std::size_t>(best)];
+    const auto first = cells.begin() + static_cast<std::ptrdiff_t>(box.Begin);
+    const auto last = cells.begin() + static_cast<std::ptrdiff_t>(box.End);
+    std::sort(first, last, [&](int a, int b) { return channel(a, bestAxis) < channel(b, bestAxis); });
+    quint64 total = 0;
+    for (auto it = first; it != last; ++it) total += count.Cells[static_cast<std::size_t>(*it)].Pixels;
+    // The split goes between two values of the axis (the box spans more than one), as
+    // near as can be to where half the box's pixels lie below.
+    quint64 below = 0;
+    std::size_t middle = box.Begin;
+    while (middle + 1 < box.End &&
+           below + count.Cells[static_cast<std::size_t>(cells[middle])].Pixels <= total / 2)
+      below += count.Cells[static_cast<std::size_t>(cells[middle++])].Pixels;
+    middle = std::clamp(middle, box.Begin + 1, box.End - 1);
+    const auto isBoundary = [&](std::size_t at) {
+      return channel(cells[at], bestAxis) != channel(cells[at - 1], bestAxis);
+    };
+    std::size_t up = middle, down = middle;
+    while (up < box.End - 1 && !isBoundary(up)) ++up;
+    while (down > box.Begin + 1 && !isBoundary(down)) --down;
+    const bool upFound = isBoundary(up), downFound = isBoundary(down);
+    const std::size_t split = upFound && (!downFound || up - middle <= middle - down) ? up : down;
+    const TBox upper{split, box.End};
+    box.End = split;
+    boxes.push_back(upper);
   }
-  return true;
+  palette.Exact = false;
+  for (const TBox& box : boxes) {
+    quint64 pixels = 0, red = 0, green = 0, blue = 0;
+    for (std::size_t i = box.Begin; i < box.End; ++i) {
+      const TColorCount::TCell& cell = count.Cells[static_cast<std::size_t>(cells[i])];
+      pixels += cell.Pixels;
+      red += cell.Red;
+      green += cell.Green;
+      blue += cell.Blue;
+      palette.IndexOfCell[static_cast<std::size_t>(cells[i])] = static_cast<quint8>(palette.Colors.size());
+    }
+    const auto mean = [pixels](quint64 sum) { return static_cast<int>((sum + pixels / 2) / pixels); };
+    palette.Colors.push_back(qRgb(mean(red), mean(green), mean(blue)));
+  }
 }
 
-// Median cut through giflib, which works on 5 bits per channel (white would come out
-// as 248, 248, 248); each entry is then recomputed as the mean of its pixels.
-bool QuantisedPalette(const QImage& image, TPalettedImage& result) {
-  const std::size_t count = static_cast<std::size_t>(image.width()) * image.height();
-  std::vector<GifByteType> red(count), green(count), blue(count);
-  std::size_t i = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x, ++i) {
-      red[i] = static_cast<GifByteType>(qRed(line[x]));
-      green[i] = static_cast<GifByteType>(qGreen(line[x]));
-      blue[i] = static_cast<GifByteType>(qBlue(line[x]));
+// LZW compression as GIF wants it: variable code width from the minimum code size plus
+// one up to 12 bits, a clear code when the table is full, packed least significant bit
+// first into sub-blocks of at most 255 bytes.
+class TLzwWriter {
+ public:
+  // `common` is the index most pixels have: its strings are found without hashing.
+  TLzwWriter(QByteArray& out, int minCodeSize, quint8 common)
+      : m_out(out), m_minCodeSize(minCodeSize), m_clear(1 << minCodeSize), m_common(common) {
+    m_out.append(static_cast<char>(minCodeSize));
+    Reset();
+    Put(m_clear);
+  }
+
+  void Add(quint8 index) {
+    if (m_current < 0) {
+      Start(index);
+      return;
+    }
+    if (index == m_common) {
+      // Strings ending in the common index are looked up directly.
+      const qint16 child = m_commonChild[static_cast<std::size_t>(m_current)];
+      if (child >= 0) {
+        m_current = child;
+        m_run = m_run > 0 ? m_run + 1 : 0;
+        return;
+      }
+      AddCode(m_commonChild[static_cast<std::size_t>(m_current)]);
+      if (m_run > 0) m_runCode[static_cast<std::size_t>(++m_longestRun)] = static_cast<qint16>(m_last);
+      Restart(index);
+      return;
+    }
+    const quint32 key = (static_cast<quint32>(m_current) << 8) | index;
+    std::size_t slot = (key * 2654435761u) >> 19;  // 13 bits
+    while (m_keys[slot] != 0) {
+      if (m_keys[slot] == key + 1) {
+        m_current = m_codes[slot];
+        m_run = 0;
+        return;
+      }
+      slot = (slot + 1) & (TableSize - 1);
+    }
+    m_keys[slot] = key + 1;
+    AddCode(m_codes[slot]);
+    Restart(index);
+  }
+
+  // `count` pixels of the common index. Within a run of it, the strings of the index
+  // repeated are all known: the run is walked a known string at a time instead of a
+  // pixel at a time, which is where white paper costs nearly nothing.
+  void AddCommonRun(int count) {
+    while (count > 0) {
+      if (m_run > 0 && m_run < m_longestRun) {
+        const int step = std::min(count, m_longestRun - m_run);
+        m_run += step;
+        m_current = m_runCode[static_cast<std::size_t>(m_run)];
+        count -= step;
+        continue;
+      }
+      Add(m_common);
+      --count;
     }
   }
-  int size = 256;
-  result.Colors.assign(256, GifColorType{0, 0, 0});
-  result.Indexes.assign(count, 0);
-  if (GifQuantizeBuffer(static_cast<unsigned>(image.width()), static_cast<unsigned>(image.height()), &size,
-                        red.data(), green.data(), blue.data(), result.Indexes.data(),
-                        result.Colors.data()) == GIF_ERROR) {
-    return false;
-  }
-  std::vector<std::array<double, 4>> sums(256, {0, 0, 0, 0});
-  for (i = 0; i < count; ++i) {
-    auto& sum = sums[result.Indexes[i]];
-    sum[0] += red[i];
-    sum[1] += green[i];
-    sum[2] += blue[i];
-    sum[3] += 1;
-  }
-  for (int c = 0; c < 256; ++c) {
-    const auto& sum = sums[static_cast<std::size_t>(c)];
-    if (sum[3] == 0) continue;
-    result.Colors[static_cast<std::size_t>(c)] = {static_cast<GifByteType>(qRound(sum[0] / sum[3])),
-                                                  static_cast<GifByteType>(qRound(sum[1] / sum[3])),
-                                                  static_cast<GifByteType>(qRound(sum[2] / sum[3]))};
-  }
-  return true;
-}
 
-int WriteToFile(GifFileType* gif, const GifByteType* data, int length) {
-  auto* device = static_cast<QIODevice*>(gif->UserData);
-  return static_cast<int>(device->write(reinterpret_cast<const char*>(data), length));
+  void Finish() {
+    if (m_current >= 0) {
+      Put(m_current);
+      // The reader adds a table entry for that code, which may widen the next one.
+      if (m_last + 1 == (1 << m_codeSize) && m_codeSize < 12) ++m_codeSize;
+    }
+    Put(m_clear + 1);
+    if (m_bitCount > 0) m_block[m_blockSize++] = static_cast<char>(m_bits & 0xFF);
+    FlushBlock();
+    m_out.append('\0');
+  }
+
+ private:
+  static constexpr std::size_t TableSize = 1 << 13;
+
+  void Start(quint8 index) {
+    m_current = index;
+    m_run = index == m_common ? 1 : 0;
+  }
+
+  // Writes the current string's code and gives the string extended by the next index the
+  // next code (stored into `entry`); after the last code the table starts over.
+  void AddCode(qint16& entry) {
+    Put(m_current);
+    entry = static_cast<qint16>(++m_last);
+    if (m_last >= (1 << m_codeSize) && m_codeSize < 12) ++m_codeSize;
+  }
+
+  // Continues with a string of the one index; clears the table when it is full.
+  void Restart(quint8 index) {
+    if (m_last == MaxCode) {
+      Put(m_clear);
+      Reset();
+    }
+    Start(index);
+  }
+
+  void Reset() {
+    std::fill(m_keys.begin(), m_keys.end(), 0u);
+    m_commonChild.fill(-1);
+    m_runCode[1] = m_common;
+    m_longestRun = 1;
+    m_codeSize = m_minCodeSize + 1;
+    m_last = m_clear + 1;
+  }
+
+  void Put(int code) {
+    m_bits |= static_cast<quint32>(code) << m_bitCount;
+    m_bitCount += m_codeSize;
+    while (m_bitCount >= 8) {
+      m_block[m_blockSize++] = static_cast<char>(m_bits & 0xFF);
+      m_bits >>= 8;
+      m_bitCount -= 8;
+      if (m_blockSize == 255) FlushBlock();
+    }
+  }
+
+  void FlushBlock() {
+    if (m_blockSize == 0) return;
+    m_out.append(static_cast<char>(m_blockSize));
+    m_out.append(m_block, m_blockSize);
+    m_blockSize = 0;
+  }
+
+  QByteArray& m_out;
+  int m_minCodeSize;
+  int m_clear;
+  quint8 m_common;
+  std::array<qint16, MaxCode + 1> m_commonChild{};  // the code of (code, common index)
+  std::array<qint16, MaxCode + 2> m_runCode{};      // the code of the common index n times
+  int m_longestRun = 1;
+  int m_run = 0;  // the current string is the common index this often (0: it is not)
+  int m_codeSize = 0;
+  int m_last = 0;
+  int m_current = -1;
+  std::array<quint32, TableSize> m_keys{};  // (prefix << 8 | index) + 1; 0 is free
+  std::array<qint16, TableSize> m_codes{};
+  quint32 m_bits = 0;
+  int m_bitCount = 0;
+  char m_block[255] = {};
+  int m_blockSize = 0;
+};
+
+void AppendLittleEndian16(QByteArray& out, int value) {
+  out.append(static_cast<char>(value & 0xFF));
+  out.append(static_cast<char>((value >> 8) & 0xFF));
 }
 
 }  // namespace
 
-bool WriteGifImage(const QImage& source, QIODevice& device, QString& error) {
-  const QImage image = source.convertToFormat(QImage::Format_RGB32);
-  TPalettedImage paletted;
-  if (!ExactPalette(image, paletted)) {
-    paletted = {};
-    if (!QuantisedPalette(image, paletted)) {
-      error = u"Cannot reduce the page to 256 colours."_s;
-      return false;
+QByteArray GifImageData(const QImage& source, QString& error) {
+  if (source.isNull() || source.width() > 0xFFFF || source.height() > 0xFFFF) {
+    error = u"The page is too large for a GIF image."_s;
+    return {};
+  }
+  const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+                           ? source
+                           : source.convertToFormat(QImage::Format_RGB32);
+  auto count = std::make_unique<TColorCount>();
+  count->Count(image);
+  auto palette = std::make_unique<TPalette>();
+  if (count->Exact.size() <= MaxColors)
+    MakeExactPalette(*count, *palette);
+  else
+    MakeQuantisedPalette(*count, *palette);
+  const auto common = static_cast<quint8>(count->CommonIndex(*palette));
+  count.reset();
+  // GIF palettes have a power-of-two size of at least two entries.
+  int bits = 1;
+  while ((1 << bits) < static_cast<int>(palette->Colors.size())) ++bits;
+
+  QByteArray out("GIF89a");
+  AppendLittleEndian16(out, image.width());
+  AppendLittleEndian16(out, image.height());
+  out.append(static_cast<char>(0x80 | ((bits - 1) << 4) | (bits - 1)));  // global palette
+  out.append('\0');                                                      // background entry
+  out.append('\0');                                                      // square pixels
+  for (int c = 0; c < (1 << bits); ++c) {
+    const QRgb rgb =
+        c < static_cast<int>(palette->Colors.size()) ? palette->Colors[static_cast<std::size_t>(c)] : 0;
+    out.append(static_cast<char>(qRed(rgb)));
+    out.append(static_cast<char>(qGreen(rgb)));
+    out.append(static_cast<char>(qBlue(rgb)));
+  }
+  out.append(',');
+  AppendLittleEndian16(out, 0);
+  AppendLittleEndian16(out, 0);
+  AppendLittleEndian16(out, image.width());
+  AppendLittleEndian16(out, image.height());
+  out.append('\0');  // no local palette, not interlaced
+  auto lzw = std::make_unique<TLzwWriter>(out, std::max(bits, 2), common);
+  for (int y = 0, height = image.height(), width = image.width(); y < height; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < width;) {
+      const QRgb rgb = line[x];
+      int end = x + 1;
+      while (end < width && line[end] == rgb) ++end;
+      const quint8 index = palette->IndexOf(rgb);
+      if (index == common) {
+        lzw->AddCommonRun(end - x);
+      } else {
+        for (int i = x; i < end; ++i) lzw->Add(index);
+      }
+      x = end;
     }
   }
-  // GIF palettes have a power-of-two size.
-  int paletteSize = 2;
-  while (paletteSize < static_cast<int>(paletted.Colors.size())) paletteSize *= 2;
-  paletted.Colors.resize(static_cast<std::size_t>(paletteSize), GifColorType{0, 0, 0});
+  lzw->Finish();
+  out.append(';');
+  return out;
+}
 
-  int code = 0;
-  GifFileType* gif = EGifOpen(&device, WriteToFile, &code);
-  if (!gif) {
-    error = QString::fromUtf8(GifErrorString(code));
+bool WriteGifImage(const QImage& image, QIODevice& device, QString& error) {
+  const QByteArray data = GifImageData(image, error);
+  if (data.isEmpty()) return false;
+  if (device.write(data) != data.size()) {
+    error = device.errorString();
     return false;
   }
-  ColorMapObject* map = GifMakeMapObject(paletteSize, paletted.Colors.data());
-  bool ok = map && EGifPutScreenDesc(gif, image.width(), image.height(), 8, 0, map) != GIF_ERROR &&
-            EGifPutImageDesc(gif, 0, 0, image.width(), image.height(), false, nullptr) != GIF_ERROR;
-  for (int y = 0; ok && y < image.height(); ++y) {
-    ok = EGifPutLine(gif, paletted.Indexes.data() + static_cast<std::size_t>(y) * image.width(),
-                     image.width()) != GIF_ERROR;
-  }
-  if (!ok) error = QString::fromUtf8(GifErrorString(gif->Error));
-  GifFreeMapObject(map);
-  if (EGifCloseFile(gif, &code) == GIF_ERROR && ok) {
-    error = QString::fromUtf8(GifErrorString(code));
-    ok = false;
-  }
-  return ok;
+  return true;
 }

@@ -1,10 +1,12 @@
 #include "report/engine/ReportImageExport.h"
 
 #include "report/engine/ReportGifWriter.h"
+#include "report/engine/ReportOrderedWork.h"
 #include "report/engine/ReportOutputFiles.h"
 #include "report/engine/ReportPagePainter.h"
 #include "report/engine/ReportTiffWriter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -14,24 +16,37 @@ namespace {
 
 const QString Stage = u"Exporting"_s;
 
-bool WritePageImage(const QImage& image, QIODevice& device, TReportImageFormat format,
-                    const TReportImageOptions& options, QString& error) {
-  if (format == TReportImageFormat::Gif) return WriteGifImage(image, device, error);
+// One page as the bytes of its file; `Error` is set when the picture cannot be encoded.
+struct TEncodedPage {
+  QByteArray Data;
+  QString Error;
+};
+
+TEncodedPage EncodePage(const QImage& image, TReportImageFormat format, const TReportImageOptions& options) {
+  TEncodedPage page;
+  if (format == TReportImageFormat::Gif) {
+    page.Data = GifImageData(image, page.Error);
+    return page;
+  }
   const char* qtFormat = format == TReportImageFormat::Bmp    ? "bmp"
                          : format == TReportImageFormat::Jpeg ? "jpeg"
                                                               : "tiff";
   // Qt writes TIFF through libtiff too.
   if (format == TReportImageFormat::Tiff) SilenceTiffLibraryMessages();
-  QImageWriter writer(&device, qtFormat);
+  QBuffer buffer(&page.Data);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, qtFormat);
   if (format == TReportImageFormat::Jpeg) writer.setQuality(options.JpegQuality);
   if (format == TReportImageFormat::Tiff) writer.setCompression(1);  // LZW
   if (!writer.write(image)) {
-    error = writer.errorString();
-    return false;
+    page.Error = writer.errorString();
+    page.Data.clear();
   }
-  return true;
+  return page;
 }
 
+// Pages are rendered (and for files of their own encoded) on worker threads, a few ahead
+// of the one written; files are written, and progress reported, in page order here.
 TReportResult ExportMultiPageTiff(const TPreparedReport& report, const QString& fileName,
                                   const TReportImageOptions& options, const TReportProgress& progress,
                                   TReportOutputFiles& files) {
@@ -44,10 +59,28 @@ TReportResult ExportMultiPageTiff(const TPreparedReport& report, const QString& 
     return TReportResult::FileFailed(fileName, file->ErrorText().isEmpty() ? error : file->ErrorText());
   };
   if (!tiff.Open(*file, report.PageCount(), error)) return failed();
-  for (int p = 0; p < report.PageCount(); ++p) {
-    if (!tiff.AddPage(RenderReportPage(report.Pages[p], options.Dpi), options.Dpi, error)) return failed();
-    if (!ReportContinue(progress, Stage, p + 1, report.PageCount())) return TReportResult::Cancelled();
-  }
+  TReportResult result = TReportResult::Ok();
+  ProduceInOrder(
+      report.PageCount(),
+      [&](int p) {
+        TEncodedPage page;
+        page.Data = TReportTiffWriter::CompressedPage(RenderReportPage(report.Pages[p], options.Dpi),
+                                                      options.Dpi, page.Error);
+        return page;
+      },
+      [&](int p, const TEncodedPage& page) {
+        error = page.Error;
+        if (page.Data.isEmpty() || !tiff.AddCompressedPage(page.Data, error)) {
+          result = failed();
+          return false;
+        }
+        if (!ReportContinue(progress, Stage, p + 1, report.PageCount())) {
+          result = TReportResult::Cancelled();
+          return false;
+        }
+        return true;
+      });
+  if (!result.IsOk()) return result;
   if (!tiff.Close(error)) return failed();
   return TReportResult::Ok();
 }
@@ -56,17 +89,32 @@ TReportResult ExportPageFiles(const TPreparedReport& report, const QString& file
                               TReportImageFormat format, const TReportImageOptions& options,
                               const TReportProgress& progress, TReportOutputFiles& files) {
   const QStringList names = ReportImageFileNames(fileName, report.PageCount());
-  for (int p = 0; p < report.PageCount(); ++p) {
-    QString error;
-    TSafeFileWrite* file = files.Add(names[p], error);
-    if (!file) return TReportResult::FileFailed(names[p], error);
-    if (!WritePageImage(RenderReportPage(report.Pages[p], options.Dpi), *file, format, options, error)) {
-      // The file's own reason (e.g. a full disk) says more than the image writer's.
-      return TReportResult::FileFailed(names[p], file->ErrorText().isEmpty() ? error : file->ErrorText());
-    }
-    if (!ReportContinue(progress, Stage, p + 1, report.PageCount())) return TReportResult::Cancelled();
-  }
-  return TReportResult::Ok();
+  TReportResult result = TReportResult::Ok();
+  ProduceInOrder(
+      report.PageCount(),
+      [&](int p) { return EncodePage(RenderReportPage(report.Pages[p], options.Dpi), format, options); },
+      [&](int p, const TEncodedPage& page) {
+        QString error;
+        TSafeFileWrite* file = files.Add(names[p], error);
+        if (!file) {
+          result = TReportResult::FileFailed(names[p], error);
+          return false;
+        }
+        // Each page's file is finished at once: a report of a thousand pages must not hold
+        // a thousand files open. The file's own reason (e.g. a full disk) says more than
+        // the image writer's.
+        if (page.Data.isEmpty() || file->write(page.Data) != page.Data.size() || !file->Finish()) {
+          result = TReportResult::FileFailed(names[p],
+                                             file->ErrorText().isEmpty() ? page.Error : file->ErrorText());
+          return false;
+        }
+        if (!ReportContinue(progress, Stage, p + 1, report.PageCount())) {
+          result = TReportResult::Cancelled();
+          return false;
+        }
+        return true;
+      });
+  return result;
 }
 
 }  // namespace

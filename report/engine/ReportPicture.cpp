@@ -187,6 +187,7 @@ void TReportPicture::DrawRecording(QPainter& painter, const QRectF& target) cons
 }
 
 void TReportPicture::DrawSvg(QPainter& painter, const QRectF& target) const {
+  const QMutexLocker lock(&m_svgLock);
   m_svg->render(&painter, target);
   DrawSvgTexts(painter, m_svgTexts, m_svg->viewBoxF(), target);
 }

@@ -9,9 +9,8 @@
 #include <QImage>
 #include <QMutex>
 #include <QPicture>
-#include <QSizeF>
-
 #include <QSize>
+#include <QSizeF>
 
 #include <memory>
 #include <mutex>
@@ -65,6 +64,8 @@ class TReportPicture {
   void DrawRecording(QPainter& painter, const QRectF& target) const;
   QImage m_image;
   std::unique_ptr<QSvgRenderer> m_svg;
+  // The renderer keeps state while it draws: pages drawn on several threads take turns.
+  mutable QMutex m_svgLock;
   std::vector<TSvgTextItem> m_svgTexts;  // drawn as text after the rest of the drawing
   QSizeF m_naturalSizeMm;
   QByteArray m_data;

@@ -45,37 +45,53 @@ bool Deflate(z_stream& stream, const unsigned char* data, std::size_t size, int 
   return stream.avail_in == 0 && (flush != Z_FINISH || result == Z_STREAM_END);
 }
 
-// Compresses the filtered rows as one zlib stream; empty on a zlib failure.
+// Compresses the filtered rows (8-bit RGB) as one zlib stream; empty on a zlib failure.
+// Run-length matching only: after the Up filter the rows are runs of zeros broken by
+// the few pixels that change from one row to the next, which it packs nearly as tight
+// as the full search at a fraction of the time. zlib slides its tables along whenever
+// its window fills, which then costs more than the compressing itself; so the rows go in
+// pieces smaller than the window, each compressed afresh and ended on a byte boundary,
+// which chain into one stream.
 QByteArray CompressedRows(const QImage& rgb) {
+  constexpr std::size_t PieceBytes = 48 * 1024;
   z_stream stream{};
-  if (deflateInit(&stream, 1) != Z_OK) return {};
+  if (deflateInit2(&stream, 1, Z_DEFLATED, -15, 1, Z_RLE) != Z_OK) return {};
   const std::size_t rowBytes = std::size_t(rgb.width()) * 3;
-  std::vector<unsigned char> previous(rowBytes, 0), current(rowBytes), filtered(rowBytes + 1);
-  QByteArray out;
+  const std::vector<unsigned char> zeros(rowBytes, 0);
+  std::vector<unsigned char> piece;
+  piece.reserve(std::max(PieceBytes, rowBytes + 1));
+  const unsigned char* previous = zeros.data();
+  QByteArray out("\x78\x01", 2);  // zlib header: deflate, 32 KB window, fastest
+  uLong adler = adler32(0, nullptr, 0);
   bool ok = true;
-  for (int y = 0; ok && y < rgb.height(); ++y) {
-    const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) {
-      current[std::size_t(x) * 3] = static_cast<unsigned char>(qRed(pixels[x]));
-      current[std::size_t(x) * 3 + 1] = static_cast<unsigned char>(qGreen(pixels[x]));
-      current[std::size_t(x) * 3 + 2] = static_cast<unsigned char>(qBlue(pixels[x]));
-    }
-    filtered[0] = FilterUp;
+  const auto compressPiece = [&](int flush) {
+    adler = adler32(adler, piece.data(), uInt(piece.size()));
+    ok = ok && deflateReset(&stream) == Z_OK && Deflate(stream, piece.data(), piece.size(), flush, out);
+    piece.clear();
+  };
+  for (int y = 0, height = rgb.height(); ok && y < height; ++y) {
+    if (!piece.empty() && piece.size() + rowBytes + 1 > PieceBytes) compressPiece(Z_SYNC_FLUSH);
+    const unsigned char* current = rgb.constScanLine(y);
+    const std::size_t at = piece.size();
+    piece.resize(at + rowBytes + 1);
+    piece[at] = FilterUp;
+    unsigned char* target = piece.data() + at + 1;
     for (std::size_t i = 0; i < rowBytes; ++i)
-      filtered[i + 1] = static_cast<unsigned char>(current[i] - previous[i]);
-    current.swap(previous);
-    ok = Deflate(stream, filtered.data(), filtered.size(), Z_NO_FLUSH, out);
+      target[i] = static_cast<unsigned char>(current[i] - previous[i]);
+    previous = current;
   }
-  ok = ok && Deflate(stream, nullptr, 0, Z_FINISH, out);
+  compressPiece(Z_FINISH);
   deflateEnd(&stream);
-  return ok ? out : QByteArray();
+  if (!ok) return {};
+  AppendBigEndian(out, quint32(adler));
+  return out;
 }
 
 }  // namespace
 
 QByteArray QuickPngOf(const QImage& image) {
   if (image.isNull()) return {};
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   const QByteArray rows = CompressedRows(rgb);
   if (rows.isEmpty()) return {};
   QByteArray header;

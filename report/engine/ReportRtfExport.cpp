@@ -1,7 +1,8 @@
 #include "report/engine/ReportRtfExport.h"
 
+#include "report/engine/ReportOrderedWork.h"
 #include "report/engine/ReportPicture.h"
-#include "report/engine/ReportPngWriter.h"
+#include "report/engine/ReportRtfPictures.h"
 
 #include "files/SafeFileWrite.h"
 
@@ -13,7 +14,6 @@
 #include <QUrl>
 
 #include <cmath>
-#include <list>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +21,6 @@ namespace {
 
 constexpr double TwipsPerMm = 1440.0 / 25.4;
 constexpr int EmuPerPoint = 12700;
-constexpr double PictureDpi = 200.0;
 
 QByteArray Num(double value) {
   return QByteArray::number(std::lround(value));
@@ -54,26 +53,37 @@ class TRtfWriter {
       }
     }
     if (!Put(device, Head(report))) return false;
+    // The pictures, the costly part, are made ready on worker threads a few pages ahead.
     QSizeF sectionSize;
-    for (int p = 0; p < report.PageCount(); ++p) {
-      const TPreparedPage& page = report.Pages[p];
-      QByteArray body;
-      if (p == 0 || page.SizeMm != sectionSize) {
-        if (p > 0) body += "\\sect";
-        body += "\\sectd\\sbknone" + SectionSize(page.SizeMm) + "\n";
-        sectionSize = page.SizeMm;
-      } else {
-        body += "\\page\n";
-      }
-      body += "\\pard\\plain\\fs2 ";
-      int z = 0;
-      for (const TPreparedOp& op : page.Ops) body += Op(op, z);
-      body += "\\par\n";
-      if (!Put(device, body)) return false;
-      if (!ReportContinue(progress, u"Exporting"_s, p + 1, report.PageCount())) {
-        cancelled = true;
-        return false;
-      }
+    bool failed = false;
+    const bool done = ProduceInOrder(
+        report.PageCount(), [&](int p) { return m_pictures.PageBlips(report.Pages[p]); },
+        [&](int p, const std::vector<QByteArray>& blips) {
+          const TPreparedPage& page = report.Pages[p];
+          QByteArray body;
+          if (p == 0 || page.SizeMm != sectionSize) {
+            if (p > 0) body += "\\sect";
+            body += "\\sectd\\sbknone" + SectionSize(page.SizeMm) + "\n";
+            sectionSize = page.SizeMm;
+          } else {
+            body += "\\page\n";
+          }
+          body += "\\pard\\plain\\fs2 ";
+          int z = 0;
+          auto blip = blips.begin();
+          for (const TPreparedOp& op : page.Ops) {
+            body += op.Kind == TPreparedOpKind::Picture ? Picture(op, *blip++, z) : Op(op, z);
+          }
+          body += "\\par\n";
+          if (!Put(device, body)) {
+            failed = true;
+            return false;
+          }
+          return ReportContinue(progress, u"Exporting"_s, p + 1, report.PageCount());
+        });
+    if (!done) {
+      cancelled = !failed;
+      return false;
     }
     return Put(device, "}\n");
   }
@@ -222,47 +232,12 @@ class TRtfWriter {
     return shape + "}}" + Frame(op, z);
   }
 
-  QByteArray Picture(const TPreparedOp& op, int& z) {
+  QByteArray Picture(const TPreparedOp& op, const QByteArray& blip, int& z) {
     const QRectF target = PictureTargetRect(op);
     QByteArray shape = ShapeStart(target, 75, z) + Property("fLine", "0");
-    shape += Property("pib", "{\\pict" + PictureData(*op.Picture, target.size()) + "\\picwgoal" +
-                                 Twips(target.width()) + "\\pichgoal" + Twips(target.height()) + "}");
+    shape += Property("pib", "{\\pict" + blip + "\\picwgoal" + Twips(target.width()) + "\\pichgoal" +
+                                 Twips(target.height()) + "}");
     return shape + "}}" + Frame(op, z);
-  }
-
-  // The blip type, pixel size and hex data of a picture; drawings are rendered at the
-  // size they are shown, on white as the paper is. The pictures used last are kept per
-  // picture and size, as reports repeat some pictures on every page (logo, marks); a
-  // report's charts are each shown once and are not kept, so memory stays flat.
-  QByteArray PictureData(const TReportPicture& picture, const QSizeF& sizeMm) {
-    const QSize pixels = picture.IsVector() ? (sizeMm * (PictureDpi / 25.4)).toSize().expandedTo(QSize(1, 1))
-                                            : picture.Image().size();
-    const TPictureKey key{&picture, pixels};
-    for (auto it = m_pictureData.begin(); it != m_pictureData.end(); ++it) {
-      if (it->first != key) continue;
-      if (it != m_pictureData.begin()) m_pictureData.splice(m_pictureData.begin(), m_pictureData, it);
-      return m_pictureData.front().second;
-    }
-    QByteArray blip = "\\jpegblip";
-    QByteArray data = picture.EmbeddableData();
-    if (picture.IsVector()) {
-      blip = "\\pngblip";
-      data = QuickPngOf(picture.ToImage(pixels, Qt::white));
-    } else if (picture.MimeType() != u"image/jpeg"_s) {
-      blip = "\\pngblip";
-      data = picture.ToPng(PictureDpi);
-    }
-    QByteArray result = blip + "\\picw" + QByteArray::number(pixels.width()) + "\\pich" +
-                        QByteArray::number(pixels.height()) + "\n";
-    const QByteArray hex = data.toHex();
-    result.reserve(result.size() + hex.size() + hex.size() / 128 + 1);
-    for (qsizetype i = 0; i < hex.size(); i += 128) {
-      result.append(hex.constData() + i, std::min<qsizetype>(128, hex.size() - i));
-      result.append('\n');
-    }
-    m_pictureData.emplace_front(key, result);
-    if (m_pictureData.size() > KeptPictures) m_pictureData.pop_back();
-    return result;
   }
 
   QByteArray Op(const TPreparedOp& op, int& z) {
@@ -270,7 +245,7 @@ class TRtfWriter {
       case TPreparedOpKind::Text:
         return Text(op, z);
       case TPreparedOpKind::Picture:
-        return Picture(op, z);
+        break;  // written with its picture data
       case TPreparedOpKind::Line:
         return Line(op.Rect.topLeft(), op.Rect.bottomRight(), op.Pen, z);
       case TPreparedOpKind::Rect:
@@ -281,9 +256,7 @@ class TRtfWriter {
 
   QStringList m_fonts;
   QList<QColor> m_colors;
-  using TPictureKey = std::pair<const TReportPicture*, QSize>;
-  static constexpr std::size_t KeptPictures = 8;
-  std::list<std::pair<TPictureKey, QByteArray>> m_pictureData;  // the last used first
+  TRtfPictures m_pictures;
   int m_nextId = 1025;
 };
 

@@ -1,9 +1,11 @@
+#include "report/engine/ReportGifWriter.h"
 #include "report/engine/ReportImageExport.h"
 #include "report/engine/ReportPagePainter.h"
 #include "tests/report/engine/EngineTestReport.h"
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,76 @@ TEST_F(ReportImages, CancelWritesNoFileAndKeepsThePreviousOnes) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"r.bmp"_s});
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), "old");
+}
+
+// Pages are rendered and compressed on worker threads and written in order: every page
+// of the multi-page TIFF (lossless) equals the page rendered on its own.
+TEST(ReportImagesInParallel, MultiPageTiffHoldsEveryPageInOrder) {
+  TEngineTestReport test;
+  const TPreparedReport prepared = test.Prepare();
+  QTemporaryDir dir;
+  TReportImageOptions options;
+  options.Dpi = 40;
+  ASSERT_TRUE(
+      ExportReportToImages(prepared, dir.filePath(u"all.tif"_s), TReportImageFormat::Tiff, options).IsOk());
+  QImageReader reader(dir.filePath(u"all.tif"_s));
+  ASSERT_EQ(reader.imageCount(), prepared.PageCount());
+  for (int p = 0; p < prepared.PageCount(); ++p) {
+    ASSERT_TRUE(reader.jumpToImage(p));
+    const QImage page = reader.read();
+    EXPECT_EQ(page.convertToFormat(QImage::Format_RGB32), RenderReportPage(prepared.Pages[p], options.Dpi))
+        << "page " << p + 1;
+  }
+}
+
+// The GIF encoder keeps every pixel of an image of at most 256 colours: noise defeats its
+// shortcut for runs of the common colour, long runs use it, and the large image fills
+// the code table many times over.
+TEST(ReportGifWriter, KeepsEveryPixelOfAnImageOfFewColours) {
+  struct TCase {
+    QSize Size;
+    int Colors;
+  };
+  for (const TCase c : {TCase{QSize(1, 1), 1}, TCase{QSize(7, 3), 2}, TCase{QSize(333, 211), 5},
+                        TCase{QSize(1275, 900), 256}}) {
+    SCOPED_TRACE(c.Size.width());
+    QImage image(c.Size, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < c.Size.height(); ++y) {
+      for (int x = 0; x < c.Size.width(); ++x) {
+        noise = noise * 1664525u + 1013904223u;
+        // Runs of white broken by noise, as text on paper.
+        const bool paper = (x / 40 + y / 7) % 3 != 0;
+        const int color = paper ? 0 : static_cast<int>((noise >> 16) % static_cast<quint32>(c.Colors));
+        image.setPixel(x, y, color == 0 ? qRgb(255, 255, 255) : qRgb(color, 255 - color, (color * 7) % 256));
+      }
+    }
+    QString error;
+    const QByteArray gif = GifImageData(image, error);
+    ASSERT_FALSE(gif.isEmpty()) << error.toStdString();
+    EXPECT_EQ(QImage::fromData(gif, "GIF").convertToFormat(QImage::Format_RGB32), image);
+  }
+}
+
+TEST(ReportGifWriter, ReducesManyColoursToCloseOnes) {
+  QImage image(256, 256, QImage::Format_RGB32);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      image.setPixel(x, y, x < 128 && y < 128 ? qRgb(255, 255, 255) : qRgb(x, y, 128));
+  QString error;
+  const QImage read =
+      QImage::fromData(GifImageData(image, error), "GIF").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(read.size(), image.size());
+  EXPECT_EQ(read.pixel(3, 3), qRgb(255, 255, 255));
+  int worst = 0;
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      const QRgb a = image.pixel(x, y), b = read.pixel(x, y);
+      worst = std::max(worst, std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                  std::abs(qBlue(a) - qBlue(b)));
+    }
+  }
+  EXPECT_LE(worst, 24);
 }
 
 TEST(ReportImageFileNames, NumbersPagesAfterTheFirstBeforeTheExtension) {
