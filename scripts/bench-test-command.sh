@@ -13,11 +13,11 @@ export CCACHE_DIR="$work/ccache"
 cd "$work/clone"
 
 run() {
-  local name="$1"
-  /usr/bin/time -f "%e %U %S" -o "$work/time" bash scripts/test.sh > "$work/$name.log" 2>&1 \
-    || { tail -n 60 "$work/$name.log"; echo "$name: the test command failed" >&2; exit 1; }
+  local name="$1" log="$work/test.log"
+  /usr/bin/time -f "%e %U %S" -o "$work/time" bash scripts/test.sh > "$log" 2>&1 \
+    || { tail -n 60 "$log"; echo "$name: the test command failed" >&2; exit 1; }
   awk -v n="$name" '{ printf "%s: %.0f s wall, %.0f s processor\n", n, $1, $2 + $3 }' "$work/time"
-  grep '^== ' "$work/$name.log" | sed 's/^/  /'
+  grep '^== ' "$log" | sed 's/^/  /'
 }
 
 run "fresh clone"
