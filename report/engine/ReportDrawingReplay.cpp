@@ -1,4 +1,5 @@
 #include "report/engine/ReportDrawingReplay.h"
+#include "report/engine/ReportUnits.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -258,9 +259,9 @@ class TReplayDevice : public QPaintDevice {
       case PdmHeight:
         return m_size.height();
       case PdmWidthMM:
-        return qRound(m_size.width() * 25.4 / m_dpi);
+        return qRound(m_size.width() * MmPerInch / m_dpi);
       case PdmHeightMM:
-        return qRound(m_size.height() * 25.4 / m_dpi);
+        return qRound(m_size.height() * MmPerInch / m_dpi);
       case PdmNumColors:
         return INT_MAX;
       case PdmDepth:

@@ -2,6 +2,7 @@
 
 #include "report/engine/ReportPicture.h"
 #include "report/engine/ReportSvgInline.h"
+#include "report/engine/ReportUnits.h"
 
 #include "files/SafeFileWrite.h"
 
@@ -146,8 +147,8 @@ class THtmlWriter {
   }
 
   static QString Stroke(const TReportPen& pen) {
-    return u" stroke=\""_s + Color(pen.Color) + u"\" stroke-width=\""_s + Number(pen.Width * 25.4 / 72.0) +
-           u"\""_s;
+    return u" stroke=\""_s + Color(pen.Color) + u"\" stroke-width=\""_s +
+           Number(pen.Width * MmPerInch / 72.0) + u"\""_s;
   }
 
   static QString Shape(const TPreparedOp& op) {

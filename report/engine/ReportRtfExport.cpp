@@ -3,6 +3,7 @@
 #include "report/engine/ReportOrderedWork.h"
 #include "report/engine/ReportPicture.h"
 #include "report/engine/ReportRtfPictures.h"
+#include "report/engine/ReportUnits.h"
 
 #include "files/SafeFileWrite.h"
 
@@ -19,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double TwipsPerMm = 1440.0 / 25.4;
+constexpr double TwipsPerMm = 1440.0 / MmPerInch;
 constexpr int EmuPerPoint = 12700;
 
 QByteArray Num(double value) {
@@ -193,7 +194,7 @@ class TRtfWriter {
     font.setPointSizeF(op.Font.Size);
     font.setBold(op.Font.Bold);
     font.setItalic(op.Font.Italic);
-    const double pxPerMm = Dpi / 25.4;
+    const double pxPerMm = Dpi / MmPerInch;
     const int flags = Qt::AlignLeft | Qt::AlignTop | (op.WordWrap ? Qt::TextWordWrap : 0);
     const double height = QFontMetricsF(font, &device)
                               .boundingRect(QRectF(0, 0, op.Rect.width() * pxPerMm, 1e6), flags, op.Text)

@@ -2,6 +2,7 @@
 
 #include "report/engine/ReportPicture.h"
 #include "report/engine/ReportPngWriter.h"
+#include "report/engine/ReportUnits.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,8 +30,9 @@ std::vector<QByteArray> TRtfPictures::PageBlips(const TPreparedPage& page) {
 }
 
 QByteArray TRtfPictures::Blip(const TReportPicture& picture, const QSizeF& sizeMm) {
-  const QSize pixels = picture.IsVector() ? (sizeMm * (DrawingDpi / 25.4)).toSize().expandedTo(QSize(1, 1))
-                                          : picture.Image().size();
+  const QSize pixels = picture.IsVector()
+                           ? (sizeMm * (DrawingDpi / MmPerInch)).toSize().expandedTo(QSize(1, 1))
+                           : picture.Image().size();
   const TKey key{&picture, pixels};
   {
     const QMutexLocker lock(&m_lock);

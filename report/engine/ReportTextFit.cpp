@@ -1,4 +1,5 @@
 #include "report/engine/ReportTextFit.h"
+#include "report/engine/ReportUnits.h"
 
 #include <QFont>
 #include <QImage>
@@ -13,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double MeasureDpi = ReportTextLayoutDpi;
-constexpr double PxPerMm = MeasureDpi / 25.4;
+constexpr double PxPerMm = MeasureDpi / MmPerInch;
 constexpr double PxPerPt = MeasureDpi / 72.0;
 // The HTML writer sets lines 1.15 em apart; the frame must hold them there too.
 constexpr double MinLineSpacingEm = 1.15;
