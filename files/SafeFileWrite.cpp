@@ -203,7 +203,13 @@ qint64 TSafeFileWrite::writeData(const char* data, qint64 size) {
   if (m_writeFailed) return -1;
   const bool limited = g_bytesLeft >= 0 && size > g_bytesLeft;
   const qint64 allowed = limited ? g_bytesLeft : size;
-  const qint64 written = allowed > 0 ? m_temp.write(data, allowed) : 0;
+  qint64 written = allowed > 0 ? m_temp.write(data, allowed) : 0;
+  // A write that stops short without an error (the disk filled up part-way) is tried once
+  // more for the rest: that attempt fails with the system's reason, which the message names.
+  if (written >= 0 && written < allowed && m_temp.error() == QFileDevice::NoError) {
+    const qint64 more = m_temp.write(data + written, allowed - written);
+    if (more > 0) written += more;
+  }
   if (g_bytesLeft >= 0 && written > 0) g_bytesLeft -= written;
   if (written == size) return written;
   m_writeFailed = true;
