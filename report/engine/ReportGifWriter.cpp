@@ -1,5 +1,7 @@
 #include "report/engine/ReportGifWriter.h"
 
+#include "report/engine/ReportLzw.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -12,7 +14,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int MaxColors = 256;
-constexpr int MaxCode = 4095;  // GIF codes have at most 12 bits
 
 // The 15-bit cell (5 bits a channel) a colour falls into.
 int CellOf(QRgb rgb) {
@@ -188,152 +189,6 @@ void MakeQuantisedPalette(const TColorCount& count, TPalette& palette) {
   }
 }
 
-// LZW compression as GIF wants it: variable code width from the minimum code size plus
-// one up to 12 bits, a clear code when the table is full, packed least significant bit
-// first into sub-blocks of at most 255 bytes.
-class TLzwWriter {
- public:
-  // `common` is the index most pixels have: its strings are found without hashing.
-  TLzwWriter(QByteArray& out, int minCodeSize, quint8 common)
-      : m_out(out), m_minCodeSize(minCodeSize), m_clear(1 << minCodeSize), m_common(common) {
-    m_out.append(static_cast<char>(minCodeSize));
-    Reset();
-    Put(m_clear);
-  }
-
-  void Add(quint8 index) {
-    if (m_current < 0) {
-      Start(index);
-      return;
-    }
-    if (index == m_common) {
-      // Strings ending in the common index are looked up directly.
-      const qint16 child = m_commonChild[static_cast<std::size_t>(m_current)];
-      if (child >= 0) {
-        m_current = child;
-        m_run = m_run > 0 ? m_run + 1 : 0;
-        return;
-      }
-      AddCode(m_commonChild[static_cast<std::size_t>(m_current)]);
-      if (m_run > 0) m_runCode[static_cast<std::size_t>(++m_longestRun)] = static_cast<qint16>(m_last);
-      Restart(index);
-      return;
-    }
-    const quint32 key = (static_cast<quint32>(m_current) << 8) | index;
-    std::size_t slot = (key * 2654435761u) >> 19;  // 13 bits
-    while (m_keys[slot] != 0) {
-      if (m_keys[slot] == key + 1) {
-        m_current = m_codes[slot];
-        m_run = 0;
-        return;
-      }
-      slot = (slot + 1) & (TableSize - 1);
-    }
-    m_keys[slot] = key + 1;
-    AddCode(m_codes[slot]);
-    Restart(index);
-  }
-
-  // `count` pixels of the common index. Within a run of it, the strings of the index
-  // repeated are all known: the run is walked a known string at a time instead of a
-  // pixel at a time, which is where white paper costs nearly nothing.
-  void AddCommonRun(int count) {
-    while (count > 0) {
-      if (m_run > 0 && m_run < m_longestRun) {
-        const int step = std::min(count, m_longestRun - m_run);
-        m_run += step;
-        m_current = m_runCode[static_cast<std::size_t>(m_run)];
-        count -= step;
-        continue;
-      }
-      Add(m_common);
-      --count;
-    }
-  }
-
-  void Finish() {
-    if (m_current >= 0) {
-      Put(m_current);
-      // The reader adds a table entry for that code, which may widen the next one.
-      if (m_last + 1 == (1 << m_codeSize) && m_codeSize < 12) ++m_codeSize;
-    }
-    Put(m_clear + 1);
-    if (m_bitCount > 0) m_block[m_blockSize++] = static_cast<char>(m_bits & 0xFF);
-    FlushBlock();
-    m_out.append('\0');
-  }
-
- private:
-  static constexpr std::size_t TableSize = 1 << 13;
-
-  void Start(quint8 index) {
-    m_current = index;
-    m_run = index == m_common ? 1 : 0;
-  }
-
-  // Writes the current string's code and gives the string extended by the next index the
-  // next code (stored into `entry`); after the last code the table starts over.
-  void AddCode(qint16& entry) {
-    Put(m_current);
-    entry = static_cast<qint16>(++m_last);
-    if (m_last >= (1 << m_codeSize) && m_codeSize < 12) ++m_codeSize;
-  }
-
-  // Continues with a string of the one index; clears the table when it is full.
-  void Restart(quint8 index) {
-    if (m_last == MaxCode) {
-      Put(m_clear);
-      Reset();
-    }
-    Start(index);
-  }
-
-  void Reset() {
-    std::fill(m_keys.begin(), m_keys.end(), 0u);
-    m_commonChild.fill(-1);
-    m_runCode[1] = m_common;
-    m_longestRun = 1;
-    m_codeSize = m_minCodeSize + 1;
-    m_last = m_clear + 1;
-  }
-
-  void Put(int code) {
-    m_bits |= static_cast<quint32>(code) << m_bitCount;
-    m_bitCount += m_codeSize;
-    while (m_bitCount >= 8) {
-      m_block[m_blockSize++] = static_cast<char>(m_bits & 0xFF);
-      m_bits >>= 8;
-      m_bitCount -= 8;
-      if (m_blockSize == 255) FlushBlock();
-    }
-  }
-
-  void FlushBlock() {
-    if (m_blockSize == 0) return;
-    m_out.append(static_cast<char>(m_blockSize));
-    m_out.append(m_block, m_blockSize);
-    m_blockSize = 0;
-  }
-
-  QByteArray& m_out;
-  int m_minCodeSize;
-  int m_clear;
-  quint8 m_common;
-  std::array<qint16, MaxCode + 1> m_commonChild{};  // the code of (code, common index)
-  std::array<qint16, MaxCode + 2> m_runCode{};      // the code of the common index n times
-  int m_longestRun = 1;
-  int m_run = 0;  // the current string is the common index this often (0: it is not)
-  int m_codeSize = 0;
-  int m_last = 0;
-  int m_current = -1;
-  std::array<quint32, TableSize> m_keys{};  // (prefix << 8 | index) + 1; 0 is free
-  std::array<qint16, TableSize> m_codes{};
-  quint32 m_bits = 0;
-  int m_bitCount = 0;
-  char m_block[255] = {};
-  int m_blockSize = 0;
-};
-
 void AppendLittleEndian16(QByteArray& out, int value) {
   out.append(static_cast<char>(value & 0xFF));
   out.append(static_cast<char>((value >> 8) & 0xFF));
@@ -381,7 +236,10 @@ QByteArray GifImageData(const QImage& source, QString& error) {
   AppendLittleEndian16(out, image.width());
   AppendLittleEndian16(out, image.height());
   out.append('\0');  // no local palette, not interlaced
-  auto lzw = std::make_unique<TLzwWriter>(out, std::max(bits, 2), common);
+  const int minCodeSize = std::max(bits, 2);
+  out.append(static_cast<char>(minCodeSize));
+  TGifCodePacker packer(out);
+  auto lzw = std::make_unique<TLzwEncoder<TGifCodePacker>>(packer, minCodeSize, common);
   for (int y = 0, height = image.height(), width = image.width(); y < height; ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < width;) {
@@ -398,6 +256,8 @@ QByteArray GifImageData(const QImage& source, QString& error) {
     }
   }
   lzw->Finish();
+  packer.Flush();
+  out.append('\0');  // the empty sub-block that ends the image data
   out.append(';');
   return out;
 }

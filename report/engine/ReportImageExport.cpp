@@ -63,14 +63,10 @@ TReportResult ExportMultiPageTiff(const TPreparedReport& report, const QString& 
   ProduceInOrder(
       report.PageCount(),
       [&](int p) {
-        TEncodedPage page;
-        page.Data = TReportTiffWriter::CompressedPage(RenderReportPage(report.Pages[p], options.Dpi),
-                                                      options.Dpi, page.Error);
-        return page;
+        return TReportTiffWriter::CompressedPage(RenderReportPage(report.Pages[p], options.Dpi), options.Dpi);
       },
-      [&](int p, const TEncodedPage& page) {
-        error = page.Error;
-        if (page.Data.isEmpty() || !tiff.AddCompressedPage(page.Data, error)) {
+      [&](int p, const TReportTiffWriter::TCompressedPage& page) {
+        if (!tiff.AddCompressedPage(page, error)) {
           result = failed();
           return false;
         }

@@ -1,11 +1,12 @@
 #include "report/engine/ReportTiffWriter.h"
 
-#include <QBuffer>
+#include "report/engine/ReportLzw.h"
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +53,40 @@ TIFF* OpenDevice(QIODevice& device, const char* mode) {
 
 // Strips of this many rows (about 240 KB of a letter page at 150 dpi): LZW starts over
 // with every strip, and strips of a few rows compress to twice the size.
-constexpr uint32_t RowsPerStrip = 64;
+constexpr int RowsPerStrip = 64;
+
+// One strip: each row's first pixel as it is, then each colour channel's difference from
+// the pixel before (TIFF's horizontal predictor), LZW compressed. An unchanged pixel is
+// three zero differences, so runs of one colour go to the compressor as runs of zeros.
+QByteArray CompressedStrip(const QImage& image, int firstRow, int rows) {
+  QByteArray out;
+  TTiffCodePacker packer(out);
+  auto lzw = std::make_unique<TLzwEncoder<TTiffCodePacker>>(packer, 8, quint8{0});
+  const auto add = [&lzw](QRgb rgb, QRgb before) {
+    lzw->Add(static_cast<quint8>(qRed(rgb) - qRed(before)));
+    lzw->Add(static_cast<quint8>(qGreen(rgb) - qGreen(before)));
+    lzw->Add(static_cast<quint8>(qBlue(rgb) - qBlue(before)));
+  };
+  const int width = image.width();
+  for (int y = firstRow; y < firstRow + rows; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    add(line[0], qRgb(0, 0, 0));
+    for (int x = 1; x < width;) {
+      int end = x;
+      while (end < width && line[end] == line[x - 1]) ++end;
+      if (end > x) {
+        lzw->AddCommonRun(3 * (end - x));
+        x = end;
+        continue;
+      }
+      add(line[x], line[x - 1]);
+      ++x;
+    }
+  }
+  lzw->Finish();
+  packer.Flush();
+  return out;
+}
 
 // RGB in strips, LZW with the horizontal predictor.
 void SetPageTags(TIFF* tiff, uint32_t width, uint32_t height, uint32_t rowsPerStrip, float dpi) {
@@ -94,67 +128,43 @@ bool TReportTiffWriter::Open(QIODevice& device, int pageCount, QString& error) {
 }
 
 bool TReportTiffWriter::AddPage(const QImage& image, double dpi, QString& error) {
-  const QByteArray page = CompressedPage(image, dpi, error);
-  return !page.isEmpty() && AddCompressedPage(page, error);
+  return AddCompressedPage(CompressedPage(image, dpi), error);
 }
 
-QByteArray TReportTiffWriter::CompressedPage(const QImage& source, double dpi, QString& error) {
-  const QImage image = source.convertToFormat(QImage::Format_RGB888);
-  QByteArray data;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadWrite);
-  TIFF* tiff = OpenDevice(buffer, "w");
-  bool ok = tiff != nullptr;
-  if (ok) {
-    SetPageTags(tiff, static_cast<uint32_t>(image.width()), static_cast<uint32_t>(image.height()),
-                RowsPerStrip, static_cast<float>(dpi));
-    for (int y = 0; ok && y < image.height(); ++y)
-      ok = TIFFWriteScanline(tiff, const_cast<uchar*>(image.constScanLine(y)), static_cast<uint32_t>(y), 0) >=
-           0;
-    ok = ok && TIFFWriteDirectory(tiff);
-    TIFFClose(tiff);
-  }
-  if (!ok) {
-    error = u"Cannot compress a page of the TIFF file."_s;
-    return {};
-  }
-  return data;
+TReportTiffWriter::TCompressedPage TReportTiffWriter::CompressedPage(const QImage& source, double dpi) {
+  TCompressedPage page;
+  if (source.isNull()) return page;
+  // Opaque pixels in 32 bits, the format pages are drawn in.
+  const QImage image =
+      source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+  page.Width = static_cast<std::uint32_t>(image.width());
+  page.Height = static_cast<std::uint32_t>(image.height());
+  page.Dpi = static_cast<float>(dpi);
+  for (int y = 0; y < image.height(); y += RowsPerStrip)
+    page.Strips.push_back(CompressedStrip(image, y, std::min(RowsPerStrip, image.height() - y)));
+  return page;
 }
 
-bool TReportTiffWriter::AddCompressedPage(const QByteArray& page, QString& error) {
-  const auto failed = [&] {
-    error = u"Cannot write page "_s + QString::number(m_pageNo + 1) + u" of the TIFF file."_s;
-    return false;
-  };
-  QByteArray data = page;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  TIFF* source = OpenDevice(buffer, "r");
-  if (!source) return failed();
-  uint32_t width = 0, height = 0, rowsPerStrip = 0;
-  float dpi = 0;
-  uint64_t* stripSizes = nullptr;
-  bool ok = TIFFGetField(source, TIFFTAG_IMAGEWIDTH, &width) &&
-            TIFFGetField(source, TIFFTAG_IMAGELENGTH, &height) &&
-            TIFFGetField(source, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip) &&
-            TIFFGetField(source, TIFFTAG_XRESOLUTION, &dpi) &&
-            TIFFGetField(source, TIFFTAG_STRIPBYTECOUNTS, &stripSizes);
+bool TReportTiffWriter::AddCompressedPage(const TCompressedPage& page, QString& error) {
+  bool ok = !page.Strips.empty();
   if (ok) {
     TIFFSetField(m_tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
     TIFFSetField(m_tiff, TIFFTAG_PAGENUMBER, static_cast<uint16_t>(m_pageNo),
                  static_cast<uint16_t>(m_pageCount));
-    SetPageTags(m_tiff, width, height, rowsPerStrip, dpi);
-    std::vector<char> strip;
-    for (uint32_t s = 0; ok && s < TIFFNumberOfStrips(source); ++s) {
-      strip.resize(static_cast<std::size_t>(stripSizes[s]));
+    SetPageTags(m_tiff, page.Width, page.Height, static_cast<uint32_t>(RowsPerStrip), page.Dpi);
+    for (std::size_t s = 0; ok && s < page.Strips.size(); ++s) {
+      const QByteArray& strip = page.Strips[s];
       const auto size = static_cast<tmsize_t>(strip.size());
-      ok = TIFFReadRawStrip(source, s, strip.data(), size) == size &&
-           TIFFWriteRawStrip(m_tiff, s, strip.data(), size) == size;
+      // libtiff only reads the data it is given.
+      ok = TIFFWriteRawStrip(m_tiff, static_cast<uint32_t>(s), const_cast<char*>(strip.constData()), size) ==
+           size;
     }
     ok = ok && TIFFWriteDirectory(m_tiff);
   }
-  TIFFClose(source);
-  if (!ok) return failed();
+  if (!ok) {
+    error = u"Cannot write page "_s + QString::number(m_pageNo + 1) + u" of the TIFF file."_s;
+    return false;
+  }
   ++m_pageNo;
   return true;
 }

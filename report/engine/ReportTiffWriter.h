@@ -1,13 +1,19 @@
 #pragma once
 // A multi-page TIFF file written page by page through libtiff (Qt writes one page per
-// file only): RGB, LZW compressed, each page marked as a page with its number. libtiff
-// writes through a random-access device, which stays open after Close(). Compressing
-// a page, the costly part, can be done on any thread (CompressedPage); the file then
+// file only): RGB, LZW compressed with the horizontal predictor, each page marked as a
+// page with its number. libtiff writes through a random-access device, which stays open
+// after Close(). Compressing a page, the costly part, can be done on any thread
+// (CompressedPage) and is our own: it walks runs of unchanged pixels at once, where
+// libtiff's compressor takes every byte of an empty page one at a time. The file then
 // takes the compressed strips as they are.
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QImage>
 #include <QString>
+
+#include <cstdint>
+#include <vector>
 
 typedef struct tiff TIFF;
 
@@ -24,9 +30,16 @@ class TReportTiffWriter {
 
   bool Open(QIODevice& device, int pageCount, QString& error);
   bool AddPage(const QImage& image, double dpi, QString& error);
-  // The page as a one-page TIFF in memory; empty (and `error` set) on failure.
-  static QByteArray CompressedPage(const QImage& image, double dpi, QString& error);
-  bool AddCompressedPage(const QByteArray& page, QString& error);
+  struct TCompressedPage {
+    std::uint32_t Width = 0;
+    std::uint32_t Height = 0;
+    float Dpi = 0;
+    std::vector<QByteArray> Strips;  // LZW data of each strip of rows, top to bottom
+  };
+
+  // The page's compressed strips; no strips for an empty image.
+  static TCompressedPage CompressedPage(const QImage& image, double dpi);
+  bool AddCompressedPage(const TCompressedPage& page, QString& error);
   bool Close(QString& error);
 
  private:

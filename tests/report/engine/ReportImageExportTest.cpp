@@ -1,9 +1,11 @@
 #include "report/engine/ReportGifWriter.h"
 #include "report/engine/ReportImageExport.h"
 #include "report/engine/ReportPagePainter.h"
+#include "report/engine/ReportTiffWriter.h"
 #include "tests/report/engine/EngineTestReport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -186,6 +188,23 @@ TEST(ReportImagesInParallel, MultiPageTiffHoldsEveryPageInOrder) {
   }
 }
 
+// Runs of white broken by noise of `colors` colours, as text and charts on paper.
+QImage PaperWithNoise(QSize size, int colors) {
+  QImage image(size, QImage::Format_RGB32);
+  quint32 noise = 12345;
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      noise = noise * 1664525u + 1013904223u;
+      const bool paper = (x / 40 + y / 7) % 3 != 0;
+      const int color = paper ? 0 : static_cast<int>((noise >> 8) % static_cast<quint32>(colors));
+      const QRgb ink = colors > 256 ? 0xFF000000u | static_cast<quint32>(color)
+                                    : qRgb(color, 255 - color, (color * 7) % 256);
+      image.setPixel(x, y, color == 0 ? qRgb(255, 255, 255) : ink);
+    }
+  }
+  return image;
+}
+
 // The GIF encoder keeps every pixel of an image of at most 256 colours: noise defeats its
 // shortcut for runs of the common colour, long runs use it, and the large image fills
 // the code table many times over.
@@ -197,21 +216,37 @@ TEST(ReportGifWriter, KeepsEveryPixelOfAnImageOfFewColours) {
   for (const TCase c : {TCase{QSize(1, 1), 1}, TCase{QSize(7, 3), 2}, TCase{QSize(333, 211), 5},
                         TCase{QSize(1275, 900), 256}}) {
     SCOPED_TRACE(c.Size.width());
-    QImage image(c.Size, QImage::Format_RGB32);
-    quint32 noise = 12345;
-    for (int y = 0; y < c.Size.height(); ++y) {
-      for (int x = 0; x < c.Size.width(); ++x) {
-        noise = noise * 1664525u + 1013904223u;
-        // Runs of white broken by noise, as text on paper.
-        const bool paper = (x / 40 + y / 7) % 3 != 0;
-        const int color = paper ? 0 : static_cast<int>((noise >> 16) % static_cast<quint32>(c.Colors));
-        image.setPixel(x, y, color == 0 ? qRgb(255, 255, 255) : qRgb(color, 255 - color, (color * 7) % 256));
-      }
-    }
+    const QImage image = PaperWithNoise(c.Size, c.Colors);
     QString error;
     const QByteArray gif = GifImageData(image, error);
     ASSERT_FALSE(gif.isEmpty()) << error.toStdString();
     EXPECT_EQ(QImage::fromData(gif, "GIF").convertToFormat(QImage::Format_RGB32), image);
+  }
+}
+
+// The TIFF writer's own LZW compression reads back (through libtiff) to every pixel of
+// every page: a single pixel, a page narrower than a strip, full colour noise that fills
+// the code table again and again, and long runs of one colour across rows and strips.
+TEST(ReportTiffWriter, KeepsEveryPixelOfEveryPage) {
+  const QList<QImage> pages = {PaperWithNoise(QSize(1, 1), 1), PaperWithNoise(QSize(7, 3), 2),
+                               PaperWithNoise(QSize(333, 211), 1 << 24),
+                               PaperWithNoise(QSize(1275, 900), 1 << 24), PaperWithNoise(QSize(640, 130), 1)};
+  QTemporaryDir dir;
+  const QString fileName = dir.filePath(u"pages.tif"_s);
+  {
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    TReportTiffWriter tiff;
+    QString error;
+    ASSERT_TRUE(tiff.Open(file, static_cast<int>(pages.size()), error)) << error.toStdString();
+    for (const QImage& page : pages) ASSERT_TRUE(tiff.AddPage(page, 150, error)) << error.toStdString();
+    ASSERT_TRUE(tiff.Close(error)) << error.toStdString();
+  }
+  QImageReader reader(fileName);
+  ASSERT_EQ(reader.imageCount(), pages.size());
+  for (int p = 0; p < pages.size(); ++p) {
+    ASSERT_TRUE(reader.jumpToImage(p));
+    EXPECT_EQ(reader.read().convertToFormat(QImage::Format_RGB32), pages[p]) << "page " << p + 1;
   }
 }
 
