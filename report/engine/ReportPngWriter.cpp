@@ -1,10 +1,14 @@
 #include "report/engine/ReportPngWriter.h"
 
+#include "report/engine/ReportDeflateRuns.h"
+
 #include <QImage>
 #include <QtEndian>
 
 #include <zlib.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -29,71 +33,51 @@ void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
   AppendBigEndian(out, quint32(crc32(crc32(0, nullptr, 0), checked, uInt(out.size() - start))));
 }
 
-// Feeds `size` bytes to the stream and appends what comes out; false on a zlib failure.
-bool Deflate(z_stream& stream, const unsigned char* data, std::size_t size, int flush, QByteArray& out) {
-  unsigned char chunk[64 * 1024];
-  stream.next_in = const_cast<Bytef*>(data);
-  stream.avail_in = uInt(size);
-  int result = Z_OK;
-  do {
-    stream.next_out = chunk;
-    stream.avail_out = sizeof chunk;
-    result = deflate(&stream, flush);
-    if (result == Z_STREAM_ERROR) return false;
-    out.append(reinterpret_cast<const char*>(chunk), qsizetype(sizeof chunk - stream.avail_out));
-  } while (stream.avail_out == 0);
-  return stream.avail_in == 0 && (flush != Z_FINISH || result == Z_STREAM_END);
-}
-
-// Compresses the filtered rows (8-bit RGB) as one zlib stream; empty on a zlib failure.
-// Run-length matching only: after the Up filter the rows are runs of zeros broken by
-// the few pixels that change from one row to the next, which it packs nearly as tight
-// as the full search at a fraction of the time. zlib slides its tables along whenever
-// its window fills, which then costs more than the compressing itself; so the rows go in
-// pieces smaller than the window, each compressed afresh and ended on a byte boundary,
-// which chain into one stream.
-QByteArray CompressedRows(const QImage& rgb) {
-  constexpr std::size_t PieceBytes = 48 * 1024;
-  z_stream stream{};
-  if (deflateInit2(&stream, 1, Z_DEFLATED, -15, 1, Z_RLE) != Z_OK) return {};
-  const std::size_t rowBytes = std::size_t(rgb.width()) * 3;
-  const std::vector<unsigned char> zeros(rowBytes, 0);
-  std::vector<unsigned char> piece;
-  piece.reserve(std::max(PieceBytes, rowBytes + 1));
-  const unsigned char* previous = zeros.data();
-  QByteArray out("\x78\x01", 2);  // zlib header: deflate, 32 KB window, fastest
-  uLong adler = adler32(0, nullptr, 0);
-  bool ok = true;
-  const auto compressPiece = [&](int flush) {
-    adler = adler32(adler, piece.data(), uInt(piece.size()));
-    ok = ok && deflateReset(&stream) == Z_OK && Deflate(stream, piece.data(), piece.size(), flush, out);
-    piece.clear();
+// The rows as one zlib stream, each row led by its filter. With the Up filter a pixel
+// becomes its difference to the pixel above, zero over the white room and along the
+// bars and grid lines of a chart; a pixel whose difference is the same as its left
+// neighbour's repeats the three bytes before it, and runs of those are one repeat each.
+QByteArray CompressedRows(const QImage& image) {
+  TDeflateRuns stream;
+  const int width = image.width();
+  const std::vector<QRgb> black(std::size_t(width), qRgb(0, 0, 0));
+  const QRgb* above = black.data();
+  const auto difference = [](QRgb pixel, QRgb up) {
+    return std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(qRed(pixel) - qRed(up)),
+                                       static_cast<std::uint8_t>(qGreen(pixel) - qGreen(up)),
+                                       static_cast<std::uint8_t>(qBlue(pixel) - qBlue(up))};
   };
-  for (int y = 0, height = rgb.height(); ok && y < height; ++y) {
-    if (!piece.empty() && piece.size() + rowBytes + 1 > PieceBytes) compressPiece(Z_SYNC_FLUSH);
-    const unsigned char* current = rgb.constScanLine(y);
-    const std::size_t at = piece.size();
-    piece.resize(at + rowBytes + 1);
-    piece[at] = FilterUp;
-    unsigned char* target = piece.data() + at + 1;
-    for (std::size_t i = 0; i < rowBytes; ++i)
-      target[i] = static_cast<unsigned char>(current[i] - previous[i]);
-    previous = current;
+  for (int y = 0, height = image.height(); y < height; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    stream.AddLiteral(FilterUp);
+    std::array<std::uint8_t, 3> left = difference(line[0], above[0]);
+    for (const std::uint8_t byte : left) stream.AddLiteral(byte);
+    for (int x = 1; x < width;) {
+      int end = x;
+      while (end < width && ((line[end] == line[end - 1] && above[end] == above[end - 1]) ||
+                             difference(line[end], above[end]) == left))
+        ++end;
+      if (end > x) {
+        stream.AddRepeat(3 * std::int64_t(end - x), 3);
+        x = end;
+        continue;
+      }
+      left = difference(line[x], above[x]);
+      for (const std::uint8_t byte : left) stream.AddLiteral(byte);
+      ++x;
+    }
+    above = line;
   }
-  compressPiece(Z_FINISH);
-  deflateEnd(&stream);
-  if (!ok) return {};
-  AppendBigEndian(out, quint32(adler));
-  return out;
+  return stream.Finish();
 }
 
 }  // namespace
 
 QByteArray QuickPngOf(const QImage& image) {
   if (image.isNull()) return {};
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  const QImage rgb =
+      image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
   const QByteArray rows = CompressedRows(rgb);
-  if (rows.isEmpty()) return {};
   QByteArray header;
   AppendBigEndian(header, quint32(rgb.width()));
   AppendBigEndian(header, quint32(rgb.height()));
