@@ -65,8 +65,12 @@ void TDeflateRuns::AddRepeat(std::int64_t count, int distance) {
   if (zeros) {
     const auto times = static_cast<std::uint64_t>(count) % AdlerModulus;
     m_adlerB = static_cast<std::uint32_t>((m_adlerB + times * m_adlerA) % AdlerModulus);
-    for (std::int64_t i = 0, n = std::min<std::int64_t>(count, MaxDistance); i < n; ++i) Remember(0);
-    m_written += count - std::min<std::int64_t>(count, MaxDistance);
+    if (count >= MaxDistance) {
+      m_recent.fill(0);
+      m_written += count;
+    } else {
+      for (std::int64_t i = 0; i < count; ++i) Remember(0);
+    }
   } else {
     for (std::int64_t i = 0; i < count; ++i) {
       const std::uint8_t byte =

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -50,6 +51,13 @@ QByteArray CompressedRows(const QImage& image) {
   for (int y = 0, height = image.height(); y < height; ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     stream.AddLiteral(FilterUp);
+    if (y > 0 && std::memcmp(line, above, std::size_t(width) * sizeof(QRgb)) == 0) {
+      // The row above again: all zeros.
+      for (int i = 0; i < 3; ++i) stream.AddLiteral(0);
+      if (width > 1) stream.AddRepeat(3 * std::int64_t(width - 1), 3);
+      above = line;
+      continue;
+    }
     std::array<std::uint8_t, 3> left = difference(line[0], above[0]);
     for (const std::uint8_t byte : left) stream.AddLiteral(byte);
     for (int x = 1; x < width;) {

@@ -79,7 +79,8 @@ TEST(ReportRtf, WritesOnePageAfterAnotherWithShapesAndPictures) {
 }
 
 // The quick PNG of the RTF's drawn pictures holds every pixel: noise defeats any shortcut of
-// the filter, and the large image makes the compressed stream span many output chunks.
+// the filter, gradients repeat differences other than zero, and the lower half is paper:
+// runs of white, whole rows of it, broken by the pattern.
 TEST(ReportRtf, QuickPngKeepsEveryPixel) {
   for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(1513, 899)}) {
     SCOPED_TRACE(size.width());
@@ -88,7 +89,11 @@ TEST(ReportRtf, QuickPngKeepsEveryPixel) {
     for (int y = 0; y < size.height(); ++y)
       for (int x = 0; x < size.width(); ++x) {
         noise = noise * 1664525u + 1013904223u;
-        image.setPixel(x, y, (x + y) % 5 == 0 ? noise : 0xFF000000u | (x % 256) << 16 | (y % 256) << 8);
+        const bool paper = y >= size.height() / 2 && (y % 50 < 10 || (x / 64 + y / 9) % 3 != 0);
+        image.setPixel(x, y,
+                       paper              ? 0xFFFFFFFFu
+                       : (x + y) % 5 == 0 ? noise
+                                          : 0xFF000000u | (x % 256) << 16 | (y % 256) << 8);
       }
     const QByteArray png = QuickPngOf(image);
     const QImage read = QImage::fromData(png, "PNG");
