@@ -16,6 +16,14 @@ namespace {
 
 const QString Stage = u"Exporting"_s;
 
+// The page drawn on the worker thread's own canvas. The workers live for one export; a
+// fresh picture for every page cost a tenth of the time in page faults.
+const QImage& RenderOnWorkerCanvas(const TPreparedPage& page, double dpi) {
+  thread_local QImage canvas;
+  RenderReportPageOnto(canvas, page, dpi);
+  return canvas;
+}
+
 // One page as the bytes of its file; `Error` is set when the picture cannot be encoded.
 struct TEncodedPage {
   QByteArray Data;
@@ -63,7 +71,8 @@ TReportResult ExportMultiPageTiff(const TPreparedReport& report, const QString& 
   ProduceInOrder(
       report.PageCount(),
       [&](int p) {
-        return TReportTiffWriter::CompressedPage(RenderReportPage(report.Pages[p], options.Dpi), options.Dpi);
+        return TReportTiffWriter::CompressedPage(RenderOnWorkerCanvas(report.Pages[p], options.Dpi),
+                                                 options.Dpi);
       },
       [&](int p, const TReportTiffWriter::TCompressedPage& page) {
         if (!tiff.AddCompressedPage(page, error)) {
@@ -88,7 +97,7 @@ TReportResult ExportPageFiles(const TPreparedReport& report, const QString& file
   TReportResult result = TReportResult::Ok();
   ProduceInOrder(
       report.PageCount(),
-      [&](int p) { return EncodePage(RenderReportPage(report.Pages[p], options.Dpi), format, options); },
+      [&](int p) { return EncodePage(RenderOnWorkerCanvas(report.Pages[p], options.Dpi), format, options); },
       [&](int p, const TEncodedPage& page) {
         QString error;
         TSafeFileWrite* file = files.Add(names[p], error);

@@ -148,15 +148,20 @@ void PaintReportPage(QPainter& painter, const TPreparedPage& page, double dpi) {
 }
 
 QImage RenderReportPage(const TPreparedPage& page, double dpi, QImage::Format format) {
-  const QSize size = (page.SizeMm * (dpi / MmPerInch)).toSize();
-  QImage image(size, format);
-  const int dotsPerMeter = qRound(dpi / 0.0254);
-  image.setDotsPerMeterX(dotsPerMeter);
-  image.setDotsPerMeterY(dotsPerMeter);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  PaintReportPage(painter, page, dpi);
+  QImage image;
+  RenderReportPageOnto(image, page, dpi, format);
   return image;
+}
+
+void RenderReportPageOnto(QImage& canvas, const TPreparedPage& page, double dpi, QImage::Format format) {
+  const QSize size = (page.SizeMm * (dpi / MmPerInch)).toSize();
+  if (canvas.size() != size || canvas.format() != format) canvas = QImage(size, format);
+  const int dotsPerMeter = qRound(dpi / 0.0254);
+  canvas.setDotsPerMeterX(dotsPerMeter);
+  canvas.setDotsPerMeterY(dotsPerMeter);
+  canvas.fill(Qt::white);
+  QPainter painter(&canvas);
+  PaintReportPage(painter, page, dpi);
 }
 
 TReportResult PaintReportPages(const TPreparedReport& report, QPagedPaintDevice& device, int first, int last,

@@ -18,6 +18,10 @@ void PaintReportPage(QPainter& painter, const TPreparedPage& page, double dpi);
 
 // The page as an image at `dpi`, on white.
 QImage RenderReportPage(const TPreparedPage& page, double dpi, QImage::Format format = QImage::Format_RGB32);
+// The same drawn onto `canvas`, whose pixels are used again when it has the page's size
+// and format already: many pages in a row then ask the system for memory only once.
+void RenderReportPageOnto(QImage& canvas, const TPreparedPage& page, double dpi,
+                          QImage::Format format = QImage::Format_RGB32);
 
 // Paints pages `first` .. `last` (0-based, inclusive) onto a paged device (a PDF
 // writer or a printer), each on a sheet of its own paper size, with the device's
