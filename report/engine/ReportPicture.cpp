@@ -165,16 +165,22 @@ QImage TReportPicture::ToImage(const QSize& pixelSize, const QColor& background)
                ? m_image
                : m_image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
-  QImage image(pixelSize,
-               background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-  image.fill(background);
-  QPainter painter(&image);
+  QImage image;
+  DrawOnto(image, pixelSize, background);
+  return image;
+}
+
+void TReportPicture::DrawOnto(QImage& canvas, const QSize& pixelSize, const QColor& background) const {
+  const QImage::Format format =
+      background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+  if (canvas.size() != pixelSize || canvas.format() != format) canvas = QImage(pixelSize, format);
+  canvas.fill(background);
+  QPainter painter(&canvas);
   painter.setRenderHint(QPainter::Antialiasing);
   if (m_svg)
     DrawSvg(painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
   else
     DrawRecording(painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
-  return image;
 }
 
 void TReportPicture::DrawRecording(QPainter& painter, const QRectF& target) const {

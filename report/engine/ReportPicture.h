@@ -44,6 +44,9 @@ class TReportPicture {
   void Draw(QPainter& painter, const QRectF& target) const;
   // The picture as a raster image of the given pixel size (SVG is rendered on `background`).
   QImage ToImage(const QSize& pixelSize, const QColor& background = Qt::transparent) const;
+  // A vector picture drawn as ToImage() does, onto `canvas`, whose pixels are used again
+  // when it has the size and format already.
+  void DrawOnto(QImage& canvas, const QSize& pixelSize, const QColor& background) const;
   // The raster image as read; null for SVG.
   const QImage& Image() const { return m_image; }
 

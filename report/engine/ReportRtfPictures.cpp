@@ -47,7 +47,11 @@ QByteArray TRtfPictures::Blip(const TReportPicture& picture, const QSizeF& sizeM
   QByteArray type = "\\pngblip";
   QByteArray data;
   if (picture.IsVector()) {
-    data = QuickPngOf(picture.ToImage(pixels, Qt::white));
+    // Drawn on the worker thread's own canvas: the workers live for one export, and a
+    // fresh picture for every chart costs page faults.
+    thread_local QImage canvas;
+    picture.DrawOnto(canvas, pixels, Qt::white);
+    data = QuickPngOf(canvas);
   } else if (picture.MimeType() == u"image/jpeg"_s) {
     type = "\\jpegblip";
     data = picture.EmbeddableData();
