@@ -1,5 +1,6 @@
 // wattlore-cli: the program without a window, for batch work and scripts.
 #include "cli/CliCommands.h"
+#include "seam/ProcessMemory.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  KeepLargeFreedBlocksForReuse();
   SilenceQtMessages();
   QApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments().mid(1);

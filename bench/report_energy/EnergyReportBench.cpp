@@ -9,6 +9,7 @@
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectWizardFields.h"
 #include "report/energy/EnergyReportOutput.h"
+#include "seam/ProcessMemory.h"
 #include "testsupport/FakeReportWizard.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ int WriteFile(const QString& Project, const QString& FileName, bool Summary) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepLargeFreedBlocksForReuse();  // as the programs do
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication App(argc, argv);
   if (argc >= 3 && argv[1][0] != '-')
