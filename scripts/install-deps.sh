@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-image-formats-plugins qt6-svg-dev libqt6sql6-sqlite libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libtiff-dev
+  libtiff-dev libjpeg62-turbo-dev
   libcsv-dev libxlsxwriter-dev
   fonts-liberation2
   clang clang-format libclang-rt-14-dev

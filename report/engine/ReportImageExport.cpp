@@ -1,6 +1,7 @@
 #include "report/engine/ReportImageExport.h"
 
 #include "report/engine/ReportGifWriter.h"
+#include "report/engine/ReportJpegWriter.h"
 #include "report/engine/ReportOrderedWork.h"
 #include "report/engine/ReportOutputFiles.h"
 #include "report/engine/ReportPagePainter.h"
@@ -36,15 +37,16 @@ TEncodedPage EncodePage(const QImage& image, TReportImageFormat format, const TR
     page.Data = GifImageData(image, page.Error);
     return page;
   }
-  const char* qtFormat = format == TReportImageFormat::Bmp    ? "bmp"
-                         : format == TReportImageFormat::Jpeg ? "jpeg"
-                                                              : "tiff";
+  if (format == TReportImageFormat::Jpeg) {
+    page.Data = JpegImageData(image, options.JpegQuality, page.Error);
+    return page;
+  }
+  const char* qtFormat = format == TReportImageFormat::Bmp ? "bmp" : "tiff";
   // Qt writes TIFF through libtiff too.
   if (format == TReportImageFormat::Tiff) SilenceTiffLibraryMessages();
   QBuffer buffer(&page.Data);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, qtFormat);
-  if (format == TReportImageFormat::Jpeg) writer.setQuality(options.JpegQuality);
   if (format == TReportImageFormat::Tiff) writer.setCompression(1);  // LZW
   if (!writer.write(image)) {
     page.Error = writer.errorString();
