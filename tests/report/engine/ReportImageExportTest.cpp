@@ -188,7 +188,8 @@ TEST(ReportImagesInParallel, MultiPageTiffHoldsEveryPageInOrder) {
   }
 }
 
-// Runs of white broken by noise of `colors` colours, as text and charts on paper.
+// Runs of white broken by noise of `colors` colours, as text on paper, and bands of bars:
+// runs of up to six colours side by side, as a chart's.
 QImage PaperWithNoise(QSize size, int colors) {
   QImage image(size, QImage::Format_RGB32);
   quint32 noise = 12345;
@@ -196,7 +197,10 @@ QImage PaperWithNoise(QSize size, int colors) {
     for (int x = 0; x < size.width(); ++x) {
       noise = noise * 1664525u + 1013904223u;
       const bool paper = (x / 40 + y / 7) % 3 != 0;
-      const int color = paper ? 0 : static_cast<int>((noise >> 8) % static_cast<quint32>(colors));
+      const bool bar = y % 13 < 4 && colors > 1;
+      const int color = bar     ? 1 + (x / (9 + y % 5 * 7)) % std::min(colors - 1, 6)
+                        : paper ? 0
+                                : static_cast<int>((noise >> 8) % static_cast<quint32>(colors));
       const QRgb ink = colors > 256 ? 0xFF000000u | static_cast<quint32>(color)
                                     : qRgb(color, 255 - color, (color * 7) % 256);
       image.setPixel(x, y, color == 0 ? qRgb(255, 255, 255) : ink);
