@@ -228,7 +228,6 @@ void SetPower(TEnergySystem& system, bool kw, float power) {
 
 void ReadPower(TRowReader& row, TEnergySystem& system, const TSystemImportContext& context) {
   using C = TSystemColumn;
-  std::optional<bool> inKw;
   if (row.HasColumn(C::MotorPower)) {
     const std::optional<int> unit =
         row.Choice(C::PowerUnit, {{u"HP"_s, u"horsepower"_s}, {u"kW"_s, u"kilowatt"_s, u"kilowatts"_s}},
