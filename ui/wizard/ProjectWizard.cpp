@@ -5,6 +5,7 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/CustomerStep.h"
 #include "ui/wizard/ProjectWizardReport.h"
+#include "ui/wizard/StepScrollArea.h"
 #include "ui/wizard/SystemsStep.h"
 #include "ui/wizard/UtilityStep.h"
 
@@ -34,7 +35,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -183,12 +183,7 @@ void TProjectWizard::ShowStatusMessage(const QString& text) {
 }
 
 void TProjectWizard::AddStepPage(QWidget* page, const QString& caption) {
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName(page->objectName() + u"_Scroll"_s);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(page);
-  m_StepPages->addTab(scroll, caption);
+  m_StepPages->addTab(new TStepScrollArea(page), caption);
 }
 
 void TProjectWizard::InitializeControlArrays() {
