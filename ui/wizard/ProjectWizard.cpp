@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,12 @@ TSystemEditor& TProjectWizard::Editor() const {
 }
 
 TProjectWizard::~TProjectWizard() {
+  // Every widget posts itself a request to be polished when it is created. Without an
+  // event loop (wattlore-cli, the tests) the requests of the wizard's thousand widgets are
+  // still queued here, and Qt takes each dying widget's requests out of the queue by
+  // scanning all of it. The requests go in one pass instead: the widgets that ask are gone
+  // in a moment, and any other widget is polished when it is shown, as every widget is.
+  QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
   ProgramSettings().OnPowerChanged = nullptr;
   // The slots must not keep pointers to the fields of a form that is gone.
   for (int slot = SlotFirst; slot <= SlotLast; ++slot) {
