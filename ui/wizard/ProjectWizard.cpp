@@ -34,12 +34,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMultiHash>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -194,10 +197,16 @@ void TProjectWizard::AddStepPage(QWidget* page, const QString& caption) {
 }
 
 void TProjectWizard::InitializeControlArrays() {
+  // One walk over the form's objects, then a lookup per required control by name and type.
+  QMultiHash<QString, QObject*> byName;
+  for (QObject* object : findChildren<QObject*>()) byName.insert(object->objectName(), object);
   bool ok = true;
-  auto require = [this, &ok](auto* typeTag, const QString& name) {
+  auto require = [&byName, &ok](auto* typeTag, const QString& name) {
     using TControl = std::remove_pointer_t<decltype(typeTag)>;
-    if (findChild<TControl*>(name) == nullptr) ok = false;
+    const auto named = byName.equal_range(name);
+    if (std::none_of(named.first, named.second,
+                     [](QObject* object) { return qobject_cast<TControl*>(object) != nullptr; }))
+      ok = false;
   };
   for (int flow = 100; flow >= 10; flow -= 10)
     require(static_cast<QCheckBox*>(nullptr), u"Peak%1"_s.arg(flow));
