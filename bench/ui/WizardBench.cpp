@@ -1,6 +1,7 @@
-// One wizard step change (PrepareCalculation) of a multi-system project of 250 systems:
-// every system is recalculated and its result labels and charts are written. And the
-// result routine of one system on its own.
+// Building and destroying a wizard, as every run of wattlore-cli and every opening in the
+// round-trip test does. One wizard step change (PrepareCalculation) of a multi-system
+// project of 250 systems: every system is recalculated and its result labels and charts
+// are written. And the result routine of one system on its own.
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
 
@@ -12,9 +13,22 @@
 
 #include <QApplication>
 
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Runs before the 250-system wizard exists: a wizard that goes unbinds the slots' fields.
+void BM_BuildAndDestroyWizard(benchmark::State& state) {
+  InitializeProjectData();
+  ProgramSettings().Load_Opt2();
+  for (auto _ : state) {
+    auto wizard = std::make_unique<TProjectWizard>();
+    benchmark::DoNotOptimize(wizard.get());
+  }
+}
+BENCHMARK(BM_BuildAndDestroyWizard)->Unit(benchmark::kMillisecond);
 
 TProjectWizard& ProjectOf250Systems() {
   static TProjectWizard* wizard = [] {

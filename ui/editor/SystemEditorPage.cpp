@@ -229,7 +229,9 @@ void TSystemEditor::BuildHiddenInputs(QVBoxLayout* stack) {
     line->addWidget(AddSlotEdit(SlotFlowTimeFirst + point - 1, 3));
     auto* label = new QComboBox(row);
     label->setObjectName(u"ccbStp3_EditSyst_FlowPercLabl"_s + QString::number(point));
-    label->setEditable(true);
+    // Editable through a line edit of its own: setEditable would also build the drop-down
+    // list's popup, which this hidden holder of the point's caption never opens.
+    label->setLineEdit(new QLineEdit(label));
     line->addWidget(label);
     auto* peak = new QCheckBox(row);
     peak->setObjectName(u"Peak"_s + QString::number(110 - 10 * point));

@@ -5,6 +5,7 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/CustomerStep.h"
 #include "ui/wizard/ProjectWizardReport.h"
+#include "ui/wizard/StepScrollArea.h"
 #include "ui/wizard/SystemsStep.h"
 #include "ui/wizard/UtilityStep.h"
 
@@ -29,16 +30,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMultiHash>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -153,6 +157,12 @@ TSystemEditor& TProjectWizard::Editor() const {
 }
 
 TProjectWizard::~TProjectWizard() {
+  // Every widget posts itself a request to be polished when it is created. Without an
+  // event loop (wattlore-cli, the tests) the requests of the wizard's thousand widgets are
+  // still queued here, and Qt takes each dying widget's requests out of the queue by
+  // scanning all of it. The requests go in one pass instead: the widgets that ask are gone
+  // in a moment, and any other widget is polished when it is shown, as every widget is.
+  QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
   ProgramSettings().OnPowerChanged = nullptr;
   // The slots must not keep pointers to the fields of a form that is gone.
   for (int slot = SlotFirst; slot <= SlotLast; ++slot) {
@@ -183,19 +193,20 @@ void TProjectWizard::ShowStatusMessage(const QString& text) {
 }
 
 void TProjectWizard::AddStepPage(QWidget* page, const QString& caption) {
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName(page->objectName() + u"_Scroll"_s);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(page);
-  m_StepPages->addTab(scroll, caption);
+  m_StepPages->addTab(new TStepScrollArea(page), caption);
 }
 
 void TProjectWizard::InitializeControlArrays() {
+  // One walk over the form's objects, then a lookup per required control by name and type.
+  QMultiHash<QString, QObject*> byName;
+  for (QObject* object : findChildren<QObject*>()) byName.insert(object->objectName(), object);
   bool ok = true;
-  auto require = [this, &ok](auto* typeTag, const QString& name) {
+  auto require = [&byName, &ok](auto* typeTag, const QString& name) {
     using TControl = std::remove_pointer_t<decltype(typeTag)>;
-    if (findChild<TControl*>(name) == nullptr) ok = false;
+    const auto named = byName.equal_range(name);
+    if (std::none_of(named.first, named.second,
+                     [](QObject* object) { return qobject_cast<TControl*>(object) != nullptr; }))
+      ok = false;
   };
   for (int flow = 100; flow >= 10; flow -= 10)
     require(static_cast<QCheckBox*>(nullptr), u"Peak%1"_s.arg(flow));
