@@ -1,4 +1,5 @@
 #include "report/engine/ReportPdfExport.h"
+#include "report/engine/ReportPdfStream.h"
 #include "report/engine/ReportPrint.h"
 #include "tests/report/engine/EngineTestReport.h"
 #include "tests/support/ScriptedDialogSeam.h"
@@ -100,6 +101,39 @@ TEST_F(ReportPdf, CancelOrFailureKeepsThePreviousFileAndLeavesNoTemporaryFiles) 
   EXPECT_EQ(failed.File, Path(u"missing/report.pdf"_s));
   EXPECT_FALSE(failed.Error.isEmpty());
   EXPECT_TRUE(ExportReportToPdf(TPreparedReport(), file).IsFailed()) << "a report without pages";
+}
+
+TEST_F(ReportPdf, StreamReplacesTheFileOnlyWhenFinishedAndMatchesOnlyItsOwnPages) {
+  const QString file = Path(u"report.pdf"_s);
+  QFile old(file);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old contents");
+  old.close();
+  {
+    TReportPdfStream stream(file);
+    stream.Begin(prepared.Title, prepared.PageCount());
+    for (const TPreparedPage& page : prepared.Pages) stream.AddPage(page);
+    EXPECT_TRUE(stream.Matches(prepared));
+    TPreparedReport shorter = prepared;
+    shorter.Pages.pop_back();
+    EXPECT_FALSE(stream.Matches(shorter));
+    TPreparedReport renamed = prepared;
+    renamed.Title = u"Another title"_s;
+    EXPECT_FALSE(stream.Matches(renamed));
+  }
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old contents");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"report.pdf"_s});
+
+  TReportPdfStream notBegun(file);
+  EXPECT_FALSE(notBegun.Matches(prepared));
+  EXPECT_TRUE(notBegun.Finish().IsFailed());
+
+  TReportPdfStream written(file);
+  written.Begin(prepared.Title, prepared.PageCount());
+  for (const TPreparedPage& page : prepared.Pages) written.AddPage(page);
+  ASSERT_TRUE(written.Finish().IsOk());
+  EXPECT_EQ(PdfText(file).count(u'\f'), 4);
 }
 
 TEST_F(ReportPdf, PrinterGetsTheChosenPageRangeAndNothingWhenTheDialogIsRefused) {
