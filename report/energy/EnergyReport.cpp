@@ -52,6 +52,7 @@ constexpr TChartPicture SavedCharts[] = {
     {5, "Co2Chart"}, {1, "PaybackChart1"}, {3, "PowerChart1"}, {4, "PowerChart2"}, {6, "SaveChart"}};
 // The project's payback chart (the summary page's), drawn once per run.
 constexpr int ProjectChartPicture = 7;
+constexpr const char* ProjectChart = "PaybackChart2";
 // The optional efficiency chart: drawn only when its chart choice is made. Picture 7 is the
 // project's payback chart, so this one is picture 8.
 constexpr TChartPicture EfficiencyPicture{8, "EfficiencyChart"};
@@ -199,14 +200,18 @@ TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgr
   const TReportProgress Counted = [this, Progress](const QString& Stage, int, int) {
     return ReportContinue(Progress, Stage, ReportSystemsLoaded, ProjectSession().SystemCount());
   };
-  // The system charts stay at their picture size for the whole run.
+  // Every chart the presenter refills for a system stays at its picture size for the whole
+  // run, the efficiency chart also when it is not printed and the project's chart, which is
+  // refilled with every system: a chart left at the size of its hidden view is laid out again
+  // on every pass of the event loop, its labels cut to fit letter by letter.
   TChartGeometryHold ChartSizes;
-  for (const TChartPicture& Picture : SavedCharts)
-    if (TMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(Picture.Chart)))
-      ChartSizes.Hold(*Chart, SystemChartSize);
-  if (EfficiencyChartChosen())
-    if (TMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(EfficiencyPicture.Chart)))
-      ChartSizes.Hold(*Chart, SystemChartSize);
+  const auto Hold = [this, &ChartSizes](const char* Name, const QSize& Size) {
+    if (TMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(Name)))
+      ChartSizes.Hold(*Chart, Size);
+  };
+  for (const TChartPicture& Picture : SavedCharts) Hold(Picture.Chart, SystemChartSize);
+  Hold(EfficiencyPicture.Chart, SystemChartSize);
+  Hold(ProjectChart, ProjectChartSize);
   return m_report.Prepare(Result, Counted, Stream);
 }
 
@@ -277,7 +282,7 @@ void TEnergyReport::FillPictureView(TReportView& View) {
   } else if (View.IsNamed(u"fpvSummary_PaybackPerYear"_s)) {
     // The project's chart is the same for every system: drawn once per run.
     if (!m_chartPictures[ProjectChartPicture] &&
-        !DrawChartPicture(ProjectChartPicture, "PaybackChart2", ProjectChartSize))
+        !DrawChartPicture(ProjectChartPicture, ProjectChart, ProjectChartSize))
       return;
     ShowPicture(View, m_chartPictures[ProjectChartPicture]);
   } else if (View.Name().startsWith(u"Energy_Picture"_s, Qt::CaseInsensitive)) {
