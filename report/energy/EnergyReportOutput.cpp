@@ -95,15 +95,12 @@ TReportResult TEnergyReportOutput::PrepareReport(TPreparedReport& Result, const 
 }
 
 TReportResult TEnergyReportOutput::WritePdf(const QString& FileName, const QString& WaitLabel) {
-  // The file is written while later pages are prepared; should the pages differ from the
-  // count told beforehand, it is written again from the prepared pages.
-  TReportPdfStream Stream(FileName);
-  TPreparedReport Prepared;
-  const TReportResult Prepare = PrepareReport(Prepared, WaitLabel, &Stream);
-  if (!Prepare.IsOk()) return Prepare;
-  if (Stream.Matches(Prepared)) return Stream.Finish();
-  Stream.Abandon();
-  return ExportReport(Prepared, TReportExportFormat::Pdf, FileName);
+  // The file is written while later pages are prepared.
+  return PrepareAndExportPdf(
+      [&](TPreparedReport& Prepared, TReportPageStream* Stream) {
+        return PrepareReport(Prepared, WaitLabel, Stream);
+      },
+      FileName);
 }
 
 TReportResult TEnergyReportOutput::WriteReport(TReportExportFormat Format, const QString& FileName,

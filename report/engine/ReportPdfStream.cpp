@@ -1,6 +1,7 @@
 #include "report/engine/ReportPdfStream.h"
 
 #include "report/engine/ReportPagePainter.h"
+#include "report/engine/ReportPdfExport.h"
 
 #include "files/SafeFileWrite.h"
 
@@ -143,4 +144,15 @@ void TReportPdfStream::Abandon() {
   }
   if (m_writer.joinable()) m_writer.join();
   if (m_file) m_file->Discard();
+}
+
+TReportResult PrepareAndExportPdf(const TReportStreamingPrepare& prepare, const QString& fileName,
+                                  const TReportProgress& progress) {
+  TReportPdfStream stream(fileName);
+  TPreparedReport prepared;
+  const TReportResult result = prepare(prepared, &stream);
+  if (!result.IsOk()) return result;
+  if (stream.Matches(prepared)) return stream.Finish(progress);
+  stream.Abandon();
+  return ExportReportToPdf(prepared, fileName, progress);
 }

@@ -10,6 +10,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -60,3 +61,13 @@ class TReportPdfStream final : public TReportPageStream {
   bool m_done = false;     // the writer has stopped (no pages are taken any more)
   TReportResult m_result;  // the writer's: a failed page or an unopened file
 };
+
+// Prepares a report with `prepare`, which hands its pages to the stream it is given as it
+// builds them, and writes them to `fileName` while later ones are still prepared. Should
+// the prepared report differ from the pages streamed (a page count told wrongly, or none
+// told), the PDF is written from the prepared report instead. `progress` hears of the
+// writing left once preparation has ended.
+using TReportStreamingPrepare =
+    std::function<TReportResult(TPreparedReport& result, TReportPageStream* stream)>;
+TReportResult PrepareAndExportPdf(const TReportStreamingPrepare& prepare, const QString& fileName,
+                                  const TReportProgress& progress = {});

@@ -136,6 +136,27 @@ TEST_F(ReportPdf, StreamReplacesTheFileOnlyWhenFinishedAndMatchesOnlyItsOwnPages
   EXPECT_EQ(PdfText(file).count(u'\f'), 4);
 }
 
+// Written while the pages are prepared, or written again from the prepared pages when the
+// count told beforehand was wrong or none was told: the file is the report either way.
+TEST_F(ReportPdf, PreparedAndWrittenTogetherWhateverPageCountWasTold) {
+  for (const int told : {4, 5, 3, 0}) {
+    SCOPED_TRACE(told);
+    TEngineTestReport streamed;
+    streamed.Report.SetOnCountPages([told](const TReportTemplate&) { return told; });
+    const QString file = Path(u"streamed.pdf"_s);
+    ASSERT_TRUE(PrepareAndExportPdf(
+                    [&](TPreparedReport& result, TReportPageStream* stream) {
+                      return streamed.Report.Prepare(result, {}, stream);
+                    },
+                    file)
+                    .IsOk());
+    const QString text = PdfText(file);
+    EXPECT_EQ(text.count(u'\f'), 4);
+    ExpectInOrder(text, {u"Page 1 of 4"_s, u"Page 2 of 4"_s, u"Page 3 of 4"_s, u"Page 4 of 4"_s});
+    EXPECT_FALSE(text.contains(u" of %1"_s.arg(told)) && told != 4);
+  }
+}
+
 TEST_F(ReportPdf, PrinterGetsTheChosenPageRangeAndNothingWhenTheDialogIsRefused) {
   TScriptedDialogSeam seam;
   TDialogSeamScope scope(seam);

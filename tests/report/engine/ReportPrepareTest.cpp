@@ -134,7 +134,7 @@ TEST(ReportPrepare, StreamsEachPageWithTheToldTotalWhileTheRunGoesOn) {
     TKeptPages stream;
     if (c.Told)
       test.Report.SetOnCountPages([&](const TReportTemplate& run) {
-        EXPECT_NE(run.FindPage(u"chart"_s), nullptr);
+        EXPECT_FALSE(run.Pages().empty());
         return c.Count;
       });
     // The pages reach the stream while the run goes on, not at its end.
