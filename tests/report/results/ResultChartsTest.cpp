@@ -78,6 +78,15 @@ TEST(ResultCharts, FillFlowBarSeriesDrawsOnlyPointsWithTime) {
   EXPECT_FALSE(FillFlowBarSeries(nullptr, Chart.Set(0), Percent, 1, Values, Time));
   EXPECT_FALSE(FillFlowBarSeries(&Chart, nullptr, Percent, 1, Values, Time));
   EXPECT_EQ(Chart.Set(0)->count(), 2);
+
+  // Sets filled one after another: the axis and the marks follow once, for both.
+  const double Max = Chart.LeftAxis()->max();
+  ASSERT_TRUE(FillFlowBarSeries(&Chart, Chart.Set(0), Percent, 1, Values, Time, true));
+  EXPECT_EQ(Chart.LeftAxis()->max(), Max);
+  ASSERT_TRUE(FillFlowBarSeries(&Chart, Chart.Set(1), Percent, 1, Array({500, 0, 400}), Time));
+  EXPECT_GE(Chart.LeftAxis()->max(), 2000);
+  EXPECT_EQ(Chart.MarkTexts(Chart.Set(0)), QStringList({u"1,500"_s, u"2,000"_s}));
+  EXPECT_EQ(Chart.MarkTexts(Chart.Set(1)), QStringList({u"400"_s, u"500"_s}));
 }
 
 TEST(ResultCharts, UnitScanConsidersDrawnPointsOnly) {
