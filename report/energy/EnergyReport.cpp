@@ -52,6 +52,7 @@ constexpr TChartPicture SavedCharts[] = {
     {5, "Co2Chart"}, {1, "PaybackChart1"}, {3, "PowerChart1"}, {4, "PowerChart2"}, {6, "SaveChart"}};
 // The project's payback chart (the summary page's), drawn once per run.
 constexpr int ProjectChartPicture = 7;
+constexpr const char* ProjectChart = "PaybackChart2";
 // The optional efficiency chart: drawn only when its chart choice is made. Picture 7 is the
 // project's payback chart, so this one is picture 8.
 constexpr TChartPicture EfficiencyPicture{8, "EfficiencyChart"};
@@ -179,6 +180,7 @@ TEnergyReport::TEnergyReport(TEnergyReportWizard& Wizard)
   m_report.SetOnGetValue([this](const QString& Name) { return EnergyReportGetValue(Name); });
   m_report.SetOnBeforePrint(
       [this](TReportView& View, TReportRunContext& Run) { EnergyReportBeforePrint(View, Run); });
+  m_report.SetOnCountPages([this](const TReportTemplate& Run) { return ExpectedPageCount(Run); });
   m_report.SetOnBeforeRun([](TReportTemplate& Run) {
     ShowEnergyReportLoadRows(Run);
     ApplyEnergyReportLayout(Run);
@@ -190,22 +192,27 @@ void TEnergyReport::ResetRun() {
   ReportLastSystem = -1;
 }
 
-TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgress& Progress) {
+TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgress& Progress,
+                                     TReportPageStream* Stream) {
   if (!m_sectionsFixed) m_sections = m_wizard.ReportSections();
   m_chartPictures = {};
   ResetRun();
   const TReportProgress Counted = [this, Progress](const QString& Stage, int, int) {
     return ReportContinue(Progress, Stage, ReportSystemsLoaded, ProjectSession().SystemCount());
   };
-  // The system charts stay at their picture size for the whole run.
+  // Every chart the presenter refills for a system stays at its picture size for the whole
+  // run, the efficiency chart also when it is not printed and the project's chart, which is
+  // refilled with every system: a chart left at the size of its hidden view is laid out again
+  // on every pass of the event loop, its labels cut to fit letter by letter.
   TChartGeometryHold ChartSizes;
-  for (const TChartPicture& Picture : SavedCharts)
-    if (TMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(Picture.Chart)))
-      ChartSizes.Hold(*Chart, SystemChartSize);
-  if (EfficiencyChartChosen())
-    if (TMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(EfficiencyPicture.Chart)))
-      ChartSizes.Hold(*Chart, SystemChartSize);
-  return m_report.Prepare(Result, Counted);
+  const auto Hold = [this, &ChartSizes](const char* Name, const QSize& Size) {
+    if (TMarkedChart* Chart = m_wizard.ResultPresenter().Chart(QString::fromLatin1(Name)))
+      ChartSizes.Hold(*Chart, Size);
+  };
+  for (const TChartPicture& Picture : SavedCharts) Hold(Picture.Chart, SystemChartSize);
+  Hold(EfficiencyPicture.Chart, SystemChartSize);
+  Hold(ProjectChart, ProjectChartSize);
+  return m_report.Prepare(Result, Counted, Stream);
 }
 
 void TEnergyReport::EnsureSystemLoaded() {
@@ -275,7 +282,7 @@ void TEnergyReport::FillPictureView(TReportView& View) {
   } else if (View.IsNamed(u"fpvSummary_PaybackPerYear"_s)) {
     // The project's chart is the same for every system: drawn once per run.
     if (!m_chartPictures[ProjectChartPicture] &&
-        !DrawChartPicture(ProjectChartPicture, "PaybackChart2", ProjectChartSize))
+        !DrawChartPicture(ProjectChartPicture, ProjectChart, ProjectChartSize))
       return;
     ShowPicture(View, m_chartPictures[ProjectChartPicture]);
   } else if (View.Name().startsWith(u"Energy_Picture"_s, Qt::CaseInsensitive)) {
@@ -304,17 +311,22 @@ void TEnergyReport::EnergyReportBeforePrint(TReportView& View, TReportRunContext
 }
 
 void TEnergyReport::ApplyReportPageSelection(TReportTemplate& Run) {
+  // The summary page alone: the first record is the last.
+  if (m_sections.SummaryOnly) ReportSystemsLoaded = ProjectSession().SystemCount();
+  SelectPages(Run, m_arrayDS.RecNo());
+}
+
+void TEnergyReport::SelectPages(TReportTemplate& Run, int Record) const {
   const auto Hide = [&Run](const char* Name) {
     if (TReportPageTemplate* Page = Run.FindPage(QString::fromLatin1(Name))) Page->SetVisible(false);
   };
   if (m_sections.SummaryOnly) {
-    ReportSystemsLoaded = ProjectSession().SystemCount();
     for (const char* Name : {"Page2", "Page3", "Page4", "Page5", "Page6", "Page7"}) Hide(Name);
     return;
   }
-  ApplyLifeCyclePageSelection(Run);
+  ApplyLifeCyclePageSelection(Run, Record);
   // "Summary page first": the summary page before the first system's pages only.
-  if (!m_sections.SummaryFirst || m_arrayDS.RecNo() > 0) Hide("Page1");
+  if (!m_sections.SummaryFirst || Record > 0) Hide("Page1");
   if (!m_sections.SystemData && m_sections.ChartPages) Hide("Page2");
   int Count = 0;
   m_sections.CheckedCharts(Count);
@@ -326,12 +338,28 @@ void TEnergyReport::ApplyReportPageSelection(TReportTemplate& Run) {
   }
 }
 
-void TEnergyReport::ApplyLifeCyclePageSelection(TReportTemplate& Run) {
+void TEnergyReport::ApplyLifeCyclePageSelection(TReportTemplate& Run, int Record) const {
   TReportPageTemplate* SystemPage = Run.FindPage(u"Page6"_s);
   TReportPageTemplate* ProjectPage = Run.FindPage(u"Page7"_s);
   if (SystemPage) SystemPage->SetVisible(m_sections.LifeCyclePages);
   // The project's page follows the last system of a project of more than one system.
   if (ProjectPage)
     ProjectPage->SetVisible(m_sections.LifeCyclePages && ProjectSession().SystemCount() > 1 &&
-                            m_arrayDS.RecNo() == ProjectSession().SystemCount() - 1);
+                            Record == ProjectSession().SystemCount() - 1);
+}
+
+int TEnergyReport::ExpectedPageCount(const TReportTemplate& Run) const {
+  // The run as the engine goes through it: a record per system (one for the summary page
+  // alone), a page built when it is visible, every view's preparation selecting the pages.
+  TReportTemplate Pages = Run;
+  const int Records = m_sections.SummaryOnly ? 1 : ProjectSession().SystemCount();
+  int Count = 0;
+  for (int Record = 0; Record < Records; ++Record) {
+    for (TReportPageTemplate& Page : Pages.Pages()) {
+      if (!Page.Visible() || Page.Views().empty()) continue;
+      SelectPages(Pages, Record);
+      if (Page.Visible()) ++Count;
+    }
+  }
+  return Count;
 }

@@ -29,8 +29,10 @@ class TEnergyReport {
   // Both run variables to their start (first record, and before every output).
   void ResetRun();
 
-  // Prepares every page for every system with the wizard's current section selection.
-  TReportResult Prepare(TPreparedReport& Result, const TReportProgress& Progress = {});
+  // Prepares every page for every system with the wizard's current section selection,
+  // handing each page to `Stream` as soon as it is built (see TReport::Prepare).
+  TReportResult Prepare(TPreparedReport& Result, const TReportProgress& Progress = {},
+                        TReportPageStream* Stream = nullptr);
 
   // The value handler of the report and the dataset.
   QString EnergyReportGetValue(const QString& Name);
@@ -38,9 +40,13 @@ class TEnergyReport {
   void EnergyReportBeforePrint(TReportView& View, TReportRunContext& Run);
   // Hides pages by the section selection (last step of every view preparation).
   void ApplyReportPageSelection(TReportTemplate& Run);
+  // The same for the pages of record `Record` (from 0), without touching the run.
+  void SelectPages(TReportTemplate& Run, int Record) const;
   // Shows the optional life-cycle pages when chosen: the system's page with every system, the
   // project's page after the last system.
-  void ApplyLifeCyclePageSelection(TReportTemplate& Run);
+  void ApplyLifeCyclePageSelection(TReportTemplate& Run, int Record) const;
+  // The pages a run of `Run` prints, told from the section selection before any page is built.
+  int ExpectedPageCount(const TReportTemplate& Run) const;
   // Draws the five system charts as pictures 5, 1, 3, 4, 6, and the efficiency chart as
   // picture 8 when it is chosen, into pictures kept in memory for the views that show them;
   // stops silently at a failure.

@@ -4,6 +4,7 @@
 #include "data/ProjectSession.h"
 #include "report/energy/EnergyReportOutput.h"
 #include "report/engine/ReportExport.h"
+#include "report/engine/ReportPdfStream.h"
 
 #include <cstdio>
 
@@ -102,11 +103,21 @@ int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, 
   Report.SetSections(ReportCliSections(Options, Store));
   Report.RtfExportActive = Format == TReportExportFormat::Rtf;
   Wizard.CollectSystemOrder();
-  TPreparedReport Prepared;
   const TReportProgress Console = ReportConsoleProgress();
-  TReportResult Result = Report.Prepare(Prepared, Console);
+  TReportResult Result;
+  if (Format == TReportExportFormat::Pdf) {
+    // The file is written while later pages are prepared.
+    Result = PrepareAndExportPdf(
+        [&](TPreparedReport& Prepared, TReportPageStream* Stream) {
+          return Report.Prepare(Prepared, Console, Stream);
+        },
+        Options.Output, Console);
+  } else {
+    TPreparedReport Prepared;
+    Result = Report.Prepare(Prepared, Console);
+    if (Result.IsOk()) Result = ExportReport(Prepared, Format, Options.Output, {}, Console);
+  }
   Report.RtfExportActive = false;
-  if (Result.IsOk()) Result = ExportReport(Prepared, Format, Options.Output, {}, Console);
   if (Result.IsOk()) return 0;
   // "<file>: <reason>", naming the output file that failed (a page file of an image
   // report may be another than OUT).

@@ -3,6 +3,7 @@
 
 #include "data/ProjectSession.h"
 #include "report/energy/EnergyReportFiles.h"
+#include "report/engine/ReportPdfStream.h"
 #include "report/engine/ReportPreviewWindow.h"
 #include "report/engine/ReportPrint.h"
 #include "report/engine/ReportProgressDialog.h"
@@ -79,7 +80,8 @@ void TEnergyReportOutput::SetWaitLabel(const QString& Name, bool Visible) {
   if (!Name.isEmpty()) m_wizard.ShowWaitText(Name, Visible);
 }
 
-TReportResult TEnergyReportOutput::PrepareReport(TPreparedReport& Result, const QString& WaitLabel) {
+TReportResult TEnergyReportOutput::PrepareReport(TPreparedReport& Result, const QString& WaitLabel,
+                                                 TReportPageStream* Stream) {
   SetWaitLabel(WaitLabel, true);
   std::unique_ptr<TReportProgressDialog> Progress;
   if (QWidget* Window = m_wizard.ReportWindow())
@@ -89,7 +91,16 @@ TReportResult TEnergyReportOutput::PrepareReport(TPreparedReport& Result, const 
     QString Name;
     ~THideWait() { Self->SetWaitLabel(Name, false); }
   } HideWait{this, WaitLabel};
-  return m_report.Prepare(Result, Progress ? Progress->Progress() : TReportProgress());
+  return m_report.Prepare(Result, Progress ? Progress->Progress() : TReportProgress(), Stream);
+}
+
+TReportResult TEnergyReportOutput::WritePdf(const QString& FileName, const QString& WaitLabel) {
+  // The file is written while later pages are prepared.
+  return PrepareAndExportPdf(
+      [&](TPreparedReport& Prepared, TReportPageStream* Stream) {
+        return PrepareReport(Prepared, WaitLabel, Stream);
+      },
+      FileName);
 }
 
 TReportResult TEnergyReportOutput::WriteReport(TReportExportFormat Format, const QString& FileName,
@@ -100,6 +111,7 @@ TReportResult TEnergyReportOutput::WriteReport(TReportExportFormat Format, const
     TEnergyReport& Report;
     ~TResetRtf() { Report.RtfExportActive = false; }
   } ResetRtf{m_report};
+  if (Format == TReportExportFormat::Pdf) return WritePdf(FileName, WaitLabel);
   TPreparedReport Prepared;
   const TReportResult Prepare = PrepareReport(Prepared, WaitLabel);
   if (!Prepare.IsOk()) return Prepare;

@@ -36,8 +36,10 @@ class TEnergyReportOutput {
   std::function<void()> ShowEmailDialog;
 
   // Prepares the report with the wait text `WaitLabel` shown (may be empty) and a progress
-  // display with Cancel when the wizard has a window.
-  TReportResult PrepareReport(TPreparedReport& Result, const QString& WaitLabel);
+  // display with Cancel when the wizard has a window; every page goes to `Stream` as soon as
+  // it is built.
+  TReportResult PrepareReport(TPreparedReport& Result, const QString& WaitLabel,
+                              TReportPageStream* Stream = nullptr);
   // Prepares and writes the report in `Format` to `FileName` (no dialog).
   TReportResult WriteReport(TReportExportFormat Format, const QString& FileName,
                             const QString& WaitLabel = {});
@@ -53,6 +55,7 @@ class TEnergyReportOutput {
   void Print();
   void Export();
   void SetWaitLabel(const QString& Name, bool Visible);
+  TReportResult WritePdf(const QString& FileName, const QString& WaitLabel);
   static void Check(const TReportResult& Result);
 
   TEnergyReportWizard& m_wizard;

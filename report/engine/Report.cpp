@@ -16,30 +16,37 @@ class TReportRun {
              const TReportBeforePrintHandler& onBeforePrint, const QString& dateText)
       : m_run(run), m_onGetValue(onGetValue), m_onBeforePrint(onBeforePrint), m_dateText(dateText) {}
 
-  // Builds every visible page for one record and appends it to `pages`.
-  void BuildRecord(int recordNo, std::vector<TPreparedPage>& pages) {
+  // Builds every visible page for one record and appends it to `pages`; hands a copy of
+  // each to `stream` with the page count `expected` in place of [TotalPages#].
+  void BuildRecord(int recordNo, std::vector<TPreparedPage>& pages, TReportPageStream* stream, int expected) {
     for (std::size_t p = 0; p < m_run.Pages().size(); ++p) {
       TReportPageTemplate& page = m_run.Pages()[p];
       if (!page.Visible()) continue;
       TPreparedPage prepared = BuildPage(page, recordNo, static_cast<int>(pages.size()) + 1);
-      if (page.Visible()) {
-        for (int op : m_pendingTotals) m_totalsAt.push_back({pages.size(), op});
-        pages.push_back(std::move(prepared));
+      if (!page.Visible()) continue;
+      for (int op : m_pendingTotals) m_totalsAt.push_back({pages.size(), op});
+      if (stream) {
+        TPreparedPage streamed = prepared;
+        for (int op : m_pendingTotals) ResolveTotal(streamed.Ops[op], expected);
+        stream->AddPage(std::move(streamed));
       }
+      pages.push_back(std::move(prepared));
     }
   }
 
-  // Puts the page count where [TotalPages#] stood; those texts are fitted only now.
+  // Puts the page count where [TotalPages#] stood.
   void ResolveTotals(std::vector<TPreparedPage>& pages) {
-    const QString total = QString::number(pages.size());
-    for (const auto& [page, op] : m_totalsAt) {
-      TPreparedOp& text = pages[page].Ops[op];
-      text.Text.replace(ReportTotalPagesMark, total);
-      FitText(text);
-    }
+    for (const auto& [page, op] : m_totalsAt)
+      ResolveTotal(pages[page].Ops[op], static_cast<int>(pages.size()));
   }
 
  private:
+  // Those texts are fitted only once the count is in.
+  void ResolveTotal(TPreparedOp& text, int total) {
+    text.Text.replace(ReportTotalPagesMark, QString::number(total));
+    FitText(text);
+  }
+
   TPreparedPage BuildPage(TReportPageTemplate& page, int recordNo, int pageNumber) {
     TPreparedPage prepared;
     prepared.Name = page.Name();
@@ -135,7 +142,8 @@ class TReportRun {
 
 }  // namespace
 
-TReportResult TReport::Prepare(TPreparedReport& result, const TReportProgress& progress) {
+TReportResult TReport::Prepare(TPreparedReport& result, const TReportProgress& progress,
+                               TReportPageStream* stream) {
   const QString stage = u"Preparing report"_s;
   if (!ReportContinue(progress, stage, 0, 0)) return TReportResult::Cancelled();
   TReportTemplate run = m_template;
@@ -145,10 +153,15 @@ TReportResult TReport::Prepare(TPreparedReport& result, const TReportProgress& p
 
   TPreparedReport prepared;
   prepared.Title = run.Title();
+  const int expected = stream && m_onCountPages ? m_onCountPages(run) : 0;
+  if (expected > 0)
+    stream->Begin(prepared.Title, expected);
+  else
+    stream = nullptr;
   int recordNo = 0;
   if (m_dataset) m_dataset->First();
   while (m_dataset ? !m_dataset->Eof() : recordNo == 0) {
-    builder.BuildRecord(recordNo, prepared.Pages);
+    builder.BuildRecord(recordNo, prepared.Pages, stream, expected);
     if (prepared.PageCount() > m_maxPages) {
       return TReportResult::Failed(u"The report has more than "_s + QString::number(m_maxPages) +
                                    u" pages."_s);

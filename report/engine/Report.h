@@ -9,10 +9,13 @@
 // resolves the view's expressions and adds its drawing operation. Changes a callback
 // makes to views and pages of the copy last for the rest of the run. A page hidden
 // while it is being built is dropped. [TotalPages#] is filled in once all pages exist.
+// A caller that can tell the page count beforehand lets the pages be streamed to an
+// output while later ones are still being built (ReportPageStream.h).
 // Every text is fitted into its view's frame (wrapped or cut, ReportTextFit.h).
 
 #include "report/engine/PreparedReport.h"
 #include "report/engine/ReportDataset.h"
+#include "report/engine/ReportPageStream.h"
 #include "report/engine/ReportProgress.h"
 #include "report/engine/ReportResult.h"
 #include "report/engine/ReportTemplate.h"
@@ -33,6 +36,9 @@ struct TReportRunContext {
 using TReportValueHandler = std::function<QString(const QString& name)>;
 using TReportBeforePrintHandler = std::function<void(TReportView& view, TReportRunContext& run)>;
 using TReportBeforeRunHandler = std::function<void(TReportTemplate& run)>;
+// The number of pages a run of the template copy `run` will print, told before any is
+// built; 0 when it cannot be told.
+using TReportPageCountHandler = std::function<int(const TReportTemplate& run)>;
 
 class TReport {
  public:
@@ -49,6 +55,7 @@ class TReport {
   void SetOnGetValue(TReportValueHandler handler) { m_onGetValue = std::move(handler); }
   void SetOnBeforePrint(TReportBeforePrintHandler handler) { m_onBeforePrint = std::move(handler); }
   void SetOnBeforeRun(TReportBeforeRunHandler handler) { m_onBeforeRun = std::move(handler); }
+  void SetOnCountPages(TReportPageCountHandler handler) { m_onCountPages = std::move(handler); }
 
   // The date [Date] prints, in the locale's short format; today when not set.
   void SetReportDate(const QDate& date) { m_reportDate = date; }
@@ -58,7 +65,11 @@ class TReport {
 
   // Prepares all pages into `result` (replacing what it held). Exceptions thrown by
   // callbacks pass through; `result` is then unchanged, as it is on cancel or failure.
-  TReportResult Prepare(TPreparedReport& result, const TReportProgress& progress = {});
+  // With a `stream` and a page count told beforehand, every page is also handed to the
+  // stream as soon as it is built, its [TotalPages#] resolved with the count told; the
+  // stream is not begun when no count is told.
+  TReportResult Prepare(TPreparedReport& result, const TReportProgress& progress = {},
+                        TReportPageStream* stream = nullptr);
 
  private:
   TReportTemplate m_template;
@@ -66,6 +77,7 @@ class TReport {
   TReportValueHandler m_onGetValue;
   TReportBeforePrintHandler m_onBeforePrint;
   TReportBeforeRunHandler m_onBeforeRun;
+  TReportPageCountHandler m_onCountPages;
   QDate m_reportDate;
   int m_maxPages = 100000;
 };

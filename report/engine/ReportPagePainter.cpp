@@ -164,6 +164,24 @@ void RenderReportPageOnto(QImage& canvas, const TPreparedPage& page, double dpi,
   PaintReportPage(painter, page, dpi);
 }
 
+TReportResult TReportSheetPainter::Paint(const TPreparedPage& page) {
+  m_device.setPageLayout(LayoutOf(page));
+  if (!m_started) {
+    if (!m_painter.begin(&m_device)) return TReportResult::Failed(u"Cannot start painting the report."_s);
+    m_started = true;
+  } else if (!m_device.newPage()) {
+    return TReportResult::Failed(u"Cannot start a new page."_s);
+  }
+  PaintReportPage(m_painter, page, m_device.logicalDpiX());
+  return TReportResult::Ok();
+}
+
+TReportResult TReportSheetPainter::End() {
+  if (m_started && !m_painter.end()) return TReportResult::Failed(u"Cannot finish painting the report."_s);
+  m_started = false;
+  return TReportResult::Ok();
+}
+
 TReportResult PaintReportPages(const TPreparedReport& report, QPagedPaintDevice& device, int first, int last,
                                const TReportProgress& progress, const QString& stage) {
   first = std::max(first, 0);
@@ -171,21 +189,14 @@ TReportResult PaintReportPages(const TPreparedReport& report, QPagedPaintDevice&
   if (first > last) return TReportResult::Failed(u"The report has no pages to print."_s);
   const int total = last - first + 1;
   if (!ReportContinue(progress, stage, 0, total)) return TReportResult::Cancelled();
-  device.setPageLayout(LayoutOf(report.Pages[first]));
-  QPainter painter;
-  if (!painter.begin(&device)) return TReportResult::Failed(u"Cannot start painting the report."_s);
-  const double dpi = device.logicalDpiX();
+  TReportSheetPainter sheets(device);
   for (int p = first; p <= last; ++p) {
-    if (p > first) {
-      device.setPageLayout(LayoutOf(report.Pages[p]));
-      if (!device.newPage()) return TReportResult::Failed(u"Cannot start a new page."_s);
-    }
-    PaintReportPage(painter, report.Pages[p], dpi);
+    const TReportResult painted = sheets.Paint(report.Pages[p]);
+    if (!painted.IsOk()) return painted;
     if (!ReportContinue(progress, stage, p - first + 1, total)) {
-      painter.end();
+      sheets.End();
       return TReportResult::Cancelled();
     }
   }
-  if (!painter.end()) return TReportResult::Failed(u"Cannot finish painting the report."_s);
-  return TReportResult::Ok();
+  return sheets.End();
 }

@@ -7,9 +7,9 @@
 #include "report/engine/ReportResult.h"
 
 #include <QImage>
+#include <QPainter>
 
 class QPagedPaintDevice;
-class QPainter;
 
 // Paints `page` with `painter`, whose coordinates are the device's pixels at `dpi`
 // with (0, 0) at the paper's top left corner. Font sizes are taken relative to the
@@ -22,6 +22,23 @@ QImage RenderReportPage(const TPreparedPage& page, double dpi, QImage::Format fo
 // and format already: many pages in a row then ask the system for memory only once.
 void RenderReportPageOnto(QImage& canvas, const TPreparedPage& page, double dpi,
                           QImage::Format format = QImage::Format_RGB32);
+
+// Paints pages one after another onto a paged device (a PDF writer or a printer), each on
+// a sheet of its own paper size, with the device's margins set to zero. The device is
+// started with the first page and finished by End(); a painter that is not ended stops
+// painting when it goes.
+class TReportSheetPainter {
+ public:
+  explicit TReportSheetPainter(QPagedPaintDevice& device) : m_device(device) {}
+  // Starts a new sheet for `page` (the first starts the device) and paints the page on it.
+  TReportResult Paint(const TPreparedPage& page);
+  TReportResult End();
+
+ private:
+  QPagedPaintDevice& m_device;
+  QPainter m_painter;
+  bool m_started = false;
+};
 
 // Paints pages `first` .. `last` (0-based, inclusive) onto a paged device (a PDF
 // writer or a printer), each on a sheet of its own paper size, with the device's

@@ -40,14 +40,35 @@ QPicture RecordChart(QChart& Chart, const QSize& Size) {
   return Drawing;
 }
 
+namespace {
+
+// Drops the layout requests the event loop would carry out; RenderChart lays the chart out
+// itself before it draws it.
+class TDeferredChartLayouts final : public QObject {
+ public:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    return Event->type() == QEvent::LayoutRequest || QObject::eventFilter(Watched, Event);
+  }
+};
+
+}  // namespace
+
 TChartGeometryHold::~TChartGeometryHold() {
-  for (const auto& [Chart, Geometry] : m_saved)
-    if (Chart && Geometry.isValid()) Chart->setGeometry(Geometry);
+  for (const auto& [Chart, Geometry] : m_saved) {
+    if (!Chart) continue;
+    Chart->removeEventFilter(m_deferLayouts.get());
+    if (Geometry.isValid()) Chart->setGeometry(Geometry);
+    // A request dropped while held leaves the layout waiting for one: the chart shows its
+    // last contents once the event loop runs.
+    QCoreApplication::postEvent(Chart, new QEvent(QEvent::LayoutRequest));
+  }
 }
 
 void TChartGeometryHold::Hold(QChart& Chart, const QSizeF& LogicalSize) {
   for (const auto& Saved : m_saved)
     if (Saved.first == &Chart) return;
+  if (!m_deferLayouts) m_deferLayouts = std::make_unique<TDeferredChartLayouts>();
   m_saved.emplace_back(&Chart, Chart.geometry());
+  Chart.installEventFilter(m_deferLayouts.get());
   Chart.setGeometry(QRectF(Chart.pos(), LogicalSize));
 }

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,10 @@ QPicture RecordChart(QChart& Chart, const QSize& Size);
 
 // Keeps charts laid out at one drawing size while many pictures of them are drawn (a report
 // draws every chart once per system): each picture then costs one layout instead of two,
-// since the chart no longer goes back to its on-screen size in between. Their geometry is
-// put back when the hold ends.
+// since the chart no longer goes back to its on-screen size in between. Meanwhile a held
+// chart is laid out only when a picture of it is drawn: the layouts the event loop would
+// make after each refill, for a chart that may not even be drawn, are left out. Their
+// geometry is put back, and a layout asked for, when the hold ends.
 class TChartGeometryHold {
  public:
   TChartGeometryHold() = default;
@@ -37,4 +40,5 @@ class TChartGeometryHold {
 
  private:
   std::vector<std::pair<QPointer<QChart>, QRectF>> m_saved;
+  std::unique_ptr<QObject> m_deferLayouts;  // the event filter of the held charts
 };

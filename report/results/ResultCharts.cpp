@@ -182,7 +182,7 @@ TFlowBarLayout FlowBarLayout(const TFlowPercentArray_Single& FlowPercent,
 
 bool FillFlowBarSeries(TFlowBarChart* Chart, QBarSet* Series, const TFlowPercentArray_Single& FlowPercent,
                        double Divisor, const TFlowPercentArray_Single& Values,
-                       const TFlowPercentArray_Single& FlowTime) {
+                       const TFlowPercentArray_Single& FlowTime, bool MoreSetsFollow) {
   if (Chart == nullptr || Series == nullptr || Divisor == 0) return false;
   Series->remove(0, Series->count());
   Chart->BottomAxis()->setTitleText(u"Speed / FLA (%)"_s);
@@ -191,7 +191,7 @@ bool FillFlowBarSeries(TFlowBarChart* Chart, QBarSet* Series, const TFlowPercent
     Heights << (Divisor == 1 ? Values[Index] : Values[Index] / Divisor);
   Chart->SetLayout(FlowBarLayout(FlowPercent, FlowTime));
   Series->append(Heights);
-  Chart->UpdateMarkPositions();
+  if (!MoreSetsFollow) Chart->UpdateMarkPositions();
   return true;
 }
 

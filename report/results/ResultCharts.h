@@ -81,10 +81,13 @@ bool ExceedsAtDrawnPoints(const TFlowPercentArray_Single& FlowPercent,
 
 // Fills one bar set over the flow points that have flow and time, each value divided by
 // Divisor, and sets the bottom axis and the bar width. Nothing for a missing chart or set or a
-// divisor of 0. Returns false when it did nothing.
+// divisor of 0. Returns false when it did nothing. The marks and the left axis follow unless
+// MoreSetsFollow: a chart whose sets are filled one after another then sets its axis once,
+// for all of them, instead of once a set (each new range costs QtCharts a relayout of the
+// axis labels).
 bool FillFlowBarSeries(TFlowBarChart* Chart, QBarSet* Series, const TFlowPercentArray_Single& FlowPercent,
                        double Divisor, const TFlowPercentArray_Single& Values,
-                       const TFlowPercentArray_Single& FlowTime);
+                       const TFlowPercentArray_Single& FlowTime, bool MoreSetsFollow = false);
 // The layout rule alone (bars counted, axis range, bar width).
 TFlowBarLayout FlowBarLayout(const TFlowPercentArray_Single& FlowPercent,
                              const TFlowPercentArray_Single& FlowTime);

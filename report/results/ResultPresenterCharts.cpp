@@ -67,7 +67,7 @@ void TResultPresenter::FillSystemCharts(const TSystemAnalysis& System) {
     const TFlowPercentArray_Single NewValues = ReadArray(System, Read, AlternativeNewMotor);
     Chart->Set(0)->setLabel(PresentName);
     Chart->Set(1)->setLabel(u"New Motor"_s);
-    FillFlowBarSeries(Chart, Chart->Set(0), Duty.FlowPercent, Divisor, PresentValues, Duty.FlowTime);
+    FillFlowBarSeries(Chart, Chart->Set(0), Duty.FlowPercent, Divisor, PresentValues, Duty.FlowTime, true);
     FillFlowBarSeries(Chart, Chart->Set(1), Duty.FlowPercent, Divisor, NewValues, Duty.FlowTime);
     SetChartTitle(*Chart, ChartTitle + Title);
     Chart->SetLeftAxisTitle(AxisTitle + Unit + u')');

@@ -125,6 +125,51 @@ TEST_F(EnergyReportTest, PagesFollowTheSectionSelection) {
   }
 }
 
+// A stream that keeps the count it was told and the pages it got.
+struct TToldPages final : TReportPageStream {
+  void Begin(const QString&, int ExpectedPages) override { Expected = ExpectedPages; }
+  void AddPage(TPreparedPage Page) override { Pages.push_back(std::move(Page)); }
+  int Expected = 0;
+  std::vector<TPreparedPage> Pages;
+};
+
+// The page count told before the run, which lets an output write pages while later ones are
+// prepared, is the count the run prints for every selection.
+TEST_F(EnergyReportTest, PageCountToldBeforehandIsThePreparedOne) {
+  const auto With = [](auto Change) {
+    TEnergyReportSections Sections;
+    Change(Sections);
+    return Sections;
+  };
+  const TEnergyReportSections Selections[] = {
+      TEnergyReportSections(),
+      With([](TEnergyReportSections& S) { S.SummaryOnly = true; }),
+      With([](TEnergyReportSections& S) { S.LifeCyclePages = S.SummaryFirst = true; }),
+      With([](TEnergyReportSections& S) {
+        S.LifeCyclePages = true;
+        S.SystemData = false;
+        S.Charts = {false, false, false, false, false, true, false, true};
+      }),
+      With([](TEnergyReportSections& S) {
+        S.SummaryFirst = true;
+        S.ChartPages = false;
+      }),
+  };
+  for (const TEnergyReportSections& Sections : Selections) {
+    SCOPED_TRACE(testing::Message() << "life cycle " << Sections.LifeCyclePages << ", summary first "
+                                    << Sections.SummaryFirst << ", summary only " << Sections.SummaryOnly);
+    Wizard.Sections = Sections;
+    TEnergyReport Report(Wizard);
+    TPreparedReport Prepared;
+    TToldPages Stream;
+    ASSERT_TRUE(Report.Prepare(Prepared, {}, &Stream).IsOk());
+    EXPECT_EQ(Stream.Expected, Prepared.PageCount());
+    ASSERT_EQ(Stream.Pages.size(), Prepared.Pages.size());
+    for (std::size_t P = 0; P < Prepared.Pages.size(); ++P)
+      EXPECT_EQ(Stream.Pages[P].Ops.size(), Prepared.Pages[P].Ops.size()) << P;
+  }
+}
+
 TEST_F(EnergyReportTest, SummaryShowsProjectTotalsOfAllSystems) {
   Wizard.Sections.SummaryOnly = true;
   TEnergyReport Report(Wizard);

@@ -106,6 +106,66 @@ TEST(ReportPrepare, CancelAndRunawayDatasetsLeaveTheResultUntouched) {
   EXPECT_EQ(prepared.Title, u"untouched"_s);
 }
 
+// A stream that keeps what it is handed.
+struct TKeptPages final : TReportPageStream {
+  void Begin(const QString& title, int expectedPages) override {
+    Title = title;
+    Expected = expectedPages;
+    ++Begun;
+  }
+  void AddPage(TPreparedPage page) override { Pages.push_back(std::move(page)); }
+  QString Title;
+  int Expected = 0;
+  int Begun = 0;
+  std::vector<TPreparedPage> Pages;
+};
+
+TEST(ReportPrepare, StreamsEachPageWithTheToldTotalWhileTheRunGoesOn) {
+  struct TCase {
+    const char* What;
+    bool Told;
+    int Count;
+  };
+  for (const TCase& c : {TCase{"right count", true, 4}, TCase{"wrong count", true, 5},
+                         TCase{"no count told", true, 0}, TCase{"no count handler", false, 0}}) {
+    SCOPED_TRACE(c.What);
+    TEngineTestReport test;
+    std::vector<int> pagesBuiltAtEachValue;
+    TKeptPages stream;
+    if (c.Told)
+      test.Report.SetOnCountPages([&](const TReportTemplate& run) {
+        EXPECT_FALSE(run.Pages().empty());
+        return c.Count;
+      });
+    // The pages reach the stream while the run goes on, not at its end.
+    test.Report.SetOnGetValue([&](const QString&) {
+      pagesBuiltAtEachValue.push_back(static_cast<int>(stream.Pages.size()));
+      return u"v"_s;
+    });
+    TPreparedReport prepared;
+    ASSERT_TRUE(test.Report.Prepare(prepared, {}, &stream).IsOk());
+    ASSERT_EQ(prepared.PageCount(), 4);
+    EXPECT_TRUE(PreparedPageText(prepared.Pages[0]).contains(u"Page 1 of 4 "_s));
+    if (c.Count == 0) {
+      EXPECT_EQ(stream.Begun, 0);
+      EXPECT_TRUE(stream.Pages.empty());
+      continue;
+    }
+    EXPECT_EQ(stream.Begun, 1);
+    EXPECT_EQ(stream.Title, prepared.Title);
+    EXPECT_EQ(stream.Expected, c.Count);
+    ASSERT_EQ(stream.Pages.size(), 4u);
+    EXPECT_EQ(pagesBuiltAtEachValue.back(), 3);
+    // The streamed pages are the prepared ones, with the told total in "Page x of y".
+    for (int p = 0; p < 4; ++p) {
+      QString expected = PreparedPageText(prepared.Pages[p]);
+      expected.replace(u"Page %1 of 4"_s.arg(p + 1), u"Page %1 of %2"_s.arg(p + 1).arg(c.Count));
+      EXPECT_EQ(PreparedPageText(stream.Pages[p]), expected) << p;
+      EXPECT_EQ(stream.Pages[p].Name, prepared.Pages[p].Name);
+    }
+  }
+}
+
 TEST(ReportPrepare, WithoutDatasetPagesAreBuiltOnceAndEmptyPicturesPrintNothing) {
   TReportTemplate design;
   QString error;

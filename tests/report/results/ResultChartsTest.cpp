@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include "report/results/ChartRender.h"
 #include "report/results/ResultCharts.h"
 
 using namespace Qt::StringLiterals;
@@ -77,6 +78,15 @@ TEST(ResultCharts, FillFlowBarSeriesDrawsOnlyPointsWithTime) {
   EXPECT_FALSE(FillFlowBarSeries(nullptr, Chart.Set(0), Percent, 1, Values, Time));
   EXPECT_FALSE(FillFlowBarSeries(&Chart, nullptr, Percent, 1, Values, Time));
   EXPECT_EQ(Chart.Set(0)->count(), 2);
+
+  // Sets filled one after another: the axis and the marks follow once, for both.
+  const double Max = Chart.LeftAxis()->max();
+  ASSERT_TRUE(FillFlowBarSeries(&Chart, Chart.Set(0), Percent, 1, Values, Time, true));
+  EXPECT_EQ(Chart.LeftAxis()->max(), Max);
+  ASSERT_TRUE(FillFlowBarSeries(&Chart, Chart.Set(1), Percent, 1, Array({500, 0, 400}), Time));
+  EXPECT_GE(Chart.LeftAxis()->max(), 2000);
+  EXPECT_EQ(Chart.MarkTexts(Chart.Set(0)), QStringList({u"1,500"_s, u"2,000"_s}));
+  EXPECT_EQ(Chart.MarkTexts(Chart.Set(1)), QStringList({u"400"_s, u"500"_s}));
 }
 
 TEST(ResultCharts, UnitScanConsidersDrawnPointsOnly) {
@@ -154,6 +164,37 @@ TEST(ResultCharts, PaybackPointsAndMarksStayInsidePlot) {
   const QList<QRectF> Shortened = Chart.MarkBoxes(Chart.Line());
   EXPECT_FALSE(Shortened[2].isNull());
   EXPECT_TRUE(Shortened[3].isNull());
+}
+
+// A chart held at a drawing size is laid out when a picture of it is drawn, not by the event
+// loop after every change; released, it is laid out with what it shows then, also when the
+// size it was held at is its own.
+TEST(ResultCharts, HeldChartIsLaidOutWhenDrawnAndAgainWhenReleased) {
+  QChartView View(new TPaybackChart(u"PaybackChart1"_s));
+  auto& Chart = static_cast<TPaybackChart&>(*View.chart());
+  View.setAttribute(Qt::WA_DontShowOnScreen);
+  View.resize(640, 360);
+  View.show();
+  QCoreApplication::processEvents();
+  const QRectF Screen = Chart.plotArea();
+  for (const QSizeF& Size : {QSizeF(1200, 800), Chart.size()}) {
+    SCOPED_TRACE(testing::Message() << Size.width() << " x " << Size.height());
+    {
+      TChartGeometryHold Hold;
+      Hold.Hold(Chart, Size);
+      RecordChart(Chart, Size.toSize());
+      const QRectF Drawn = Chart.plotArea();
+      SetChartTitle(Chart, u"Simple Payback"_s, u"Cumulative"_s);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(Chart.plotArea(), Drawn);
+      RecordChart(Chart, Size.toSize());
+      EXPECT_GT(Chart.plotArea().top(), Drawn.top()) << "the title's two lines, laid out for the picture";
+      Chart.setTitle(QString());
+      QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Chart.plotArea(), Screen) << "without the title, at the view's size";
+  }
 }
 
 TEST(ResultCharts, ShowValuesListsSwitchMarks) {
