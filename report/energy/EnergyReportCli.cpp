@@ -4,7 +4,6 @@
 #include "data/ProjectSession.h"
 #include "report/energy/EnergyReportOutput.h"
 #include "report/engine/ReportExport.h"
-#include "report/engine/ReportPdfStream.h"
 
 #include <cstdio>
 
@@ -104,19 +103,11 @@ int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, 
   Report.RtfExportActive = Format == TReportExportFormat::Rtf;
   Wizard.CollectSystemOrder();
   const TReportProgress Console = ReportConsoleProgress();
-  TReportResult Result;
-  if (Format == TReportExportFormat::Pdf) {
-    // The file is written while later pages are prepared.
-    Result = PrepareAndExportPdf(
-        [&](TPreparedReport& Prepared, TReportPageStream* Stream) {
-          return Report.Prepare(Prepared, Console, Stream);
-        },
-        Options.Output, Console);
-  } else {
-    TPreparedReport Prepared;
-    Result = Report.Prepare(Prepared, Console);
-    if (Result.IsOk()) Result = ExportReport(Prepared, Format, Options.Output, {}, Console);
-  }
+  const TReportResult Result = PrepareAndExportReport(
+      [&](TPreparedReport& Prepared, TReportPageStream* Stream) {
+        return Report.Prepare(Prepared, Console, Stream);
+      },
+      Format, Options.Output, {}, Console);
   Report.RtfExportActive = false;
   if (Result.IsOk()) return 0;
   // "<file>: <reason>", naming the output file that failed (a page file of an image

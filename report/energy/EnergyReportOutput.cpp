@@ -3,7 +3,6 @@
 
 #include "data/ProjectSession.h"
 #include "report/energy/EnergyReportFiles.h"
-#include "report/engine/ReportPdfStream.h"
 #include "report/engine/ReportPreviewWindow.h"
 #include "report/engine/ReportPrint.h"
 #include "report/engine/ReportProgressDialog.h"
@@ -94,15 +93,6 @@ TReportResult TEnergyReportOutput::PrepareReport(TPreparedReport& Result, const 
   return m_report.Prepare(Result, Progress ? Progress->Progress() : TReportProgress(), Stream);
 }
 
-TReportResult TEnergyReportOutput::WritePdf(const QString& FileName, const QString& WaitLabel) {
-  // The file is written while later pages are prepared.
-  return PrepareAndExportPdf(
-      [&](TPreparedReport& Prepared, TReportPageStream* Stream) {
-        return PrepareReport(Prepared, WaitLabel, Stream);
-      },
-      FileName);
-}
-
 TReportResult TEnergyReportOutput::WriteReport(TReportExportFormat Format, const QString& FileName,
                                                const QString& WaitLabel) {
   const bool Rtf = Format == TReportExportFormat::Rtf;
@@ -111,13 +101,13 @@ TReportResult TEnergyReportOutput::WriteReport(TReportExportFormat Format, const
     TEnergyReport& Report;
     ~TResetRtf() { Report.RtfExportActive = false; }
   } ResetRtf{m_report};
-  if (Format == TReportExportFormat::Pdf) return WritePdf(FileName, WaitLabel);
-  TPreparedReport Prepared;
-  const TReportResult Prepare = PrepareReport(Prepared, WaitLabel);
-  if (!Prepare.IsOk()) return Prepare;
   TReportExportOptions Options;
   Options.Rtf.OpenAfterExport = Rtf && OpenRtfAfterExport;
-  return ExportReport(Prepared, Format, FileName, Options);
+  return PrepareAndExportReport(
+      [&](TPreparedReport& Prepared, TReportPageStream* Stream) {
+        return PrepareReport(Prepared, WaitLabel, Stream);
+      },
+      Format, FileName, Options);
 }
 
 void TEnergyReportOutput::OutputReport(int Mode) {

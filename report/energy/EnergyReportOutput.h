@@ -55,7 +55,6 @@ class TEnergyReportOutput {
   void Print();
   void Export();
   void SetWaitLabel(const QString& Name, bool Visible);
-  TReportResult WritePdf(const QString& FileName, const QString& WaitLabel);
   static void Check(const TReportResult& Result);
 
   TEnergyReportWizard& m_wizard;

@@ -94,6 +94,15 @@ TReportResult ExportReport(const TPreparedReport& report, TReportExportFormat fo
   }
 }
 
+TReportResult PrepareAndExportReport(const TReportStreamingPrepare& prepare, TReportExportFormat format,
+                                     const QString& fileName, const TReportExportOptions& options,
+                                     const TReportProgress& progress) {
+  if (format == TReportExportFormat::Pdf) return PrepareAndExportPdf(prepare, fileName, progress);
+  TPreparedReport prepared;
+  const TReportResult result = prepare(prepared, nullptr);
+  return result.IsOk() ? ExportReport(prepared, format, fileName, options, progress) : result;
+}
+
 QString ReportWrittenText(const QString& fileName) {
   return u"Report exported to %1"_s.arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
 }

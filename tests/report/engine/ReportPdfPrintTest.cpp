@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -38,6 +39,18 @@ class ReportPdf : public ::testing::Test {
     prepared = test.Prepare();
   }
   QString Path(const QString& name) const { return dir.filePath(name); }
+  static bool WriteOldFile(const QString& file) {
+    QFile old(file);
+    return old.open(QIODevice::WriteOnly) && old.write("old contents") == 12;
+  }
+  // The file still holds what WriteOldFile wrote, and nothing else is left in the folder.
+  void ExpectOnlyTheOldFile(const QString& file) const {
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old contents");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(file).fileName()});
+  }
 
   QTemporaryDir dir;
   TEngineTestReport test;
@@ -85,16 +98,11 @@ TEST_F(ReportPdf, TextIsExtractableInOrderOnLetterPagesWithEmbeddedFonts) {
 
 TEST_F(ReportPdf, CancelOrFailureKeepsThePreviousFileAndLeavesNoTemporaryFiles) {
   const QString file = Path(u"report.pdf"_s);
-  QFile old(file);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("old contents");
-  old.close();
+  ASSERT_TRUE(WriteOldFile(file));
   const TReportResult cancelled =
       ExportReportToPdf(prepared, file, [](const QString&, int done, int) { return done < 2; });
   EXPECT_TRUE(cancelled.IsCancelled());
-  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-  EXPECT_EQ(old.readAll(), "old contents");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"report.pdf"_s});
+  ExpectOnlyTheOldFile(file);
 
   const TReportResult failed = ExportReportToPdf(prepared, Path(u"missing/report.pdf"_s));
   EXPECT_TRUE(failed.IsFailed());
@@ -105,10 +113,7 @@ TEST_F(ReportPdf, CancelOrFailureKeepsThePreviousFileAndLeavesNoTemporaryFiles) 
 
 TEST_F(ReportPdf, StreamReplacesTheFileOnlyWhenFinishedAndMatchesOnlyItsOwnPages) {
   const QString file = Path(u"report.pdf"_s);
-  QFile old(file);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("old contents");
-  old.close();
+  ASSERT_TRUE(WriteOldFile(file));
   {
     TReportPdfStream stream(file);
     stream.Begin(prepared.Title, prepared.PageCount());
@@ -121,9 +126,7 @@ TEST_F(ReportPdf, StreamReplacesTheFileOnlyWhenFinishedAndMatchesOnlyItsOwnPages
     renamed.Title = u"Another title"_s;
     EXPECT_FALSE(stream.Matches(renamed));
   }
-  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-  EXPECT_EQ(old.readAll(), "old contents");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"report.pdf"_s});
+  ExpectOnlyTheOldFile(file);
 
   TReportPdfStream notBegun(file);
   EXPECT_FALSE(notBegun.Matches(prepared));
