@@ -4,6 +4,7 @@
 #include "report/results/ResultSlots.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
+#include "widgets/NamedChildren.h"
 
 #include "cli/CliLifeCycleJson.h"
 #include "data/ProjectLifeCycleInputs.h"
@@ -248,12 +249,13 @@ QString ColourWord(const QLabel* label) {
   return label->palette().color(QPalette::WindowText) == QColor(Qt::red) ? u"red"_s : u"blue"_s;
 }
 
-QJsonObject ResultLabels(TProjectWizard& wizard) {
+QJsonObject ResultLabels(const TProjectWizard& wizard) {
+  const TNamedChildren controls(wizard);
   QJsonObject labels;
   for (int slot = 2; slot < ResultSlotCount; ++slot) {
     const QStringList names = ResultSlotLabelNames(slot);
     if (names.isEmpty()) continue;
-    const auto* label = wizard.findChild<QLabel*>(names.constFirst());
+    const auto* label = controls.Find<QLabel>(names.constFirst());
     if (label == nullptr) continue;
     labels.insert(names.constFirst(), label->text());
     if (slot == 20 || slot == 21) labels.insert(names.constFirst() + u".color"_s, ColourWord(label));

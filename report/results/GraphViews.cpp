@@ -27,8 +27,10 @@ void TResultPresenter::Bind(QWidget* Root) {
   const auto FindPanel = [Root](const char* Name) {
     return Root->findChild<TGraphPanel*>(QString::fromLatin1(Name));
   };
-  TGraphPanel* System = FindPanel(GraphNames::SystemPanel);
-  TGraphPanel* Project = FindPanel(GraphNames::ProjectPanel);
+  BindGraphPanels(FindPanel(GraphNames::SystemPanel), FindPanel(GraphNames::ProjectPanel));
+}
+
+void TResultPresenter::BindGraphPanels(TGraphPanel* System, TGraphPanel* Project) {
   for (TGraphPanel* Panel : {System, Project}) {
     if (Panel == nullptr || Panel == m_pnlSystemGraph || Panel == m_pnlProjectGraph) continue;
     QObject::connect(Panel->GoBackButton(), &QPushButton::clicked, &m_objConnections,
@@ -37,6 +39,27 @@ void TResultPresenter::Bind(QWidget* Root) {
   }
   m_pnlSystemGraph = System;
   m_pnlProjectGraph = Project;
+}
+
+void TResultPresenter::SetGraphPanelMaker(TGraphPanelMaker Maker) {
+  m_GraphPanelMaker = std::move(Maker);
+}
+
+void TResultPresenter::EnsureGraphPanels() {
+  if (m_pnlSystemGraph != nullptr || m_pnlProjectGraph != nullptr || !m_GraphPanelMaker) return;
+  const auto [System, Project] = m_GraphPanelMaker();
+  BindGraphPanels(System, Project);
+  FillCharts();
+}
+
+TGraphPanel* TResultPresenter::SystemGraphPanel() {
+  EnsureGraphPanels();
+  return m_pnlSystemGraph;
+}
+
+TGraphPanel* TResultPresenter::ProjectGraphPanel() {
+  EnsureGraphPanels();
+  return m_pnlProjectGraph;
 }
 
 void TResultPresenter::SetStepViewWidgets(const QList<QWidget*>& Widgets) {
@@ -56,6 +79,7 @@ QList<QWidget*> TResultPresenter::GraphViewWidgets(int View) const {
 
 void TResultPresenter::SetGraphView(int View) {
   if (View == m_intGraphView || View < ProjectGraphView || View > StepPagesView) return;
+  if (View != StepPagesView) EnsureGraphPanels();
   for (int Other = ProjectGraphView; Other <= StepPagesView; ++Other)
     if (Other != View)
       for (QWidget* Widget : GraphViewWidgets(Other)) Widget->hide();
@@ -64,6 +88,7 @@ void TResultPresenter::SetGraphView(int View) {
 }
 
 void TResultPresenter::ShowGraphPage(QWidget* Tab) {
+  EnsureGraphPanels();
   if (m_pnlSystemGraph == nullptr || Tab == nullptr || m_pnlSystemGraph->PageControl()->indexOf(Tab) < 0)
     return;
   m_pnlSystemGraph->PageControl()->setCurrentWidget(Tab);
@@ -71,6 +96,7 @@ void TResultPresenter::ShowGraphPage(QWidget* Tab) {
 }
 
 void TResultPresenter::ShowProjectGraph() {
+  EnsureGraphPanels();
   if (m_pnlProjectGraph == nullptr) return;
   m_pnlProjectGraph->PageControl()->setCurrentIndex(0);
   SetGraphView(ProjectGraphView);
@@ -102,7 +128,8 @@ void TResultPresenter::PrintPage() {
   Painter.end();
 }
 
-TMarkedChart* TResultPresenter::Chart(const QString& Name) const {
+TMarkedChart* TResultPresenter::Chart(const QString& Name) {
+  EnsureGraphPanels();
   for (TGraphPanel* Panel : {m_pnlSystemGraph.data(), m_pnlProjectGraph.data()})
     if (Panel != nullptr)
       if (TMarkedChart* Found = Panel->Chart(Name)) return Found;

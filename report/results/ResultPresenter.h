@@ -3,10 +3,12 @@
 // echoed inputs), which the bound labels display, refills the five system charts and the project
 // payback chart, and runs the graph views (system panel, project panel, the wizard's step pages).
 //
-// The wizard owns one TResultPresenter, embeds the two graph panels (CreateSystemGraphPanel,
-// CreateProjectGraphPanel) anywhere below its form, creates its labels with the names of
-// TResultTexts::Names(), and then calls Bind(form) and SetStepViewWidgets(...). The energy report
-// reads Texts() and draws charts with RenderChart; it needs no form.
+// The wizard owns one TResultPresenter, creates its labels with the names of
+// TResultTexts::Names(), and then calls Bind(form), SetStepViewWidgets(...) and
+// SetGraphPanelMaker(...): the two graph panels (CreateSystemGraphPanel,
+// CreateProjectGraphPanel) are built below its form only when first needed. A form may also
+// embed them itself before Bind(form). The energy report reads Texts() and draws charts with
+// RenderChart; it needs no form.
 #pragma once
 
 #include <QColor>
@@ -19,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -48,6 +51,12 @@ class TResultPresenter {
   void Bind(QWidget* Root);
   // The members of graph view 3: the wizard's page control and its button panel.
   void SetStepViewWidgets(const QList<QWidget*>& Widgets);
+  // Builds the system and the project graph panel, hidden, below the form. Their charts are
+  // most of what a new wizard costs to build, and a batch run or a session that never opens
+  // a graph never needs them: the presenter calls Maker the first time a panel or a chart is
+  // asked for, binds the panels and fills them with the results last shown.
+  using TGraphPanelMaker = std::function<std::pair<TGraphPanel*, TGraphPanel*>()>;
+  void SetGraphPanelMaker(TGraphPanelMaker Maker);
 
   const TResultSettings& Settings() const { return m_setSettings; }
   void SetSettings(const TResultSettings& Settings) { m_setSettings = Settings; }
@@ -56,8 +65,11 @@ class TResultPresenter {
   // (the wizard passes 3). Success is true when it ran to the end; on failure nothing changed.
   void DisplaySystemResults(bool& Success, const TProjectAnalysisSettings& Settings,
                             std::int32_t FlowControlIndex);
-  // Refills the system charts of Settings.SystemIndex and the project payback chart.
+  // Refills the system charts of Settings.SystemIndex and the project payback chart (once the
+  // panels are built; until then they are filled when built).
   void DisplayCharts(const TProjectAnalysisSettings& Settings, std::int32_t FlowControlIndex);
+  // Empties every chart: no title, no values, no marks; panels built later start empty.
+  void ClearCharts();
 
   // Writes a slot (0..99) under the names of its labels; a colour also sets their text colour.
   void SetResultLabel(int Slot, const QString& Text, std::optional<QColor> Colour = std::nullopt);
@@ -82,11 +94,12 @@ class TResultPresenter {
   // prints the chart of the selected tab in landscape.
   void PrintPage();
 
-  TGraphPanel* SystemGraphPanel() const { return m_pnlSystemGraph; }
-  TGraphPanel* ProjectGraphPanel() const { return m_pnlProjectGraph; }
+  // The graph panels, built when they are not yet (nullptr without panels and maker).
+  TGraphPanel* SystemGraphPanel();
+  TGraphPanel* ProjectGraphPanel();
   // A chart by name ("PaybackChart1", "PowerChart1", "PowerChart2", "SaveChart", "Co2Chart",
-  // "PaybackChart2"); nullptr when no bound panel has it.
-  TMarkedChart* Chart(const QString& Name) const;
+  // "PaybackChart2"), its panel built when it is not yet; nullptr when no panel has it.
+  TMarkedChart* Chart(const QString& Name);
   // Draws a named chart into Target, laid out at LogicalSize (pixels); false for an unknown name.
   bool RenderChart(const QString& Name, QPainter& Painter, const QRectF& Target, const QSizeF& LogicalSize);
 
@@ -105,6 +118,11 @@ class TResultPresenter {
   void WriteEnergy(const TSystemAnalysis& System, const TProjectAnalysis& Project);
   void WriteWeight(const TSystemAnalysis& System, const TProjectAnalysis& Project);
   void WriteMoney(const TSystemAnalysis& System, const TProjectAnalysis& Project);
+  // Builds the panels with the maker when there are none yet.
+  void EnsureGraphPanels();
+  void BindGraphPanels(TGraphPanel* System, TGraphPanel* Project);
+  // Fills the charts with the results of the system last shown and of the project.
+  void FillCharts();
   void FillSystemCharts(const TSystemAnalysis& System);
   void FillProjectChart(const TProjectAnalysis& Project);
   QString PowerWord(const TProjectAnalysis& Project) const;
@@ -115,6 +133,9 @@ class TResultPresenter {
   TResultLabels m_lblLabels;
   QPointer<TGraphPanel> m_pnlSystemGraph;
   QPointer<TGraphPanel> m_pnlProjectGraph;
+  TGraphPanelMaker m_GraphPanelMaker;
+  // What the charts show: nothing (empty charts), or the project and the system of this index.
+  std::optional<std::int32_t> m_optChartSystem;
   QList<QPointer<QWidget>> m_lstStepViewWidgets;
   int m_intGraphView = 0;
   // Context of the panel connections: they end with the presenter.

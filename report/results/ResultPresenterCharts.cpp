@@ -1,6 +1,8 @@
 // Refilling the result charts of one system and of the project.
+#include <QBarSeries>
 #include <QBarSet>
 #include <QComboBox>
+#include <QXYSeries>
 
 #include "model/EnergyGlobals.h"
 #include "report/results/EfficiencyChart.h"
@@ -33,11 +35,35 @@ TFlowPercentArray_Single ReadArray(const TSystemAnalysis& System, TArrayRead Rea
 void TResultPresenter::DisplayCharts(const TProjectAnalysisSettings& Settings,
                                      std::int32_t FlowControlIndex) {
   (void)FlowControlIndex;  // the charts compare the old motor (3) with the new motor (1)
+  m_optChartSystem = Settings.SystemIndex;
+  FillCharts();
+}
+
+void TResultPresenter::FillCharts() {
   const TProjectAnalysis* Project = ProjectAnalysis();
-  if (Project == nullptr) return;
-  if (const TSystemAnalysis* System = Project->SystemAnalysis(Settings.SystemIndex))
-    FillSystemCharts(*System);
+  if (Project == nullptr || !m_optChartSystem) return;
+  if (const TSystemAnalysis* System = Project->SystemAnalysis(*m_optChartSystem)) FillSystemCharts(*System);
   FillProjectChart(*Project);
+}
+
+void TResultPresenter::ClearCharts() {
+  m_optChartSystem.reset();
+  for (TGraphPanel* Panel : {m_pnlSystemGraph.data(), m_pnlProjectGraph.data()}) {
+    if (Panel == nullptr) continue;
+    for (const QString& Name : Panel->ChartNames()) {
+      TMarkedChart* Chart = Panel->Chart(Name);
+      if (Chart == nullptr) continue;
+      Chart->setTitle(QString());
+      for (QAbstractSeries* Series : Chart->series()) {
+        if (auto* Line = qobject_cast<QXYSeries*>(Series)) Line->clear();
+        if (auto* Bars = qobject_cast<QBarSeries*>(Series))
+          for (QBarSet* Set : Bars->barSets()) Set->remove(0, Set->count());
+      }
+      const auto Marks = Chart->MarkSets();
+      for (auto Mark = Marks.cbegin(); Mark != Marks.cend(); ++Mark)
+        Chart->SetMarks(Mark.key(), Mark->Series, {}, {});
+    }
+  }
 }
 
 void TResultPresenter::FillSystemCharts(const TSystemAnalysis& System) {

@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -220,6 +221,9 @@ void TSystemEditor::BuildHiddenInputs(QVBoxLayout* stack) {
   WatchField(rpm, false);
   AddInputRow(hidden, u"pnlStp3_EditSyst_MotrRpm"_s, QString(), rpm);
   AddInputRow(hidden, u"pnlStp3_EditSyst_FlowMiniHead"_s, QString(), AddSlotEdit(SlotMinimumHead, 6));
+  // An editable combo box builds a completer of its own unless its line edit has one; the
+  // hidden holders of the points' captions never complete anything, so they share one.
+  auto* captionCompleter = new QCompleter(group);
   for (int point = 1; point <= 10; ++point) {
     const auto i = static_cast<std::size_t>(point - 1);
     auto* row = new QWidget;
@@ -231,7 +235,9 @@ void TSystemEditor::BuildHiddenInputs(QVBoxLayout* stack) {
     label->setObjectName(u"ccbStp3_EditSyst_FlowPercLabl"_s + QString::number(point));
     // Editable through a line edit of its own: setEditable would also build the drop-down
     // list's popup, which this hidden holder of the point's caption never opens.
-    label->setLineEdit(new QLineEdit(label));
+    auto* captionEdit = new QLineEdit(label);
+    captionEdit->setCompleter(captionCompleter);
+    label->setLineEdit(captionEdit);
     line->addWidget(label);
     auto* peak = new QCheckBox(row);
     peak->setObjectName(u"Peak"_s + QString::number(110 - 10 * point));

@@ -21,6 +21,7 @@
 #include "seam/DialogSeam.h"
 #include "seam/ProgramErrors.h"
 #include "ui/common/ModalForms.h"
+#include "widgets/NamedChildren.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QBarSeries>
@@ -34,7 +35,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMultiHash>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -45,28 +45,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Empties every chart of a graph panel: no title, no values, no marks.
-void ClearCharts(TGraphPanel* panel) {
-  if (panel == nullptr) return;
-  for (const QString& name : panel->ChartNames()) {
-    TMarkedChart* chart = panel->Chart(name);
-    if (chart == nullptr) continue;
-    chart->setTitle(QString());
-    for (QAbstractSeries* series : chart->series()) {
-      if (auto* line = qobject_cast<QXYSeries*>(series)) line->clear();
-      if (auto* bars = qobject_cast<QBarSeries*>(series))
-        for (QBarSet* set : bars->barSets()) set->remove(0, set->count());
-    }
-    const auto marks = chart->MarkSets();
-    for (auto mark = marks.cbegin(); mark != marks.cend(); ++mark)
-      chart->SetMarks(mark.key(), mark->Series, {}, {});
-  }
-}
-
-}  // namespace
 
 TProjectWizard::TProjectWizard(QWidget* parent)
     : QDialog(parent),
@@ -97,9 +75,6 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   BuildStep5();
   BuildBottomArea();
   main->addWidget(pnlButtons);
-  BuildGraphPanels();
-  main->addWidget(pnlGraphProject, 1);
-  main->addWidget(pnlGraphSystem, 1);
   layout->addWidget(pnlIntroduction, 1);
   layout->addWidget(pnlMainPage, 1);
   stbWizard = new QStatusBar(this);
@@ -109,6 +84,7 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   m_vmForm.AddMember(fmIntroduction, pnlIntroduction);
   m_vmForm.AddMember(fmMainPage, pnlMainPage);
   m_Results.Bind(this);
+  m_Results.SetGraphPanelMaker([this, main] { return BuildGraphPanels(*main); });
   m_Results.SetStepViewWidgets({pnlSteps, pnlButtons});
   m_vmBottomBar.AddMember(bbAdd, bibAddSystem);
   m_vmBottomBar.AddMember(bbAdd, bibAddSystemGoBack);
@@ -118,8 +94,12 @@ TProjectWizard::TProjectWizard(QWidget* parent)
 
   // Construction steps: slots bound to their edits (which also sets the tags), the
   // control arrays checked, fixed captions, first items of every list.
+  // Dozens of edits are looked up by name: from one walk of the form instead of one each.
+  const TNamedChildren controls(*this);
+  m_ControlsWhileBinding = &controls;
   Bind_Slot_Edits(this, &ProgramSettings());
-  InitializeControlArrays();
+  m_ControlsWhileBinding = nullptr;
+  InitializeControlArrays(controls);
   ApplyFixedCaptions();
   // Selecting the first items is no user's choice: their handlers stay silent (the
   // payback charts' "X-axis Max:" lists would otherwise cut the axes to one year).
@@ -179,7 +159,7 @@ void TProjectWizard::ForgetProject() {
   SystemsTree().BuildSystemsTree();
   ProjectSession().CurrentSystem = -1;
   ResetResultLabels();
-  for (TGraphPanel* panel : {m_Results.SystemGraphPanel(), m_Results.ProjectGraphPanel()}) ClearCharts(panel);
+  m_Results.ClearCharts();
   m_EstimationStep->ShowProjectName(QString());
   EDIT_SYSTEM = false;
   ReturnToEstimation = false;
@@ -196,17 +176,11 @@ void TProjectWizard::AddStepPage(QWidget* page, const QString& caption) {
   m_StepPages->addTab(new TStepScrollArea(page), caption);
 }
 
-void TProjectWizard::InitializeControlArrays() {
-  // One walk over the form's objects, then a lookup per required control by name and type.
-  QMultiHash<QString, QObject*> byName;
-  for (QObject* object : findChildren<QObject*>()) byName.insert(object->objectName(), object);
+void TProjectWizard::InitializeControlArrays(const TNamedChildren& controls) {
   bool ok = true;
-  auto require = [&byName, &ok](auto* typeTag, const QString& name) {
+  auto require = [&controls, &ok](auto* typeTag, const QString& name) {
     using TControl = std::remove_pointer_t<decltype(typeTag)>;
-    const auto named = byName.equal_range(name);
-    if (std::none_of(named.first, named.second,
-                     [](QObject* object) { return qobject_cast<TControl*>(object) != nullptr; }))
-      ok = false;
+    if (controls.Find<TControl>(name) == nullptr) ok = false;
   };
   for (int flow = 100; flow >= 10; flow -= 10)
     require(static_cast<QCheckBox*>(nullptr), u"Peak%1"_s.arg(flow));
@@ -323,7 +297,8 @@ void TProjectWizard::changeEvent(QEvent* event) {
 }
 
 TSlotEditForm::TFindResult TProjectWizard::FindSlotEdit(const QString& name, TSlotEditField*& edit) {
-  QWidget* widget = findChild<QWidget*>(name);
+  QWidget* widget =
+      m_ControlsWhileBinding ? m_ControlsWhileBinding->Find<QWidget>(name) : findChild<QWidget*>(name);
   if (widget == nullptr) return TFindResult::Missing;
   auto* field = qobject_cast<TWizardSlotEdit*>(widget);
   if (field == nullptr) return TFindResult::NotAnEdit;

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -43,6 +44,7 @@ class TProjectWizardReport;
 class TReportStep;
 class TCustomerStep;
 class TUtilityStep;
+class TNamedChildren;
 struct TEnergyReportSections;
 
 // What the wizard asks of the main window and of the other forms. Unset hooks do nothing.
@@ -245,10 +247,10 @@ class TProjectWizard final : public QDialog,
   void BuildStep3();
   void BuildStep4();
   void BuildStep5();
-  void BuildGraphPanels();
+  std::pair<TGraphPanel*, TGraphPanel*> BuildGraphPanels(QBoxLayout& mainPage);
   // Adds a step page to the page control; a page taller than the window scrolls.
   void AddStepPage(QWidget* page, const QString& caption);
-  void InitializeControlArrays();
+  void InitializeControlArrays(const TNamedChildren& controls);
   void ApplyFixedCaptions();
   void SetStepCaptions();
   void SetRightButton(int mode);
@@ -283,11 +285,7 @@ class TProjectWizard final : public QDialog,
   QStatusBar* stbWizard = nullptr;
   QWidget* pnlSteps = nullptr;
   QWidget* pnlButtons = nullptr;
-  QWidget* pnlGraphProject = nullptr;
-  QWidget* pnlGraphSystem = nullptr;
   QTabWidget* m_StepPages = nullptr;
-  QTabWidget* tpcGraphSystem = nullptr;
-  QTabWidget* tpcGraphProject = nullptr;
   std::array<QLabel*, 5> m_lblIntroSteps{};
   QCheckBox* chkIntroScreen = nullptr;
 
@@ -313,4 +311,6 @@ class TProjectWizard final : public QDialog,
   std::unique_ptr<TProjectWizardReport> m_ReportWizard;
   std::unique_ptr<TEnergyReportOutput> m_ReportOutput;
   std::unique_ptr<TEmailReport> m_EmailReport;
+  // While the slots are bound to their edits: the form's controls from one walk.
+  const TNamedChildren* m_ControlsWhileBinding = nullptr;
 };

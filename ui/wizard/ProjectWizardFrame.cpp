@@ -90,11 +90,13 @@ void TProjectWizard::BuildBottomArea() {
 }
 
 // The two chart panels of the result presentation take the place of the step pages.
-void TProjectWizard::BuildGraphPanels() {
-  pnlGraphSystem = CreateSystemGraphPanel(pnlMainPage);
-  pnlGraphProject = CreateProjectGraphPanel(pnlMainPage);
-  tpcGraphSystem = static_cast<TGraphPanel*>(pnlGraphSystem)->PageControl();
-  tpcGraphProject = static_cast<TGraphPanel*>(pnlGraphProject)->PageControl();
-  pnlGraphSystem->hide();
-  pnlGraphProject->hide();
+// The graph panels go below the step pages and the buttons, hidden until a graph is shown.
+std::pair<TGraphPanel*, TGraphPanel*> TProjectWizard::BuildGraphPanels(QBoxLayout& mainPage) {
+  TGraphPanel* system = CreateSystemGraphPanel(pnlMainPage);
+  TGraphPanel* project = CreateProjectGraphPanel(pnlMainPage);
+  system->hide();
+  project->hide();
+  mainPage.addWidget(project, 1);
+  mainPage.addWidget(system, 1);
+  return {system, project};
 }

@@ -245,7 +245,7 @@ void TProjectWizard::CloseChartPanel() {
 }
 
 void TProjectWizard::ShowSystemChart(int tab) {
-  m_Results.ShowGraphPage(tpcGraphSystem->widget(tab));
+  m_Results.ShowGraphPage(m_Results.SystemGraphPanel()->PageControl()->widget(tab));
 }
 
 void TProjectWizard::ShowProjectPaybackGraph() {

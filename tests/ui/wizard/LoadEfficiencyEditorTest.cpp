@@ -116,9 +116,8 @@ TEST_F(WizardTest, OverviewNamesTheClassAndTheChartDrawsBothMotors) {
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_MotrEffcClas_Valu"_s), u"below IE1"_s);
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_DrivMotrEffcClas_Valu"_s), u"meets IE4"_s);
 
-  auto* chart =
-      dynamic_cast<TEfficiencyChart*>(Find<TGraphPanel>(QString::fromLatin1(GraphNames::SystemPanel))
-                                          ->Chart(QString::fromLatin1(ResultChartNames::EfficiencyChart)));
+  auto* chart = dynamic_cast<TEfficiencyChart*>(
+      Wizard->Results().Chart(QString::fromLatin1(ResultChartNames::EfficiencyChart)));
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->OldCurve()->count(), 126);  // 0 .. 125 % load
   // The old motor's one operating point: 60 % load, the part-load model less two rewinds.

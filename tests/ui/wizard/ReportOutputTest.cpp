@@ -8,13 +8,13 @@
 #include "report/energy/EmailReport.h"
 #include "report/energy/EnergyReportOutput.h"
 #include "report/engine/ReportPreviewWindow.h"
+#include "report/results/MarkedChart.h"
 #include "ui/help/LinkLabel.h"
 
 #include <QComboBox>
 #include <QDir>
 
 #include <QApplication>
-#include <QChartView>
 #include <QFile>
 #include <QProcess>
 #include <QStatusBar>
@@ -83,7 +83,8 @@ TEST_F(WizardTest, Step5PreviewPrintAndEmailShowTheWholeReport) {
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj")));
   Wizard->FormShow();  // the report sections of the settings store: system data and every chart
 
-  QChart* payback = Find<QChartView>(u"PaybackChart1"_s)->chart();
+  TMarkedChart* payback = Wizard->Results().Chart(u"PaybackChart1"_s);
+  ASSERT_NE(payback, nullptr);
   const QRectF onScreen(0, 0, 500, 300);
   payback->setGeometry(onScreen);
   int previewPages = 0;

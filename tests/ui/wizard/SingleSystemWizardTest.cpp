@@ -109,6 +109,7 @@ TEST_F(WizardTest, EveryResultSlotHasItsLabelsOnTheWizard) {
 TEST_F(WizardTest, PaybackChartsShowFiveYearsUntilTheUserPicksFewer) {
   NewProject(0);
   for (const QString& name : {u"PaybackChart1"_s, u"PaybackChart2"_s}) {
+    ASSERT_NE(Wizard->Results().Chart(name), nullptr);  // the graph panels are built when first needed
     auto* view = Find<QChartView>(name);
     ASSERT_NE(view, nullptr);
     const auto* axis = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
