@@ -97,10 +97,25 @@ TReportResult ExportReport(const TPreparedReport& report, TReportExportFormat fo
 TReportResult PrepareAndExportReport(const TReportStreamingPrepare& prepare, TReportExportFormat format,
                                      const QString& fileName, const TReportExportOptions& options,
                                      const TReportProgress& progress) {
-  if (format == TReportExportFormat::Pdf) return PrepareAndExportPdf(prepare, fileName, progress);
-  TPreparedReport prepared;
-  const TReportResult result = prepare(prepared, nullptr);
-  return result.IsOk() ? ExportReport(prepared, format, fileName, options, progress) : result;
+  switch (format) {
+    case TReportExportFormat::Pdf: {
+      TReportPdfOutput output(fileName);
+      return PrepareAndWriteReport(prepare, output, progress);
+    }
+    case TReportExportFormat::Rtf: {
+      TReportRtfOutput output(fileName, options.Rtf);
+      return PrepareAndWriteReport(prepare, output, progress);
+    }
+    case TReportExportFormat::Html: {
+      TPreparedReport prepared;
+      const TReportResult result = prepare(prepared, nullptr);
+      return result.IsOk() ? ExportReportToHtml(prepared, fileName, progress) : result;
+    }
+    default: {
+      TReportImageOutput output(fileName, ImageFormatOf(format), options.Image);
+      return PrepareAndWriteReport(prepare, output, progress);
+    }
+  }
 }
 
 QString ReportWrittenText(const QString& fileName) {

@@ -4,7 +4,7 @@
 
 #include "report/engine/PreparedReport.h"
 #include "report/engine/ReportImageExport.h"
-#include "report/engine/ReportPdfStream.h"
+#include "report/engine/ReportOutputStream.h"
 #include "report/engine/ReportProgress.h"
 #include "report/engine/ReportResult.h"
 #include "report/engine/ReportRtfExport.h"
@@ -31,8 +31,8 @@ QString ReportWrittenText(const QString& fileName);
 
 TReportResult ExportReport(const TPreparedReport& report, TReportExportFormat format, const QString& fileName,
                            const TReportExportOptions& options = {}, const TReportProgress& progress = {});
-// Prepares the report with `prepare` and writes it: a PDF while its later pages are still
-// prepared (PrepareAndExportPdf), every other format once all pages exist.
+// Prepares the report with `prepare` and writes it: PDF, RTF and pictures while later pages
+// are still prepared (PrepareAndWriteReport), HTML once all pages exist.
 TReportResult PrepareAndExportReport(const TReportStreamingPrepare& prepare, TReportExportFormat format,
                                      const QString& fileName, const TReportExportOptions& options = {},
                                      const TReportProgress& progress = {});

@@ -1,6 +1,7 @@
 #include "report/engine/ReportGifWriter.h"
 
 #include "report/engine/ReportLzw.h"
+#include "report/engine/ReportPixelRuns.h"
 
 #include <QtEndian>
 
@@ -22,8 +23,15 @@ int CellOf(QRgb rgb) {
 
 struct TPalette;
 
+// A run of one pixel value in a row.
+struct TRun {
+  QRgb Pixel;
+  int Length;
+};
+
 // The page's colours: counted exactly while there are at most 256, and always per cell,
-// with the sum of each cell's colours so a palette entry can be their mean.
+// with the sum of each cell's colours so a palette entry can be their mean. The runs are
+// kept for the encoder, which then reads them instead of the pixels again.
 struct TColorCount {
   struct TCell {
     quint64 Pixels = 0;
@@ -36,13 +44,13 @@ struct TColorCount {
   std::array<quint16, 1024> SeenAt{};  // where in Exact they are
 
   // Runs of one colour, the bulk of a page, are counted at once.
-  void Count(const QImage& image) {
+  void Count(const QImage& image, std::vector<TRun>& runs) {
     for (int y = 0, height = image.height(), width = image.width(); y < height; ++y) {
       const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
       for (int x = 0; x < width;) {
+        const int end = PixelRunEnd(line, x + 1, width, line[x]);
+        runs.push_back({line[x], end - x});
         const QRgb rgb = line[x] & 0xFFFFFFu;
-        int end = x + 1;
-        while (end < width && (line[end] & 0xFFFFFFu) == rgb) ++end;
         const auto run = static_cast<quint64>(end - x);
         x = end;
         TCell& cell = Cells[static_cast<std::size_t>(CellOf(rgb))];
@@ -205,7 +213,8 @@ QByteArray GifImageData(const QImage& source, QString& error) {
                            ? source
                            : source.convertToFormat(QImage::Format_RGB32);
   auto count = std::make_unique<TColorCount>();
-  count->Count(image);
+  std::vector<TRun> runs;
+  count->Count(image, runs);
   auto palette = std::make_unique<TPalette>();
   if (count->Exact.size() <= MaxColors)
     MakeExactPalette(*count, *palette);
@@ -240,19 +249,12 @@ QByteArray GifImageData(const QImage& source, QString& error) {
   out.append(static_cast<char>(minCodeSize));
   TGifCodePacker packer(out);
   auto lzw = std::make_unique<TLzwEncoder<TGifCodePacker>>(packer, minCodeSize, common);
-  for (int y = 0, height = image.height(), width = image.width(); y < height; ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < width;) {
-      const QRgb rgb = line[x];
-      int end = x + 1;
-      while (end < width && line[end] == rgb) ++end;
-      const quint8 index = palette->IndexOf(rgb);
-      if (index == common) {
-        lzw->AddCommonRun(end - x);
-      } else {
-        for (int i = x; i < end; ++i) lzw->Add(index);
-      }
-      x = end;
+  for (const TRun& run : runs) {
+    const quint8 index = palette->IndexOf(run.Pixel);
+    if (index == common) {
+      lzw->AddCommonRun(run.Length);
+    } else {
+      for (int i = 0; i < run.Length; ++i) lzw->Add(index);
     }
   }
   lzw->Finish();

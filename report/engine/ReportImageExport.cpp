@@ -3,7 +3,7 @@
 #include "report/engine/ReportGifWriter.h"
 #include "report/engine/ReportJpegWriter.h"
 #include "report/engine/ReportOrderedWork.h"
-#include "report/engine/ReportOutputFiles.h"
+#include "report/engine/ReportOutputStream.h"
 #include "report/engine/ReportPagePainter.h"
 #include "report/engine/ReportTiffWriter.h"
 
@@ -14,8 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString Stage = u"Exporting"_s;
 
 // The page drawn on the worker thread's own canvas. The workers live for one export; a
 // fresh picture for every page cost a tenth of the time in page faults.
@@ -55,102 +53,121 @@ TEncodedPage EncodePage(const QImage& image, TReportImageFormat format, const TR
   return page;
 }
 
-// Pages are rendered (and for files of their own encoded) on worker threads, a few ahead
-// of the one written; files are written, and progress reported, in page order here.
-TReportResult ExportMultiPageTiff(const TPreparedReport& report, const QString& fileName,
-                                  const TReportImageOptions& options, const TReportProgress& progress,
-                                  TReportOutputFiles& files) {
+}  // namespace
+
+QString ReportImageFileName(const QString& fileName, int page) {
+  if (page <= 1) return fileName;
+  const QFileInfo info(fileName);
+  const QString suffix = info.suffix();
+  const QString stem = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
+  return stem + u"_"_s + QString::number(page) + (suffix.isEmpty() ? QString() : u"."_s + suffix);
+}
+
+QStringList ReportImageFileNames(const QString& fileName, int pageCount) {
+  QStringList names;
+  for (int p = 1; p <= pageCount; ++p) names << ReportImageFileName(fileName, p);
+  return names;
+}
+
+TReportImageOutput::TReportImageOutput(QString fileName, TReportImageFormat format,
+                                       const TReportImageOptions& options)
+    : m_fileName(std::move(fileName)),
+      m_format(format),
+      m_options(options),
+      m_oneFile(format == TReportImageFormat::Tiff && options.MultiPageTiff) {}
+
+TReportResult TReportImageOutput::Open(const QString&, int expectedPages) {
+  m_files.Discard();
+  m_committed.clear();
+  m_expected = expectedPages;
+  m_tiffFile = nullptr;
+  if (!m_oneFile) return TReportResult::Ok();
   QString error;
-  TSafeFileWrite* file = files.Add(fileName, error);
+  m_tiffFile = m_files.Add(m_fileName, error);
+  return m_tiffFile ? TReportResult::Ok() : TReportResult::FileFailed(m_fileName, error);
+}
+
+TReportResult TReportImageOutput::Write(TReportPageSource& pages) {
+  return m_oneFile ? WriteMultiPageTiff(pages) : WritePageFiles(pages);
+}
+
+// Pages are rendered (and for files of their own encoded) on worker threads, a few ahead
+// of the one written; files are written in page order here.
+TReportResult TReportImageOutput::WriteMultiPageTiff(TReportPageSource& pages) {
+  QString error;
   TReportTiffWriter tiff;
-  if (!file) return TReportResult::FileFailed(fileName, error);
   // The file's own reason (e.g. a full disk) says more than libtiff's.
   const auto failed = [&] {
-    return TReportResult::FileFailed(fileName, file->ErrorText().isEmpty() ? error : file->ErrorText());
+    return TReportResult::FileFailed(m_fileName,
+                                     m_tiffFile->ErrorText().isEmpty() ? error : m_tiffFile->ErrorText());
   };
-  if (!tiff.Open(*file, report.PageCount(), error)) return failed();
+  if (!tiff.Open(*m_tiffFile, m_expected, error)) return failed();
   TReportResult result = TReportResult::Ok();
-  ProduceInOrder(
-      report.PageCount(),
-      [&](int p) {
-        return TReportTiffWriter::CompressedPage(RenderOnWorkerCanvas(report.Pages[p], options.Dpi),
-                                                 options.Dpi);
-      },
-      [&](int p, const TReportTiffWriter::TCompressedPage& page) {
-        if (!tiff.AddCompressedPage(page, error)) {
-          result = failed();
-          return false;
-        }
-        if (!ReportContinue(progress, Stage, p + 1, report.PageCount())) {
-          result = TReportResult::Cancelled();
-          return false;
-        }
-        return true;
-      });
+  const double dpi = m_options.Dpi;
+  ProduceInOrder([&] { return pages.Take(); },
+                 [dpi](const TPreparedPage& page) {
+                   return TReportTiffWriter::CompressedPage(RenderOnWorkerCanvas(page, dpi), dpi);
+                 },
+                 [&](const TPreparedPage&, const TReportTiffWriter::TCompressedPage& page) {
+                   if (!tiff.AddCompressedPage(page, error)) {
+                     result = failed();
+                     return false;
+                   }
+                   pages.Written();
+                   return true;
+                 });
   if (!result.IsOk()) return result;
   if (!tiff.Close(error)) return failed();
   return TReportResult::Ok();
 }
 
-TReportResult ExportPageFiles(const TPreparedReport& report, const QString& fileName,
-                              TReportImageFormat format, const TReportImageOptions& options,
-                              const TReportProgress& progress, TReportOutputFiles& files) {
-  const QStringList names = ReportImageFileNames(fileName, report.PageCount());
+TReportResult TReportImageOutput::WritePageFiles(TReportPageSource& pages) {
   TReportResult result = TReportResult::Ok();
-  ProduceInOrder(
-      report.PageCount(),
-      [&](int p) { return EncodePage(RenderOnWorkerCanvas(report.Pages[p], options.Dpi), format, options); },
-      [&](int p, const TEncodedPage& page) {
-        QString error;
-        TSafeFileWrite* file = files.Add(names[p], error);
-        if (!file) {
-          result = TReportResult::FileFailed(names[p], error);
-          return false;
-        }
-        // Each page's file is finished at once: a report of a thousand pages must not hold
-        // a thousand files open. The file's own reason (e.g. a full disk) says more than
-        // the image writer's.
-        if (page.Data.isEmpty() || file->write(page.Data) != page.Data.size() || !file->Finish()) {
-          result = TReportResult::FileFailed(names[p],
-                                             file->ErrorText().isEmpty() ? page.Error : file->ErrorText());
-          return false;
-        }
-        if (!ReportContinue(progress, Stage, p + 1, report.PageCount())) {
-          result = TReportResult::Cancelled();
-          return false;
-        }
-        return true;
-      });
+  int pageNo = 0;
+  ProduceInOrder([&] { return pages.Take(); },
+                 [this](const TPreparedPage& page) {
+                   return EncodePage(RenderOnWorkerCanvas(page, m_options.Dpi), m_format, m_options);
+                 },
+                 [&](const TPreparedPage&, const TEncodedPage& page) {
+                   const QString name = ReportImageFileName(m_fileName, ++pageNo);
+                   QString error;
+                   TSafeFileWrite* file = m_files.Add(name, error);
+                   if (!file) {
+                     result = TReportResult::FileFailed(name, error);
+                     return false;
+                   }
+                   // Each page's file is finished at once: a report of a thousand pages must not hold
+                   // a thousand files open. The file's own reason (e.g. a full disk) says more than
+                   // the image writer's.
+                   if (page.Data.isEmpty() || file->write(page.Data) != page.Data.size() || !file->Finish()) {
+                     result = TReportResult::FileFailed(
+                         name, file->ErrorText().isEmpty() ? page.Error : file->ErrorText());
+                     return false;
+                   }
+                   pages.Written();
+                   return true;
+                 });
   return result;
 }
 
-}  // namespace
+TReportResult TReportImageOutput::Commit() {
+  const QStringList targets = m_files.Targets();
+  QString failedFile, error;
+  if (!m_files.Commit(failedFile, error)) return TReportResult::FileFailed(failedFile, error);
+  m_committed = targets;
+  return TReportResult::Ok();
+}
 
-QStringList ReportImageFileNames(const QString& fileName, int pageCount) {
-  const QFileInfo info(fileName);
-  const QString suffix = info.suffix();
-  const QString stem = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
-  QStringList names;
-  for (int p = 1; p <= pageCount; ++p) {
-    names << (p == 1 ? fileName
-                     : stem + u"_"_s + QString::number(p) + (suffix.isEmpty() ? QString() : u"."_s + suffix));
-  }
-  return names;
+void TReportImageOutput::Discard() {
+  m_files.Discard();
+  m_tiffFile = nullptr;
 }
 
 TReportResult ExportReportToImages(const TPreparedReport& report, const QString& fileName,
                                    TReportImageFormat format, const TReportImageOptions& options,
                                    const TReportProgress& progress, QStringList* written) {
-  if (report.Pages.empty()) return TReportResult::Failed(u"The report has no pages."_s);
-  if (!ReportContinue(progress, Stage, 0, report.PageCount())) return TReportResult::Cancelled();
-  TReportOutputFiles files;
-  const TReportResult result = format == TReportImageFormat::Tiff && options.MultiPageTiff
-                                   ? ExportMultiPageTiff(report, fileName, options, progress, files)
-                                   : ExportPageFiles(report, fileName, format, options, progress, files);
-  if (!result.IsOk()) return result;
-  const QStringList targets = files.Targets();
-  QString failedFile, error;
-  if (!files.Commit(failedFile, error)) return TReportResult::FileFailed(failedFile, error);
-  if (written) *written = targets;
-  return TReportResult::Ok();
+  TReportImageOutput output(fileName, format, options);
+  const TReportResult result = WriteReportPages(report, output, progress);
+  if (result.IsOk() && written) *written = output.Committed();
+  return result;
 }

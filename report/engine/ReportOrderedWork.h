@@ -12,30 +12,46 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <optional>
+#include <utility>
 
-// Calls `produce(i)` for every i in [0, count) on worker threads and `consume(i, result)`
-// on the calling thread in the order of i. Stops producing as soon as `consume` returns
-// false and returns false then, after the items under way have finished.
-template <typename TProduce, typename TConsume>
-bool ProduceInOrder(int count, const TProduce& produce, const TConsume& consume) {
-  using TResult = decltype(produce(0));
+// Takes items from `take` (an std::optional, empty after the last item; it may wait for
+// the next one) and calls `produce(item)` for each on worker threads and
+// `consume(item, result)` on the calling thread in the order the items came. Stops taking
+// and producing as soon as `consume` returns false and returns false then, after the
+// items under way have finished.
+template <typename TTake, typename TProduce, typename TConsume>
+bool ProduceInOrder(const TTake& take, const TProduce& produce, const TConsume& consume) {
+  using TItem = typename decltype(take())::value_type;
+  using TResult = decltype(produce(std::declval<const TItem&>()));
   QThreadPool pool;
   const int workers = std::max(1, QThread::idealThreadCount());
   pool.setMaxThreadCount(workers);
   // One item more than there are workers keeps them busy while the caller takes a result.
-  const int ahead = workers + 1;
-  std::deque<std::future<TResult>> pending;
-  int next = 0;
+  const std::size_t ahead = static_cast<std::size_t>(workers) + 1;
+  struct TPending {
+    std::shared_ptr<const TItem> Item;
+    std::future<TResult> Result;
+  };
+  std::deque<TPending> pending;
+  bool more = true;
   bool ok = true;
-  for (int i = 0; ok && i < count; ++i) {
-    for (; next < count && next < i + ahead; ++next) {
+  while (ok) {
+    while (more && pending.size() < ahead) {
+      std::optional<TItem> item = take();
+      if (!item) {
+        more = false;
+        break;
+      }
       auto promise = std::make_shared<std::promise<TResult>>();
-      pending.push_back(promise->get_future());
-      pool.start([promise, &produce, item = next] { promise->set_value(produce(item)); });
+      auto owned = std::make_shared<const TItem>(std::move(*item));
+      pending.push_back({owned, promise->get_future()});
+      pool.start([promise, &produce, owned] { promise->set_value(produce(*owned)); });
     }
-    TResult result = pending.front().get();
+    if (pending.empty()) break;
+    TPending next = std::move(pending.front());
     pending.pop_front();
-    ok = consume(i, std::move(result));
+    ok = consume(*next.Item, next.Result.get());
   }
   pool.waitForDone();
   return ok;

@@ -1,17 +1,38 @@
 #include "report/engine/ReportPdfExport.h"
 
-#include "report/engine/ReportPdfStream.h"
+#include "report/engine/ReportOutputStream.h"
+#include "report/engine/ReportPagePainter.h"
 
-using namespace Qt::StringLiterals;
+#include "files/SafeFileWrite.h"
+
+#include <QCoreApplication>
+#include <QPdfWriter>
+
+TReportResult TReportPdfOutput::Open(const QString& title, int expectedPages) {
+  m_creator = QCoreApplication::applicationName();
+  return TReportFileOutput::Open(title, expectedPages);
+}
+
+TReportResult TReportPdfOutput::Write(TReportPageSource& pages) {
+  TReportResult result = TReportResult::Ok();
+  QPdfWriter writer(&File());
+  writer.setResolution(1200);
+  writer.setTitle(Title());
+  writer.setCreator(m_creator);
+  TReportSheetPainter sheets(writer);
+  while (result.IsOk()) {
+    const std::optional<TPreparedPage> page = pages.Take();
+    if (!page) break;
+    result = sheets.Paint(*page);
+    if (result.IsOk()) pages.Written();
+  }
+  if (result.IsOk()) result = sheets.End();
+  // The PDF writer does not check its writes: the file remembers a failed one (Commit).
+  return result;
+}
 
 TReportResult ExportReportToPdf(const TPreparedReport& report, const QString& fileName,
                                 const TReportProgress& progress) {
-  if (report.Pages.empty()) return TReportResult::Failed(u"The report has no pages."_s);
-  TReportPdfStream stream(fileName);
-  stream.Begin(report.Title, report.PageCount());
-  for (const TPreparedPage& page : report.Pages) {
-    if (!stream.ReportWritten(progress)) return TReportResult::Cancelled();
-    stream.AddPage(page);
-  }
-  return stream.Finish(progress);
+  TReportPdfOutput output(fileName);
+  return WriteReportPages(report, output, progress);
 }

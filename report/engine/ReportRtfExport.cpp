@@ -1,13 +1,13 @@
 #include "report/engine/ReportRtfExport.h"
 
 #include "report/engine/ReportOrderedWork.h"
+#include "report/engine/ReportOutputStream.h"
 #include "report/engine/ReportPicture.h"
 #include "report/engine/ReportRtfPictures.h"
 #include "report/engine/ReportUnits.h"
 
 #include "files/SafeFileWrite.h"
 
-#include <QBuffer>
 #include <QDesktopServices>
 #include <QFont>
 #include <QFontMetricsF>
@@ -39,60 +39,38 @@ QByteArray ShapeColor(const QColor& color) {
   return QByteArray::number(color.red() | (color.green() << 8) | (color.blue() << 16));
 }
 
-class TRtfWriter {
+// The document built page by page. The font and colour tables come first in the file but
+// are known only once every page is seen: the pages' part is written aside as the pages
+// come and follows the tables in the end (WriteHead).
+class TRtfDocument {
  public:
-  // Writes the document page by page, so a long report never sits in memory whole.
-  // False when writing fails or the user cancels (`cancelled` tells which).
-  bool Write(const TPreparedReport& report, QIODevice& device, const TReportProgress& progress,
-             bool& cancelled) {
-    // The font and colour tables come first, so every text is looked at beforehand.
-    for (const TPreparedPage& page : report.Pages) {
-      for (const TPreparedOp& op : page.Ops) {
-        if (op.Kind != TPreparedOpKind::Text) continue;
-        FontIndex(op.Font.Family);
-        ColorIndex(op.Font.Color);
-      }
+  // The blips of the page's pictures, the costly part; safe on several threads at once.
+  std::vector<QByteArray> PageBlips(const TPreparedPage& page) { return m_pictures.PageBlips(page); }
+
+  // The next page, with the blips of its pictures, in the pages' part of the document.
+  QByteArray Page(const TPreparedPage& page, const std::vector<QByteArray>& blips) {
+    QByteArray body;
+    if (m_pages == 0 || page.SizeMm != m_sectionSize) {
+      if (m_pages > 0) body += "\\sect";
+      body += "\\sectd\\sbknone" + SectionSize(page.SizeMm) + "\n";
+      m_sectionSize = page.SizeMm;
+      if (m_pages == 0) m_firstSize = page.SizeMm;
+    } else {
+      body += "\\page\n";
     }
-    if (!Put(device, Head(report))) return false;
-    // The pictures, the costly part, are made ready on worker threads a few pages ahead.
-    QSizeF sectionSize;
-    bool failed = false;
-    const bool done = ProduceInOrder(
-        report.PageCount(), [&](int p) { return m_pictures.PageBlips(report.Pages[p]); },
-        [&](int p, const std::vector<QByteArray>& blips) {
-          const TPreparedPage& page = report.Pages[p];
-          QByteArray body;
-          if (p == 0 || page.SizeMm != sectionSize) {
-            if (p > 0) body += "\\sect";
-            body += "\\sectd\\sbknone" + SectionSize(page.SizeMm) + "\n";
-            sectionSize = page.SizeMm;
-          } else {
-            body += "\\page\n";
-          }
-          body += "\\pard\\plain\\fs2 ";
-          int z = 0;
-          auto blip = blips.begin();
-          for (const TPreparedOp& op : page.Ops) {
-            body += op.Kind == TPreparedOpKind::Picture ? Picture(op, *blip++, z) : Op(op, z);
-          }
-          body += "\\par\n";
-          if (!Put(device, body)) {
-            failed = true;
-            return false;
-          }
-          return ReportContinue(progress, u"Exporting"_s, p + 1, report.PageCount());
-        });
-    if (!done) {
-      cancelled = !failed;
-      return false;
+    body += "\\pard\\plain\\fs2 ";
+    int z = 0;
+    auto blip = blips.begin();
+    for (const TPreparedOp& op : page.Ops) {
+      body += op.Kind == TPreparedOpKind::Picture ? Picture(op, *blip++, z) : Op(op, z);
     }
-    return Put(device, "}\n");
+    body += "\\par\n";
+    ++m_pages;
+    return body;
   }
 
- private:
-  static bool Put(QIODevice& device, const QByteArray& data) { return device.write(data) == data.size(); }
-
-  QByteArray Head(const TPreparedReport& report) const {
+  // The document's start, with the tables of the fonts and colours of the pages made.
+  QByteArray Head(const QString& title) const {
     QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (int f = 0; f < m_fonts.size(); ++f) {
       head += "{\\f" + QByteArray::number(f) + "\\fnil\\fcharset0 " +
@@ -103,13 +81,13 @@ class TRtfWriter {
       head += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) +
               "\\blue" + QByteArray::number(color.blue()) + ";";
     }
-    head += "}\n{\\info{\\title " + EscapeRtfText(report.Title) + "}}\n";
-    const QSizeF first = report.Pages.front().SizeMm;
-    head += "\\paperw" + Twips(first.width()) + "\\paperh" + Twips(first.height()) +
+    head += "}\n{\\info{\\title " + EscapeRtfText(title) + "}}\n";
+    head += "\\paperw" + Twips(m_firstSize.width()) + "\\paperh" + Twips(m_firstSize.height()) +
             "\\margl0\\margr0\\margt0\\margb0\n";
     return head;
   }
 
+ private:
   static QByteArray SectionSize(const QSizeF& mm) {
     QByteArray size = "\\pgwsxn" + Twips(mm.width()) + "\\pghsxn" + Twips(mm.height()) +
                       "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0";
@@ -259,7 +237,17 @@ class TRtfWriter {
   QList<QColor> m_colors;
   TRtfPictures m_pictures;
   int m_nextId = 1025;
+  int m_pages = 0;
+  QSizeF m_firstSize;
+  QSizeF m_sectionSize;
 };
+
+// The document's end.
+const QByteArray RtfTail = "}\n";
+
+bool Put(QIODevice& device, const QByteArray& data) {
+  return device.write(data) == data.size();
+}
 
 }  // namespace
 
@@ -289,23 +277,69 @@ QByteArray EscapeRtfText(const QString& text, const char* lineBreak) {
 QByteArray ReportToRtf(const TPreparedReport& report, const TReportProgress& progress, bool& cancelled) {
   cancelled = false;
   if (report.Pages.empty()) return {};
-  QByteArray rtf;
-  QBuffer buffer(&rtf);
-  buffer.open(QIODevice::WriteOnly);
-  if (!TRtfWriter().Write(report, buffer, progress, cancelled)) return {};
-  return rtf;
+  TRtfDocument document;
+  QByteArray body;
+  for (int p = 0; p < report.PageCount(); ++p) {
+    const TPreparedPage& page = report.Pages[p];
+    body += document.Page(page, document.PageBlips(page));
+    if (!ReportContinue(progress, u"Exporting"_s, p + 1, report.PageCount())) {
+      cancelled = true;
+      return {};
+    }
+  }
+  return document.Head(report.Title) + body + RtfTail;
+}
+
+TReportRtfOutput::TReportRtfOutput(QString fileName, const TReportRtfOptions& options)
+    : TReportFileOutput(std::move(fileName)), m_options(options) {}
+
+TReportRtfOutput::~TReportRtfOutput() {
+  TReportRtfOutput::Discard();
+}
+
+TReportResult TReportRtfOutput::Open(const QString& title, int expectedPages) {
+  const TReportResult result = TReportFileOutput::Open(title, expectedPages);
+  if (!result.IsOk()) return result;
+  m_pages = std::make_unique<TSafeFileWrite>(FileName());
+  return m_pages->Open() ? TReportResult::Ok() : Failed(*m_pages);
+}
+
+// The pictures are made ready on worker threads a few pages ahead of the page written.
+// The pages go to a file aside (a long report's pictures take more room than memory
+// should), which is copied after the tables once every page is in.
+TReportResult TReportRtfOutput::Write(TReportPageSource& pages) {
+  TRtfDocument document;
+  const bool written = ProduceInOrder([&] { return pages.Take(); },
+                                      [&](const TPreparedPage& page) { return document.PageBlips(page); },
+                                      [&](const TPreparedPage& page, const std::vector<QByteArray>& blips) {
+                                        if (!Put(*m_pages, document.Page(page, blips))) return false;
+                                        pages.Written();
+                                        return true;
+                                      });
+  if (!written || !m_pages->seek(0)) return Failed(*m_pages);
+  if (!Put(File(), document.Head(Title()))) return Failed(File());
+  qint64 copied = 0;
+  for (QByteArray chunk; !(chunk = m_pages->read(1 << 20)).isEmpty(); copied += chunk.size()) {
+    if (!Put(File(), chunk)) return Failed(File());
+  }
+  if (copied != m_pages->size()) return Failed(*m_pages);
+  return Put(File(), RtfTail) ? TReportResult::Ok() : Failed(File());
+}
+
+TReportResult TReportRtfOutput::Commit() {
+  m_pages->Discard();
+  const TReportResult result = TReportFileOutput::Commit();
+  if (result.IsOk() && m_options.OpenAfterExport) QDesktopServices::openUrl(QUrl::fromLocalFile(FileName()));
+  return result;
+}
+
+void TReportRtfOutput::Discard() {
+  TReportFileOutput::Discard();
+  if (m_pages) m_pages->Discard();
 }
 
 TReportResult ExportReportToRtf(const TPreparedReport& report, const QString& fileName,
                                 const TReportRtfOptions& options, const TReportProgress& progress) {
-  if (report.Pages.empty()) return TReportResult::Failed(u"The report has no pages."_s);
-  TSafeFileWrite file(fileName);
-  bool cancelled = false;
-  if (!file.Open() || !TRtfWriter().Write(report, file, progress, cancelled) || !file.Commit()) {
-    file.Discard();
-    if (cancelled) return TReportResult::Cancelled();
-    return TReportResult::FileFailed(fileName, file.ErrorText());
-  }
-  if (options.OpenAfterExport) QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
-  return TReportResult::Ok();
+  TReportRtfOutput output(fileName, options);
+  return WriteReportPages(report, output, progress);
 }

@@ -1,6 +1,7 @@
 #include "report/engine/ReportTiffWriter.h"
 
 #include "report/engine/ReportLzw.h"
+#include "report/engine/ReportPixelRuns.h"
 
 #include <tiffio.h>
 
@@ -72,8 +73,7 @@ QByteArray CompressedStrip(const QImage& image, int firstRow, int rows) {
     const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     add(line[0], qRgb(0, 0, 0));
     for (int x = 1; x < width;) {
-      int end = x;
-      while (end < width && line[end] == line[x - 1]) ++end;
+      const int end = PixelRunEnd(line, x, width, line[x - 1]);
       if (end > x) {
         lzw->AddCommonRun(3 * (end - x));
         x = end;

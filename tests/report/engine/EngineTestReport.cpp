@@ -76,3 +76,16 @@ void KeepForInspection(const QString& fileName) {
   QFile::remove(target);
   QFile::copy(fileName, target);
 }
+
+bool WriteOldFile(const QString& file) {
+  QFile old(file);
+  return old.open(QIODevice::WriteOnly) && old.write("old contents") == 12;
+}
+
+void ExpectOnlyTheOldFile(const QString& file) {
+  QFile old(file);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old contents");
+  EXPECT_EQ(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden),
+            QStringList{QFileInfo(file).fileName()});
+}

@@ -31,3 +31,8 @@ bool HasTool(const QString& program);
 // Copies a written file into the folder named by WATTLORE_KEEP_REPORT_OUTPUT, when set,
 // so a developer can look at what the tests wrote.
 void KeepForInspection(const QString& fileName);
+
+// Puts "old contents" into `file`, standing for a report written before.
+bool WriteOldFile(const QString& file);
+// `file` still holds what WriteOldFile wrote, and nothing else is left in its folder.
+void ExpectOnlyTheOldFile(const QString& file);

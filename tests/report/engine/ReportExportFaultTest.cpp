@@ -52,6 +52,7 @@ QStringList Entries(const QString& folder) {
 
 TEST(ReportExportFaults, AFullDiskLeavesTheOldFileInEveryFormat) {
   TEngineTestReport test;
+  test.Report.SetOnCountPages([](const TReportTemplate&) { return 4; });
   const TPreparedReport prepared = test.Prepare();
   const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
   for (const TVariant& variant : Variants) {
@@ -66,17 +67,25 @@ TEST(ReportExportFaults, AFullDiskLeavesTheOldFileInEveryFormat) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
       }
-      TReportResult result;
-      {
-        TSafeFileWriteLimit full(room);
-        result = ExportReport(prepared, variant.Format, target, Options(variant));
+      // Written from the prepared report, and while the report is prepared.
+      for (const bool streamed : {false, true}) {
+        TReportResult result;
+        {
+          TSafeFileWriteLimit full(room);
+          result = streamed ? PrepareAndExportReport(
+                                  [&](TPreparedReport& into, TReportPageStream* stream) {
+                                    return test.Report.Prepare(into, {}, stream);
+                                  },
+                                  variant.Format, target, Options(variant))
+                            : ExportReport(prepared, variant.Format, target, Options(variant));
+        }
+        EXPECT_TRUE(result.IsFailed()) << room << streamed;
+        EXPECT_EQ(result.Error, noSpace) << room << streamed;
+        EXPECT_TRUE(ReportImageFileNames(target, prepared.PageCount()).contains(result.File))
+            << result.File.toStdString();
+        EXPECT_EQ(Read(target), "old");
+        EXPECT_EQ(Entries(dir.path()), QStringList{name});
       }
-      EXPECT_TRUE(result.IsFailed()) << room;
-      EXPECT_EQ(result.Error, noSpace) << room;
-      EXPECT_TRUE(ReportImageFileNames(target, prepared.PageCount()).contains(result.File))
-          << result.File.toStdString();
-      EXPECT_EQ(Read(target), "old");
-      EXPECT_EQ(Entries(dir.path()), QStringList{name});
     }
     // With room the same export succeeds and gives a readable file.
     QTemporaryDir dir;

@@ -1,5 +1,4 @@
 #include "report/engine/ReportPdfExport.h"
-#include "report/engine/ReportPdfStream.h"
 #include "report/engine/ReportPrint.h"
 #include "tests/report/engine/EngineTestReport.h"
 #include "tests/support/ScriptedDialogSeam.h"
@@ -39,18 +38,6 @@ class ReportPdf : public ::testing::Test {
     prepared = test.Prepare();
   }
   QString Path(const QString& name) const { return dir.filePath(name); }
-  static bool WriteOldFile(const QString& file) {
-    QFile old(file);
-    return old.open(QIODevice::WriteOnly) && old.write("old contents") == 12;
-  }
-  // The file still holds what WriteOldFile wrote, and nothing else is left in the folder.
-  void ExpectOnlyTheOldFile(const QString& file) const {
-    QFile old(file);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), "old contents");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QFileInfo(file).fileName()});
-  }
 
   QTemporaryDir dir;
   TEngineTestReport test;
@@ -109,55 +96,6 @@ TEST_F(ReportPdf, CancelOrFailureKeepsThePreviousFileAndLeavesNoTemporaryFiles) 
   EXPECT_EQ(failed.File, Path(u"missing/report.pdf"_s));
   EXPECT_FALSE(failed.Error.isEmpty());
   EXPECT_TRUE(ExportReportToPdf(TPreparedReport(), file).IsFailed()) << "a report without pages";
-}
-
-TEST_F(ReportPdf, StreamReplacesTheFileOnlyWhenFinishedAndMatchesOnlyItsOwnPages) {
-  const QString file = Path(u"report.pdf"_s);
-  ASSERT_TRUE(WriteOldFile(file));
-  {
-    TReportPdfStream stream(file);
-    stream.Begin(prepared.Title, prepared.PageCount());
-    for (const TPreparedPage& page : prepared.Pages) stream.AddPage(page);
-    EXPECT_TRUE(stream.Matches(prepared));
-    TPreparedReport shorter = prepared;
-    shorter.Pages.pop_back();
-    EXPECT_FALSE(stream.Matches(shorter));
-    TPreparedReport renamed = prepared;
-    renamed.Title = u"Another title"_s;
-    EXPECT_FALSE(stream.Matches(renamed));
-  }
-  ExpectOnlyTheOldFile(file);
-
-  TReportPdfStream notBegun(file);
-  EXPECT_FALSE(notBegun.Matches(prepared));
-  EXPECT_TRUE(notBegun.Finish().IsFailed());
-
-  TReportPdfStream written(file);
-  written.Begin(prepared.Title, prepared.PageCount());
-  for (const TPreparedPage& page : prepared.Pages) written.AddPage(page);
-  ASSERT_TRUE(written.Finish().IsOk());
-  EXPECT_EQ(PdfText(file).count(u'\f'), 4);
-}
-
-// Written while the pages are prepared, or written again from the prepared pages when the
-// count told beforehand was wrong or none was told: the file is the report either way.
-TEST_F(ReportPdf, PreparedAndWrittenTogetherWhateverPageCountWasTold) {
-  for (const int told : {4, 5, 3, 0}) {
-    SCOPED_TRACE(told);
-    TEngineTestReport streamed;
-    streamed.Report.SetOnCountPages([told](const TReportTemplate&) { return told; });
-    const QString file = Path(u"streamed.pdf"_s);
-    ASSERT_TRUE(PrepareAndExportPdf(
-                    [&](TPreparedReport& result, TReportPageStream* stream) {
-                      return streamed.Report.Prepare(result, {}, stream);
-                    },
-                    file)
-                    .IsOk());
-    const QString text = PdfText(file);
-    EXPECT_EQ(text.count(u'\f'), 4);
-    ExpectInOrder(text, {u"Page 1 of 4"_s, u"Page 2 of 4"_s, u"Page 3 of 4"_s, u"Page 4 of 4"_s});
-    EXPECT_FALSE(text.contains(u" of %1"_s.arg(told)) && told != 4);
-  }
 }
 
 TEST_F(ReportPdf, PrinterGetsTheChosenPageRangeAndNothingWhenTheDialogIsRefused) {
