@@ -117,15 +117,19 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   UpdateUnitCaptions();
   connect(m_StepPages, &QTabWidget::currentChanged, this, [this] { RefreshShownStep(); });
   m_EmailReport = std::make_unique<TEmailReport>(*m_ReportOutput, this);
-  // Enter in a field must never press a button (the first one after the field would
-  // become the dialog's default and, on Step 1, wipe the customer).
-  for (QPushButton* button : findChildren<QPushButton*>())
-    if (button->window() == this) button->setAutoDefault(false);
+  NoButtonPressedByEnter(*this);
   // A switched power unit shows the same motor in the new unit.
   ProgramSettings().OnPowerChanged = [this] {
     Editor().ShowPowerInUnitInForce();
     UpdateUnitCaptions();
   };
+}
+
+// Enter in a field must never press a button (the first one after the field would become
+// the dialog's default and, on Step 1, wipe the customer).
+void TProjectWizard::NoButtonPressedByEnter(QWidget& area) {
+  for (QPushButton* button : area.findChildren<QPushButton*>())
+    if (button->window() == this) button->setAutoDefault(false);
 }
 
 TSystemsTree& TProjectWizard::SystemsTree() const {

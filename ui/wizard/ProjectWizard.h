@@ -248,6 +248,7 @@ class TProjectWizard final : public QDialog,
   void BuildStep4();
   void BuildStep5();
   std::pair<TGraphPanel*, TGraphPanel*> BuildGraphPanels(QBoxLayout& mainPage);
+  void NoButtonPressedByEnter(QWidget& area);
   // Adds a step page to the page control; a page taller than the window scrolls.
   void AddStepPage(QWidget* page, const QString& caption);
   void InitializeControlArrays(const TNamedChildren& controls);

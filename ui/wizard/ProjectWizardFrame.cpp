@@ -98,5 +98,7 @@ std::pair<TGraphPanel*, TGraphPanel*> TProjectWizard::BuildGraphPanels(QBoxLayou
   project->hide();
   mainPage.addWidget(project, 1);
   mainPage.addWidget(system, 1);
+  NoButtonPressedByEnter(*system);
+  NoButtonPressedByEnter(*project);
   return {system, project};
 }

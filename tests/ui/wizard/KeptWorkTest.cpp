@@ -91,6 +91,13 @@ TEST_F(KeptWorkTest, EnterInAFieldPressesNoButtonAndClearIsAnEdit) {
       QTest::keyClick(field, Qt::Key_Enter);
       stayedOpen = stayedOpen && wizard.isVisible() && wizard.PageControl()->currentIndex() == entry.Step;
     }
+    // The graph panels, built when a graph is first shown, follow the same rule.
+    wizard.SetGraphView(mpSystemGraph);
+    auto* showValues = wizard.Results().SystemGraphPanel()->ShowValuesList(u"PaybackChart1"_s);
+    showValues->setFocus();
+    QTest::keyClick(showValues, Qt::Key_Return);
+    stayedOpen = stayedOpen && wizard.Results().GraphView() == mpSystemGraph;
+    wizard.SetGraphView(mpSteps);
     for (const QPushButton* button : wizard.findChildren<QPushButton*>())
       if (button->window() == &wizard && (button->isDefault() || button->autoDefault()))
         defaultButtons << button->objectName();
