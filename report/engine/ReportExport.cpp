@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,6 +52,22 @@ TReportImageFormat ImageFormatOf(TReportExportFormat format) {
   }
 }
 
+// The writer of a paged format, which takes pages as they come; none for HTML, which is
+// written from the whole report.
+std::unique_ptr<TReportPageOutput> PageOutputOf(TReportExportFormat format, const QString& fileName,
+                                                const TReportExportOptions& options) {
+  switch (format) {
+    case TReportExportFormat::Pdf:
+      return std::make_unique<TReportPdfOutput>(fileName);
+    case TReportExportFormat::Rtf:
+      return std::make_unique<TReportRtfOutput>(fileName, options.Rtf);
+    case TReportExportFormat::Html:
+      return nullptr;
+    default:
+      return std::make_unique<TReportImageOutput>(fileName, ImageFormatOf(format), options.Image);
+  }
+}
+
 }  // namespace
 
 QString ReportExportExtension(TReportExportFormat format) {
@@ -82,40 +100,19 @@ const std::vector<TReportExportFormat>& ReportExportFormats() {
 
 TReportResult ExportReport(const TPreparedReport& report, TReportExportFormat format, const QString& fileName,
                            const TReportExportOptions& options, const TReportProgress& progress) {
-  switch (format) {
-    case TReportExportFormat::Pdf:
-      return ExportReportToPdf(report, fileName, progress);
-    case TReportExportFormat::Rtf:
-      return ExportReportToRtf(report, fileName, options.Rtf, progress);
-    case TReportExportFormat::Html:
-      return ExportReportToHtml(report, fileName, progress);
-    default:
-      return ExportReportToImages(report, fileName, ImageFormatOf(format), options.Image, progress);
-  }
+  const std::unique_ptr<TReportPageOutput> output = PageOutputOf(format, fileName, options);
+  return output ? WriteReportPages(report, *output, progress)
+                : ExportReportToHtml(report, fileName, progress);
 }
 
 TReportResult PrepareAndExportReport(const TReportStreamingPrepare& prepare, TReportExportFormat format,
                                      const QString& fileName, const TReportExportOptions& options,
                                      const TReportProgress& progress) {
-  switch (format) {
-    case TReportExportFormat::Pdf: {
-      TReportPdfOutput output(fileName);
-      return PrepareAndWriteReport(prepare, output, progress);
-    }
-    case TReportExportFormat::Rtf: {
-      TReportRtfOutput output(fileName, options.Rtf);
-      return PrepareAndWriteReport(prepare, output, progress);
-    }
-    case TReportExportFormat::Html: {
-      TPreparedReport prepared;
-      const TReportResult result = prepare(prepared, nullptr);
-      return result.IsOk() ? ExportReportToHtml(prepared, fileName, progress) : result;
-    }
-    default: {
-      TReportImageOutput output(fileName, ImageFormatOf(format), options.Image);
-      return PrepareAndWriteReport(prepare, output, progress);
-    }
-  }
+  if (const std::unique_ptr<TReportPageOutput> output = PageOutputOf(format, fileName, options))
+    return PrepareAndWriteReport(prepare, *output, progress);
+  TPreparedReport prepared;
+  const TReportResult result = prepare(prepared, nullptr);
+  return result.IsOk() ? ExportReportToHtml(prepared, fileName, progress) : result;
 }
 
 QString ReportWrittenText(const QString& fileName) {
