@@ -187,6 +187,9 @@ QFont ChartFont(qreal PointSize, bool Bold) {
 
 void ApplyChartStyle(QChart& Chart) {
   Chart.setTheme(QChart::ChartThemeLight);
+  // The theme's background is a gradient from white to white: drawn as plain white it
+  // looks the same and costs a fill instead of a gradient for every pixel of the chart.
+  Chart.setBackgroundBrush(Qt::white);
   Chart.setAnimationOptions(QChart::NoAnimation);
   Chart.setBackgroundRoundness(0);
   Chart.setDropShadowEnabled(false);
