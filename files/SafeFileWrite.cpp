@@ -89,17 +89,20 @@ void TakeOverRights(int fd, const QString& destination) {
     }
   }
 }
+#endif
 
-// Makes the rename itself durable; a failure here leaves a complete file either way.
-void SyncFolder(const QString& file) {
+}  // namespace
+
+void SyncFolderOf(const QString& file) {
+#ifdef Q_OS_UNIX
   const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
-}
+#else
+  Q_UNUSED(file);
 #endif
-
-}  // namespace
+}
 
 TSafeFileWrite::TSafeFileWrite(QString target) : m_target(std::move(target)) {}
 
@@ -122,6 +125,7 @@ bool TSafeFileWrite::Open() {
   Discard();
   m_error.clear();
   m_writeFailed = false;
+  m_closed = false;
   m_finished = false;
   QString reason;
   m_destination = Destination(m_target, reason);
@@ -148,22 +152,52 @@ bool TSafeFileWrite::Open() {
   return true;
 }
 
+bool TSafeFileWrite::Close() {
+  return m_closed || m_finished || FlushAndClose(TSync::Later);
+}
+
 bool TSafeFileWrite::Finish() {
   if (m_finished) return true;
-  if (!m_temp.isOpen()) return Fail(m_error.isEmpty() ? u"The file is not open"_s : m_error);
-  if (m_writeFailed) return Fail(m_error);
-  if (!m_temp.flush()) return Fail(m_temp.errorString());
+  if (!m_closed) return FlushAndClose(TSync::Now);
 #ifdef Q_OS_UNIX
-  if (::fsync(m_temp.handle()) != 0) return Fail(SystemError(errno));
+  const int fd = ::open(QFile::encodeName(m_temp.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail(SystemError(errno));
+  const bool synced = ::fsync(fd) == 0;
+  const int syncError = errno;
+  ::close(fd);
+  if (!synced) return Fail(SystemError(syncError));
 #endif
-  m_temp.close();
-  if (m_temp.error() != QFileDevice::NoError) return Fail(m_temp.errorString());
-  QIODevice::close();
+  m_closed = false;
   m_finished = true;
   return true;
 }
 
+bool TSafeFileWrite::FlushAndClose(TSync sync) {
+  if (!m_temp.isOpen()) return Fail(m_error.isEmpty() ? u"The file is not open"_s : m_error);
+  if (m_writeFailed) return Fail(m_error);
+  if (!m_temp.flush()) return Fail(m_temp.errorString());
+#ifdef Q_OS_UNIX
+  if (sync == TSync::Now && ::fsync(m_temp.handle()) != 0) return Fail(SystemError(errno));
+#endif
+#ifdef Q_OS_LINUX
+  // Starts writing the content back without waiting for it; Finish() waits.
+  if (sync == TSync::Later) ::sync_file_range(m_temp.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  m_temp.close();
+  if (m_temp.error() != QFileDevice::NoError) return Fail(m_temp.errorString());
+  QIODevice::close();
+  m_closed = sync == TSync::Later;
+  m_finished = sync == TSync::Now;
+  return true;
+}
+
 bool TSafeFileWrite::Commit() {
+  if (!CommitLeavingFolderUnsynced()) return false;
+  SyncFolderOf(m_destination);
+  return true;
+}
+
+bool TSafeFileWrite::CommitLeavingFolderUnsynced() {
   if (!Finish()) return false;
   // The target may have been replaced by something else while the content was written.
   QString reason;
@@ -173,9 +207,6 @@ bool TSafeFileWrite::Commit() {
   if (code) return Fail(QString::fromStdString(code.message()));
   m_temp.setFileName({});
   m_finished = false;
-#ifdef Q_OS_UNIX
-  SyncFolder(m_destination);
-#endif
   return true;
 }
 
@@ -184,6 +215,7 @@ void TSafeFileWrite::Discard() {
   if (m_temp.isOpen()) m_temp.close();
   if (!m_temp.fileName().isEmpty()) QFile::remove(m_temp.fileName());
   m_temp.setFileName({});
+  m_closed = false;
   m_finished = false;
 }
 

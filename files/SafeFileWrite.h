@@ -28,12 +28,22 @@ class TSafeFileWrite final : public QIODevice {
   // Flushes, syncs and closes the temporary file, checking each step; on failure the
   // temporary file is removed. True again when already finished.
   bool Finish();
-  // Finish, then renames the temporary file over the target.
+  // Flushes and closes the temporary file, checking each step, and leaves the sync to
+  // disk to Finish() or Commit(), which then open the file once more to sync it. Writing
+  // many files, syncing each as it is closed makes the disk wait for every one; syncing
+  // them together at the end lets the system write them back in bulk meanwhile.
+  bool Close();
+  // Finish, then renames the temporary file over the target and syncs its folder.
   bool Commit();
+  // Commit without the folder's sync, for many files committed together: the caller
+  // syncs each folder once (SyncFolderOf) after the last of its files.
+  bool CommitLeavingFolderUnsynced();
   // Closes and removes the temporary file; the target stays as it was.
   void Discard();
 
   const QString& Target() const { return m_target; }
+  // The regular file a commit replaces: the target, or the file a linked target points to.
+  const QString& ReplacedFile() const { return m_destination; }
   // Why the last step failed, e.g. "No space left on device" or "Not a regular file".
   const QString& ErrorText() const { return m_error; }
   // "<target>: <reason>", one line for a message.
@@ -49,15 +59,21 @@ class TSafeFileWrite final : public QIODevice {
   qint64 writeData(const char* data, qint64 size) override;
 
  private:
+  enum class TSync { Now, Later };
   bool Fail(const QString& reason);
+  bool FlushAndClose(TSync sync);
 
   QString m_target;
   QString m_destination;  // the regular file to replace (the link's file for a link)
   QFile m_temp;
   QString m_error;
   bool m_writeFailed = false;
+  bool m_closed = false;  // flushed and closed, not yet synced
   bool m_finished = false;
 };
+
+// Makes renames in the folder of `file` durable; a failure leaves complete files either way.
+void SyncFolderOf(const QString& file);
 
 struct TSafeWriteResult {
   bool Ok = false;

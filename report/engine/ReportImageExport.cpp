@@ -136,10 +136,11 @@ TReportResult TReportImageOutput::WritePageFiles(TReportPageSource& pages) {
                      result = TReportResult::FileFailed(name, error);
                      return false;
                    }
-                   // Each page's file is finished at once: a report of a thousand pages must not hold
-                   // a thousand files open. The file's own reason (e.g. a full disk) says more than
-                   // the image writer's.
-                   if (page.Data.isEmpty() || file->write(page.Data) != page.Data.size() || !file->Finish()) {
+                   // Each page's file is closed at once (a report of a thousand pages must not hold a
+                   // thousand files open) and synced to disk with the others when they are
+                   // committed. The file's own reason (e.g. a full disk) says more than the image
+                   // writer's.
+                   if (page.Data.isEmpty() || file->write(page.Data) != page.Data.size() || !file->Close()) {
                      result = TReportResult::FileFailed(
                          name, file->ErrorText().isEmpty() ? page.Error : file->ErrorText());
                      return false;

@@ -1,5 +1,7 @@
 #include "report/engine/ReportOutputFiles.h"
 
+#include <QFileInfo>
+
 TReportOutputFiles::~TReportOutputFiles() {
   Discard();
 }
@@ -15,23 +17,25 @@ TSafeFileWrite* TReportOutputFiles::Add(const QString& target, QString& error) {
 }
 
 bool TReportOutputFiles::Commit(QString& file, QString& error) {
-  // Every file complete before the first one replaces its target.
+  const auto failed = [&](const TSafeFileWrite& output) {
+    file = output.Target();
+    error = output.ErrorText();
+    Discard();
+    return false;
+  };
+  // Every file complete and on disk before the first one replaces its target.
+  for (const auto& output : m_files)
+    if (!output->Finish()) return failed(*output);
+  // Each folder is synced once, after the last of its renames.
+  QStringList folders, fileInFolder;
   for (const auto& output : m_files) {
-    if (!output->Finish()) {
-      file = output->Target();
-      error = output->ErrorText();
-      Discard();
-      return false;
-    }
+    if (!output->CommitLeavingFolderUnsynced()) return failed(*output);
+    const QString folder = QFileInfo(output->ReplacedFile()).absolutePath();
+    if (folders.contains(folder)) continue;
+    folders << folder;
+    fileInFolder << output->ReplacedFile();
   }
-  for (const auto& output : m_files) {
-    if (!output->Commit()) {
-      file = output->Target();
-      error = output->ErrorText();
-      Discard();
-      return false;
-    }
-  }
+  for (const QString& inFolder : fileInFolder) SyncFolderOf(inFolder);
   m_files.clear();
   return true;
 }

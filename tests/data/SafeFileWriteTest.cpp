@@ -94,6 +94,43 @@ TEST(SafeFileWrite, AFailedWriteIsRememberedEvenWhenTheWriterIgnoresIt) {
   EXPECT_EQ(Entries(dir.path()), QStringList{u"target.txt"_s});
 }
 
+// A file closed early (to be synced with others later) replaces nothing until committed;
+// left uncommitted, or after a failed write, it leaves only the old file behind.
+TEST(SafeFileWrite, AFileClosedEarlyReplacesTheTargetOnlyWhenCommitted) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath(u"target.txt"_s);
+  Write(target, kOld);
+  {
+    TSafeFileWrite file(target);
+    ASSERT_TRUE(file.Open());
+    ASSERT_EQ(file.write(kNew), kNew.size());
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(Read(target), kOld);
+    EXPECT_EQ(Entries(dir.path()).size(), 2);
+  }
+  EXPECT_EQ(Read(target), kOld);
+  EXPECT_EQ(Entries(dir.path()), QStringList{u"target.txt"_s});
+
+  TSafeFileWrite file(target);
+  ASSERT_TRUE(file.Open());
+  ASSERT_EQ(file.write(kNew), kNew.size());
+  ASSERT_TRUE(file.Close());
+  EXPECT_TRUE(file.Commit());
+  EXPECT_EQ(Read(target), kNew);
+  EXPECT_EQ(Entries(dir.path()), QStringList{u"target.txt"_s});
+
+  TSafeFileWrite failing(target);
+  ASSERT_TRUE(failing.Open());
+  {
+    TSafeFileWriteLimit full(3);
+    failing.write(kOld);
+  }
+  EXPECT_FALSE(failing.Close());
+  EXPECT_FALSE(failing.Commit());
+  EXPECT_EQ(Read(target), kNew);
+  EXPECT_EQ(Entries(dir.path()), QStringList{u"target.txt"_s});
+}
+
 #ifdef Q_OS_UNIX
 TEST(SafeFileWrite, ReplacesOnlyRegularFilesAndWritesThroughLinks) {
   QTemporaryDir dir;
