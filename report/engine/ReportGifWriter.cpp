@@ -38,10 +38,20 @@ struct TColorCount {
     quint64 Red = 0, Green = 0, Blue = 0;
   };
   std::vector<TCell> Cells = std::vector<TCell>(1 << 15);
+  std::vector<int> Used;               // the cells with pixels, in the order first met
   std::vector<QRgb> Exact;             // up to 257 distinct colours; more means "too many"
   std::vector<quint64> ExactPixels;    // how many pixels each exact colour has
   std::array<quint32, 1024> Seen{};    // the exact colours with bit 24 set; 0 is free
   std::array<quint16, 1024> SeenAt{};  // where in Exact they are
+
+  // Empty again, for the next picture; only the cells used are cleared.
+  void Clear() {
+    for (const int c : Used) Cells[static_cast<std::size_t>(c)] = {};
+    Used.clear();
+    Exact.clear();
+    ExactPixels.clear();
+    Seen.fill(0);
+  }
 
   // Runs of one colour, the bulk of a page, are counted at once.
   void Count(const QImage& image, std::vector<TRun>& runs) {
@@ -53,7 +63,9 @@ struct TColorCount {
         const QRgb rgb = line[x] & 0xFFFFFFu;
         const auto run = static_cast<quint64>(end - x);
         x = end;
-        TCell& cell = Cells[static_cast<std::size_t>(CellOf(rgb))];
+        const int c = CellOf(rgb);
+        TCell& cell = Cells[static_cast<std::size_t>(c)];
+        if (cell.Pixels == 0) Used.push_back(c);
         cell.Pixels += run;
         cell.Red += run * qRed(rgb);
         cell.Green += run * qGreen(rgb);
@@ -80,6 +92,12 @@ struct TColorCount {
 
   // The palette entry most pixels will have.
   int CommonIndex(const TPalette& palette) const;
+};
+
+// What encoding a picture needs besides the picture, kept for the next one.
+struct TGifScratch {
+  TColorCount Count;
+  std::vector<TRun> Runs;
 };
 
 // A palette and the way from a pixel to its entry.
@@ -112,9 +130,14 @@ struct TPalette {
 int TColorCount::CommonIndex(const TPalette& palette) const {
   if (palette.Exact)
     return static_cast<int>(std::max_element(ExactPixels.begin(), ExactPixels.end()) - ExactPixels.begin());
-  const auto most = std::max_element(Cells.begin(), Cells.end(),
-                                     [](const TCell& a, const TCell& b) { return a.Pixels < b.Pixels; });
-  return palette.IndexOfCell[static_cast<std::size_t>(most - Cells.begin())];
+  // The cell with most pixels; of equals, the first in cell order.
+  int most = Used.front();
+  for (const int c : Used) {
+    const quint64 pixels = Cells[static_cast<std::size_t>(c)].Pixels,
+                  best = Cells[static_cast<std::size_t>(most)].Pixels;
+    if (pixels > best || (pixels == best && c < most)) most = c;
+  }
+  return palette.IndexOfCell[static_cast<std::size_t>(most)];
 }
 
 void MakeExactPalette(const TColorCount& count, TPalette& palette) {
@@ -129,9 +152,8 @@ void MakeExactPalette(const TColorCount& count, TPalette& palette) {
 // pixels lie on either side, until there are 256 boxes; each entry is the mean colour of
 // the pixels in its box.
 void MakeQuantisedPalette(const TColorCount& count, TPalette& palette) {
-  std::vector<int> cells;
-  for (int c = 0; c < (1 << 15); ++c)
-    if (count.Cells[static_cast<std::size_t>(c)].Pixels > 0) cells.push_back(c);
+  std::vector<int> cells = count.Used;
+  std::sort(cells.begin(), cells.end());
   const auto channel = [](int cell, int axis) { return (cell >> (10 - 5 * axis)) & 31; };
   struct TBox {
     std::size_t Begin, End;
@@ -212,16 +234,20 @@ QByteArray GifImageData(const QImage& source, QString& error) {
   const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
                            ? source
                            : source.convertToFormat(QImage::Format_RGB32);
-  auto count = std::make_unique<TColorCount>();
-  std::vector<TRun> runs;
-  count->Count(image, runs);
+  // The counts and runs of a page run to megabytes: each thread keeps its own from page to
+  // page instead of asking the system for fresh memory every time.
+  thread_local TGifScratch scratch;
+  TColorCount& count = scratch.Count;
+  std::vector<TRun>& runs = scratch.Runs;
+  count.Clear();
+  runs.clear();
+  count.Count(image, runs);
   auto palette = std::make_unique<TPalette>();
-  if (count->Exact.size() <= MaxColors)
-    MakeExactPalette(*count, *palette);
+  if (count.Exact.size() <= MaxColors)
+    MakeExactPalette(count, *palette);
   else
-    MakeQuantisedPalette(*count, *palette);
-  const auto common = static_cast<quint8>(count->CommonIndex(*palette));
-  count.reset();
+    MakeQuantisedPalette(count, *palette);
+  const auto common = static_cast<quint8>(count.CommonIndex(*palette));
   // GIF palettes have a power-of-two size of at least two entries.
   int bits = 1;
   while ((1 << bits) < static_cast<int>(palette->Colors.size())) ++bits;
@@ -249,6 +275,7 @@ QByteArray GifImageData(const QImage& source, QString& error) {
   out.append(static_cast<char>(minCodeSize));
   TGifCodePacker packer(out);
   auto lzw = std::make_unique<TLzwEncoder<TGifCodePacker>>(packer, minCodeSize, common);
+  lzw->BeginStream();
   for (const TRun& run : runs) {
     const quint8 index = palette->IndexOf(run.Pixel);
     if (index == common) {

@@ -59,48 +59,79 @@ class TGifCodePacker {
 };
 
 // TIFF: codes most significant bit first; a code widens one table entry early, and the
-// table starts over before it holds 4094 entries, as TIFF readers expect.
+// table starts over before it holds 4094 entries, as TIFF readers expect. Bytes go out
+// four at a time into room made ahead in the output; Flush() trims the output to them.
 class TTiffCodePacker {
  public:
   static constexpr int EarlyChange = 1;
   static constexpr int LastCode = 4093;
   static constexpr bool ClearWhenLastCodeFillsTable = true;
 
-  explicit TTiffCodePacker(QByteArray& out) : m_out(out) {}
+  explicit TTiffCodePacker(QByteArray& out) : m_out(&out), m_size(out.size()) {}
 
   void Put(int code, int width) {
     m_bits = (m_bits << width) | static_cast<quint32>(code);
     m_bitCount += width;
-    while (m_bitCount >= 8) {
-      m_bitCount -= 8;
-      m_out.append(static_cast<char>((m_bits >> m_bitCount) & 0xFF));
-    }
-    m_bits &= (1u << m_bitCount) - 1;
+    if (m_bitCount < 32) return;
+    m_bitCount -= 32;
+    const auto word = static_cast<quint32>(m_bits >> m_bitCount);
+    m_bits &= (quint64{1} << m_bitCount) - 1;
+    if (m_room < 4) MakeRoom();
+    char* at = m_out->data() + m_size;
+    at[0] = static_cast<char>(word >> 24);
+    at[1] = static_cast<char>(word >> 16);
+    at[2] = static_cast<char>(word >> 8);
+    at[3] = static_cast<char>(word);
+    m_size += 4;
+    m_room -= 4;
   }
 
+  // The last bits, padded to a whole byte.
   void Flush() {
-    if (m_bitCount > 0) m_out.append(static_cast<char>((m_bits << (8 - m_bitCount)) & 0xFF));
+    m_out->resize(m_size);
+    while (m_bitCount >= 8) {
+      m_bitCount -= 8;
+      m_out->append(static_cast<char>((m_bits >> m_bitCount) & 0xFF));
+    }
+    if (m_bitCount > 0) m_out->append(static_cast<char>((m_bits << (8 - m_bitCount)) & 0xFF));
+    m_size = m_out->size();
+    m_room = 0;
     m_bits = 0;
     m_bitCount = 0;
   }
 
  private:
-  QByteArray& m_out;
-  quint32 m_bits = 0;
+  void MakeRoom() {
+    const qsizetype grown = std::max<qsizetype>(m_size + 4, std::max<qsizetype>(4096, 2 * m_size));
+    m_out->resize(grown);
+    m_room = grown - m_size;
+  }
+
+  QByteArray* m_out;
+  qsizetype m_size;      // bytes written to the output
+  qsizetype m_room = 0;  // bytes made ready after them
+  quint64 m_bits = 0;
   int m_bitCount = 0;
 };
 
 template <class TPacker>
 class TLzwEncoder {
  public:
-  // Symbols have `rootBits` bits (at most 8); the clear code follows them. Writes the
-  // clear code that starts every stream.
+  // Symbols have `rootBits` bits (at most 8); the clear code follows them.
   TLzwEncoder(TPacker& packer, int rootBits, quint8 common)
-      : m_packer(packer), m_rootBits(rootBits), m_clear(1 << rootBits), m_common(common) {
+      : m_packer(packer), m_rootBits(rootBits), m_clear(1 << rootBits), m_common(common) {}
+
+  // Starts a stream with its clear code: the first, or another after Finish() (and the
+  // packer's Flush()).
+  void BeginStream() {
     Reset();
+    m_current = -1;
+    m_run = 0;
     Put(m_clear);
   }
 
+  // Extending the current string by a symbol, the common case, is done here; a string
+  // the table does not hold yet is written and added out of line.
   void Add(quint8 symbol) {
     if (m_current < 0) {
       Start(symbol);
@@ -114,24 +145,20 @@ class TLzwEncoder {
         m_run = m_run > 0 ? m_run + 1 : 0;
         return;
       }
-      AddCode(m_commonChild[static_cast<std::size_t>(m_current)]);
-      if (m_run > 0) m_runCode[static_cast<std::size_t>(++m_longestRun)] = static_cast<qint16>(m_last);
-      Restart(symbol);
+      AddCommonString();
       return;
     }
-    const quint32 key = (static_cast<quint32>(m_current) << 8) | symbol;
-    std::size_t slot = (key * 2654435761u) >> 19;  // 13 bits
-    while (m_keys[slot] != 0) {
-      if (m_keys[slot] == key + 1) {
-        m_current = m_codes[slot];
+    const quint32 key = ((static_cast<quint32>(m_current) << 8) | symbol) + 1;
+    std::size_t slot = Slot(key);
+    for (quint32 entry = m_entries[slot]; entry != 0; entry = m_entries[slot]) {
+      if ((entry >> CodeBits) == key) {
+        m_current = static_cast<int>(entry & CodeMask);
         m_run = 0;
         return;
       }
       slot = (slot + 1) & (TableSize - 1);
     }
-    m_keys[slot] = key + 1;
-    AddCode(m_codes[slot]);
-    Restart(symbol);
+    AddString(slot, key, symbol);
   }
 
   // `count` common symbols. Within a run of it, the strings of the symbol repeated are all
@@ -170,22 +197,45 @@ class TLzwEncoder {
  private:
   static constexpr std::size_t TableSize = 1 << 13;
   static constexpr int MaxCodeSize = 12;
+  static constexpr int CodeBits = 12;
+  static constexpr quint32 CodeMask = (1u << CodeBits) - 1;
+
+  static std::size_t Slot(quint32 key) { return (key * 2654435761u) >> 19; }  // 13 bits
 
   void Start(quint8 symbol) {
     m_current = symbol;
     m_run = symbol == m_common ? 1 : 0;
   }
 
+  // The current string followed by the common symbol is new.
+  [[gnu::noinline]] void AddCommonString() {
+    AddCode(m_commonChild[static_cast<std::size_t>(m_current)]);
+    if (m_run > 0) m_runCode[static_cast<std::size_t>(++m_longestRun)] = static_cast<qint16>(m_last);
+    ContinueWith(m_common);
+  }
+
+  // The current string followed by `symbol` (`key`) is new; `slot` is free for it.
+  [[gnu::noinline]] void AddString(std::size_t slot, quint32 key, quint8 symbol) {
+    Put(m_current);
+    m_entries[slot] = (key << CodeBits) | static_cast<quint32>(NextCode());
+    ContinueWith(symbol);
+  }
+
   // Writes the current string's code and gives the string extended by the next symbol the
   // next code (stored into `entry`).
   void AddCode(qint16& entry) {
     Put(m_current);
-    entry = static_cast<qint16>(++m_last);
+    entry = static_cast<qint16>(NextCode());
+  }
+
+  int NextCode() {
+    ++m_last;
     if (m_last + TPacker::EarlyChange >= (1 << m_codeSize) && m_codeSize < MaxCodeSize) ++m_codeSize;
+    return m_last;
   }
 
   // Continues with a string of the one symbol; starts the table over when it is full.
-  void Restart(quint8 symbol) {
+  void ContinueWith(quint8 symbol) {
     if (m_last == TPacker::LastCode) {
       Put(m_clear);
       Reset();
@@ -194,7 +244,7 @@ class TLzwEncoder {
   }
 
   void Reset() {
-    std::fill(m_keys.begin(), m_keys.end(), 0u);
+    m_entries.fill(0u);
     m_commonChild.fill(-1);
     m_runCode[1] = m_common;
     m_longestRun = 1;
@@ -215,6 +265,7 @@ class TLzwEncoder {
   int m_codeSize = 0;
   int m_last = 0;
   int m_current = -1;
-  std::array<quint32, TableSize> m_keys{};  // (prefix << 8 | symbol) + 1; 0 is free
-  std::array<qint16, TableSize> m_codes{};
+  // The strings not ending in the common symbol, open addressed: ((prefix << 8 | symbol) + 1)
+  // above the string's 12-bit code; 0 is free.
+  std::array<quint32, TableSize> m_entries{};
 };

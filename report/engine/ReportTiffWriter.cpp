@@ -59,14 +59,16 @@ constexpr int RowsPerStrip = 64;
 // One strip: each row's first pixel as it is, then each colour channel's difference from
 // the pixel before (TIFF's horizontal predictor), LZW compressed. An unchanged pixel is
 // three zero differences, so runs of one colour go to the compressor as runs of zeros.
-QByteArray CompressedStrip(const QImage& image, int firstRow, int rows) {
-  QByteArray out;
-  TTiffCodePacker packer(out);
-  auto lzw = std::make_unique<TLzwEncoder<TTiffCodePacker>>(packer, 8, quint8{0});
+// The encoder is the page's, started over for each strip, and its packer adds the strip
+// to the page's data.
+using TTiffLzw = TLzwEncoder<TTiffCodePacker>;
+
+void CompressStrip(const QImage& image, int firstRow, int rows, TTiffCodePacker& packer, TTiffLzw& lzw) {
+  lzw.BeginStream();
   const auto add = [&lzw](QRgb rgb, QRgb before) {
-    lzw->Add(static_cast<quint8>(qRed(rgb) - qRed(before)));
-    lzw->Add(static_cast<quint8>(qGreen(rgb) - qGreen(before)));
-    lzw->Add(static_cast<quint8>(qBlue(rgb) - qBlue(before)));
+    lzw.Add(static_cast<quint8>(qRed(rgb) - qRed(before)));
+    lzw.Add(static_cast<quint8>(qGreen(rgb) - qGreen(before)));
+    lzw.Add(static_cast<quint8>(qBlue(rgb) - qBlue(before)));
   };
   const int width = image.width();
   for (int y = firstRow; y < firstRow + rows; ++y) {
@@ -75,7 +77,7 @@ QByteArray CompressedStrip(const QImage& image, int firstRow, int rows) {
     for (int x = 1; x < width;) {
       const int end = PixelRunEnd(line, x, width, line[x - 1]);
       if (end > x) {
-        lzw->AddCommonRun(3 * (end - x));
+        lzw.AddCommonRun(3 * (end - x));
         x = end;
         continue;
       }
@@ -83,9 +85,8 @@ QByteArray CompressedStrip(const QImage& image, int firstRow, int rows) {
       ++x;
     }
   }
-  lzw->Finish();
+  lzw.Finish();
   packer.Flush();
-  return out;
 }
 
 // RGB in strips, LZW with the horizontal predictor.
@@ -140,24 +141,29 @@ TReportTiffWriter::TCompressedPage TReportTiffWriter::CompressedPage(const QImag
   page.Width = static_cast<std::uint32_t>(image.width());
   page.Height = static_cast<std::uint32_t>(image.height());
   page.Dpi = static_cast<float>(dpi);
-  for (int y = 0; y < image.height(); y += RowsPerStrip)
-    page.Strips.push_back(CompressedStrip(image, y, std::min(RowsPerStrip, image.height() - y)));
+  TTiffCodePacker packer(page.Data);
+  const auto lzw = std::make_unique<TTiffLzw>(packer, 8, quint8{0});
+  for (int y = 0; y < image.height(); y += RowsPerStrip) {
+    CompressStrip(image, y, std::min(RowsPerStrip, image.height() - y), packer, *lzw);
+    page.StripEnds.push_back(page.Data.size());
+  }
   return page;
 }
 
 bool TReportTiffWriter::AddCompressedPage(const TCompressedPage& page, QString& error) {
-  bool ok = !page.Strips.empty();
+  bool ok = !page.StripEnds.empty();
   if (ok) {
     TIFFSetField(m_tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
     TIFFSetField(m_tiff, TIFFTAG_PAGENUMBER, static_cast<uint16_t>(m_pageNo),
                  static_cast<uint16_t>(m_pageCount));
     SetPageTags(m_tiff, page.Width, page.Height, static_cast<uint32_t>(RowsPerStrip), page.Dpi);
-    for (std::size_t s = 0; ok && s < page.Strips.size(); ++s) {
-      const QByteArray& strip = page.Strips[s];
-      const auto size = static_cast<tmsize_t>(strip.size());
+    qsizetype begin = 0;
+    for (std::size_t s = 0; ok && s < page.StripEnds.size(); ++s) {
+      const auto size = static_cast<tmsize_t>(page.StripEnds[s] - begin);
       // libtiff only reads the data it is given.
-      ok = TIFFWriteRawStrip(m_tiff, static_cast<uint32_t>(s), const_cast<char*>(strip.constData()), size) ==
-           size;
+      char* strip = const_cast<char*>(page.Data.constData() + begin);
+      ok = TIFFWriteRawStrip(m_tiff, static_cast<uint32_t>(s), strip, size) == size;
+      begin = page.StripEnds[s];
     }
     ok = ok && TIFFWriteDirectory(m_tiff);
   }

@@ -34,10 +34,11 @@ class TReportTiffWriter {
     std::uint32_t Width = 0;
     std::uint32_t Height = 0;
     float Dpi = 0;
-    std::vector<QByteArray> Strips;  // LZW data of each strip of rows, top to bottom
+    QByteArray Data;                   // LZW data of each strip of rows, top to bottom
+    std::vector<qsizetype> StripEnds;  // where in Data each strip ends
   };
 
-  // The page's compressed strips; no strips for an empty image.
+  // The page's compressed strips; none for an empty image.
   static TCompressedPage CompressedPage(const QImage& image, double dpi);
   bool AddCompressedPage(const TCompressedPage& page, QString& error);
   bool Close(QString& error);
