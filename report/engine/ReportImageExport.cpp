@@ -23,6 +23,11 @@ const QImage& RenderOnWorkerCanvas(const TPreparedPage& page, double dpi) {
   return canvas;
 }
 
+// Page files are synced to disk this many pages after they were written: by then their
+// write-back has finished, and the sync costs little, where a sync at once made the disk
+// wait for every file.
+constexpr std::size_t PagesWrittenBeforeSync = 16;
+
 // One page as the bytes of its file; `Error` is set when the picture cannot be encoded.
 struct TEncodedPage {
   QByteArray Data;
@@ -137,12 +142,16 @@ TReportResult TReportImageOutput::WritePageFiles(TReportPageSource& pages) {
                      return false;
                    }
                    // Each page's file is closed at once (a report of a thousand pages must not hold a
-                   // thousand files open) and synced to disk with the others when they are
-                   // committed. The file's own reason (e.g. a full disk) says more than the image
-                   // writer's.
+                   // thousand files open), its write-back begun, and synced to disk some pages
+                   // later, when the disk has caught up with it. The file's own reason (e.g. a full
+                   // disk) says more than the image writer's.
                    if (page.Data.isEmpty() || file->write(page.Data) != page.Data.size() || !file->Close()) {
                      result = TReportResult::FileFailed(
                          name, file->ErrorText().isEmpty() ? page.Error : file->ErrorText());
+                     return false;
+                   }
+                   if (const TSafeFileWrite* failed = m_files.SyncAllButLast(PagesWrittenBeforeSync)) {
+                     result = TReportResult::FileFailed(failed->Target(), failed->ErrorText());
                      return false;
                    }
                    pages.Written();

@@ -16,6 +16,12 @@ TSafeFileWrite* TReportOutputFiles::Add(const QString& target, QString& error) {
   return m_files.back().get();
 }
 
+const TSafeFileWrite* TReportOutputFiles::SyncAllButLast(std::size_t recent) {
+  for (; m_finished + recent < m_files.size(); ++m_finished)
+    if (!m_files[m_finished]->Finish()) return m_files[m_finished].get();
+  return nullptr;
+}
+
 bool TReportOutputFiles::Commit(QString& file, QString& error) {
   const auto failed = [&](const TSafeFileWrite& output) {
     file = output.Target();
@@ -37,12 +43,14 @@ bool TReportOutputFiles::Commit(QString& file, QString& error) {
   }
   for (const QString& inFolder : fileInFolder) SyncFolderOf(inFolder);
   m_files.clear();
+  m_finished = 0;
   return true;
 }
 
 void TReportOutputFiles::Discard() {
   for (const auto& output : m_files) output->Discard();
   m_files.clear();
+  m_finished = 0;
 }
 
 QStringList TReportOutputFiles::Targets() const {

@@ -24,6 +24,9 @@ class TReportOutputFiles {
   // `error` set to the reason) when the target may not be replaced or the file cannot be
   // created.
   TSafeFileWrite* Add(const QString& target, QString& error);
+  // Finishes (syncs to disk) every file but the `recent` last added, oldest first, so that
+  // the commit has few left to wait for; the file that failed, or null.
+  const TSafeFileWrite* SyncAllButLast(std::size_t recent);
   // Finishes every file, then renames each over its target; on failure removes what is
   // left, with `file` and `error` telling which file failed and why.
   bool Commit(QString& file, QString& error);
@@ -32,4 +35,5 @@ class TReportOutputFiles {
 
  private:
   std::vector<std::unique_ptr<TSafeFileWrite>> m_files;
+  std::size_t m_finished = 0;  // the first files, finished by SyncAllButLast
 };

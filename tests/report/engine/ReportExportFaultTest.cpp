@@ -3,6 +3,7 @@
 #include "files/SafeFileWrite.h"
 #include "report/engine/ReportExport.h"
 #include "report/engine/ReportImageExport.h"
+#include "report/engine/ReportOutputFiles.h"
 #include "report/engine/ReportPicture.h"
 #include "tests/report/engine/EngineTestReport.h"
 
@@ -149,5 +150,45 @@ TEST(ReportPictureFile, APipeOrAnEndlessDeviceIsNoPicture) {
   EXPECT_EQ(TReportPicture::FromFile(u"/dev/zero"_s), nullptr);
 }
 #endif
+
+// Twenty files written one by one, each closed at once and all but the last three synced
+// as the next ones come, then committed or given up.
+TEST(ReportExportFaults, FilesSyncedEarlyAppearOnlyWithTheCommit) {
+  for (const bool commit : {true, false}) {
+    SCOPED_TRACE(commit ? "commit" : "discard");
+    QTemporaryDir dir;
+    QFile old(dir.filePath(u"page_1.gif"_s));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QStringList names;
+    {
+      TReportOutputFiles files;
+      for (int page = 1; page <= 20; ++page) {
+        const QString name = u"page_"_s + QString::number(page) + u".gif"_s;
+        names << name;
+        QString error;
+        TSafeFileWrite* file = files.Add(dir.filePath(name), error);
+        ASSERT_NE(file, nullptr) << error.toStdString();
+        ASSERT_EQ(file->write(name.toUtf8()), name.size());
+        ASSERT_TRUE(file->Close());
+        ASSERT_EQ(files.SyncAllButLast(3), nullptr);
+      }
+      // Nothing replaced yet: the old file and twenty hidden temporary files.
+      EXPECT_EQ(Entries(dir.path()).size(), 21);
+      EXPECT_EQ(Read(dir.filePath(u"page_1.gif"_s)), "old");
+      if (commit) {
+        QString failed, error;
+        ASSERT_TRUE(files.Commit(failed, error)) << error.toStdString();
+      }
+    }
+    if (!commit) {
+      EXPECT_EQ(Entries(dir.path()), QStringList{u"page_1.gif"_s});
+      continue;
+    }
+    EXPECT_EQ(Entries(dir.path()).size(), 20);
+    for (const QString& name : names) EXPECT_EQ(Read(dir.filePath(name)), name.toUtf8());
+  }
+}
 
 }  // namespace
