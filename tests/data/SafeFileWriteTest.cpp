@@ -89,13 +89,14 @@ TEST(SafeFileWrite, AFailedWriteIsRememberedEvenWhenTheWriterIgnoresIt) {
     file.write(kNew);  // a library that does not look at the result
   }
   file.write("more");
+  EXPECT_FALSE(file.Close());
   EXPECT_FALSE(file.Commit());
   EXPECT_EQ(Read(target), kOld);
   EXPECT_EQ(Entries(dir.path()), QStringList{u"target.txt"_s});
 }
 
 // A file closed early (to be synced with others later) replaces nothing until committed;
-// left uncommitted, or after a failed write, it leaves only the old file behind.
+// left uncommitted it leaves only the old file behind.
 TEST(SafeFileWrite, AFileClosedEarlyReplacesTheTargetOnlyWhenCommitted) {
   QTemporaryDir dir;
   const QString target = dir.filePath(u"target.txt"_s);
@@ -116,17 +117,6 @@ TEST(SafeFileWrite, AFileClosedEarlyReplacesTheTargetOnlyWhenCommitted) {
   ASSERT_EQ(file.write(kNew), kNew.size());
   ASSERT_TRUE(file.Close());
   EXPECT_TRUE(file.Commit());
-  EXPECT_EQ(Read(target), kNew);
-  EXPECT_EQ(Entries(dir.path()), QStringList{u"target.txt"_s});
-
-  TSafeFileWrite failing(target);
-  ASSERT_TRUE(failing.Open());
-  {
-    TSafeFileWriteLimit full(3);
-    failing.write(kOld);
-  }
-  EXPECT_FALSE(failing.Close());
-  EXPECT_FALSE(failing.Commit());
   EXPECT_EQ(Read(target), kNew);
   EXPECT_EQ(Entries(dir.path()), QStringList{u"target.txt"_s});
 }
