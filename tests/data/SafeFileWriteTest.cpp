@@ -98,27 +98,21 @@ TEST(SafeFileWrite, AFailedWriteIsRememberedEvenWhenTheWriterIgnoresIt) {
 // A file closed early (to be synced with others later) replaces nothing until committed;
 // left uncommitted it leaves only the old file behind.
 TEST(SafeFileWrite, AFileClosedEarlyReplacesTheTargetOnlyWhenCommitted) {
-  QTemporaryDir dir;
-  const QString target = dir.filePath(u"target.txt"_s);
-  Write(target, kOld);
-  {
-    TSafeFileWrite file(target);
-    ASSERT_TRUE(file.Open());
-    ASSERT_EQ(file.write(kNew), kNew.size());
-    ASSERT_TRUE(file.Close());
-    EXPECT_EQ(Read(target), kOld);
-    EXPECT_EQ(Entries(dir.path()).size(), 2);
+  for (const bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "committed" : "given up");
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"target.txt"_s);
+    Write(target, kOld);
+    {
+      TSafeFileWrite file(target);
+      ASSERT_TRUE(file.Open() && file.write(kNew) == kNew.size() && file.Close());
+      EXPECT_EQ(Read(target), kOld);
+      EXPECT_EQ(Entries(dir.path()).size(), 2);
+      if (commit) EXPECT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(Read(target), commit ? kNew : kOld);
+    EXPECT_EQ(Entries(dir.path()), QStringList{u"target.txt"_s});
   }
-  EXPECT_EQ(Read(target), kOld);
-  EXPECT_EQ(Entries(dir.path()), QStringList{u"target.txt"_s});
-
-  TSafeFileWrite file(target);
-  ASSERT_TRUE(file.Open());
-  ASSERT_EQ(file.write(kNew), kNew.size());
-  ASSERT_TRUE(file.Close());
-  EXPECT_TRUE(file.Commit());
-  EXPECT_EQ(Read(target), kNew);
-  EXPECT_EQ(Entries(dir.path()), QStringList{u"target.txt"_s});
 }
 
 #ifdef Q_OS_UNIX
