@@ -108,7 +108,9 @@ TEST(SafeFileWrite, AFileClosedEarlyReplacesTheTargetOnlyWhenCommitted) {
       ASSERT_TRUE(file.Open() && file.write(kNew) == kNew.size() && file.Close());
       EXPECT_EQ(Read(target), kOld);
       EXPECT_EQ(Entries(dir.path()).size(), 2);
-      if (commit) EXPECT_TRUE(file.Commit());
+      if (commit) {
+        EXPECT_TRUE(file.Commit());
+      }
     }
     EXPECT_EQ(Read(target), commit ? kNew : kOld);
     EXPECT_EQ(Entries(dir.path()), QStringList{u"target.txt"_s});
