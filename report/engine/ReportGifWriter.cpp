@@ -98,6 +98,7 @@ struct TColorCount {
 struct TGifScratch {
   TColorCount Count;
   std::vector<TRun> Runs;
+  TLzwEncoder<TGifCodePacker> Lzw;
 };
 
 // A palette and the way from a pixel to its entry.
@@ -234,8 +235,8 @@ QByteArray GifImageData(const QImage& source, QString& error) {
   const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
                            ? source
                            : source.convertToFormat(QImage::Format_RGB32);
-  // The counts and runs of a page run to megabytes: each thread keeps its own from page to
-  // page instead of asking the system for fresh memory every time.
+  // The counts, runs and code tables of a page run to megabytes: each thread keeps its own
+  // from page to page instead of asking the system for fresh memory every time.
   thread_local TGifScratch scratch;
   TColorCount& count = scratch.Count;
   std::vector<TRun>& runs = scratch.Runs;
@@ -274,17 +275,11 @@ QByteArray GifImageData(const QImage& source, QString& error) {
   const int minCodeSize = std::max(bits, 2);
   out.append(static_cast<char>(minCodeSize));
   TGifCodePacker packer(out);
-  auto lzw = std::make_unique<TLzwEncoder<TGifCodePacker>>(packer, minCodeSize, common);
-  lzw->BeginStream();
-  for (const TRun& run : runs) {
-    const quint8 index = palette->IndexOf(run.Pixel);
-    if (index == common) {
-      lzw->AddCommonRun(run.Length);
-    } else {
-      for (int i = 0; i < run.Length; ++i) lzw->Add(index);
-    }
-  }
-  lzw->Finish();
+  TLzwEncoder<TGifCodePacker>& lzw = scratch.Lzw;
+  lzw.Configure(packer, minCodeSize, common);
+  lzw.BeginStream();
+  for (const TRun& run : runs) lzw.AddRun(palette->IndexOf(run.Pixel), run.Length);
+  lzw.Finish();
   packer.Flush();
   out.append('\0');  // the empty sub-block that ends the image data
   out.append(';');

@@ -5,14 +5,16 @@
 // packer says (TGifCodePacker, TTiffCodePacker).
 //
 // One symbol is "common" (white paper, or an unchanged pixel after TIFF's predictor): its
-// strings are found without hashing, and a run of it is walked a known string at a time,
-// which is where a mostly empty page costs nearly nothing.
+// strings are found without hashing. A run of any symbol (white paper, a bar of a chart)
+// is walked a known string at a time, which is where a mostly empty page costs nearly
+// nothing.
 
 #include <QByteArray>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 // GIF: codes least significant bit first, in sub-blocks of at most 255 bytes each led by
 // its length; a code widens once the table holds a code of the current width.
@@ -21,6 +23,8 @@ class TGifCodePacker {
   static constexpr int EarlyChange = 0;
   static constexpr int LastCode = 4095;
   static constexpr bool ClearWhenLastCodeFillsTable = false;
+  // Pictures of a palette have runs of many colours (a chart's bars).
+  static constexpr bool RunsOfEverySymbol = true;
 
   explicit TGifCodePacker(QByteArray& out) : m_out(out) {}
 
@@ -66,6 +70,8 @@ class TTiffCodePacker {
   static constexpr int EarlyChange = 1;
   static constexpr int LastCode = 4093;
   static constexpr bool ClearWhenLastCodeFillsTable = true;
+  // After the predictor, a run of any one colour is a run of zeros.
+  static constexpr bool RunsOfEverySymbol = false;
 
   explicit TTiffCodePacker(QByteArray& out) : m_out(&out), m_size(out.size()) {}
 
@@ -117,9 +123,20 @@ class TTiffCodePacker {
 template <class TPacker>
 class TLzwEncoder {
  public:
-  // Symbols have `rootBits` bits (at most 8); the clear code follows them.
-  TLzwEncoder(TPacker& packer, int rootBits, quint8 common)
-      : m_packer(packer), m_rootBits(rootBits), m_clear(1 << rootBits), m_common(common) {}
+  // An encoder is kept from picture to picture (its tables are large, and the runs it has
+  // met are made room for once): Configure() sets it up for each picture.
+  TLzwEncoder() = default;
+  TLzwEncoder(const TLzwEncoder&) = delete;
+  TLzwEncoder& operator=(const TLzwEncoder&) = delete;
+
+  // Codes go to `packer`; symbols have `rootBits` bits (at most 8), and the clear code
+  // follows them. BeginStream() then starts the first stream.
+  void Configure(TPacker& packer, int rootBits, quint8 common) {
+    m_packer = &packer;
+    m_rootBits = rootBits;
+    m_clear = 1 << rootBits;
+    m_common = common;
+  }
 
   // Starts a stream with its clear code: the first, or another after Finish() (and the
   // packer's Flush()).
@@ -141,8 +158,7 @@ class TLzwEncoder {
       // Strings ending in the common symbol are looked up directly.
       const qint16 child = m_commonChild[static_cast<std::size_t>(m_current)];
       if (child >= 0) {
-        m_current = child;
-        m_run = m_run > 0 ? m_run + 1 : 0;
+        Extend(child, symbol);
         return;
       }
       AddCommonString();
@@ -152,8 +168,7 @@ class TLzwEncoder {
     std::size_t slot = Slot(key);
     for (quint32 entry = m_entries[slot]; entry != 0; entry = m_entries[slot]) {
       if ((entry >> CodeBits) == key) {
-        m_current = static_cast<int>(entry & CodeMask);
-        m_run = 0;
+        Extend(static_cast<int>(entry & CodeMask), symbol);
         return;
       }
       slot = (slot + 1) & (TableSize - 1);
@@ -161,18 +176,20 @@ class TLzwEncoder {
     AddString(slot, key, symbol);
   }
 
-  // `count` common symbols. Within a run of it, the strings of the symbol repeated are all
-  // known: the run is walked a known string at a time instead of a symbol at a time.
-  void AddCommonRun(int count) {
+  // `count` times the symbol. Within a run, the strings of the symbol repeated that the
+  // table holds are known in order: the run is walked a known string at a time instead of
+  // a symbol at a time.
+  void AddRun(quint8 symbol, int count) {
     while (count > 0) {
-      if (m_run > 0 && m_run < m_longestRun) {
-        const int step = std::min(count, m_longestRun - m_run);
+      const TRunChain& chain = m_chains[symbol];
+      if (m_run > 0 && m_runSymbol == symbol && m_run < chain.Length) {
+        const int step = std::min(count, chain.Length - m_run);
         m_run += step;
-        m_current = m_runCode[static_cast<std::size_t>(m_run)];
+        m_current = chain.Codes[static_cast<std::size_t>(m_run)];
         count -= step;
         continue;
       }
-      Add(m_common);
+      Add(symbol);
       --count;
     }
   }
@@ -198,19 +215,41 @@ class TLzwEncoder {
   static constexpr std::size_t TableSize = 1 << 13;
   static constexpr int MaxCodeSize = 12;
   static constexpr int CodeBits = 12;
+  static constexpr int MaxCodes = 1 << MaxCodeSize;
   static constexpr quint32 CodeMask = (1u << CodeBits) - 1;
 
   static std::size_t Slot(quint32 key) { return (key * 2654435761u) >> 19; }  // 13 bits
 
   void Start(quint8 symbol) {
     m_current = symbol;
-    m_run = symbol == m_common ? 1 : 0;
+    m_runSymbol = symbol;
+    m_run = TPacker::RunsOfEverySymbol || symbol == m_common ? 1 : 0;
+  }
+
+  // The current string followed by `symbol` is the known string `code`. Where only the
+  // common symbol runs, a run goes on with it alone.
+  void Extend(int code, quint8 symbol) {
+    m_current = code;
+    const bool runGoesOn = TPacker::RunsOfEverySymbol ? symbol == m_runSymbol : symbol == m_common;
+    m_run = m_run > 0 && runGoesOn ? m_run + 1 : 0;
+  }
+
+  // The string just added (code m_last) is the current string followed by `symbol`: when
+  // the current string is a run of that symbol, the new one is the next of its run.
+  void RecordRun(quint8 symbol) {
+    if (m_run == 0 || symbol != m_runSymbol) return;
+    TRunChain& chain = m_chains[symbol];
+    if (chain.Codes.empty()) {
+      chain.Codes.resize(MaxCodes + 1);
+      chain.Codes[1] = symbol;
+    }
+    chain.Codes[static_cast<std::size_t>(++chain.Length)] = static_cast<qint16>(m_last);
   }
 
   // The current string followed by the common symbol is new.
   [[gnu::noinline]] void AddCommonString() {
     AddCode(m_commonChild[static_cast<std::size_t>(m_current)]);
-    if (m_run > 0) m_runCode[static_cast<std::size_t>(++m_longestRun)] = static_cast<qint16>(m_last);
+    RecordRun(m_common);
     ContinueWith(m_common);
   }
 
@@ -218,6 +257,7 @@ class TLzwEncoder {
   [[gnu::noinline]] void AddString(std::size_t slot, quint32 key, quint8 symbol) {
     Put(m_current);
     m_entries[slot] = (key << CodeBits) | static_cast<quint32>(NextCode());
+    RecordRun(symbol);
     ContinueWith(symbol);
   }
 
@@ -246,22 +286,27 @@ class TLzwEncoder {
   void Reset() {
     m_entries.fill(0u);
     m_commonChild.fill(-1);
-    m_runCode[1] = m_common;
-    m_longestRun = 1;
+    for (TRunChain& chain : m_chains) chain.Length = 1;
     m_codeSize = m_rootBits + 1;
     m_last = m_clear + 1;
   }
 
-  void Put(int code) { m_packer.Put(code, m_codeSize); }
+  void Put(int code) { m_packer->Put(code, m_codeSize); }
 
-  TPacker& m_packer;
-  int m_rootBits;
-  int m_clear;
-  quint8 m_common;
+  TPacker* m_packer = nullptr;
+  int m_rootBits = 8;
+  int m_clear = 256;
+  quint8 m_common = 0;
   std::array<qint16, 4096> m_commonChild{};  // the code of (code, common symbol)
-  std::array<qint16, 4097> m_runCode{};      // the code of the common symbol n times
-  int m_longestRun = 1;
-  int m_run = 0;  // the current string is the common symbol this often (0: it is not)
+  // Each symbol's run: Codes[n] is the code of the symbol n times, for n up to Length.
+  // The codes are made room for when the symbol first runs.
+  struct TRunChain {
+    std::vector<qint16> Codes;
+    int Length = 1;
+  };
+  std::array<TRunChain, 256> m_chains;
+  int m_runSymbol = 0;
+  int m_run = 0;  // the current string is m_runSymbol this often (0: it is not a run)
   int m_codeSize = 0;
   int m_last = 0;
   int m_current = -1;

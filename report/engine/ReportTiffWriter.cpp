@@ -77,7 +77,7 @@ void CompressStrip(const QImage& image, int firstRow, int rows, TTiffCodePacker&
     for (int x = 1; x < width;) {
       const int end = PixelRunEnd(line, x, width, line[x - 1]);
       if (end > x) {
-        lzw.AddCommonRun(3 * (end - x));
+        lzw.AddRun(0, 3 * (end - x));
         x = end;
         continue;
       }
@@ -142,9 +142,11 @@ TReportTiffWriter::TCompressedPage TReportTiffWriter::CompressedPage(const QImag
   page.Height = static_cast<std::uint32_t>(image.height());
   page.Dpi = static_cast<float>(dpi);
   TTiffCodePacker packer(page.Data);
-  const auto lzw = std::make_unique<TTiffLzw>(packer, 8, quint8{0});
+  // Each thread keeps its encoder from page to page (see TLzwEncoder).
+  thread_local TTiffLzw lzw;
+  lzw.Configure(packer, 8, quint8{0});
   for (int y = 0; y < image.height(); y += RowsPerStrip) {
-    CompressStrip(image, y, std::min(RowsPerStrip, image.height() - y), packer, *lzw);
+    CompressStrip(image, y, std::min(RowsPerStrip, image.height() - y), packer, lzw);
     page.StripEnds.push_back(page.Data.size());
   }
   return page;
