@@ -93,14 +93,14 @@ void TakeOverRights(int fd, const QString& destination) {
 
 }  // namespace
 
-void SyncFolderOf(const QString& file) {
+void SyncFolder(const QString& folder) {
 #ifdef Q_OS_UNIX
-  const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 #else
-  Q_UNUSED(file);
+  Q_UNUSED(folder);
 #endif
 }
 
@@ -193,7 +193,7 @@ bool TSafeFileWrite::FlushAndClose(TSync sync) {
 
 bool TSafeFileWrite::Commit() {
   if (!CommitLeavingFolderUnsynced()) return false;
-  SyncFolderOf(m_destination);
+  SyncFolder(QFileInfo(m_destination).absolutePath());
   return true;
 }
 

@@ -36,7 +36,7 @@ class TSafeFileWrite final : public QIODevice {
   // Finish, then renames the temporary file over the target and syncs its folder.
   bool Commit();
   // Commit without the folder's sync, for many files committed together: the caller
-  // syncs each folder once (SyncFolderOf) after the last of its files.
+  // syncs each folder once (SyncFolder) after the last of its files.
   bool CommitLeavingFolderUnsynced();
   // Closes and removes the temporary file; the target stays as it was.
   void Discard();
@@ -72,8 +72,8 @@ class TSafeFileWrite final : public QIODevice {
   bool m_finished = false;
 };
 
-// Makes renames in the folder of `file` durable; a failure leaves complete files either way.
-void SyncFolderOf(const QString& file);
+// Makes renames in `folder` durable; a failure leaves complete files either way.
+void SyncFolder(const QString& folder);
 
 struct TSafeWriteResult {
   bool Ok = false;

@@ -297,7 +297,7 @@ class TLzwEncoder {
   int m_rootBits = 8;
   int m_clear = 256;
   quint8 m_common = 0;
-  std::array<qint16, 4096> m_commonChild{};  // the code of (code, common symbol)
+  std::array<qint16, MaxCodes> m_commonChild{};  // the code of (code, common symbol)
   // Each symbol's run: Codes[n] is the code of the symbol n times, for n up to Length.
   // The codes are made room for when the symbol first runs.
   struct TRunChain {

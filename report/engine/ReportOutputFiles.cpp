@@ -33,15 +33,13 @@ bool TReportOutputFiles::Commit(QString& file, QString& error) {
   for (const auto& output : m_files)
     if (!output->Finish()) return failed(*output);
   // Each folder is synced once, after the last of its renames.
-  QStringList folders, fileInFolder;
+  QStringList folders;
   for (const auto& output : m_files) {
     if (!output->CommitLeavingFolderUnsynced()) return failed(*output);
     const QString folder = QFileInfo(output->ReplacedFile()).absolutePath();
-    if (folders.contains(folder)) continue;
-    folders << folder;
-    fileInFolder << output->ReplacedFile();
+    if (!folders.contains(folder)) folders << folder;
   }
-  for (const QString& inFolder : fileInFolder) SyncFolderOf(inFolder);
+  for (const QString& folder : folders) SyncFolder(folder);
   m_files.clear();
   m_finished = 0;
   return true;

@@ -16,17 +16,11 @@
 #include "model/ProjectAnalysis.h"
 #include "report/energy/EmailReport.h"
 #include "report/energy/EnergyReportOutput.h"
-#include "report/results/GraphPanel.h"
-#include "report/results/MarkedChart.h"
 #include "seam/DialogSeam.h"
 #include "seam/ProgramErrors.h"
 #include "ui/common/ModalForms.h"
 #include "widgets/NamedChildren.h"
 #include "widgets/WindowPlacement.h"
-
-#include <QBarSeries>
-#include <QBarSet>
-#include <QXYSeries>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,8 +35,6 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 

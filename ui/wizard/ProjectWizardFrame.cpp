@@ -89,8 +89,8 @@ void TProjectWizard::BuildBottomArea() {
   connect(bibUpdateGoBack, &QPushButton::clicked, this, [this] { CancelSystemEdit(); });
 }
 
-// The two chart panels of the result presentation take the place of the step pages.
-// The graph panels go below the step pages and the buttons, hidden until a graph is shown.
+// The two chart panels of the result presentation go below the step pages and the buttons,
+// hidden; a graph shown takes the place of the step pages.
 std::pair<TGraphPanel*, TGraphPanel*> TProjectWizard::BuildGraphPanels(QBoxLayout& mainPage) {
   TGraphPanel* system = CreateSystemGraphPanel(pnlMainPage);
   TGraphPanel* project = CreateProjectGraphPanel(pnlMainPage);
