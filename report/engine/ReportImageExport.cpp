@@ -34,14 +34,14 @@ struct TEncodedPage {
   QString Error;
 };
 
-TEncodedPage EncodePage(const QImage& image, TReportImageFormat format, const TReportImageOptions& options) {
+TEncodedPage EncodePage(const QImage& image, TReportImageFormat format, TJpegPageEncoder& jpeg) {
   TEncodedPage page;
   if (format == TReportImageFormat::Gif) {
     page.Data = GifImageData(image, page.Error);
     return page;
   }
   if (format == TReportImageFormat::Jpeg) {
-    page.Data = JpegImageData(image, options.JpegQuality, page.Error);
+    page.Data = jpeg.Encode(image, page.Error);
     return page;
   }
   const char* qtFormat = format == TReportImageFormat::Bmp ? "bmp" : "tiff";
@@ -129,9 +129,10 @@ TReportResult TReportImageOutput::WriteMultiPageTiff(TReportPageSource& pages) {
 TReportResult TReportImageOutput::WritePageFiles(TReportPageSource& pages) {
   TReportResult result = TReportResult::Ok();
   int pageNo = 0;
+  TJpegPageEncoder jpeg(m_options.JpegQuality);
   ProduceInOrder([&] { return pages.Take(); },
-                 [this](const TPreparedPage& page) {
-                   return EncodePage(RenderOnWorkerCanvas(page, m_options.Dpi), m_format, m_options);
+                 [this, &jpeg](const TPreparedPage& page) {
+                   return EncodePage(RenderOnWorkerCanvas(page, m_options.Dpi), m_format, jpeg);
                  },
                  [&](const TPreparedPage&, const TEncodedPage& page) {
                    const QString name = ReportImageFileName(m_fileName, ++pageNo);

@@ -1,5 +1,6 @@
 #include "report/engine/ReportGifWriter.h"
 #include "report/engine/ReportImageExport.h"
+#include "report/engine/ReportJpegWriter.h"
 #include "report/engine/ReportPagePainter.h"
 #include "report/engine/ReportTiffWriter.h"
 #include "tests/report/engine/EngineTestReport.h"
@@ -10,7 +11,12 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <cstdio>  // jpeglib.h needs FILE
+#include <cstdlib>
+#include <thread>
+
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -251,6 +257,77 @@ TEST(ReportTiffWriter, KeepsEveryPixelOfEveryPage) {
   for (int p = 0; p < pages.size(); ++p) {
     ASSERT_TRUE(reader.jumpToImage(p));
     EXPECT_EQ(reader.read().convertToFormat(QImage::Format_RGB32), pages[p]) << "page " << p + 1;
+  }
+}
+
+// libjpeg's own file of the whole image in one pass, with a restart marker after every row
+// of 16 x 16 squares; the default error handler ends the test program on a failure.
+QByteArray JpegInOnePass(const QImage& image, int quality) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* data = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &data, &size);
+  info.image_width = JDIMENSION(image.width());
+  info.image_height = JDIMENSION(image.height());
+  info.input_components = 4;
+  info.in_color_space = JCS_EXT_BGRX;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  info.restart_in_rows = 1;
+  info.density_unit = 1;
+  info.X_density = info.Y_density = UINT16(qRound(image.dotsPerMeterX() * 0.0254));
+  jpeg_start_compress(&info, TRUE);
+  for (int y = 0; y < image.height(); ++y) {
+    JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(y));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
+  std::free(data);
+  return file;
+}
+
+// The JPEG writer codes only bands of 16 rows it has not seen and joins the rest from
+// earlier pages or from the same page; every page must still be byte for byte libjpeg's
+// own file of the whole page, on any thread. The pages share white bands and a band that
+// recurs at other heights; their width and height are not multiples of 16, and the last
+// page's bands were all seen before.
+TEST(ReportJpegWriter, JoinedBandsAreLibjpegsFileOfTheWholePage) {
+  const QImage noise = PaperWithNoise(QSize(203, 150), 1 << 24);
+  QImage first(203, 150, QImage::Format_RGB32);
+  first.fill(Qt::white);
+  first.setDotsPerMeterX(5906);  // 150 dpi
+  for (const int top : {16, 64, 112})
+    for (int row = 0; row < 16; ++row)
+      std::memcpy(first.scanLine(top + row), noise.constScanLine(row), std::size_t(first.bytesPerLine()));
+  for (int row = 128; row < 150; ++row)
+    std::memcpy(first.scanLine(row), noise.constScanLine(row), std::size_t(first.bytesPerLine()));
+  QImage second = first;
+  for (int row = 48; row < 60; ++row)
+    std::memcpy(second.scanLine(row), noise.constScanLine(row), std::size_t(second.bytesPerLine()));
+  second.setDotsPerMeterX(11811);  // 300 dpi
+  const QList<QImage> pages = {first, second, first, second, first, first, noise};
+
+  TJpegPageEncoder encoder(85);
+  std::vector<QByteArray> written(std::size_t(pages.size()) * 2);
+  const auto encodeEvery = [&](int round) {
+    for (int p = 0; p < pages.size(); ++p) {
+      QString error;
+      written[std::size_t(round * pages.size() + p)] = encoder.Encode(pages[p], error);
+    }
+  };
+  std::thread other(encodeEvery, 1);
+  encodeEvery(0);
+  other.join();
+  for (int p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE(p);
+    const QByteArray expected = JpegInOnePass(pages[p], 85);
+    EXPECT_EQ(written[std::size_t(p)], expected);
+    EXPECT_EQ(written[std::size_t(pages.size() + p)], expected);
   }
 }
 
