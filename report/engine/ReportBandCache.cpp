@@ -17,14 +17,11 @@ constexpr std::size_t OfferedPerKept = 16;
 
 TReportBandCache::TReportBandCache(std::size_t capacity) : m_capacity(capacity) {}
 
+// A band's rows, one at a time: the image's rows may be padded beyond their pixels.
 TReportBandCache::TBand TReportBandCache::Band(const QImage& image, int top, int rows) {
   std::size_t hash = qHashMulti(0, image.width(), rows);
-  if (image.bytesPerLine() == RowBytes(image)) {
-    hash = qHashBits(image.constScanLine(top), std::size_t(RowBytes(image)) * std::size_t(rows), hash);
-  } else {
-    for (int row = top; row < top + rows; ++row)
-      hash = qHashBits(image.constScanLine(row), std::size_t(RowBytes(image)), hash);
-  }
+  for (int row = top; row < top + rows; ++row)
+    hash = qHashBits(image.constScanLine(row), std::size_t(RowBytes(image)), hash);
   return TBand{&image, top, rows, hash};
 }
 
@@ -32,9 +29,6 @@ bool TReportBandCache::SamePixels(const TBand& band, const TEntry& entry) {
   const QImage& image = *band.Image;
   if (entry.Width != image.width() || entry.Rows != band.Rows) return false;
   const qsizetype rowBytes = RowBytes(image);
-  if (image.bytesPerLine() == rowBytes)
-    return std::memcmp(image.constScanLine(band.Top), entry.Pixels.constData(),
-                       std::size_t(rowBytes) * std::size_t(band.Rows)) == 0;
   for (int row = 0; row < band.Rows; ++row)
     if (std::memcmp(image.constScanLine(band.Top + row), entry.Pixels.constData() + row * rowBytes,
                     std::size_t(rowBytes)) != 0)
@@ -56,6 +50,8 @@ std::optional<QByteArray> TReportBandCache::Find(const TBand& band) {
   return entry->Encoded;
 }
 
+// A hash offered a second time leaves its place in the order behind; dropped from there
+// later, it only forgets a record, which costs at most one band kept late.
 bool TReportBandCache::OfferedBefore(std::size_t hash) {
   if (m_offered.erase(hash) > 0) return true;
   m_offered.insert(hash);

@@ -108,7 +108,6 @@ bool SplitJpeg(const unsigned char* data, std::size_t size, TJpegParts& parts) {
       start = at + 2;
     }
     at += 2;
-    if (at >= end) break;
   }
   parts.Bands.emplace_back(reinterpret_cast<const char*>(data + start), qsizetype(end - start));
   return true;
@@ -181,7 +180,7 @@ QByteArray TJpegPageEncoder::Encode(const QImage& source, QString& error) {
   if (std::all_of(bands.begin(), bands.end(), [](const auto& band) { return band.has_value(); }))
     bands.back().reset();
 
-  TJpegParts header;
+  TJpegParts firstRun;
   for (int first = 0; first < bandCount;) {
     if (bands[std::size_t(first)]) {
       ++first;
@@ -196,12 +195,8 @@ QByteArray TJpegPageEncoder::Encode(const QImage& source, QString& error) {
       m_bands.Offer(keys[std::size_t(b)], coded);
       bands[std::size_t(b)] = std::move(coded);
     }
-    if (header.HeightAt < 0) header = std::move(parts);
+    if (firstRun.HeightAt < 0) firstRun = std::move(parts);
     first = end;
   }
-  return JoinedJpeg(header.Header, header.HeightAt, image.height(), bands);
-}
-
-QByteArray JpegImageData(const QImage& image, int quality, QString& error) {
-  return TJpegPageEncoder(quality).Encode(image, error);
+  return JoinedJpeg(firstRun.Header, firstRun.HeightAt, image.height(), bands);
 }

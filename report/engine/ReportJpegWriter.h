@@ -28,6 +28,3 @@ class TJpegPageEncoder {
   int m_quality;
   TReportBandCache m_bands;
 };
-
-// The JPEG file of the image at `quality` (0-100); empty (and `error` set) on failure.
-QByteArray JpegImageData(const QImage& image, int quality, QString& error);
