@@ -6,6 +6,7 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
 
+#include "data/IncompleteSystems.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectSession.h"
@@ -53,5 +54,8 @@ bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName) {
   wizard.Set_Fields(iemSlotToEdit);
   wizard.SystemsTree().BuildSystemsTree();
   wizard.PrepareCalculation();
+  // Systems saved before all their values were entered open without figures: said on stderr.
+  for (const TIncompleteSystem& system : ProjectIncompleteSystems())
+    PrintCliError(fileName, u"Warning: "_s + IncompleteSystemLine(system) + u'.');
   return true;
 }

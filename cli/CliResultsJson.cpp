@@ -7,6 +7,7 @@
 #include "widgets/NamedChildren.h"
 
 #include "cli/CliLifeCycleJson.h"
+#include "data/IncompleteSystems.h"
 #include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
@@ -240,9 +241,22 @@ QJsonObject SystemValues(const TSystem& system) {
       VORN_COLUMN(PaybackPerYear_Savings),
       VORN_COLUMN(PaybackPerYear_UtilityRebate),
   };
+  // An incomplete system has no figures: each value is null.
   QJsonObject result;
-  for (const auto& [name, read] : values) result.insert(name, read(system));
+  for (const auto& [name, read] : values)
+    result.insert(name, system.IsIncomplete() ? QJsonValue(QJsonValue::Null) : read(system));
   return result;
+}
+
+// The systems saved before all their values were entered, with the names of the missing ones.
+QJsonArray IncompleteSystemsJson() {
+  QJsonArray systems;
+  for (const TIncompleteSystem& system : ProjectIncompleteSystems())
+    systems.append(
+        QJsonObject{{u"index"_s, system.Number},
+                    {u"title"_s, system.Title},
+                    {u"missing"_s, QJsonArray::fromStringList(MissingInputNames(system.Missing))}});
+  return systems;
 }
 
 QString ColourWord(const QLabel* label) {
@@ -292,6 +306,7 @@ QJsonObject ProjectResultsJson(TProjectWizard& wizard) {
       {u"systemOrder"_s, order},
   };
   result.insert(u"totals"_s, ProjectTotals(project));
+  result.insert(u"incomplete"_s, IncompleteSystemsJson());
   result.insert(u"lifeCycle"_s, ProjectLifeCycleJson(ProjectLifeCycleInputs()));
   return result;
 }
@@ -305,6 +320,8 @@ QJsonObject SystemResultsJson(TProjectWizard& wizard, int systemIndex) {
       {u"inputs"_s, SystemInputs(system)},
       {u"values"_s, SystemValues(system)},
       {u"labels"_s, ResultLabels(wizard)},
-      {u"lifeCycle"_s, SystemLifeCycleJson(systemIndex, ProjectLifeCycleInputs())},
+      {u"lifeCycle"_s, system.IsIncomplete()
+                           ? QJsonValue(QJsonValue::Null)
+                           : QJsonValue(SystemLifeCycleJson(systemIndex, ProjectLifeCycleInputs()))},
   };
 }

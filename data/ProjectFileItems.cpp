@@ -4,6 +4,7 @@
 #include "data/ProjectFileReaderState.h"
 #include "data/ProjectSession.h"
 #include "data/SystemSlotField.h"
+#include "model/EnergyHelper.h"
 #include "model/EnergySystem.h"
 
 #include <QHash>
@@ -19,6 +20,8 @@ namespace {
 constexpr double kOlderTypeEfficiencyScale = 100;
 // The lower limit of a number that is only validated: a negative number passes.
 constexpr double kNoMinimum = -std::numeric_limits<double>::infinity();
+// The motor power's maximum (5000 HP) in kW, rounded up so that its conversion passes.
+constexpr double kMaximumKilowatts = 3729;
 
 }  // namespace
 
@@ -38,6 +41,9 @@ struct TProjectItemRules {
     // the table; any other value is only validated in this edition.
     TApply Apply;
     double OlderTypeScale = 1;  // the value is checked and applied times this in older files
+    // A system saved before this value was entered holds 0 for it; that 0 is accepted, and the
+    // system opens as incomplete.
+    bool ZeroWhenNotEntered = false;
   };
 
   static TEnergySystem& S(TProjectFileReader& r) { return *r.m_system; }
@@ -67,6 +73,20 @@ struct TProjectItemRules {
     const float efficiency = static_cast<float>(TProjectFileReader::Number(v) * scale);
     S(r).SetMtr_Eff(efficiency);
     if (S(r).Drive_MotorEfficiency() == 0) S(r).SetDrive_MotorEfficiency(efficiency);
+  }
+  // The kW that this program writes beside the HP of a kW project: the value typed, exactly.
+  static void Mkw(TProjectFileReader& r, QStringView v) {
+    if (!ProjectPowerKwSelected()) return;
+    S(r).SetMtr_Kw(F(v));
+    r.m_powerWrittenExactly = true;
+  }
+  static void Mhp(TProjectFileReader& r, QStringView v) {
+    S(r).SetMtr_Hp(F(v));
+    // Earlier versions wrote the HP with one decimal; this program writes the decimals a
+    // value needs.
+    const QStringView text = TProjectFileReader::TrimBlanks(v);
+    const qsizetype point = text.indexOf(u'.');
+    if (point >= 0 && text.size() - point - 1 > 1) r.m_powerWrittenExactly = true;
   }
   static void Hsl(TProjectFileReader& r, QStringView v) { S(r).SetHoursSelect(W(v)); }
   static void Umr(TProjectFileReader& r, QStringView v) {
@@ -100,7 +120,7 @@ struct TProjectItemRules {
         {u"BYR", K::Integer, 0, 1, u"Bypass Required", nullptr},
         {u"CAT", K::Text, 0, 0, u"", Cat},
         {u"INC", K::Number, 0, 1000000, u"Drive Installation Cost", nullptr},
-        {u"DME", K::Number, 50, 100, u"Drive: Motor Efficiency", nullptr},
+        {u"DME", K::Number, 50, 100, u"Drive: Motor Efficiency", nullptr, 1, true},
         {u"SPR", K::Number, 0, 1000000, u"Drive: Price", nullptr},
         {u"PRS", K::List, 0, 1, u"Is Peak", nullptr},
         // The minimum head enters no result, but it is kept, so a saved system reads back whole.
@@ -110,11 +130,13 @@ struct TProjectItemRules {
         {u"DTC", K::List, 0, 100, u"Flow Time", nullptr},
         {u"FLW", K::Integer, 0, 4, u"Flow Type", nullptr},
         {u"CHU", K::Integer, 0, 1, u"kW/kVA", Chu},
-        {u"MEF", K::Number, 50, 100, u"Motor Efficiency", Mef, kOlderTypeEfficiencyScale},
+        {u"MEF", K::Number, 50, 100, u"Motor Efficiency", Mef, kOlderTypeEfficiencyScale, true},
         {u"MEL", K::Number, 0, 5, u"Motor Efficiency Lost Per Rewind", nullptr},
         {u"MFL", K::Number, kNoMinimum, 2000, u"Motor: FLA", nullptr},
         {u"MNR", K::Number, 0, 10, u"Number of Times Rewound", nullptr},
-        {u"MHP", K::Number, 0.2, 5000, u"Motor: Power", nullptr},
+        // 0 (not entered) gives no savings; earlier versions wrote a small kW motor as 0.1.
+        {u"MHP", K::Number, 0, 5000, u"Motor: Power", Mhp},
+        {u"MKW", K::Number, 0, kMaximumKilowatts, u"Motor: Power", Mkw},
         {u"MPR", K::Number, 0, 1000000, u"Motor Price", nullptr},
         {u"MRM", K::Integer, 0, 3600, u"Motor: RPM", nullptr},
         {u"MVL", K::Integer, 0, 2, u"Motor: Voltage", nullptr},
@@ -173,8 +195,9 @@ struct TProjectItemRules {
       case TKind::Text:
         return true;
       case TKind::Number: {
-        if (Applies(rule) && TProjectFileReader::IsOverflowingNumber(value)) return false;
+        if (Applies(rule) && !TProjectFileReader::IsNumber(value)) return false;
         const double number = TProjectFileReader::Number(value) * scale;
+        if (rule.ZeroWhenNotEntered && number == 0) return true;
         return number >= rule.Minimum && number <= rule.Maximum;
       }
       case TKind::Integer: {
@@ -243,28 +266,32 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleDataEnergySaver(QStrin
     });
   }
   const int parameter = valid ? upper.mid(1, 3).toInt() : 0;
-  if (!valid || !ApplyDataEnergySaverValue(parameter, value))
-    return Error(u"Data Energy Saver"_s, lineNumber);
+  if (!valid) return Error(u"Data Energy Saver"_s, lineNumber);
+  if (const QString label = ApplyDataEnergySaverValue(parameter, value); !label.isEmpty())
+    return Error(label, lineNumber);
   return TLineResult::Continue;
 }
 
-bool TProjectFileReader::ApplyDataEnergySaverValue(int parameter, QStringView value) {
-  // Applied like the item of the same meaning, within the same range.
+QString TProjectFileReader::ApplyDataEnergySaverValue(int parameter, QStringView value) {
+  // Applied like the item or section of the same meaning, within the same range and with
+  // the same message when out of it.
+  const QString applied;
   const auto applyItem = [&](QStringView key) {
     const TProjectItemRules::TRule& rule = *TProjectItemRules::Find(key);
-    if (!TProjectItemRules::Passes(rule, value, TProjectItemRules::Scale(*this, rule))) return false;
+    if (!TProjectItemRules::Passes(rule, value, TProjectItemRules::Scale(*this, rule)))
+      return QString::fromUtf16(rule.Label);
     TProjectItemRules::ApplyValue(*this, rule, value);
     ++m_itemFieldCount;
-    return true;
+    return applied;
   };
   const auto factor = [&](int index) {
-    if (!IsCo2Factor(value)) return false;
+    if (!IsCo2Factor(value)) return u"CFP Ratio"_s;
     m_pending.Factors[index] = Number(value);
-    return true;
+    return applied;
   };
   const auto choice = [&](std::optional<bool>& selected) {
     if (value == u"0" || value == u"1") selected = value == u"1";
-    return true;
+    return applied;
   };
   switch (parameter) {
     case 1:
@@ -282,7 +309,7 @@ bool TProjectFileReader::ApplyDataEnergySaverValue(int parameter, QStringView va
     case 7:
     case 20:
       m_pending.DriveEfficiency = Number(value);
-      return true;
+      return applied;
     case 8:
       return applyItem(u"UMR");
     case 9:
@@ -296,13 +323,14 @@ bool TProjectFileReader::ApplyDataEnergySaverValue(int parameter, QStringView va
     case 74:
       return factor(0);
     case 75:
-      return true;
+      return applied;
     case 76:
     case 77:
     case 78:
       return factor(parameter - 75);
     default:
       // 10..19 flow times and 21..70 curve points are read but not applied in this edition.
-      return (parameter >= 10 && parameter <= 19) || (parameter >= 21 && parameter <= 70);
+      if ((parameter >= 10 && parameter <= 19) || (parameter >= 21 && parameter <= 70)) return applied;
+      return u"Data Energy Saver"_s;
   }
 }

@@ -205,6 +205,11 @@ std::int64_t TProjectFileReader::Integer(QStringView text) {
   return TextToInt64(NumberText(TrimBlanks(text)), 0, NumberTextInvariant);
 }
 
+bool TProjectFileReader::IsNumber(QStringView text) {
+  return !std::isnan(TextToReal(NumberText(TrimBlanks(text)), NumberTextInvariant,
+                                std::numeric_limits<double>::quiet_NaN()));
+}
+
 bool TProjectFileReader::IsOverflowingNumber(QStringView text) {
   // The form that Number() and Integer() read: [sign] digits [. digits] [e [sign] digits].
   const std::string ascii = NumberText(text);
@@ -320,6 +325,7 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleHeader(TProjectSection
   if (section == TProjectSection::SystemItemStart) {
     m_itemOpen = true;
     m_itemFieldCount = 0;
+    m_powerWrittenExactly = false;
     ResetSystemToDefaults(m_system);
   } else if (section == TProjectSection::SystemItemEnd) {
     m_itemOpen = false;
@@ -328,6 +334,7 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleHeader(TProjectSection
       return TLineResult::Stop;
     }
     if (m_itemFieldCount > 40) return Error(u"Item Information"_s, lineNumber);
+    FinishSystem(m_itemCount);
     if (IsLoad()) {
       bool success = false;
       if (TEnergySystem* target = ProjectAnalysis()->SystemAnalysis(m_itemCount))
@@ -463,6 +470,19 @@ void TProjectFileReader::DetectFileType(QStringView trimmed) {
     m_olderFileType = true;
 }
 
+void TProjectFileReader::FinishSystem(int number) {
+  // Earlier versions showed a kW project's motor power in kW with one decimal, converted
+  // from the file's HP, and a single-system project was calculated with the kW shown; such
+  // a file gives the same figures now.
+  if (number == 1 && ProjectSession().Customer.Project_Type != 1 && ProjectPowerKwSelected() &&
+      !m_powerWrittenExactly) {
+    const QString shown = Format_Slot_Value(SlotMotorPower, true, m_system->Mtr_Kw());
+    m_system->SetMtr_Kw(static_cast<float>(Number(shown)));
+  }
+  if (const std::uint8_t missing = m_system->MissingInputs(); missing != 0)
+    m_incomplete.append({number, QString::fromStdString(m_system->Application_Description()), missing});
+}
+
 bool TProjectFileReader::Finish() {
   // Without a single section header the content is no project (an empty file, another
   // kind of file, another encoding); it is refused like a file with too many systems.
@@ -476,6 +496,7 @@ bool TProjectFileReader::Finish() {
     // A project file of this program.
   } else if (m_powerSeen && m_currencySeen) {
     // An older single-system file.
+    if (m_itemCount == 0) FinishSystem(1);  // the values of the DATA ENERGY SAVER section
     m_itemCount = 1;
     if (IsLoad()) {
       ProjectSession().Customer.Project_Type = 0;
@@ -532,13 +553,15 @@ bool IsProjectSectionHeader(QStringView line) {
   return SectionNames().contains(ToUpperAscii(TProjectFileReader::TrimBlanks(line)));
 }
 
-bool Read_Project_Content(QByteArrayView Content, int Mode) {
+bool Read_Project_Content(QByteArrayView Content, int Mode, QList<TIncompleteSystem>* Incomplete) {
   TProjectFileReader reader(Mode);
-  return reader.Read(Content);
+  const bool ok = reader.Read(Content);
+  if (Incomplete) *Incomplete = reader.IncompleteSystems();
+  return ok;
 }
 
-bool Read_Project_File(const QString& FileName, int Mode) {
+bool Read_Project_File(const QString& FileName, int Mode, QList<TIncompleteSystem>* Incomplete) {
   const std::optional<QByteArray> content = ReadFileUpTo(FileName, MaxProjectFileSize);
   if (!content) return !ShowFileError(true);
-  return Read_Project_Content(*content, Mode);
+  return Read_Project_Content(*content, Mode, Incomplete);
 }

@@ -5,6 +5,8 @@
 // the format. Any input is safe: a file over the size limit is a file error, and no line
 // costs more than time in proportion to its length.
 
+#include "data/IncompleteSystems.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -17,9 +19,10 @@ inline constexpr qint64 MaxProjectFileSize = 16 * 1024 * 1024;
 
 // True when the whole file was read without error and, in load mode, the project was
 // rebuilt. Errors are shown through the dialog seam.
-bool Read_Project_File(const QString& FileName, int Mode);
+// `Incomplete`, when given, receives the systems of the file that lack an input.
+bool Read_Project_File(const QString& FileName, int Mode, QList<TIncompleteSystem>* Incomplete = nullptr);
 // The same for file content already in memory.
-bool Read_Project_Content(QByteArrayView Content, int Mode);
+bool Read_Project_Content(QByteArrayView Content, int Mode, QList<TIncompleteSystem>* Incomplete = nullptr);
 
 // Whether a line of the file reads as a section header: blank-trimmed, without regard to
 // letter case, one of the section names in square brackets.

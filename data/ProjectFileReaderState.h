@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include "data/IncompleteSystems.h"
 #include "model/LifeCycleEconomics.h"
 
 #include <array>
@@ -78,6 +79,8 @@ class TProjectFileReader {
  public:
   explicit TProjectFileReader(int mode);
   bool Read(QByteArrayView content);
+  // The systems read that lack an input (saved before it was entered), in file order.
+  const QList<TIncompleteSystem>& IncompleteSystems() const { return m_incomplete; }
 
   // Shared helpers of the line rules.
   static double Number(QStringView text);
@@ -85,6 +88,8 @@ class TProjectFileReader {
   // Whether the text has the form of a number (or of a whole number) too large for the
   // type it is read into ("1e309", twenty digits): such a value is refused, not read as 0.
   static bool IsOverflowingNumber(QStringView text);
+  // Whether the text reads as a number a double holds (blanks around it allowed).
+  static bool IsNumber(QStringView text);
   // Whether the text is a CO2 factor the file may hold: a number from 0 to 3.
   static bool IsCo2Factor(QStringView text);
   static QStringView TrimBlanks(QStringView text);
@@ -104,7 +109,10 @@ class TProjectFileReader {
   TLineResult HandleDataEnergySaver(QStringView upper, int lineNumber);
   TLineResult HandleInfo(QStringView raw);
   void DetectFileType(QStringView trimmed);
-  bool ApplyDataEnergySaverValue(int parameter, QStringView value);
+  // Empty when the value was applied; otherwise the label of the error.
+  QString ApplyDataEnergySaverValue(int parameter, QStringView value);
+  // The end of one system's values, before the system is copied into the project.
+  void FinishSystem(int number);
   bool Finish();
 
   TLineResult Error(const QString& label, int lineNumber);
@@ -122,6 +130,11 @@ class TProjectFileReader {
   bool m_dimensionSeen = false;
   bool m_headerSeen = false;
   bool m_failed = false;
+  // Whether the current system's motor power came as this program writes it (the kW beside
+  // the HP of a kW project, or an HP with more than one decimal) rather than as earlier
+  // versions wrote it.
+  bool m_powerWrittenExactly = false;
+  QList<TIncompleteSystem> m_incomplete;
   TPendingProjectValues m_pending;
   TEnergySystem* m_system = nullptr;
 

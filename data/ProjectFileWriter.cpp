@@ -154,6 +154,9 @@ QList<TItem> SystemItems(const TEnergySystem& s, TProjectWizardFields& fields) {
       SlotItem(s, SlotMotorFla),
       SlotItem(s, SlotTimesRewound),
       SlotItem(s, SlotMotorPower),
+      // A kW project keeps the kW as typed beside the HP; its presence also tells the reader
+      // that the file was written with exact values, not as earlier versions wrote it.
+      {u"MKW", ProjectPowerKwSelected() ? Number(SlotMotorPower, s.Mtr_Kw()) : QString()},
       SlotItem(s, SlotMotorPrice),
       SlotItem(s, SlotMotorRpm),
       {u"MVL", Integer(s.Voltage())},

@@ -172,8 +172,13 @@ QString Slot_Default_Text(int slot) {
 }
 
 QString Format_Slot_Value(int slot, bool fileFormat, double value) {
+  // The file keeps the slot's decimals (its writer adds what a value needs); a field shows
+  // the decimals a value holds, up to two more than the slot's, so that what is shown is
+  // what is calculated (50.04 HP from an edited file is not shown as 50.0).
+  const int decimals = Slot_Decimals(slot);
+  if (fileFormat) return QString::fromStdString(NumberToText(value, 0, decimals, NumberTextInvariant));
   return QString::fromStdString(
-      NumberToText(value, 0, Slot_Decimals(slot), fileFormat ? NumberTextInvariant : NumberTextLocale));
+      NumberToText(value, 0, DecimalsNeeded(value, decimals, decimals + 2), NumberTextLocale));
 }
 
 QString Format_Slot_Current(int slot) {

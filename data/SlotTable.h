@@ -69,8 +69,9 @@ std::int32_t Slot_Maximum_Rounded(int slot);
 int Slot_Decimals(int slot);
 QString Slot_Title(int slot);
 QString Slot_Default_Text(int slot);
-// The value with the slot's decimals: file format ("." and no grouping) when
-// `fileFormat`, else display format (the separators in force, grouped).
+// The value in file format ("." and no grouping) with the slot's decimals when
+// `fileFormat`; else in display format (the separators in force, grouped) with the slot's
+// decimals, or up to two more when the value holds them.
 QString Format_Slot_Value(int slot, bool fileFormat, double value);
 QString Format_Slot_Current(int slot);
 // The number in the bound edit (display format); `fallback` when no edit or no number.

@@ -155,6 +155,13 @@ void TEnergySystem::SetMtr_Kw(float Value) {
   Notify(esvMotor_PowerKw);
 }
 
+std::uint8_t TEnergySystem::MissingInputs() const {
+  std::uint8_t missing = 0;
+  if (!(m_sngMotor_Efficiency > 0)) missing |= miOldMotorEfficiency;
+  if (!(m_sngDrive_MotorEfficiency > 0)) missing |= miNewMotorEfficiency;
+  return missing;
+}
+
 float TEnergySystem::Motor_Power() const {
   if (!IsInitialized()) return 0;
   return ProjectPowerKwSelected() ? m_sngMotor_PowerKw : m_sngMotor_PowerHp;

@@ -65,6 +65,14 @@ enum TEnergySystemValue : std::int32_t {
 
 class TEnergySystem;
 
+// Inputs that a system saved before they were entered holds as 0, where 0 has no meaning (an
+// efficiency of 0 % divides by zero). A system missing one of them is incomplete: it gives no
+// results and adds nothing to the project's totals until the value is entered.
+enum TMissingInput : std::uint8_t {
+  miOldMotorEfficiency = 1u << 0,
+  miNewMotorEfficiency = 1u << 1,
+};
+
 // A change listener: called with the record that changed and the value that changed.
 using TEnergySystemChangeEvent = TBoundMethod<TEnergySystem&, TEnergySystemValue>;
 
@@ -191,6 +199,9 @@ class TEnergySystem {
   void SetMotor_ConstantLossShare(float Value);
   // True when every load and efficiency input holds its default: the system computes as a
   // motor at full load with its nameplate efficiencies.
+  // The TMissingInput flags of the inputs this system lacks; 0 for a complete system.
+  std::uint8_t MissingInputs() const;
+  bool IsIncomplete() const { return MissingInputs() != 0; }
   bool HasDefaultLoadAndEfficiency() const { return LoadAndEfficiency().IsDefault(); }
   // All six at once; the setter goes through the properties above.
   TLoadAndEfficiency LoadAndEfficiency() const;

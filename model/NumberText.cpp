@@ -227,6 +227,16 @@ std::string NumberToText(double Value, std::int32_t Width, std::int32_t Decimals
   return RealToText(Value, Width, Decimals, Options);
 }
 
+std::int32_t DecimalsNeeded(double Value, std::int32_t Minimum, std::int32_t Maximum) {
+  const auto Stored = static_cast<float>(Value);
+  if (!std::isfinite(Stored)) return Minimum;
+  for (std::int32_t Decimals = Minimum; Decimals < Maximum; ++Decimals) {
+    const std::string Text = RealToText(Value, 0, Decimals, NumberTextInvariant);
+    if (TextToReal(Text, NumberTextInvariant, 0.0f) == Stored) return Decimals;
+  }
+  return Maximum;
+}
+
 double TextToReal(std::string_view Text, std::uint8_t Options, double Default) {
   return ReadReal(Text, Options).value_or(Default);
 }

@@ -36,6 +36,11 @@ std::string NumberToText(std::uint16_t Value, std::int32_t Width, std::int32_t D
 std::string NumberToText(float Value, std::int32_t Width, std::int32_t Decimals, std::uint8_t Options);
 std::string NumberToText(double Value, std::int32_t Width, std::int32_t Decimals, std::uint8_t Options);
 
+// The fewest decimals from Minimum to Maximum with which Value, written invariant and read
+// back, is the same 32-bit value (the precision of every input); Maximum when none is enough.
+// A value typed or stored as 50.04 needs 2; a whole number needs Minimum.
+std::int32_t DecimalsNeeded(double Value, std::int32_t Minimum, std::int32_t Maximum);
+
 // Text to number; any malformed text gives Default. Invariant: "." as decimal separator, no
 // grouping, surrounding blanks and an exponent accepted. Locale: every thousands separator in
 // force is removed first, then the text is read with the decimal separator in force.

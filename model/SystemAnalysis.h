@@ -283,8 +283,9 @@ class TSystemAnalysis : public TEnergySystem {
   using TParameters = TSystemAnalysisParameters;
   using TFlowControl = TSystemAnalysisFlowControl;
 
+  // An incomplete system reads as one without results: every read gives 0, its totals add 0.
   bool IsReadable() const {
-    return m_bcsClassState == Initialized;
+    return m_bcsClassState == Initialized && !IsIncomplete();
   }
   // Calculates the group when it is not valid.
   void Ensure(TSystemAnalysisValue Group) const {

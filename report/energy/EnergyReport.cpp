@@ -1,6 +1,7 @@
 // The energy report's binding to the wizard: dataset, values, view preparation, pages.
 #include "report/energy/EnergyReport.h"
 
+#include "data/IncompleteSystems.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
 #include "data/ProjectWizardFields.h"
@@ -149,6 +150,12 @@ const std::vector<TViewText>& ViewTexts() {
       {"Summary_Page_Utility_Label",
        {},
        [](const TEnergyReport& R) -> QString { return R.Wizard().WizardFields().UtilityName(); }},
+      // Systems saved before all their values were entered are not in the totals: said under them.
+      {"Summary_Page_Incomplete_Label",
+       {},
+       [](const TEnergyReport&) -> QString {
+         return IncompleteSystemsTotalsLine(static_cast<int>(ProjectIncompleteSystems().size()));
+       }},
       {"Summury_Page_Utility_Incentive_Label",
        {MotorPowerRebateSlot, RebateUnit},
        [](const TEnergyReport& R) -> QString {

@@ -1,6 +1,7 @@
 // The output routine of the energy report.
 #include "report/energy/EnergyReportOutput.h"
 
+#include "data/IncompleteSystems.h"
 #include "data/ProjectSession.h"
 #include "report/energy/EnergyReportFiles.h"
 #include "report/engine/ReportPreviewWindow.h"
@@ -123,6 +124,7 @@ void TEnergyReportOutput::OutputReport(int Mode) {
   }
   const QString Failure = u"An error has occurred "_s + FailureSuffix(Mode);
   if (Mode < romEmail || Mode > romPreview) return;
+  if (!ConfirmOutputWithIncompleteSystems(u"report"_s)) return;
   m_report.ResetRun();
   m_wizard.CollectSystemOrder();
   const QString Title = QGuiApplication::applicationDisplayName();

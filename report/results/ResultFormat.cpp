@@ -7,13 +7,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The most decimals an input is shown with.
+constexpr int MaximumInputDecimals = 3;
+
+}  // namespace
+
 QString FormatNumber(double Value, int Decimals) {
   return QString::fromStdString(NumberToText(Value, 0, Decimals, NumberTextLocale));
 }
 
 QString FormatN(double Value, const QString& Prefix, const QString& Unit) {
+  // An input shows the decimals it holds (50.04 HP is not shown as 50.0 HP): at least one
+  // when it has a fraction.
   const bool HasFraction = std::isfinite(Value) && std::trunc(Value) != Value;
-  QString Text = FormatNumber(Value, HasFraction ? 1 : 0);
+  QString Text = FormatNumber(Value, HasFraction ? DecimalsNeeded(Value, 1, MaximumInputDecimals) : 0);
   if (!Prefix.isEmpty()) Text = Prefix + u' ' + Text;
   if (!Unit.isEmpty()) Text += u' ' + Unit;
   return Text;
@@ -24,7 +33,8 @@ QString FormatMoney(double Value, const QString& Currency) {
 }
 
 QString FormatMoney2(double Value, const QString& Currency) {
-  return Currency + u' ' + FormatNumber(Value, Value > 0 && Value < 1 ? 2 : 0);
+  // A rate is shown with the decimals it holds: 0.092 per kWh is not shown as 0.09.
+  return Currency + u' ' + FormatNumber(Value, DecimalsNeeded(Value, Value > 0 && Value < 1 ? 2 : 0, 4));
 }
 
 QString FormatHours(double Value) {

@@ -10,12 +10,14 @@
 
 // The number in the display form with exactly Decimals decimals.
 QString FormatNumber(double Value, int Decimals);
-// Format N: one decimal when the value has a fractional part, none otherwise; prefix, number and
-// unit joined by single blanks, an empty prefix or unit left out.
+// Format N: no decimals for a whole number, otherwise the decimals the value holds (one at
+// least, three at most); prefix, number and unit joined by single blanks, an empty prefix or
+// unit left out.
 QString FormatN(double Value, const QString& Prefix = {}, const QString& Unit = {});
 // Format M: "$ 12,345", "$ -1,197".
 QString FormatMoney(double Value, const QString& Currency);
-// Format M2: as M, with two decimals when the value lies strictly between 0 and 1 ("$ 0.09").
+// Format M2, a rate: as M, with the decimals the value holds (four at most), two at least when
+// it lies strictly between 0 and 1 ("$ 0.10", "$ 0.092", "$ 12.5").
 QString FormatMoney2(double Value, const QString& Currency);
 // Format H: whole hours followed by " Hours".
 QString FormatHours(double Value);

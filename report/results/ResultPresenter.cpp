@@ -2,6 +2,7 @@
 // finished text into the result slots.
 #include "report/results/ResultPresenter.h"
 
+#include "data/IncompleteSystems.h"
 #include "model/EfficiencyClasses.h"
 #include "model/EnergyGlobals.h"
 #include "report/results/ResultAlternatives.h"
@@ -129,9 +130,18 @@ void TResultPresenter::DisplaySystemResults(bool& Success, const TProjectAnalysi
   WriteEnergy(*System, *Project);
   WriteWeight(*System, *Project);
   WriteMoney(*System, *Project);
+  if (System->IsIncomplete()) WriteIncompleteMarks();
 
   DisplayCharts(Settings, FlowControlIndex);
   Success = true;
+}
+
+void TResultPresenter::WriteIncompleteMarks() {
+  // Every figure the system's own results give; its inputs and the project's totals stay.
+  static constexpr int SystemFigureSlots[] = {
+      8,  9,  10, 12, 14, 15, 16, 18, 20, 22, 23, 25, 26, 28, 29, 30, 31, 33, 34, 46, 47, 53, 55, 56, 57, 58,
+      60, 62, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73, 74, 75, 76, 78, 80, 81, 82, 83, 84, 86, 87, 88, 89, 90};
+  for (const int Slot : SystemFigureSlots) SetResultLabel(Slot, IncompleteMark());
 }
 
 void TResultPresenter::WriteIdentification(const TSystemAnalysis& System, std::int32_t SystemIndex) {

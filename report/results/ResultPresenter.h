@@ -118,6 +118,8 @@ class TResultPresenter {
   void WriteEnergy(const TSystemAnalysis& System, const TProjectAnalysis& Project);
   void WriteWeight(const TSystemAnalysis& System, const TProjectAnalysis& Project);
   void WriteMoney(const TSystemAnalysis& System, const TProjectAnalysis& Project);
+  // An incomplete system has no results: its figures show the mark instead.
+  void WriteIncompleteMarks();
   // Builds the panels with the maker when there are none yet.
   void EnsureGraphPanels();
   void BindGraphPanels(TGraphPanel* System, TGraphPanel* Project);

@@ -215,12 +215,23 @@ TEST_F(ProjectFileTest, InvalidFilesAndTheirMessages) {
       {"MHP=50.0", "MHP=5001", u"Motor: Power Error: Line 80."_s, false},
       {"MHP=50.0", "MHP=5000", {}, true},
       {"MHP=50.0", "MHP=-3", u"Motor: Power Error: Line 80."_s, false},
-      {"MHP=50.0", "MHP=0.1", u"Motor: Power Error: Line 80."_s, false},
-      {"MHP=50.0", "MHP=0.2", {}, true},
+      // Earlier versions wrote a small kW motor as 0.1 HP, an unentered power as 0.0.
+      {"MHP=50.0", "MHP=0.1", {}, true},
+      {"MHP=50.0", "MHP=0.0", {}, true},
+      {"MHP=50.0", "MHP=abc", u"Motor: Power Error: Line 80."_s, false},
+      {"MHP=50.0", "MHP=50.0\r\nMKW=3730", u"Motor: Power Error: Line 81."_s, false},
+      {"MHP=50.0", "MHP=50.0\r\nMKW=-1", u"Motor: Power Error: Line 81."_s, false},
       {"MHP=50.0", "MHP=1e309", u"Motor: Power Error: Line 80."_s, false},
       {"MHP=50.0", "MHP=99999999999999999999", u"Motor: Power Error: Line 80."_s, false},
       {"MHP=50.0", "MHP=1e-400", u"Motor: Power Error: Line 80."_s, false},
-      {"MEF=86.0", "MEF=0", u"Motor Efficiency Error: Line 76."_s, false},
+      // An efficiency saved before it was entered (0) opens as an incomplete system.
+      {"MEF=86.0", "MEF=0", {}, true},
+      {"MEF=86.0", "MEF=0.0", {}, true},
+      {"MEF=86.0", "MEF=0.1", u"Motor Efficiency Error: Line 76."_s, false},
+      {"MEF=86.0", "MEF=abc", u"Motor Efficiency Error: Line 76."_s, false},
+      {"DME=95.4", "DME=0.0", {}, true},
+      {"DME=95.4", "DME=-0.1", u"Drive: Motor Efficiency Error: Line 67."_s, false},
+      {"INC=1200", "INC=abc", u"Drive Installation Cost Error: Line 66."_s, false},
       {"MEF=86.0", "MEF=-91", u"Motor Efficiency Error: Line 76."_s, false},
       {"MEF=86.0", "MEF=50", {}, true},
       {"DME=95.4", "DME=49.9", u"Drive: Motor Efficiency Error: Line 67."_s, false},
@@ -385,11 +396,16 @@ TEST_F(ProjectFileTest, OlderVariantsAreRead) {
       {"[DATA ENERGY SAVER]\r\nP001=A1-01=;;\r\n", u"Data Energy Saver Error: Line 2."_s},
       {"[DATA ENERGY SAVER]\r\nP001=A1-01=1x;\r\n", u"Data Energy Saver Error: Line 2."_s},
       {"[APPLICATION]\r\nBLOWER\r\n", u"Application Type Error: Line 2."_s},
-      // Values applied to the calculation keep to their inputs' ranges here too.
-      {"[DATA ENERGY SAVER]\r\nP005=A1-05=-3;\r\n", u"Data Energy Saver Error: Line 2."_s},
-      {"[DATA ENERGY SAVER]\r\nP001=A1-01=25;\r\n", u"Data Energy Saver Error: Line 2."_s},
-      {"[DATA ENERGY SAVER]\r\nP006=A1-06=49;\r\n", u"Data Energy Saver Error: Line 2."_s},
-      {"[DATA ENERGY SAVER]\r\nP076=A1-76=-0.5;\r\n", u"Data Energy Saver Error: Line 2."_s},
+      // Values applied to the calculation keep to their inputs' ranges here too, and a value
+      // out of its range gets the message of its item.
+      {"[DATA ENERGY SAVER]\r\nP005=A1-05=-3;\r\n", u"Motor: Power Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP005=A1-05=5001;\r\n", u"Motor: Power Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP001=A1-01=25;\r\n", u"Hours per Day Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP006=A1-06=49;\r\n", u"Motor Efficiency Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP004=A1-04=11;\r\n", u"Utility Rate Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP073=A1-73=2;\r\n", u"Motor Power Rebate Interval Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP076=A1-76=-0.5;\r\n", u"CFP Ratio Error: Line 2."_s},
+      {"[DATA ENERGY SAVER]\r\nP074=A1-74=3.5;\r\n", u"CFP Ratio Error: Line 2."_s},
       // An older file's efficiency fraction is checked after scaling.
       {"[FILE INFO]\r\nFILE TYPE : PELMAR ENERGY FILE\r\n[SYSTEM ITEM START]\r\nMEF=86\r\n",
        u"Motor Efficiency Error: Line 4."_s},
@@ -542,9 +558,11 @@ TEST_F(ProjectFileTest, ValuesWithMoreDecimalsThanTheirSlotShowComeBackUnchanged
     EXPECT_EQ(System(1).Mtr_Hp(), power);
     EXPECT_EQ(System(1).Installation_Cost(), cost);
   }
-  // A hair past a limit, as a unit conversion leaves a value: written as the limit.
+  // Below the editor's minimum a motor power is still a file's value: it comes back exactly.
   System(1).SetMtr_Hp(std::nextafter(0.2f, 0.0f));
-  EXPECT_TRUE(Project_File_Content(fields).contains("MHP=0.2\r\n"));
+  ASSERT_TRUE(OpenContent(Project_File_Content(fields)));
+  EXPECT_EQ(System(1).Mtr_Hp(), std::nextafter(0.2f, 0.0f));
+  // A hair past a limit, as a unit conversion leaves a value: written as the limit.
   System(1).SetMtr_Hp(std::nextafter(5000.0f, 6000.0f));
   EXPECT_TRUE(Project_File_Content(fields).contains("MHP=5000.0\r\n"));
 }

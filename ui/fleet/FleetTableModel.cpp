@@ -1,5 +1,6 @@
 #include "ui/fleet/FleetTableModel.h"
 
+#include "data/IncompleteSystems.h"
 #include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
@@ -97,6 +98,11 @@ QVariant TFleetTableModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole)
     return column <= ColDescription ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  // An incomplete system has no results: its result columns show the mark and no figures.
+  if (s->IsIncomplete() && column >= ColHours) {
+    if (role != Qt::DisplayRole && role != SortRole) return {};
+    return column == ColEnergySaved ? QVariant(IncompleteMark()) : QVariant();
+  }
   if (column == ColVerdict) {
     const LifeCycleVerdict verdict = VerdictOf(*s);
     if (role == SortRole) return static_cast<int>(verdict);

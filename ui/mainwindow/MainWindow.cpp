@@ -17,6 +17,7 @@
 #include "ui/wizard/WizardForMainWindow.h"
 
 #include "calc/FormulaDialogs.h"
+#include "data/IncompleteSystems.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectFileWriter.h"
@@ -391,6 +392,7 @@ bool TMainWindow::OpenProjectFile(const QString& FileName, bool AddToHistory) {
   if (AddToHistory) this->AddToHistory(FileName);
   m_Wizard->Update_System_Counter();
   m_Wizard->ShowWizard();
+  ShowIncompleteSystemsAfterOpening();
   return true;
 }
 

@@ -2,6 +2,7 @@
 // multi-system project or a new one, and the project's systems out as CSV or an Excel workbook.
 #include "ui/mainwindow/MainWindow.h"
 
+#include "data/IncompleteSystems.h"
 #include "data/ProjectSession.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/mainwindow/FileDialogs.h"
@@ -99,6 +100,7 @@ void TMainWindow::ExportSystems() {
     Dialogs().ShowMessage(u"There are no systems to export."_s, TMsgKind::Information, mbOK);
     return;
   }
+  if (!ConfirmOutputWithIncompleteSystems(u"export"_s)) return;
   TFileDialogRequest request;
   request.Title = u"Export Systems"_s;
   request.InitialDir = SaveDialogFolder(ProjectSession().FileName(), ProjectFolder(), QString());

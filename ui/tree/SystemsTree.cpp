@@ -2,6 +2,7 @@
 
 #include "ui/tree/SystemsTreeHost.h"
 
+#include "data/IncompleteSystems.h"
 #include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
@@ -102,6 +103,12 @@ QString TSystemsTree::GetSystemTitle(int SystemIndex) {
   return u"<No Name>: "_s + QStringLiteral("%1").arg(SystemIndex, 3, 10, QLatin1Char('0'));
 }
 
+QString TSystemsTree::NodeTitle(int SystemIndex) {
+  const TSystemAnalysis* system = SystemOf(SystemIndex);
+  const QString title = GetSystemTitle(SystemIndex);
+  return system != nullptr && system->IsIncomplete() ? title + u" ("_s + IncompleteMark() + u')' : title;
+}
+
 int TSystemsTree::SystemIndexOf(const TSystemAnalysis* System) {
   if (System == nullptr) return -1;
   for (int i = 1; i <= ProjectSession().SystemCount(); ++i) {
@@ -157,7 +164,7 @@ bool TSystemsTree::AddSystemNode(int SystemIndex) {
   node.Category = GetSystemCategory(system->Application_Type());
   if (node.Category < 0) return false;
   node.Selected = SystemIndex == ProjectSession().CurrentSystem;
-  node.Title = GetSystemTitle(SystemIndex);
+  node.Title = NodeTitle(SystemIndex);
   bool ok = false;
   m_btvSystems->AddChild(ok, node);
   return ok;
@@ -180,7 +187,7 @@ void TSystemsTree::UpdateSystemNode(int SystemIndex) {
   TSystemsTreeNode node = m_btvSystems->FindFirst(ok, system);
   if (!ok) return;
   node.Category = GetSystemCategory(system->Application_Type());
-  node.Title = GetSystemTitle(SystemIndex);
+  node.Title = NodeTitle(SystemIndex);
   m_btvSystems->UpdateCurrent(ok, node);
   RefreshSystemsTabs();
 }
@@ -274,7 +281,7 @@ void TSystemsTree::FillDefinedSystemsList() {
       const int index = SystemIndexOf(static_cast<const TSystemAnalysis*>(node.Data));
       if (index <= 0) continue;
       if (m_btvSystems->CurrentChild() == selectedItem) selectedEntry = list->count();
-      list->addItem(GetSystemTitle(index), index);
+      list->addItem(NodeTitle(index), index);
     }
     if (list->count() > 0) list->setCurrentIndex(selectedEntry);
     m_Host.SetDefinedSystemsListVisible(IsMultiSystemProject());

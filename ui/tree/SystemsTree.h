@@ -51,6 +51,8 @@ class TSystemsTree {
 
   QString GetProjectTitle() const;
   static QString GetSystemTitle(int SystemIndex);
+  // The title of a system's node in the tree: the system's title, marked when it is incomplete.
+  static QString NodeTitle(int SystemIndex);
   static int SystemIndexOf(const TSystemAnalysis* System);
   void CheckSystemsDefined(bool& Ok, int Mode);
   static void CheckSystemSelected(bool& Ok, bool ShowMessage);

@@ -158,6 +158,10 @@ TEstimationStep::TEstimationStep(QWidget* parent) : QWidget(parent) {
                   {u"Utility rebates, 5 years:", {u"Tot_Util_Rebate3"}},
                   {u"Expenses, 5 years:", {u"lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"}},
                   {u"Simple payback, project:", {u"PaybackLabel023"}}});
+  // Systems saved before all their values were entered add nothing to the totals: said here.
+  m_lblIncompleteSystems = MakeValueLabel(m_pnlProjectTotals, u"lblStp4_Over_ProjTotl_Incomplete"_s);
+  m_lblIncompleteSystems->hide();
+  totals->addWidget(m_lblIncompleteSystems);
   auto* projectDemand = new QWidget(m_pnlProjectTotals);
   projectDemand->hide();
   auto* demandLine = new QHBoxLayout(projectDemand);
@@ -269,6 +273,11 @@ TEstimationStep::TEstimationStep(QWidget* parent) : QWidget(parent) {
   m_vmView.AddMember(s4MultiOverview, m_pnlProjectTotals);
   m_vmView.AddMember(s4SingleOverview, m_pnlOverview);
   m_vmView.AddMember(s4SystemCalculation, m_pnlSystemCalculation);
+}
+
+void TEstimationStep::ShowIncompleteSystemsLine(const QString& line) {
+  m_lblIncompleteSystems->setText(line);
+  m_lblIncompleteSystems->setVisible(!line.isEmpty());
 }
 
 void TEstimationStep::ShowProjectName(const QString& name) {

@@ -26,6 +26,9 @@ class TEstimationStep final : public QWidget {
   // The system selector of a multi-system project.
   QComboBox* DefinedSystemsList() const { return m_cboDefinedSystems; }
   void ShowProjectName(const QString& name);
+  // The line under the project totals that names how many systems they leave out; empty
+  // hides it.
+  void ShowIncompleteSystemsLine(const QString& line);
   LifeCyclePanel& LifeCycle() const { return *m_LifeCyclePanel; }
 
  signals:
@@ -49,5 +52,6 @@ class TEstimationStep final : public QWidget {
   QWidget* m_pnlSystemCalculation = nullptr;
   QComboBox* m_cboDefinedSystems = nullptr;
   QLabel* m_lblProjectName = nullptr;
+  QLabel* m_lblIncompleteSystems = nullptr;
   LifeCyclePanel* m_LifeCyclePanel = nullptr;
 };

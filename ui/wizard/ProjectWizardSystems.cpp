@@ -10,6 +10,7 @@
 #include "ui/wizard/SystemsStep.h"
 #include "ui/wizard/UtilityStep.h"
 
+#include "data/IncompleteSystems.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
 #include "model/DebugDump.h"
@@ -77,6 +78,8 @@ void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
   settings.SystemIndex = NumSys;
   m_Results.SetSettings(CurrentResultSettings());
   m_Results.DisplaySystemResults(ok, settings, PresentFlowControl);
+  m_EstimationStep->ShowIncompleteSystemsLine(
+      IncompleteSystemsTotalsLine(static_cast<int>(ProjectIncompleteSystems().size())));
   m_EstimationStep->LifeCycle().ShowSystem(NumSys, ProjectSession().SystemCount() > 1,
                                            ProjectSession().Settings.CurrencySymbol);
 }

@@ -15,6 +15,7 @@
 #include "ui/tree/SystemsTree.h"
 #include "ui/tree/SystemsTreeWidget.h"
 
+#include "data/IncompleteSystems.h"
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectSession.h"
 
@@ -553,4 +554,36 @@ TEST_F(RandomWalkTest, RandomWalkThroughTheWindowsKeepsTheProjectTrue) {
     walk.Run();
     ASSERT_EQ(walk.Fault(), QString()) << walk.Fault().toStdString();
   }
+}
+
+// A project of an earlier version with a system saved before its efficiencies were entered:
+// opened (named in one message), saved, opened again unchanged, and then the walk goes on
+// with it among its files.
+TEST_F(RandomWalkTest, HalfEnteredSystemIsSavedReopenedAndWalked) {
+  const QString earlier = FilePath(u"earlier.KTRVProj"_s);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(WATTLORE_FIXTURES "/data/HalfEnteredSystems.KTRVProj"), earlier));
+  const QString walked = FilePath(u"walk0.KTRVProj"_s);  // a file of the walk's pool
+  const QString opened =
+      IncompleteSystemsOpenedText({{2, u"Fan saved early"_s, miOldMotorEfficiency | miNewMotorEfficiency}});
+  TModalRunnerScope runner(InWizard({}));
+  for (const QString& file : {earlier, walked}) {
+    Shown().Clear();
+    ASSERT_TRUE(Window().OpenProjectFile(file, false));
+    EXPECT_EQ(Shown().MessageTexts(), QStringList{opened}) << file.toStdString();
+    EXPECT_FALSE(ProjectSession().IsModified());
+    if (file == earlier) {
+      Shown().QueueFileName(walked);
+      Window().SaveProjectAs();
+      ASSERT_TRUE(QFile::exists(walked));
+    } else {
+      QFile saved(walked);
+      ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+      EXPECT_EQ(Without(saved.readAll(), {}),
+                Without(Project_File_Content(Window().Wizard().WizardFields()), {}));
+    }
+  }
+  TRandomWalk walk(Window(), Shown(), QFileInfo(walked).absolutePath(), 7u,
+                   EnvNumber("WATTLORE_WALK_STEPS", 200));
+  walk.Run();
+  ASSERT_EQ(walk.Fault(), QString()) << walk.Fault().toStdString();
 }
