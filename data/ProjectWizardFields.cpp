@@ -46,16 +46,16 @@ QString TCustomerInfoWizardFields::UtilityName() const {
   return ProjectSession().Customer.Utility_Name;
 }
 QString TCustomerInfoWizardFields::UtilityRateText() const {
-  return Format_Slot_Value(SlotUtilityRate, false, ProjectSession().Customer.Utility_Rate);
+  return Format_Slot_Shown(SlotUtilityRate, ProjectSession().Customer.Utility_Rate);
 }
 QString TCustomerInfoWizardFields::AlternateRateText() const {
-  return Format_Slot_Value(SlotAlternateRate, false, ProjectSession().Customer.Alternate_Rate);
+  return Format_Slot_Shown(SlotAlternateRate, ProjectSession().Customer.Alternate_Rate);
 }
 QString TCustomerInfoWizardFields::DemandChargeText() const {
-  return Format_Slot_Value(SlotDemandCharge, false, ProjectSession().Customer.Demand_Charge);
+  return Format_Slot_Shown(SlotDemandCharge, ProjectSession().Customer.Demand_Charge);
 }
 QString TCustomerInfoWizardFields::UtilityRebateText() const {
-  return Format_Slot_Value(SlotUtilityRebate, false, ProjectSession().Customer.Utility_Rebate);
+  return Format_Slot_Shown(SlotUtilityRebate, ProjectSession().Customer.Utility_Rebate);
 }
 std::int32_t TCustomerInfoWizardFields::KvaKwIndex() const {
   return ProjectSession().Customer.Kw_Kva;

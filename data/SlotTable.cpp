@@ -144,7 +144,7 @@ void Set_Slot_Value(int slot, bool show, float value) {
 }
 
 void Show_Slot_Value(int slot, float value) {
-  if (IsSlotIndex(slot) && SlotEdit[slot]) SlotEdit[slot]->SetText(Format_Slot_Value(slot, false, value));
+  if (IsSlotIndex(slot) && SlotEdit[slot]) SlotEdit[slot]->SetText(Format_Slot_Shown(slot, value));
 }
 
 float Slot_Minimum(int slot) {
@@ -172,17 +172,20 @@ QString Slot_Default_Text(int slot) {
 }
 
 QString Format_Slot_Value(int slot, bool fileFormat, double value) {
-  // The file keeps the slot's decimals (its writer adds what a value needs); a field shows
-  // the decimals a value holds, up to two more than the slot's, so that what is shown is
-  // what is calculated (50.04 HP from an edited file is not shown as 50.0).
-  const int decimals = Slot_Decimals(slot);
-  if (fileFormat) return QString::fromStdString(NumberToText(value, 0, decimals, NumberTextInvariant));
   return QString::fromStdString(
-      NumberToText(value, 0, DecimalsNeeded(value, decimals, decimals + 2), NumberTextLocale));
+      NumberToText(value, 0, Slot_Decimals(slot), fileFormat ? NumberTextInvariant : NumberTextLocale));
+}
+
+QString Format_Slot_Shown(int slot, double value) {
+  // A value with more decimals than the slot's (from an edited or imported file, 50.04 HP) is
+  // shown with them, so that what is shown is what is calculated.
+  const int decimals = Slot_Decimals(slot);
+  return QString::fromStdString(NumberToText(
+      value, 0, DecimalsNeeded(value, decimals, decimals + MoreDecimalsShown), NumberTextLocale));
 }
 
 QString Format_Slot_Current(int slot) {
-  return Format_Slot_Value(slot, false, Slot_Value(slot));
+  return Format_Slot_Shown(slot, Slot_Value(slot));
 }
 
 double Display_Text_To_Number(const QString& text, double fallback) {

@@ -69,10 +69,14 @@ std::int32_t Slot_Maximum_Rounded(int slot);
 int Slot_Decimals(int slot);
 QString Slot_Title(int slot);
 QString Slot_Default_Text(int slot);
-// The value in file format ("." and no grouping) with the slot's decimals when
-// `fileFormat`; else in display format (the separators in force, grouped) with the slot's
-// decimals, or up to two more when the value holds them.
+// The value with the slot's decimals: file format ("." and no grouping) when
+// `fileFormat`, else display format (the separators in force, grouped).
 QString Format_Slot_Value(int slot, bool fileFormat, double value);
+// How a slot-bound field shows a value: display format with the slot's decimals, or with up
+// to MoreDecimalsShown more when the value holds them.
+inline constexpr int MoreDecimalsShown = 2;
+QString Format_Slot_Shown(int slot, double value);
+// The slot's current value as its field shows it.
 QString Format_Slot_Current(int slot);
 // The number in the bound edit (display format); `fallback` when no edit or no number.
 float Read_Slot_Edit(int slot, float fallback);

@@ -1,4 +1,5 @@
 #include "data/SystemsTable.h"
+#include "data/IncompleteSystems.h"
 
 #include "model/ProjectAnalysis.h"
 #include "model/SystemAnalysis.h"
@@ -262,7 +263,11 @@ TSystemsTable BuildSystemsTable(const TProjectAnalysis& project, const std::vect
   for (const TSystem* system : systems) {
     std::vector<TCell> row;
     row.reserve(definitions.size());
-    for (const TColumnDefinition& definition : definitions) row.push_back(definition.Value(*system, kw));
+    // An incomplete system has no results: its result cells carry the mark instead.
+    for (const TColumnDefinition& definition : definitions)
+      row.push_back(system->IsIncomplete() && SystemColumnInfo(definition.Column).Result
+                        ? Text(IncompleteMark())
+                        : definition.Value(*system, kw));
     table.Rows.push_back(std::move(row));
   }
   for (const TColumnDefinition& definition : definitions) {

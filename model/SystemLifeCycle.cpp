@@ -111,8 +111,9 @@ ProjectLifeCycle projectLifeCycle(const std::vector<SystemLifeCycle>& Systems,
 
 ProjectLifeCycle projectLifeCycle(const TProjectAnalysis& Project, const LifeCycleInputs& Inputs) {
   std::vector<SystemLifeCycle> Systems;
+  // An incomplete system has no figures: it adds nothing, as it adds nothing to the totals.
   for (std::int32_t Index = 1; Index <= Project.SystemCount(); ++Index)
-    if (const TSystemAnalysis* System = Project.SystemAnalysis(Index))
+    if (const TSystemAnalysis* System = Project.SystemAnalysis(Index); System && !System->IsIncomplete())
       Systems.push_back(systemLifeCycle(*System, Inputs));
   return projectLifeCycle(Systems, Inputs);
 }

@@ -1,5 +1,6 @@
 #include "report/energy/EnergyReportLifeCycle.h"
 
+#include "data/IncompleteSystems.h"
 #include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
@@ -79,16 +80,20 @@ bool TEnergyReportLifeCycle::FillText(TReportView& View, std::int32_t System, co
     return true;
   }
   const SystemLifeCycle Life = systemLifeCycle(*Analysis, Inputs);
-  View.SetText(RowText(Name.mid(SystemPrefix.size()),
-                       LifeCycleFigureRows(Life.figures, Inputs, ProjectSession().Settings.CurrencySymbol) +
-                           LifeCycleVerdictRows(Life.verdict)));
+  QList<LifeCycleTextRow> Rows =
+      LifeCycleFigureRows(Life.figures, Inputs, ProjectSession().Settings.CurrencySymbol) +
+      LifeCycleVerdictRows(Life.verdict);
+  // An incomplete system has no figures; the first two rows are the project's inputs.
+  if (Analysis->IsIncomplete())
+    for (qsizetype Row = 2; Row < Rows.size(); ++Row) Rows[Row].Value = IncompleteMark();
+  View.SetText(RowText(Name.mid(SystemPrefix.size()), Rows));
   return true;
 }
 
 bool TEnergyReportLifeCycle::FillPicture(TReportView& View, std::int32_t System) {
   if (View.IsNamed(SystemChartView)) {
     const TSystemAnalysis* Analysis = SystemOf(System);
-    if (Analysis == nullptr) {
+    if (Analysis == nullptr || Analysis->IsIncomplete()) {
       View.SetVisible(false);
       return true;
     }

@@ -38,6 +38,10 @@ TEST(CliCheck, ExitCodesAndMessages) {
   const Case cases[] = {
       {{u"check"_s, QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj")}, 0, {}},
       {{u"check"_s, file("with blanks in name.KTRVProj", Example())}, 0, {}},
+      // Systems saved before their values were entered: valid, with a warning each.
+      {{u"check"_s, QStringLiteral(WATTLORE_FIXTURES "/data/HalfEnteredSystems.KTRVProj")},
+       0,
+       u"Warning: System 2 \"Fan saved early\": Old Motor Efficiency, New Motor Efficiency not entered.\n"_s},
       {{u"check"_s, file("power.KTRVProj", badPower)}, 1, u"Motor: Power Error: Line 80.\n"_s},
       {{u"check"_s, file("open.KTRVProj", notClosed)}, 1, u"Error: Item not closed.\n"_s},
       {{u"check"_s, file("dimension.KTRVProj", "[DIMENSION MODE]\r\n1\r\n")}, 1, u"File rejected.\n"_s},

@@ -128,7 +128,7 @@ bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
     corrected = true;
   }
   if (corrected) Dialogs().Beep();
-  Sender->setText(Format_Slot_Value(slot, false, value));
+  Sender->setText(Format_Slot_Shown(slot, value));
   return corrected;
 }
 
@@ -277,8 +277,7 @@ void TSystemEditor::RememberShownPower(float inUnitInForce) {
 bool TSystemEditor::PowerFieldShowsRemembered() const {
   const float remembered = m_ShownPower.InKw ? m_ShownPower.Kw : m_ShownPower.Hp;
   const auto shown = static_cast<float>(Display_Text_To_Number(m_edtPower->text(), -1));
-  return Format_Slot_Value(SlotMotorPower, false, shown) ==
-         Format_Slot_Value(SlotMotorPower, false, remembered);
+  return Format_Slot_Shown(SlotMotorPower, shown) == Format_Slot_Shown(SlotMotorPower, remembered);
 }
 
 void TSystemEditor::StorePower(TEnergySystem* edit) {

@@ -2,6 +2,7 @@
 
 #include "ui/wizard/FormParts.h"
 
+#include "data/IncompleteSystems.h"
 #include "data/ProjectLifeCycleInputs.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
@@ -123,6 +124,10 @@ void LifeCyclePanel::Refresh() {
   }
   // The first two rows are the project's inputs: the same in both columns.
   for (int row = 0; row < 2; ++row) m_lstProjectValues[row]->clear();
+  // An incomplete system has no figures.
+  if (system->IsIncomplete())
+    for (int row = 2; row < systemRows.size() && row < m_lstSystemValues.size(); ++row)
+      m_lstSystemValues[row]->setText(IncompleteMark());
   if (m_blnMultiSystem) {
     m_lstCaptions[RowCount - 1]->setText(u"Systems per verdict:"_s);
     m_lstProjectValues[RowCount - 1]->setText(LifeCycleVerdictCountsText(whole));
