@@ -184,6 +184,10 @@ QString Format_Slot_Shown(int slot, double value) {
       value, 0, DecimalsNeeded(value, decimals, decimals + MoreDecimalsShown), NumberTextLocale));
 }
 
+QString Format_Slot_Left(int slot, const QString& text, float value) {
+  return text == Format_Slot_Current(slot) ? text : Format_Slot_Value(slot, false, value);
+}
+
 QString Format_Slot_Current(int slot) {
   return Format_Slot_Shown(slot, Slot_Value(slot));
 }
@@ -244,6 +248,6 @@ bool Apply_Slot_Edit_Range(int slot) {
     value = Slot_Minimum(slot);
     clamped = true;
   }
-  Show_Slot_Value(slot, value);
+  SlotEdit[slot]->SetText(Format_Slot_Left(slot, SlotEdit[slot]->Text(), value));
   return clamped;
 }

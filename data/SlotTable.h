@@ -78,6 +78,9 @@ inline constexpr int MoreDecimalsShown = 2;
 QString Format_Slot_Shown(int slot, double value);
 // The slot's current value as its field shows it.
 QString Format_Slot_Current(int slot);
+// What a field shows when it is left with `text`, read as `value`: the slot's current value,
+// shown and not edited, stays as it is shown; a typed value gets the slot's decimals.
+QString Format_Slot_Left(int slot, const QString& text, float value);
 // The number in the bound edit (display format); `fallback` when no edit or no number.
 float Read_Slot_Edit(int slot, float fallback);
 QString Read_Slot_Edit_Text(int slot, const QString& fallbackText);

@@ -7,6 +7,8 @@
 // the HP.
 //
 // WATTLORE_EARLIER_CASES (default 200) sets the number of files, WATTLORE_EARLIER_SEED the first.
+#include "tests/data/TestFiles.h"
+
 #include "cli/CliResultsJson.h"
 #include "cli/CliWizardCommands.h"
 #include "ui/wizard/ProjectWizard.h"
@@ -32,22 +34,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int Setting(const char* name, int fallback) {
-  bool ok = false;
-  const int value = qEnvironmentVariableIntValue(name, &ok);
-  return ok ? value : fallback;
-}
-
-QByteArray ReadAll(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& fileName, const QByteArray& content) {
-  QFile file(fileName);
-  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // One system as the earlier writer wrote it, and what the earlier reading computed with.
 struct TEarlierSystem {
@@ -141,13 +127,13 @@ class TEarlierWriter {
 
 // One run of the program on a file: a fresh start, the wizard, the file opened into it, and
 // what `wattlore-cli results` prints.
-struct TOpenedProject {
+struct TEarlierFileOpened {
   std::unique_ptr<TProjectWizard> Wizard;
   bool Opened = false;
   QJsonArray Systems;
   QJsonObject Project;
 
-  explicit TOpenedProject(const QString& fileName) {
+  explicit TEarlierFileOpened(const QString& fileName) {
     if (!InitializeProjectData()) return;
     ProgramSettings().Load_Opt2();
     Wizard = std::make_unique<TProjectWizard>();
@@ -158,13 +144,13 @@ struct TOpenedProject {
   }
 };
 
-std::string Json(const QJsonObject& object) {
+std::string CompactJson(const QJsonObject& object) {
   return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
 TEST(EarlierProjectFiles, OpenAndComputeAsTheEarlierVersionsDid) {
-  const int cases = Setting("WATTLORE_EARLIER_CASES", 200);
-  const int firstSeed = Setting("WATTLORE_EARLIER_SEED", 1);
+  const int cases = EnvironmentNumber("WATTLORE_EARLIER_CASES", 200);
+  const int firstSeed = EnvironmentNumber("WATTLORE_EARLIER_SEED", 1);
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString earlierFile = folder.filePath(u"earlier.KTRVProj"_s);
@@ -179,7 +165,7 @@ TEST(EarlierProjectFiles, OpenAndComputeAsTheEarlierVersionsDid) {
     ASSERT_TRUE(WriteAll(exactFile, exact));
     SCOPED_TRACE("seed " + std::to_string(seed) + ":\n" + earlier.toStdString());
 
-    const TOpenedProject opened(earlierFile);
+    const TEarlierFileOpened opened(earlierFile);
     ASSERT_TRUE(opened.Opened) << "an earlier file is refused";
     ASSERT_EQ(opened.Systems.size(), systems.size());
     QJsonArray incomplete;
@@ -195,9 +181,10 @@ TEST(EarlierProjectFiles, OpenAndComputeAsTheEarlierVersionsDid) {
     EXPECT_EQ(opened.Project[u"incomplete"_s].toArray(), incomplete);
 
     // The same figures as the project written with the kW it is computed with.
-    const TOpenedProject expected(exactFile);
+    const TEarlierFileOpened expected(exactFile);
     ASSERT_TRUE(expected.Opened);
-    EXPECT_EQ(opened.Project, expected.Project) << Json(opened.Project) << "\n" << Json(expected.Project);
+    EXPECT_EQ(opened.Project, expected.Project) << CompactJson(opened.Project) << "\n"
+                                                << CompactJson(expected.Project);
     for (qsizetype i = 0; i < systems.size(); ++i)
       EXPECT_EQ(opened.Systems[i], expected.Systems[i]) << "system " << i + 1;
     if (::testing::Test::HasFailure()) break;  // one file's failures at a time

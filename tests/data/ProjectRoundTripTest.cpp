@@ -7,6 +7,7 @@
 // the first seed, WATTLORE_ROUNDTRIP_MAX_SYSTEMS the largest number of systems (default
 // 12); scripts/roundtrip-search.sh runs thousands.
 #include "tests/data/RandomProjectFile.h"
+#include "tests/data/TestFiles.h"
 
 #include "cli/CliResultsJson.h"
 #include "cli/CliWizardCommands.h"
@@ -31,22 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int Setting(const char* name, int fallback) {
-  bool ok = false;
-  const int value = qEnvironmentVariableIntValue(name, &ok);
-  return ok ? value : fallback;
-}
-
-QByteArray ReadAll(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& fileName, const QByteArray& content) {
-  QFile file(fileName);
-  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // One run of the program on a file: a fresh start, the wizard, the file opened into it.
 struct TOpenedProject {
@@ -136,10 +121,11 @@ constexpr int kBatches = 4;
 class ProjectRoundTrip : public ::testing::TestWithParam<int> {};
 
 TEST_P(ProjectRoundTrip, EveryAcceptedFileSavesIntoOneThatOpensWithTheSameResults) {
-  const int allCases = Setting("WATTLORE_ROUNDTRIP_CASES", 300);
+  const int allCases = EnvironmentNumber("WATTLORE_ROUNDTRIP_CASES", 300);
   const int cases = allCases / kBatches + (GetParam() < allCases % kBatches ? 1 : 0);
-  const int firstSeed = Setting("WATTLORE_ROUNDTRIP_SEED", 1) + GetParam() * (allCases / kBatches + 1);
-  const int maxSystems = Setting("WATTLORE_ROUNDTRIP_MAX_SYSTEMS", 12);
+  const int firstSeed =
+      EnvironmentNumber("WATTLORE_ROUNDTRIP_SEED", 1) + GetParam() * (allCases / kBatches + 1);
+  const int maxSystems = EnvironmentNumber("WATTLORE_ROUNDTRIP_MAX_SYSTEMS", 12);
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString original = folder.filePath(u"original.KTRVProj"_s);

@@ -128,7 +128,7 @@ bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
     corrected = true;
   }
   if (corrected) Dialogs().Beep();
-  Sender->setText(Format_Slot_Shown(slot, value));
+  Sender->setText(Format_Slot_Left(slot, Sender->text(), value));
   return corrected;
 }
 

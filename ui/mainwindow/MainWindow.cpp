@@ -391,8 +391,8 @@ bool TMainWindow::OpenProjectFile(const QString& FileName, bool AddToHistory) {
   Update_Status();
   if (AddToHistory) this->AddToHistory(FileName);
   m_Wizard->Update_System_Counter();
-  m_Wizard->ShowWizard();
   ShowIncompleteSystemsAfterOpening();
+  m_Wizard->ShowWizard();
   return true;
 }
 
