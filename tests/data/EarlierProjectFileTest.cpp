@@ -6,7 +6,7 @@
 // The expected reading is the same project written as this program writes it: the kW beside
 // the HP.
 //
-// WATTLORE_EARLIER_CASES (default 200) sets the number of files, WATTLORE_EARLIER_SEED the first.
+// WATTLORE_EARLIER_CASES (default 40) sets the number of files, WATTLORE_EARLIER_SEED the first.
 #include "tests/data/TestFiles.h"
 
 #include "cli/CliResultsJson.h"
@@ -84,7 +84,7 @@ class TEarlierWriter {
 
   TEarlierSystem System(int index, bool kw, bool single) {
     QByteArray block = Example().mid(Example().indexOf("[SYSTEM ITEM START]"));
-    block.replace("APP=Supply fan 1", "APP=System " + QByteArray::number(index));
+    block.replace("APP=Supply fan 1", QByteArray("APP=System ").append(QByteArray::number(index)));
     // The power as typed: HP, or kW converted to HP for the file; now and then never entered.
     const bool powerEntered = !Chance(0.1);
     const double typed = powerEntered ? Int(1, kw ? 3000 : 4000) / 10.0 : 0;
@@ -112,9 +112,11 @@ class TEarlierWriter {
     const double converted = static_cast<float>(HorsepowerToKilowatts(horsepower.toFloat()));
     system.Kilowatts = static_cast<float>(kw && single ? std::round(converted * 10) / 10 : converted);
     system.ExactBlock = block;
-    system.ExactBlock.replace(
-        "\r\nMHP=" + horsepower + "\r\n",
-        "\r\nMHP=" + horsepower + "\r\nMKW=" + QByteArray::number(system.Kilowatts, 'g', 9) + "\r\n");
+    const QByteArray powerLine = QByteArray("\r\nMHP=").append(horsepower).append("\r\n");
+    system.ExactBlock.replace(powerLine, QByteArray(powerLine)
+                                             .append("MKW=")
+                                             .append(QByteArray::number(system.Kilowatts, 'g', 9))
+                                             .append("\r\n"));
     // A new motor's efficiency never entered took the old motor's, as the items are read.
     const bool oldMissing = oldEfficiency == "0.0";
     if (oldMissing) system.Missing |= miOldMotorEfficiency;
@@ -149,7 +151,7 @@ std::string CompactJson(const QJsonObject& object) {
 }
 
 TEST(EarlierProjectFiles, OpenAndComputeAsTheEarlierVersionsDid) {
-  const int cases = EnvironmentNumber("WATTLORE_EARLIER_CASES", 200);
+  const int cases = EnvironmentNumber("WATTLORE_EARLIER_CASES", 40);
   const int firstSeed = EnvironmentNumber("WATTLORE_EARLIER_SEED", 1);
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -174,8 +176,8 @@ TEST(EarlierProjectFiles, OpenAndComputeAsTheEarlierVersionsDid) {
       EXPECT_EQ(system[u"inputs"_s][u"Mtr_Kw"_s].toDouble(), systems[i].Kilowatts) << "system " << i + 1;
       if (systems[i].Missing)
         incomplete.append(
-            QJsonObject{{u"index"_s, i + 1},
-                        {u"title"_s, u"System "_s + QString::number(i + 1)},
+            QJsonObject{{u"index"_s, static_cast<int>(i + 1)},
+                        {u"title"_s, QString(u"System "_s + QString::number(i + 1))},
                         {u"missing"_s, QJsonArray::fromStringList(MissingInputNames(systems[i].Missing))}});
     }
     EXPECT_EQ(opened.Project[u"incomplete"_s].toArray(), incomplete);

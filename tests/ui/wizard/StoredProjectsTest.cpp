@@ -51,7 +51,9 @@ TEST_F(WizardTest, IncompleteSystemsShowNoFiguresAndStayOutOfTheTotals) {
     for (auto it = labels.begin(); it != labels.end(); ++it) {
       const QString text = it.value().toString().toLower();
       EXPECT_FALSE(text.contains(u"nan"_s) || text.contains(u"inf"_s)) << it.key().toStdString();
-      if (text.endsWith(u"kwh"_s)) EXPECT_FALSE(text.startsWith(u'-')) << it.key().toStdString();
+      if (text.endsWith(u"kwh"_s)) {
+        EXPECT_FALSE(text.startsWith(u'-')) << it.key().toStdString();
+      }
     }
     // The system's own figures say it is incomplete; its inputs are shown as they are.
     for (const int slot : {14, 20, 25, 30})
