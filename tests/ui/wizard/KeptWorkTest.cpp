@@ -118,36 +118,38 @@ TEST_F(KeptWorkTest, EnterInAFieldPressesNoButtonAndClearIsAnEdit) {
 
 TEST_F(KeptWorkTest, PowerUnitSwitchConvertsTheShownPowerAndKeepsTheResults) {
   QString chosenUnit;
-  const TScript script{[&](TProjectWizard& wizard) {
-                         wizard.PageControl()->setCurrentIndex(Step3);
-                         Type(SlotField(wizard, SlotMotorPower), u"60"_s);
-                         wizard.PageControl()->setCurrentIndex(Step4);
-                         const QString savings = LabelText(wizard, u"Kw_Saved"_s);
-                         const QString cost = LabelText(wizard, u"Energy_Saved"_s);
-                         ASSERT_NE(savings, u"N/A"_s);
-                         struct TSwitch {
-                           const char16_t* Unit;
-                           const char16_t* Field;
-                         };
-                         for (const TSwitch& to : {TSwitch{u"rdoKw", u"44.7"}, TSwitch{u"rdoHp", u"60.0"},
-                                                   TSwitch{u"rdoKw", u"44.7"}, TSwitch{u"rdoHp", u"60.0"}}) {
-                           chosenUnit = QString::fromUtf16(to.Unit);
-                           wizard.ShowCarbonFootprintSetup();
-                           EXPECT_EQ(SlotField(wizard, SlotMotorPower)->text(), QString::fromUtf16(to.Field))
-                               << chosenUnit.toStdString();
-                           wizard.PageControl()->setCurrentIndex(Step3);
-                           wizard.PageControl()->setCurrentIndex(Step4);
-                           EXPECT_EQ(LabelText(wizard, u"Kw_Saved"_s), savings) << chosenUnit.toStdString();
-                           EXPECT_EQ(LabelText(wizard, u"Energy_Saved"_s), cost) << chosenUnit.toStdString();
-                         }
-                         EXPECT_EQ(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Hp(), 60.0f);
-                       },
-                       [&](QDialog& setup) {
-                         setup.findChild<QRadioButton*>(chosenUnit)->click();
-                         setup.findChild<QPushButton*>(u"btnOK"_s)->click();
-                         return setup.result();
-                       },
-                       false};
+  const TScript script{
+      [&](TProjectWizard& wizard) {
+        wizard.PageControl()->setCurrentIndex(Step3);
+        Type(SlotField(wizard, SlotMotorPower), u"60"_s);
+        wizard.PageControl()->setCurrentIndex(Step4);
+        const QString savings = LabelText(wizard, u"Kw_Saved"_s);
+        const QString cost = LabelText(wizard, u"Energy_Saved"_s);
+        ASSERT_NE(savings, u"N/A"_s);
+        struct TSwitch {
+          const char16_t* Unit;
+          const char16_t* Field;
+        };
+        // 60 HP is 44.742 kW, shown with the decimals it is calculated with.
+        for (const TSwitch& to : {TSwitch{u"rdoKw", u"44.742"}, TSwitch{u"rdoHp", u"60.0"},
+                                  TSwitch{u"rdoKw", u"44.742"}, TSwitch{u"rdoHp", u"60.0"}}) {
+          chosenUnit = QString::fromUtf16(to.Unit);
+          wizard.ShowCarbonFootprintSetup();
+          EXPECT_EQ(SlotField(wizard, SlotMotorPower)->text(), QString::fromUtf16(to.Field))
+              << chosenUnit.toStdString();
+          wizard.PageControl()->setCurrentIndex(Step3);
+          wizard.PageControl()->setCurrentIndex(Step4);
+          EXPECT_EQ(LabelText(wizard, u"Kw_Saved"_s), savings) << chosenUnit.toStdString();
+          EXPECT_EQ(LabelText(wizard, u"Energy_Saved"_s), cost) << chosenUnit.toStdString();
+        }
+        EXPECT_EQ(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Hp(), 60.0f);
+      },
+      [&](QDialog& setup) {
+        setup.findChild<QRadioButton*>(chosenUnit)->click();
+        setup.findChild<QPushButton*>(u"btnOK"_s)->click();
+        return setup.result();
+      },
+      false};
   TModalRunnerScope runner(Runner(script));
   Window().NewProject();
 }
