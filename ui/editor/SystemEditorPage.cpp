@@ -149,9 +149,9 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   choice->setObjectName(u"pnlStp3_EditSyst_HorsSelc"_s);
   auto* choiceLine = new QHBoxLayout(choice);
   choiceLine->setContentsMargins(0, 0, 0, 0);
-  rdoHoursPerDay = MakeRadio(choice, u"1"_s, u"rdoStp3_EditSyst_HorsSelc1"_s,
+  rdoHoursPerDay = MakeRadio(choice, u"Hours, days, weeks"_s, u"rdoStp3_EditSyst_HorsSelc1"_s,
                              u"Enter operation time in hours, days and weeks"_s);
-  rdoHoursPerYear = MakeRadio(choice, u"2"_s, u"rdoStp3_EditSyst_HorsSelc2"_s,
+  rdoHoursPerYear = MakeRadio(choice, u"Hours per year"_s, u"rdoStp3_EditSyst_HorsSelc2"_s,
                               u"Enter operation time in total yearly hours"_s);
   auto* hoursGroup = new QButtonGroup(choice);
   hoursGroup->addButton(rdoHoursPerDay);

@@ -29,10 +29,13 @@ struct TArea {
   QRect Rect;
 };
 
-// A laptop screen under a top panel, and 1600 x 1000 at a scale factor of 2.
+// A laptop screen under a top panel, a small one, and two at a scale factor of 2 (the
+// areas in the program's own pixels).
 const TArea kAreas[] = {
     {"1366x768 below a panel", QRect(0, 24, 1366, 744)},
+    {"1024x700", QRect(0, 0, 1024, 700)},
     {"1600x1000 at scale 2", QRect(0, 0, 800, 500)},
+    {"1366x768 at scale 2", QRect(0, 0, 683, 384)},
 };
 
 class TMemoryPlaceStore final : public TWindowPlaceStore {
@@ -65,6 +68,14 @@ void ExpectFits(QWidget& window, const TArea& area, const QString& state) {
   EXPECT_TRUE(area.Rect.contains(window.geometry()))
       << what << ": " << window.width() << "x" << window.height() << " at " << window.x() << "," << window.y()
       << ", minimum " << window.minimumSizeHint().width() << "x" << window.minimumSizeHint().height();
+  // Pages scroll up and down where they must, never sideways: a line cut at the right edge
+  // is not seen.
+  for (const QScrollArea* scroll : window.findChildren<QScrollArea*>()) {
+    if (!scroll->isVisible() || scroll->widget() == nullptr || !scroll->objectName().endsWith(u"_Scroll"_s))
+      continue;
+    EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width())
+        << what << ": " << scroll->objectName().toStdString() << " scrolls sideways";
+  }
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisible() || InsideScrollArea(button, &window)) continue;
     const QRect shown(button->mapTo(&window, QPoint()), button->size());
