@@ -133,6 +133,8 @@ class TGroupBuilder {
 QWidget* BuildPage(const TPageLayout& layout, TGroupBuilder& groups, QWidget* parent) {
   auto* page = new QWidget(parent);
   auto* grid = new QGridLayout(page);
+  // Narrow margins: two calculators side by side fit a small screen.
+  grid->setContentsMargins(4, 4, 4, 4);
   int row = 0;
   for (const std::vector<TFormulaCalculator>& calculators : layout.Rows) {
     int column = 0;

@@ -325,7 +325,7 @@ void TMainWindow::NewProject() {
 
 void TMainWindow::OpenProject() {
   TFileDialogRequest request;
-  request.Title = u"Open %1 File"_s.arg(AppTitle());
+  request.Title = u"Open Project File"_s;
   request.InitialDir = m_strProjectFolder;
   request.Filter = BuildDialogFilter(u"Motor Energy Files"_s, {ProjectExtension()});
   request.FilterIndex = 1;

@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, OpenGoodMissingAndInvalidFiles) {
   Shown().QueueFileName(good);
   Window().OpenProject();
   ASSERT_EQ(Shown().FileRequests().size(), 1);
-  EXPECT_EQ(Shown().FileRequests().at(0).Title, u"Open Corvane Wattlore File"_s);
+  EXPECT_EQ(Shown().FileRequests().at(0).Title, u"Open Project File"_s);
   EXPECT_EQ(Shown().FileRequests().at(0).Filter, u"Motor Energy Files (*.KTRVProj)|*.KTRVProj|"_s);
   EXPECT_TRUE(Shown().Messages().isEmpty());
   EXPECT_TRUE(ProjectSession().IsActive());
