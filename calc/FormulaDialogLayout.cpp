@@ -1,5 +1,7 @@
 #include "calc/FormulaDialogLayout.h"
 
+#include "widgets/ScrollingPage.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -131,6 +133,8 @@ class TGroupBuilder {
 QWidget* BuildPage(const TPageLayout& layout, TGroupBuilder& groups, QWidget* parent) {
   auto* page = new QWidget(parent);
   auto* grid = new QGridLayout(page);
+  // Narrow margins: two calculators side by side fit a small screen.
+  grid->setContentsMargins(4, 4, 4, 4);
   int row = 0;
   for (const std::vector<TFormulaCalculator>& calculators : layout.Rows) {
     int column = 0;
@@ -173,7 +177,7 @@ TFormulaWidgets BuildFormulaDialog(QDialog& Dialog, const TFormulaDialogTexts& T
                                  u"Power AC"_s};
   const std::array<TPageLayout, 5> layouts = PageLayouts();
   for (std::size_t i = 0; i < layouts.size(); ++i)
-    widgets.Pages->addTab(BuildPage(layouts[i], groups, widgets.Pages),
+    widgets.Pages->addTab(new TScrollingPage(BuildPage(layouts[i], groups, widgets.Pages)),
                           pageCaptions.at(static_cast<qsizetype>(i)));
 
   widgets.Help = MakeButton(&Dialog, u"&Help"_s, u"HelpBtn"_s);

@@ -67,7 +67,9 @@ QWidget* TGraphPanel::AddTab(const QString& TabName, const QString& Caption, TMa
   View->setRenderHint(QPainter::Antialiasing);
   View->setFrameShape(QFrame::NoFrame);
   View->setBackgroundBrush(Qt::white);
-  View->setMinimumSize(480, 320);
+  // Small enough for a laptop screen at a scale factor of 2, where the panel's buttons must
+  // stay in the window.
+  View->setMinimumSize(360, 180);
   Layout->addWidget(View, 1);
   m_tpcPages->addTab(Tab, Caption);
   m_lstOrder << ChartName;

@@ -158,11 +158,15 @@ QList<QRectF> TMarkedChart::MarkBoxes(QObject* Key) {
   return Boxes;
 }
 
-void TMarkedChart::SetLeftAxisAutoRange(double Low, double High) {
+void SetRoundRange(QValueAxis& Axis, double Low, double High) {
   OpenSpan(Low, High);
   const double Step = NiceStep(Low, High);
-  SetTicks(*m_axsLeft, Step);
-  m_axsLeft->setRange(std::floor(Low / Step) * Step, std::ceil(High / Step) * Step);
+  SetTicks(Axis, Step);
+  Axis.setRange(std::floor(Low / Step) * Step, std::ceil(High / Step) * Step);
+}
+
+void TMarkedChart::SetLeftAxisAutoRange(double Low, double High) {
+  SetRoundRange(*m_axsLeft, Low, High);
 }
 
 void TMarkedChart::SetLeftAxisMinimumAutoMaximum(double Minimum, double High) {

@@ -63,6 +63,9 @@ QFont ChartFont(qreal PointSize, bool Bold = false);
 void ApplyChartStyle(QChart& Chart);
 // A value axis with the program's fonts and the separators in force.
 void StyleValueAxis(QValueAxis& Axis);
+// The range of a value axis around Low..High in round steps (1, 2 or 5 times a power of
+// ten, about five of them), its ends on steps and a tick at every step.
+void SetRoundRange(QValueAxis& Axis, double Low, double High);
 
 // The series of a cumulative chart (payback, discounted cash flow): the dashed grey zero line,
 // and the blue line with its points marked.

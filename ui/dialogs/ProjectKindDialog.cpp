@@ -60,7 +60,7 @@ QFrame* ProjectKindPanel(QWidget* parent, const QString& name, const QString& ic
 TProjectKindDialog::TProjectKindDialog(QWidget* parent)
     : QDialog(parent), m_cboApplicationType(new QComboBox(this)) {
   setObjectName(u"AppSel2"_s);
-  setWindowTitle(u"Wattlore"_s);
+  setWindowTitle(u"New Project"_s);
   setWindowIcon(ProgramIcon());
 
   // The application types of a single-system project: one type without a caption in

@@ -147,18 +147,18 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   QVBoxLayout* hours = AddGroup(right, u"grpStp3_EditSyst_HorsOfOper"_s, u"Hours of Operation"_s);
   auto* choice = new QWidget;
   choice->setObjectName(u"pnlStp3_EditSyst_HorsSelc"_s);
-  auto* choiceLine = new QHBoxLayout(choice);
+  // One choice under the other: their captions would widen the column beside each other.
+  auto* choiceLine = new QVBoxLayout(choice);
   choiceLine->setContentsMargins(0, 0, 0, 0);
-  rdoHoursPerDay = MakeRadio(choice, u"1"_s, u"rdoStp3_EditSyst_HorsSelc1"_s,
+  rdoHoursPerDay = MakeRadio(choice, u"Hours, days, weeks"_s, u"rdoStp3_EditSyst_HorsSelc1"_s,
                              u"Enter operation time in hours, days and weeks"_s);
-  rdoHoursPerYear = MakeRadio(choice, u"2"_s, u"rdoStp3_EditSyst_HorsSelc2"_s,
+  rdoHoursPerYear = MakeRadio(choice, u"Hours per year"_s, u"rdoStp3_EditSyst_HorsSelc2"_s,
                               u"Enter operation time in total yearly hours"_s);
   auto* hoursGroup = new QButtonGroup(choice);
   hoursGroup->addButton(rdoHoursPerDay);
   hoursGroup->addButton(rdoHoursPerYear);
   choiceLine->addWidget(rdoHoursPerDay);
   choiceLine->addWidget(rdoHoursPerYear);
-  choiceLine->addStretch(1);
   rdoHoursPerDay->setChecked(true);
   hours->addWidget(choice);
   pnlHoursPerDay = AddInputRow(hours, u"pnlStp3_EditSyst_HorsPerDay"_s, u"Hours per Day:"_s,

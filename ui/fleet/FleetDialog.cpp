@@ -3,6 +3,7 @@
 #include "data/ProjectSession.h"
 #include "model/LifeCycleEconomics.h"
 #include "model/Shared.h"
+#include "report/results/MarkedChart.h"
 #include "ui/fleet/FleetTableModel.h"
 
 #include <QBarCategoryAxis>
@@ -154,8 +155,9 @@ void TFleetDialog::FillPareto() {
   systems->append(categories);
   systems->setLabelsVisible(savings.size() <= MaximumLabelledBars);
   auto* money = new QValueAxis;
-  money->setLabelFormat(u"%.0f"_s);
-  money->setMin(std::min(0.0, savings.empty() ? 0.0 : savings.back().first));
+  money->setObjectName(u"axsMoney"_s);
+  SetRoundRange(*money, std::min(0.0, savings.empty() ? 0.0 : savings.back().first),
+                std::max(0.0, savings.empty() ? 0.0 : savings.front().first));
   auto* share = new QValueAxis;
   share->setRange(0, 100);
   share->setLabelFormat(u"%.0f %%"_s);

@@ -26,7 +26,7 @@ QVariant THelpPageBrowser::loadResource(int type, const QUrl& name) {
 THelpViewer::THelpViewer(QHelpEngine& engine)
     : QWidget(nullptr, Qt::Window), m_engine(engine), m_browser(nullptr) {
   setObjectName(u"HelpViewer"_s);
-  setWindowTitle(u"Corvane Wattlore Help"_s);
+  setWindowTitle(u"Help"_s);
   setAttribute(Qt::WA_QuitOnClose, false);
   resize(900, 620);
 

@@ -31,6 +31,8 @@ class TAbstractProjectWizard {
   virtual void Update_System_Counter() = 0;
   // The project name field of Step 1.
   virtual QString ProjectName() const = 0;
+  // The caption of the project's windows, which the wizard shows as its own.
+  virtual void ShowCaption(const QString&) {}
   // The fields the project writer takes from the wizard.
   virtual TProjectWizardFields& WizardFields() = 0;
   // The systems import and export of the File menu (SystemsExchange.h of the wizard); the

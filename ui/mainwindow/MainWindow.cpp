@@ -3,6 +3,7 @@
 #include "ui/common/AppIdentity.h"
 #include "ui/common/Branding.h"
 #include "ui/common/ModalForms.h"
+#include "ui/common/ProjectCommands.h"
 #include "ui/dialogs/AboutBox.h"
 #include "ui/dialogs/ProjectKindDialog.h"
 #include "ui/dialogs/SplashScreen.h"
@@ -24,6 +25,7 @@
 #include "data/ProjectSession.h"
 #include "model/EnergyHelper.h"
 #include "seam/DialogSeam.h"
+#include "widgets/ScrollingPage.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -60,14 +62,6 @@ QString FolderOf(const QString& fileName) {
   return QFileInfo(fileName).absolutePath();
 }
 
-QList<QKeySequence> WithStandardKeys(const QKeySequence& own, QKeySequence::StandardKey standard) {
-  QList<QKeySequence> keys;
-  if (!own.isEmpty()) keys << own;
-  for (const QKeySequence& key : QKeySequence::keyBindings(standard))
-    if (!keys.contains(key)) keys << key;
-  return keys;
-}
-
 }  // namespace
 
 TMainWindow* Form1() {
@@ -89,7 +83,8 @@ TMainWindow::TMainWindow(TWizardChoice wizard, QWidget* parent) : QMainWindow(pa
   m_Update = new TUpdateController(this);
 
   m_Home = new THomePanel(this);
-  setCentralWidget(m_Home);
+  // On a small screen the home panel scrolls and the window keeps its title bar on the screen.
+  setCentralWidget(new TScrollingPage(m_Home));
   connect(m_Home, &THomePanel::recentProjectClicked, this, &TMainWindow::OpenRecentProject);
 
   CreateMenus();
@@ -128,34 +123,23 @@ TMainWindow::~TMainWindow() {
 }
 
 void TMainWindow::CreateMenus() {
-  // The program's own keys come first (the menu shows them); the platform's standard
-  // keys for the same command follow.
-  auto add = [this](QMenu* menu, const QString& text, const QKeySequence& shortcut,
-                    void (TMainWindow::*handler)(),
-                    QKeySequence::StandardKey standard = QKeySequence::UnknownKey) {
-    QAction* action = menu->addAction(text);
-    action->setShortcuts(WithStandardKeys(shortcut, standard));
-    connect(action, &QAction::triggered, this, handler);
-    return action;
+  auto add = [this](QMenu* menu, TProjectCommand command, void (TMainWindow::*handler)()) {
+    connect(AddProjectCommand(*menu, command), &QAction::triggered, this, handler);
   };
 
   QMenu* file = menuBar()->addMenu(u"&File"_s);
-  add(file, u"&New Project"_s, QKeySequence(u"Ctrl+N"_s), &TMainWindow::NewProject, QKeySequence::New)
-      ->setIcon(ResourceIcon(u"new_project.svg"_s));
-  add(file, u"&Active Project"_s, QKeySequence(u"Ctrl+A"_s), &TMainWindow::ShowActiveProject)
-      ->setIcon(ResourceIcon(u"active_project.svg"_s));
-  add(file, u"&Open Project"_s, QKeySequence(u"Ctrl+O"_s), &TMainWindow::OpenProject, QKeySequence::Open)
-      ->setIcon(ResourceIcon(u"open_project.svg"_s));
+  add(file, TProjectCommand::NewProject, &TMainWindow::NewProject);
+  add(file, TProjectCommand::ActiveProject, &TMainWindow::ShowActiveProject);
+  add(file, TProjectCommand::OpenProject, &TMainWindow::OpenProject);
   file->addSeparator();
-  add(file, u"Save Project &As..."_s, QKeySequence(u"F3"_s), &TMainWindow::SaveProjectAs,
-      QKeySequence::SaveAs);
-  add(file, u"&Save Project"_s, QKeySequence(u"F2"_s), &TMainWindow::SaveProject, QKeySequence::Save);
-  add(file, u"&Close Project"_s, QKeySequence(), &TMainWindow::CloseProject, QKeySequence::Close);
+  add(file, TProjectCommand::SaveProjectAs, &TMainWindow::SaveProjectAs);
+  add(file, TProjectCommand::SaveProject, &TMainWindow::SaveProject);
+  add(file, TProjectCommand::CloseProject, &TMainWindow::CloseProject);
   file->addSeparator();
-  add(file, u"&Import Systems..."_s, QKeySequence(), &TMainWindow::ImportSystems);
-  add(file, u"&Export Systems..."_s, QKeySequence(), &TMainWindow::ExportSystems);
+  add(file, TProjectCommand::ImportSystems, &TMainWindow::ImportSystems);
+  add(file, TProjectCommand::ExportSystems, &TMainWindow::ExportSystems);
   file->addSeparator();
-  add(file, u"Program Set&up"_s, QKeySequence(u"F5"_s), &TMainWindow::OpenProgramSetup);
+  add(file, TProjectCommand::ProgramSetup, &TMainWindow::OpenProgramSetup);
   file->addSeparator();
   for (int i = 0; i < 4; ++i) {
     QAction* entry = file->addAction(QString());
@@ -165,30 +149,26 @@ void TMainWindow::CreateMenus() {
     m_HIS.at(i) = entry;
   }
   file->addSeparator();
-  add(file, u"E&xit Program"_s, QKeySequence(u"Alt+X"_s), &TMainWindow::Quit, QKeySequence::Quit);
+  add(file, TProjectCommand::Exit, &TMainWindow::Quit);
 
   QMenu* tools = menuBar()->addMenu(u"&Tools"_s);
   QAction* calculator = tools->addAction(u"&Calculator"_s);
   connect(calculator, &QAction::triggered, this, [] { StartCalculator(); });
-  QAction* english = tools->addAction(u"Formulas (&English Units)"_s);
-  QAction* metric = tools->addAction(u"Formulas (&Metric Units)"_s);
-  const TFormulaHelpHandler formulasHelp = [this](const QString& topic) { GetHelp(topic); };
-  connect(english, &QAction::triggered, this,
-          [this, formulasHelp] { ShowEnglishFormulas(this, formulasHelp); });
-  connect(metric, &QAction::triggered, this,
-          [this, formulasHelp] { ShowMetricFormulas(this, formulasHelp, HorsepowerToKilowatts(1.0)); });
+  connect(tools->addAction(u"Formulas (&English Units)"_s), &QAction::triggered, this,
+          [this] { ShowFormulas(false); });
+  connect(tools->addAction(u"Formulas (&Metric Units)"_s), &QAction::triggered, this,
+          [this] { ShowFormulas(true); });
 
   QMenu* help = menuBar()->addMenu(u"&Help"_s);
-  QAction* contents = help->addAction(u"&Contents and Index"_s);
-  contents->setShortcuts(WithStandardKeys(QKeySequence(u"F1"_s), QKeySequence::HelpContents));
-  connect(contents, &QAction::triggered, this, [this] { GetHelp(u"HLP_CONTENTS"_s); });
+  connect(AddProjectCommand(*help, TProjectCommand::HelpContents), &QAction::triggered, this,
+          [this] { GetHelp(u"HLP_CONTENTS"_s); });
   QAction* web = help->addAction(u"&Visit us on the Web"_s);
   connect(web, &QAction::triggered, this, [this] { OpenAddress(m_strWebAddress); });
   QAction* checkUpdate = help->addAction(u"Check for &Update"_s);
   connect(checkUpdate, &QAction::triggered, m_Update, &TUpdateController::CheckNow);
   help->addSeparator();
   QAction* about = help->addAction(u"&About"_s);
-  connect(about, &QAction::triggered, this, [this] { ExecModal(*m_AboutBox); });
+  connect(about, &QAction::triggered, this, &TMainWindow::ShowAbout);
 }
 
 void TMainWindow::CreateToolBar() {
@@ -270,7 +250,6 @@ void TMainWindow::SplashTimerTimer() {
 }
 
 void TMainWindow::FormShow() {
-  setWindowTitle(AppTitle());
   SplashTimer.start();
 
   m_strWebAddress = m_SettingsStore.ReadString(WebAddressSection(), WebAddressValue(), DefaultWebAddress());
@@ -347,7 +326,7 @@ void TMainWindow::NewProject() {
 
 void TMainWindow::OpenProject() {
   TFileDialogRequest request;
-  request.Title = u"Open %1 File"_s.arg(AppTitle());
+  request.Title = u"Open Project File"_s;
   request.InitialDir = m_strProjectFolder;
   request.Filter = BuildDialogFilter(u"Motor Energy Files"_s, {ProjectExtension()});
   request.FilterIndex = 1;
@@ -492,6 +471,19 @@ void TMainWindow::ShowProgramSetup(int page) {
   ExecModal(*m_ProgramSetup);
 }
 
+void TMainWindow::ShowFormulas(bool metric) {
+  const TFormulaHelpHandler help = [this](const QString& topic) { GetHelp(topic); };
+  if (metric) {
+    ShowMetricFormulas(this, help, HorsepowerToKilowatts(1.0));
+  } else {
+    ShowEnglishFormulas(this, help);
+  }
+}
+
+void TMainWindow::ShowAbout() {
+  ExecModal(*m_AboutBox);
+}
+
 void TMainWindow::Quit() {
   close();
 }
@@ -579,9 +571,15 @@ void TMainWindow::GetHelp(const QString& HelpStr) {
 }
 
 void TMainWindow::UpdateCaption() {
-  QString caption = AppTitle();
-  if (ProjectSession().IsActive() && !ProjectSession().FileName().isEmpty())
-    caption += u": "_s + QFileInfo(ProjectSession().FileName()).fileName();
-  if (ProjectSession().IsActive() && ProjectSession().IsModified()) caption += u" *"_s;
+  const TProjectSession& session = ProjectSession();
+  const QString caption = ProjectCaption(session.IsActive(), session.FileName(), session.IsModified());
   setWindowTitle(caption);
+  m_Wizard->ShowCaption(caption);
+}
+
+QString ProjectCaption(bool active, const QString& fileName, bool modified) {
+  if (!active) return AppTitle();
+  QString document = fileName.isEmpty() ? u"Untitled"_s : QFileInfo(fileName).fileName();
+  if (modified) document += u" *"_s;
+  return document + u" \u2014 "_s + AppTitle();
 }

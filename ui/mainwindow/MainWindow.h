@@ -65,6 +65,8 @@ class TMainWindow final : public QMainWindow {
   // Program Setup on one of its pages (0 Preferences, 1 Carbon Footprint, 2 Report
   // Layout) with the settings reloaded for it; the wizard's buttons use pages 1 and 2.
   void ShowProgramSetup(int page);
+  void ShowFormulas(bool metric);
+  void ShowAbout();
   void Quit();
   bool FormCloseQuery();
 
@@ -100,8 +102,7 @@ class TMainWindow final : public QMainWindow {
   // The caption and the status bar for the project in memory; follows the project
   // session's signals.
   void ShowProjectState();
-  // "Corvane Wattlore", ": " and the file name when the project has a file, and " *"
-  // while it is modified.
+  // The caption of the main window and of the wizard (ProjectCaption).
   void UpdateCaption();
 
   THelpLauncher hlpHelp;
@@ -121,6 +122,12 @@ class TMainWindow final : public QMainWindow {
   QTimer SplashTimer;
   QPointer<TSplashScreen> m_Splash;
 };
+
+// The caption of the windows that show a project, as desktop programs write it: the file
+// first ("Untitled" before the project was saved), " *" while it is modified, then the
+// program's name once ("Plant.KTRVProj * — Corvane Wattlore"); the program's name alone
+// without a project.
+QString ProjectCaption(bool active, const QString& fileName, bool modified);
 
 // The main window of the program, once created (the other forms ask it for help and
 // for the lifecycle); null before.

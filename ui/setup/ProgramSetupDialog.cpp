@@ -10,6 +10,7 @@
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
 #include "seam/DialogSeam.h"
+#include "widgets/ScrollingPage.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
@@ -67,9 +68,10 @@ TProgramSetupDialog::TProgramSetupDialog(QWidget* parent)
   setWindowIcon(ProgramIcon());
 
   m_tpcPages->setObjectName(u"tpcPages"_s);
-  m_tpcPages->addTab(CreatePreferencesPage(), u"Preferences"_s);
-  m_tpcPages->addTab(CreateCarbonFootprintPage(), u"Carbon Footprint"_s);
-  m_tpcPages->addTab(CreateReportLayoutPage(), u"Report Layout"_s);
+  // Each page scrolls on a screen too small for it, so that OK and Cancel stay in reach.
+  m_tpcPages->addTab(new TScrollingPage(CreatePreferencesPage()), u"Preferences"_s);
+  m_tpcPages->addTab(new TScrollingPage(CreateCarbonFootprintPage()), u"Carbon Footprint"_s);
+  m_tpcPages->addTab(new TScrollingPage(CreateReportLayoutPage()), u"Report Layout"_s);
 
   m_lblActiveProjectSettings->setObjectName(u"lblActiveProjectSettings"_s);
   m_lblActiveProjectSettings->setStyleSheet(u"color: red; font-weight: bold;"_s);
@@ -199,10 +201,12 @@ QWidget* TProgramSetupDialog::CreatePreferencesPage() {
   grid->setContentsMargins(12, 12, 12, 12);
   grid->setHorizontalSpacing(14);
   grid->setVerticalSpacing(12);
+  // The units group's long captions span both columns, so the page stays narrow enough for
+  // a small screen.
   grid->addWidget(general, 0, 0, 1, 2);
   grid->addWidget(power, 1, 0);
-  grid->addWidget(currency, 1, 1, 2, 1);
-  grid->addWidget(units, 2, 0);
+  grid->addWidget(currency, 1, 1);
+  grid->addWidget(units, 2, 0, 1, 2);
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);

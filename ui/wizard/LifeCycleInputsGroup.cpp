@@ -49,10 +49,12 @@ LifeCycleInputsGroup::LifeCycleInputsGroup(QWidget* page, QVBoxLayout* column) :
   AddInputRow(group, u"pnlStp2_LifeCyclEnrgEscl"_s, u"Energy price escalation:"_s, m_edtEscalation,
               u"% per year"_s);
   AddInputRow(group, u"pnlStp2_LifeCyclVerdThrs"_s, u"Verdict threshold:"_s, m_edtThreshold, u"years"_s);
-  group->addWidget(MakeLabel(page,
-                             u"Net present value, rate of return and life-cycle cost over the analysis "
-                             u"period. A motor whose payback lies below the threshold is replaced now or "
-                             u"at failure; otherwise it is rewound at failure."_s));
+  QLabel* note = MakeLabel(page,
+                           u"Net present value, rate of return and life-cycle cost over the analysis "
+                           u"period. A motor whose payback lies below the threshold is replaced now or "
+                           u"at failure; otherwise it is rewound at failure."_s);
+  note->setWordWrap(true);
+  group->addWidget(note);
   for (QLineEdit* field : {m_edtPeriod, m_edtDiscount, m_edtEscalation, m_edtThreshold})
     connect(field, &QLineEdit::editingFinished, this, [this, field] { FieldLeft(field); });
   Load();

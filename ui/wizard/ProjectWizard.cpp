@@ -18,6 +18,7 @@
 #include "report/energy/EnergyReportOutput.h"
 #include "seam/DialogSeam.h"
 #include "seam/ProgramErrors.h"
+#include "ui/common/AppIdentity.h"
 #include "ui/common/ModalForms.h"
 #include "widgets/NamedChildren.h"
 #include "widgets/WindowPlacement.h"
@@ -43,10 +44,11 @@ TProjectWizard::TProjectWizard(QWidget* parent)
       m_ReportWizard(std::make_unique<TProjectWizardReport>(*this)),
       m_ReportOutput(std::make_unique<TEnergyReportOutput>(*m_ReportWizard)) {
   setObjectName(u"FanForm"_s);
-  setWindowTitle(u"Wattlore"_s);
+  setWindowTitle(AppTitle());
   KeepWindowPlace(*this, u"Wizard"_s, QSize(1180, 760));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  BuildMenuBar(*layout);
   BuildIntroduction();
   pnlMainPage = new QWidget(this);
   pnlMainPage->setObjectName(u"pnlMainPage"_s);
@@ -233,7 +235,10 @@ void TProjectWizard::SetGraphView(int View) {
 
 void TProjectWizard::ShowWizard() {
   FormShow();
+  if (m_Executing) return;
+  m_Executing = true;
   ExecModal(*this);
+  m_Executing = false;
   FormClose();
 }
 

@@ -28,6 +28,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -35,6 +36,7 @@ class QStatusBar;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class TSystemEditor;
 class TSystemsTree;
 class TWizardSlotEdit;
@@ -58,6 +60,15 @@ struct TProjectWizardHooks {
   std::function<void()> UpdateStatus;
   // The wizard shows a new project, ready for the person's first edit.
   std::function<void()> NewProjectShown;
+  // The main window's project commands, which the wizard's menu offers as well.
+  std::function<void()> NewProject;
+  std::function<void()> OpenProject;
+  std::function<void()> CloseProject;
+  std::function<void()> ImportSystems;
+  std::function<void()> ExportSystems;
+  std::function<void()> OpenProgramSetup;
+  std::function<void(bool metric)> ShowFormulas;
+  std::function<void()> ShowAbout;
 };
 
 inline constexpr int SetupPageReportLayout = 0;
@@ -80,7 +91,9 @@ class TProjectWizard final : public QDialog,
 
   void SetHooks(TProjectWizardHooks hooks) { m_Hooks = std::move(hooks); }
 
-  // Showing and closing. ShowWizard shows the form modally (through ExecModal).
+  // Showing and closing. ShowWizard shows the form modally (through ExecModal); while the
+  // form is shown already (a project opened or started from its own menu) it shows the
+  // project in memory in place.
   void ShowWizard();
   void FormShow();
   void FormClose();
@@ -209,6 +222,7 @@ class TProjectWizard final : public QDialog,
   TSystemsTree& SystemsTree() const;
   TSystemEditor& Editor() const;
   QTabWidget* PageControl() const { return m_StepPages; }
+  QMenuBar* MenuBar() const { return m_MenuBar; }
   QTreeWidget* SystemsTreeControl() const { return m_SystemsStep->TreeControl(); }
   int FormMode() const { return m_vmForm.Current(); }
   int MainPageMode() const { return m_Results.GraphView(); }
@@ -241,6 +255,11 @@ class TProjectWizard final : public QDialog,
  private:
   // Construction (ProjectWizard*.cpp).
   void BuildIntroduction();
+  void BuildMenuBar(QVBoxLayout& layout);
+  // After a project command of the menu: the wizard closes when no project is left.
+  void FollowProject();
+  // After a command that may change the settings or the systems: the step shown again.
+  void FollowSettings();
   void BuildBottomArea();
   void BuildStep1();
   void BuildStep2();
@@ -265,6 +284,7 @@ class TProjectWizard final : public QDialog,
   void StoreReportSections();
   void ApplyNewProjectChoices();
   bool HasPendingSystemEdit() const;
+  void StoreSingleSystemForSaving();
   // Asks what becomes of a pending edit; false when the person cancelled.
   bool SettlePendingSystemEdit();
   // The system the step pages show: the one selected in the tree, else the selector's.
@@ -281,6 +301,9 @@ class TProjectWizard final : public QDialog,
   int m_intRightButton = rbContinue;
 
   // Form regions.
+  QMenuBar* m_MenuBar = nullptr;
+  // The form is shown modally (ShowWizard has not returned yet).
+  bool m_Executing = false;
   QWidget* pnlIntroduction = nullptr;
   QWidget* pnlMainPage = nullptr;
   QStatusBar* stbWizard = nullptr;

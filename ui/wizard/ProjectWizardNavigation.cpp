@@ -233,11 +233,20 @@ void TProjectWizard::PrintReportFromOverview() {
 }
 
 void TProjectWizard::SaveProject() {
+  StoreSingleSystemForSaving();
   if (m_Hooks.SaveProject) m_Hooks.SaveProject();
 }
 
 void TProjectWizard::SaveProjectAs() {
+  StoreSingleSystemForSaving();
   if (m_Hooks.SaveProjectAs) m_Hooks.SaveProjectAs();
+}
+
+// The system of a single-system project is the editor's: a step change stores it, and so
+// does saving from a step where the person is still typing (a key instead of the Step 5
+// button), so that what is saved is what the wizard shows.
+void TProjectWizard::StoreSingleSystemForSaving() {
+  if (!IsMultiSystemProject() && HasPendingSystemEdit()) PrepareCalculation();
 }
 
 void TProjectWizard::CloseChartPanel() {

@@ -106,9 +106,13 @@ TReportStep::TReportStep(QWidget* parent) : QWidget(parent) {
   QPushButton* edit = MakeButton(this, u"&Edit Report"_s, u"EditReportButton"_s);
   buttons->addWidget(save);
   buttons->addWidget(saveAs);
-  buttons->addWidget(edit);
   buttons->addStretch(1);
   left->addLayout(buttons);
+  // On a line of its own: the three side by side would widen the column on a small screen.
+  auto* editLine = new QHBoxLayout;
+  editLine->addWidget(edit);
+  editLine->addStretch(1);
+  left->addLayout(editLine);
   left->addStretch(1);
 
   auto* right = new QVBoxLayout;

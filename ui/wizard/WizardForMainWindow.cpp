@@ -24,5 +24,13 @@ TWizardForMainWindow::TWizardForMainWindow(TMainWindow& mainWindow) : m_Form(&ma
   hooks.SaveProjectAs = [&mainWindow] { mainWindow.SaveProjectAs(); };
   hooks.UpdateStatus = [&mainWindow] { mainWindow.Update_Status(); };
   hooks.NewProjectShown = [&mainWindow] { mainWindow.RememberProjectBaseline(); };
+  hooks.NewProject = [&mainWindow] { mainWindow.NewProject(); };
+  hooks.OpenProject = [&mainWindow] { mainWindow.OpenProject(); };
+  hooks.CloseProject = [&mainWindow] { mainWindow.CloseProject(); };
+  hooks.ImportSystems = [&mainWindow] { mainWindow.ImportSystems(); };
+  hooks.ExportSystems = [&mainWindow] { mainWindow.ExportSystems(); };
+  hooks.OpenProgramSetup = [&mainWindow] { mainWindow.OpenProgramSetup(); };
+  hooks.ShowFormulas = [&mainWindow](bool metric) { mainWindow.ShowFormulas(metric); };
+  hooks.ShowAbout = [&mainWindow] { mainWindow.ShowAbout(); };
   m_Form.SetHooks(std::move(hooks));
 }

@@ -19,6 +19,7 @@ class TWizardForMainWindow final : public TAbstractProjectWizard {
   void Transfer_Record_To_System(int system) override { m_Form.Transfer_Record_To_System(system); }
   void Update_System_Counter() override { m_Form.Update_System_Counter(); }
   QString ProjectName() const override { return m_Form.ProjectName(); }
+  void ShowCaption(const QString& caption) override { m_Form.setWindowTitle(caption); }
   TProjectWizardFields& WizardFields() override { return m_Form; }
   TSystemImportContext SystemImportContext(TEnergySystem& newSystem) override {
     return ::SystemImportContext(m_Form, newSystem);

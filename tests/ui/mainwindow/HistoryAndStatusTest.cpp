@@ -110,16 +110,17 @@ TEST_F(MainWindowTest, StatusBarTexts) {
 }
 
 TEST_F(MainWindowTest, CaptionAndStatusFollowTheProjectSessionWithoutARefresh) {
+  // One name: the file first, the program's name once.
   NewProject(TKind::Multi);
-  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore"_s);
+  EXPECT_EQ(Window().windowTitle(), u"Untitled \u2014 Corvane Wattlore"_s);
   EXPECT_EQ(StatusText(2), u"Active"_s);
 
   ProjectSession().SetModified(true);  // as an edit in the wizard marks it
-  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore *"_s);
+  EXPECT_EQ(Window().windowTitle(), u"Untitled * \u2014 Corvane Wattlore"_s);
   ProjectSession().SetFileName(FilePath(u"plant.KTRVProj"_s));
-  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: plant.KTRVProj *"_s);
+  EXPECT_EQ(Window().windowTitle(), u"plant.KTRVProj * \u2014 Corvane Wattlore"_s);
   ProjectSession().SetModified(false);
-  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: plant.KTRVProj"_s);
+  EXPECT_EQ(Window().windowTitle(), u"plant.KTRVProj \u2014 Corvane Wattlore"_s);
   ProjectSession().SetActive(false);
   EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore"_s);
   EXPECT_EQ(StatusText(1), u"Project Type: <Not Defined>"_s);
@@ -137,7 +138,7 @@ TEST_F(MainWindowTest, CommandLineFileIsOpenedAtStartWithoutEnteringTheHistory) 
   Window().FormShow();
   EXPECT_TRUE(ProjectSession().IsActive());
   EXPECT_EQ(ProjectSession().FileName(), file);
-  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: North Plant.KTRVProj"_s);
+  EXPECT_EQ(Window().windowTitle(), u"North Plant.KTRVProj \u2014 Corvane Wattlore"_s);
   EXPECT_EQ(StoredValue(u"FHIS"_s, u"H1"_s), before);
 
   // A start-up file that does not exist is ignored without a message.

@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, SaveAsExtensionRulesAndReplaceQuestion) {
   EXPECT_FALSE(QFileInfo::exists(FilePath(u"lower.ktrvproj"_s)));
   // The caption names the file the project was saved in.
   EXPECT_EQ(Window().windowTitle(),
-            u"Corvane Wattlore: "_s + QFileInfo(ProjectSession().FileName()).fileName());
+            QFileInfo(ProjectSession().FileName()).fileName() + u" \u2014 Corvane Wattlore"_s);
 
   // An existing file: only Yes replaces it.
   ProjectSession().Customer.Project = u"Renamed"_s;
@@ -231,14 +231,14 @@ TEST_F(MainWindowTest, OpenGoodMissingAndInvalidFiles) {
   Shown().QueueFileName(good);
   Window().OpenProject();
   ASSERT_EQ(Shown().FileRequests().size(), 1);
-  EXPECT_EQ(Shown().FileRequests().at(0).Title, u"Open Corvane Wattlore File"_s);
+  EXPECT_EQ(Shown().FileRequests().at(0).Title, u"Open Project File"_s);
   EXPECT_EQ(Shown().FileRequests().at(0).Filter, u"Motor Energy Files (*.KTRVProj)|*.KTRVProj|"_s);
   EXPECT_TRUE(Shown().Messages().isEmpty());
   EXPECT_TRUE(ProjectSession().IsActive());
   EXPECT_TRUE(ProjectSession().ResumingProject);
   EXPECT_FALSE(ProjectSession().IsModified());
   EXPECT_EQ(ProjectSession().FileName(), good);
-  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore: good.KTRVProj"_s);
+  EXPECT_EQ(Window().windowTitle(), u"good.KTRVProj \u2014 Corvane Wattlore"_s);
   EXPECT_EQ(StatusText(0), u"Project Name: Water Works"_s);
   EXPECT_EQ(QDir::fromNativeSeparators(Window().ProjectFolder()), QFileInfo(good).absolutePath());
 

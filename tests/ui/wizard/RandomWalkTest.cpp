@@ -235,10 +235,13 @@ class TRandomWalk {
     if (ProjectSession().IsModified() != differs)
       Fail(u"the project is %1marked modified but its file text %2"_s.arg(
           ProjectSession().IsModified() ? u""_s : u"not "_s, differs ? u"differs"_s : u"is unchanged"_s));
+    // The file first (or "Untitled"), " *" while modified, the program's name once.
     QString caption = u"Corvane Wattlore"_s;
-    if (ProjectSession().IsActive() && !ProjectSession().FileName().isEmpty())
-      caption += u": "_s + QFileInfo(ProjectSession().FileName()).fileName();
-    if (ProjectSession().IsActive() && ProjectSession().IsModified()) caption += u" *"_s;
+    if (ProjectSession().IsActive()) {
+      const QString file = ProjectSession().FileName();
+      caption = (file.isEmpty() ? u"Untitled"_s : QFileInfo(file).fileName()) +
+                (ProjectSession().IsModified() ? u" *"_s : QString()) + u" \u2014 "_s + caption;
+    }
     if (m_Window.windowTitle() != caption)
       Fail(u"caption '%1', expected '%2'"_s.arg(m_Window.windowTitle(), caption));
     QString name = m_Window.Wizard().ProjectName();
@@ -356,6 +359,10 @@ class TRandomWalk {
 
   void WizardAction(TProjectWizard& wizard) {
     ScriptAnswers();
+    if (Chance(8)) {
+      StandardKeyAction(wizard);
+      return;
+    }
     const QByteArray before = Content();
     // A typed text is settled (corrected to its range, stored) when its field is left or
     // the editor's changes are applied: until then any action may store it.
@@ -491,6 +498,32 @@ class TRandomWalk {
     }
     QCoreApplication::processEvents();
     CheckWizard(wizard, before, pendingBefore, editorPending, kind, escape, chartShown, saving);
+  }
+
+  // ---- The standard keys in the wizard -----------------------------------------------
+
+  // Ctrl+S, Ctrl+Shift+S, Ctrl+N, Ctrl+O, Ctrl+W and F1 do in the wizard what the main
+  // window's menu does. Afterwards the wizard is shown exactly while a project is active,
+  // its caption is the main window's, the modified mark, caption and status bar tell the
+  // truth, and a saved file is the project in memory.
+  void StandardKeyAction(TProjectWizard& wizard) {
+    const char* keys[] = {"Ctrl+S", "Ctrl+Shift+S", "Ctrl+N", "Ctrl+O", "Ctrl+W", "F1"};
+    const QString key = QString::fromLatin1(keys[Pick(6)]);
+    Log(u"  key %1 in the wizard"_s.arg(key));
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr || target->window() != &wizard) target = &wizard;
+    m_Typed = nullptr;
+    QTest::keySequence(target, QKeySequence(key));
+    QCoreApplication::processEvents();
+    if (wizard.isVisible() != ProjectSession().IsActive())
+      Fail(u"after %1 the wizard is %2 but %3 project is active"_s.arg(
+          key, wizard.isVisible() ? u"shown"_s : u"closed"_s,
+          ProjectSession().IsActive() ? u"a"_s : u"no"_s));
+    if (wizard.isVisible() && wizard.windowTitle() != m_Window.windowTitle())
+      Fail(u"the wizard's caption '%1' is not the main window's '%2'"_s.arg(wizard.windowTitle(),
+                                                                            m_Window.windowTitle()));
+    CheckMainWindow();
+    if (key.contains(u'S')) CheckSavedFile();
   }
 
   void CheckWizard(TProjectWizard& wizard, const QByteArray& before, bool pendingBefore, bool editorPending,

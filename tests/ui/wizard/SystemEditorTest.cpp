@@ -6,6 +6,7 @@
 #include "ui/editor/SystemEditor.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +81,9 @@ TEST_F(WizardTest, UpdateWithoutChangesKeepsTheProjectUnmodified) {
 
 TEST_F(WizardTest, HoursPerYearViewShowsOneField) {
   NewProject(0);
+  // The choice names what it selects (the file keeps 0 and 1).
+  EXPECT_EQ(Find<QRadioButton>(u"rdoStp3_EditSyst_HorsSelc1"_s)->text(), u"Hours, days, weeks"_s);
+  EXPECT_EQ(Find<QRadioButton>(u"rdoStp3_EditSyst_HorsSelc2"_s)->text(), u"Hours per year"_s);
   Wizard->Editor().SelectHoursPerYear(true);
   EXPECT_TRUE(Find<QWidget>(u"pnlStp3_EditSyst_HorsPerYear"_s)->isVisibleTo(Wizard.get()) ||
               !Find<QWidget>(u"pnlStp3_EditSyst_HorsPerYear"_s)->isHidden());

@@ -8,10 +8,15 @@
 #include "data/ProjectSession.h"
 #include "model/Shared.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QValueAxis>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +111,21 @@ TEST_F(SystemsFileActionsTest, FleetTableSortsFiltersTotalsAndNamesTheDoubleClic
         .toDouble();
   };
   for (int row = 1; row < 37; ++row) EXPECT_GE(savings(row - 1), savings(row));
+
+  // The Pareto chart counts the money in round steps from a round start, as every chart
+  // does, and its top step holds the largest savings.
+  const QValueAxis* money = nullptr;
+  for (QAbstractAxis* axis : fleet.Pareto()->chart()->axes())
+    if (axis->objectName() == u"axsMoney"_s) money = qobject_cast<QValueAxis*>(axis);
+  ASSERT_NE(money, nullptr);
+  const double step = money->tickInterval();
+  const double digit = step / std::pow(10.0, std::floor(std::log10(step)));
+  EXPECT_TRUE(std::fabs(digit - 1) < 1e-9 || std::fabs(digit - 2) < 1e-9 || std::fabs(digit - 5) < 1e-9)
+      << step;
+  EXPECT_EQ(money->tickType(), QValueAxis::TicksDynamic);
+  for (double end : {money->min(), money->max()}) EXPECT_DOUBLE_EQ(std::round(end / step) * step, end);
+  EXPECT_GE(money->max(), savings(0));
+  EXPECT_LT(money->max() - step, savings(0));
 
   fleet.Filter()->setText(u"paint shop"_s);
   EXPECT_EQ(table->model()->rowCount(), 4);

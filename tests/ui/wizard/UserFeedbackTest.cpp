@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -100,7 +101,7 @@ TEST_F(UserFeedbackTest, MissingCalculatorIsSaid) {
   EXPECT_EQ(Shown().MessageTexts(), QStringList{expected});
 
   Shown().Clear();
-  for (QAction* action : Window().findChildren<QAction*>())
+  for (QAction* action : Window().menuBar()->findChildren<QAction*>())
     if (action->text() == u"&Calculator"_s) action->trigger();
   EXPECT_EQ(Shown().MessageTexts(), QStringList{expected});
   qputenv("PATH", path);

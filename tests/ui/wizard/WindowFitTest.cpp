@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTabWidget>
 
@@ -27,12 +28,18 @@ namespace {
 struct TArea {
   const char* Name;
   QRect Rect;
+  // Wide enough that no page needs to scroll sideways; on a narrower area the pages may
+  // scroll both ways, as long as the window and its buttons are on the screen.
+  bool Wide;
 };
 
-// A laptop screen under a top panel, and 1600 x 1000 at a scale factor of 2.
+// A laptop screen under a top panel, a small one, and two at a scale factor of 2 (the
+// areas in the program's own pixels).
 const TArea kAreas[] = {
-    {"1366x768 below a panel", QRect(0, 24, 1366, 744)},
-    {"1600x1000 at scale 2", QRect(0, 0, 800, 500)},
+    {"1366x768 below a panel", QRect(0, 24, 1366, 744), true},
+    {"1024x700", QRect(0, 0, 1024, 700), true},
+    {"1600x1000 at scale 2", QRect(0, 0, 800, 500), false},
+    {"1366x768 at scale 2", QRect(0, 0, 683, 384), false},
 };
 
 class TMemoryPlaceStore final : public TWindowPlaceStore {
@@ -54,7 +61,7 @@ bool InsideScrollArea(const QWidget* widget, const QWidget* window) {
 
 // The window inside `area`, and every visible button outside a scroll area inside the
 // window (buttons in a scroll area are reached by scrolling).
-void ExpectFits(QWidget& window, const TArea& area, const QString& state) {
+void ExpectFits(QWidget& window, const TArea& area, const QString& state, bool sideways = true) {
   const std::string what = window.objectName().toStdString() + " " + state.toStdString() + " on " + area.Name;
   TWindowPlacement* placement = PlacementOf(window);
   ASSERT_NE(placement, nullptr) << what;
@@ -62,9 +69,25 @@ void ExpectFits(QWidget& window, const TArea& area, const QString& state) {
   QCoreApplication::processEvents();  // the placement on the real screen is done
   placement->Place({area.Rect});
   if (window.layout() != nullptr) window.layout()->activate();
+  // The layouts inside take their sizes (only they: the placement's own refit to the real
+  // screen must not run here).
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+    QResizeEvent resized(tabs->size(), tabs->size());
+    QCoreApplication::sendEvent(tabs, &resized);
+  }
   EXPECT_TRUE(area.Rect.contains(window.geometry()))
       << what << ": " << window.width() << "x" << window.height() << " at " << window.x() << "," << window.y()
       << ", minimum " << window.minimumSizeHint().width() << "x" << window.minimumSizeHint().height();
+  // On a wide area pages scroll up and down where they must, never sideways: a line cut at
+  // the right edge is not seen.
+  for (const QScrollArea* scroll : window.findChildren<QScrollArea*>()) {
+    if (!sideways || !area.Wide || !scroll->isVisible() || scroll->widget() == nullptr ||
+        !scroll->objectName().endsWith(u"_Scroll"_s))
+      continue;
+    EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width())
+        << what << ": " << scroll->objectName().toStdString() << " scrolls sideways";
+  }
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisible() || InsideScrollArea(button, &window)) continue;
     const QRect shown(button->mapTo(&window, QPoint()), button->size());
@@ -159,8 +182,10 @@ TEST_F(WindowFitTest, WizardFitsInEveryView) {
       wizard.PageControl()->setCurrentIndex(step);
       ExpectFits(wizard, area, u"step %1"_s.arg(step + 1));
     }
+    // The editor's page keeps the width it had before it was shown here (no event loop
+    // runs), so only the window and its buttons are measured.
     wizard.OpenNewSystem();
-    ExpectFits(wizard, area, u"system editor"_s);
+    ExpectFits(wizard, area, u"system editor"_s, false);
     for (int view : {mpSystemGraph, mpProjectGraph}) {
       wizard.SetGraphView(view);
       ExpectFits(wizard, area, u"chart view %1"_s.arg(view));
