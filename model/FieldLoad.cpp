@@ -110,8 +110,8 @@ std::optional<double> CheckedSynchronousSpeed(const TFieldMeasurements& Readings
       Check.Positive(Readings.LineFrequency, TFieldReading::LineFrequency);
   std::optional<double> FromPoles;
   if (Readings.Poles) {
-    const std::int32_t Poles = *Readings.Poles;
-    if (Poles < 2 || Poles % 2 != 0)
+    const double Poles = *Readings.Poles;
+    if (!(Poles >= 2) || std::fmod(Poles, 2) != 0)
       Check.Report(TFieldLoadWarningKind::PolesNotEven, TFieldReading::Poles, Poles);
     else if (Frequency)
       FromPoles = 120 * *Frequency / Poles;

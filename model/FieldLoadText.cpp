@@ -1,5 +1,6 @@
 // The texts of a load estimate: method names and notes, the reason for the choice, the warnings.
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "model/FieldLoad.h"
@@ -134,7 +135,8 @@ std::string FieldLoadWarningText(const TFieldLoadWarning& Warning) {
     case ServiceFactorBelowOne:
       return "Service factor must be 1 or more (entered: " + Number(Warning.Value, 2) + ").";
     case PolesNotEven:
-      return "Poles must be an even number of 2 or more (entered: " + Number(Warning.Value, 0) + ").";
+      return "Poles must be an even number of 2 or more (entered: " +
+             Number(Warning.Value, std::floor(Warning.Value) == Warning.Value ? 0 : 2) + ").";
     case CurrentAboveLimit:
       return Named(Warning) + " of " + Number(Warning.Value, 1) +
              " A is more than 3 x the full-load current (" + Number(Warning.Limit, 1) +

@@ -21,7 +21,7 @@ struct TFieldMeasurements {
   std::optional<double> FullLoadCurrent;   // A
   std::optional<double> FullLoadSpeed;     // rpm
   std::optional<double> LineFrequency;     // Hz
-  std::optional<std::int32_t> Poles;
+  std::optional<double> Poles;             // a whole, even number
   std::optional<double> SynchronousSpeed;  // rpm; given instead of (or beside) frequency and poles
   std::optional<bool> SupplySideOfDrive;   // the readings were taken ahead of a drive
   std::optional<std::string> Date;         // as entered

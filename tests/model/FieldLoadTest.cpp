@@ -356,6 +356,8 @@ TEST_F(FieldLoadTest, EveryWarningWithItsText) {
        TFieldLoadWarningKind::NotPositive, "Voltage L3-L1 must be above 0 (entered: 0.00)."},
       {"odd poles", [](TFieldMeasurements& R, TRatedMotor&) { R.Poles = 3; },
        TFieldLoadWarningKind::PolesNotEven, "Poles must be an even number of 2 or more (entered: 3)."},
+      {"poles not whole", [](TFieldMeasurements& R, TRatedMotor&) { R.Poles = 4.5; },
+       TFieldLoadWarningKind::PolesNotEven, "Poles must be an even number of 2 or more (entered: 4.50)."},
       {"synchronous speed against frequency and poles",
        [](TFieldMeasurements& R, TRatedMotor&) {
          R.LineFrequency = 50;
