@@ -209,6 +209,13 @@ std::optional<double> VoltageRatio(const TCheckedInputs& In) {
   return *In.Voltages.Average / *In.NameplateVoltage;
 }
 
+// Current and slip follow the motor only where they were read between the drive and the motor.
+bool ReadAtTheMotor(const TCheckedInputs& In, TLoadMethodResult& Result) {
+  if (!In.SupplySideOfDrive) return true;
+  Result.Status = TLoadMethodStatus::SupplySideOfDrive;
+  return false;
+}
+
 TLoadMethodResult InputPowerMethod(const TCheckedInputs& In, const TRatedMotor& Motor,
                                    const TReadingCheck& Check) {
   TLoadMethodResult Result;
@@ -249,11 +256,7 @@ TLoadMethodResult LineCurrentMethod(const TCheckedInputs& In, const TReadingChec
   TNeeds Needs;
   Needs.Need(In.Currents.Average.has_value(), In.Currents.Fields, Check);
   Needs.Need(In.FullLoadCurrent.has_value(), Bit(TFieldReading::FullLoadCurrent), Check);
-  if (!Needs.CanRun(Result)) return Result;
-  if (In.SupplySideOfDrive) {
-    Result.Status = TLoadMethodStatus::SupplySideOfDrive;
-    return Result;
-  }
+  if (!Needs.CanRun(Result) || !ReadAtTheMotor(In, Result)) return Result;
   const std::optional<double> Ratio = VoltageRatio(In);
   Result.VoltageCorrected = Ratio.has_value();
   Result.Load = *In.Currents.Average / *In.FullLoadCurrent * Ratio.value_or(1);
@@ -272,11 +275,7 @@ TLoadMethodResult SlipMethod(const TCheckedInputs& In, const TReadingCheck& Chec
       In.SynchronousSpeed.has_value(),
       Bit(TFieldReading::SynchronousSpeed) | Bit(TFieldReading::LineFrequency) | Bit(TFieldReading::Poles),
       Check);
-  if (!Needs.CanRun(Result)) return Result;
-  if (In.SupplySideOfDrive) {
-    Result.Status = TLoadMethodStatus::SupplySideOfDrive;
-    return Result;
-  }
+  if (!Needs.CanRun(Result) || !ReadAtTheMotor(In, Result)) return Result;
   // The slip at full load shrinks with the square of the voltage: x = (Ns - N) / ((Ns - Nfl) (Vr / V)^2).
   const std::optional<double> Ratio = VoltageRatio(In);
   Result.VoltageCorrected = Ratio.has_value();

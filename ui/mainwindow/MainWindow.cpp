@@ -16,6 +16,7 @@
 #include "ui/update/UpdateController.h"
 #include "ui/wizard/WizardForMainWindow.h"
 
+#include "calc/FieldLoadDialog.h"
 #include "calc/FormulaDialogs.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReader.h"
@@ -176,6 +177,9 @@ void TMainWindow::CreateMenus() {
           [this, formulasHelp] { ShowEnglishFormulas(this, formulasHelp); });
   connect(metric, &QAction::triggered, this,
           [this, formulasHelp] { ShowMetricFormulas(this, formulasHelp, HorsepowerToKilowatts(1.0)); });
+  QAction* fieldLoad = tools->addAction(u"Motor &Load from Field Readings..."_s);
+  fieldLoad->setObjectName(u"actFieldLoadCalculator"_s);
+  connect(fieldLoad, &QAction::triggered, this, [this] { ShowFieldLoadCalculator(this); });
 
   QMenu* help = menuBar()->addMenu(u"&Help"_s);
   QAction* contents = help->addAction(u"&Contents and Index"_s);
