@@ -17,6 +17,7 @@
 #include "ui/update/UpdateController.h"
 #include "ui/wizard/WizardForMainWindow.h"
 
+#include "calc/FieldLoadDialog.h"
 #include "calc/FormulaDialogs.h"
 #include "data/IncompleteSystems.h"
 #include "data/ProgramSettings.h"
@@ -158,6 +159,9 @@ void TMainWindow::CreateMenus() {
           [this] { ShowFormulas(false); });
   connect(tools->addAction(u"Formulas (&Metric Units)"_s), &QAction::triggered, this,
           [this] { ShowFormulas(true); });
+  QAction* fieldLoad = tools->addAction(u"Motor &Load from Field Readings..."_s);
+  fieldLoad->setObjectName(u"actFieldLoadCalculator"_s);
+  connect(fieldLoad, &QAction::triggered, this, [this] { ShowFieldLoadCalculator(this); });
 
   QMenu* help = menuBar()->addMenu(u"&Help"_s);
   connect(AddProjectCommand(*help, TProjectCommand::HelpContents), &QAction::triggered, this,
