@@ -16,10 +16,11 @@ inline constexpr int ProjectReadLoad = 1;
 inline constexpr qint64 MaxProjectFileSize = 16 * 1024 * 1024;
 
 // True when the whole file was read without error and, in load mode, the project was
-// rebuilt. Errors are shown through the dialog seam.
+// rebuilt; check mode leaves the project in memory as it was. Errors are shown through the
+// dialog seam, titled with the file's name.
 bool Read_Project_File(const QString& FileName, int Mode);
-// The same for file content already in memory.
-bool Read_Project_Content(QByteArrayView Content, int Mode);
+// The same for file content already in memory; `SourceName` titles the messages.
+bool Read_Project_Content(QByteArrayView Content, int Mode, const QString& SourceName = {});
 
 // Whether a line of the file reads as a section header: blank-trimmed, without regard to
 // letter case, one of the section names in square brackets.

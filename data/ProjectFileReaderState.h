@@ -76,7 +76,8 @@ struct TPendingProjectValues {
 
 class TProjectFileReader {
  public:
-  explicit TProjectFileReader(int mode);
+  // `sourceName` (the file's name) is the title of the reader's messages.
+  explicit TProjectFileReader(int mode, QString sourceName = {});
   bool Read(QByteArrayView content);
 
   // Shared helpers of the line rules.
@@ -111,6 +112,7 @@ class TProjectFileReader {
   bool IsLoad() const { return m_mode == 1; }
 
   int m_mode;
+  QString m_sourceName;
   TProjectSection m_section = TProjectSection::None;
   bool m_itemOpen = false;
   int m_itemCount = 0;

@@ -144,6 +144,7 @@ void TProjectWizard::StoreNewSystem() {
 }
 
 void TProjectWizard::CancelNewSystem() {
+  if (!SettlePendingSystemEdit()) return;
   ShowProjectOverview();
 }
 
@@ -153,6 +154,7 @@ void TProjectWizard::StoreEditedSystem() {
 }
 
 void TProjectWizard::CancelSystemEdit() {
+  if (!SettlePendingSystemEdit()) return;
   Update_System_Counter();
   if (ReturnToEstimation) {
     ReturnToEstimation = false;
