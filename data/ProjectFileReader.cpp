@@ -14,11 +14,13 @@
 #include "model/Shared.h"
 #include "seam/DialogSeam.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -173,7 +175,8 @@ std::optional<std::int32_t> Choice(QStringView upper, int last) {
 
 }  // namespace
 
-TProjectFileReader::TProjectFileReader(int mode) : m_mode(mode) {}
+TProjectFileReader::TProjectFileReader(int mode, QString sourceName)
+    : m_mode(mode), m_sourceName(std::move(sourceName)) {}
 
 QStringView TProjectFileReader::TrimBlanks(QStringView text) {
   qsizetype begin = 0;
@@ -277,7 +280,7 @@ bool TProjectFileReader::IsCo2Factor(QStringView text) {
 
 TProjectFileReader::TLineResult TProjectFileReader::Error(const QString& label, int lineNumber) {
   Dialogs().ShowMessage(label + u" Error: Line "_s + QString::number(lineNumber) + u'.', TMsgKind::Error,
-                        mbOK);
+                        mbOK, m_sourceName);
   m_failed = true;
   return TLineResult::Stop;
 }
@@ -488,7 +491,7 @@ bool TProjectFileReader::Finish() {
   // kind of file, another encoding); it is refused like a file with too many systems.
   if (!m_headerSeen) return false;
   if (m_itemOpen) {
-    Dialogs().ShowMessage(u"Error: Item not closed."_s, TMsgKind::Confirmation, mbOK);
+    Dialogs().ShowMessage(u"Error: Item not closed."_s, TMsgKind::Error, mbOK, m_sourceName);
     return false;
   }
   TProjectAnalysis* project = ProjectAnalysis();
@@ -553,8 +556,37 @@ bool IsProjectSectionHeader(QStringView line) {
   return SectionNames().contains(ToUpperAscii(TProjectFileReader::TrimBlanks(line)));
 }
 
-bool Read_Project_Content(QByteArrayView Content, int Mode, QList<TIncompleteSystem>* Incomplete) {
-  TProjectFileReader reader(Mode);
+namespace {
+
+// What the line rules set on the way; a check puts it back, so a file that is only checked
+// leaves the project in memory as it was.
+class TCheckedProjectState {
+ public:
+  TCheckedProjectState()
+      : m_customer(ProjectSession().Customer),
+        m_settings(ProjectSession().Settings),
+        m_powerKw(ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected()) {}
+  ~TCheckedProjectState() {
+    ProjectSession().Customer = m_customer;
+    ProjectSession().Settings = m_settings;
+    if (ProjectAnalysis() != nullptr) ProjectAnalysis()->SetPower_Kw_Selected(m_powerKw);
+  }
+  TCheckedProjectState(const TCheckedProjectState&) = delete;
+  TCheckedProjectState& operator=(const TCheckedProjectState&) = delete;
+
+ private:
+  TCustomerInfo m_customer;
+  TSettingsInForce m_settings;
+  bool m_powerKw;
+};
+
+}  // namespace
+
+bool Read_Project_Content(QByteArrayView Content, int Mode, const QString& SourceName,
+                          QList<TIncompleteSystem>* Incomplete) {
+  std::optional<TCheckedProjectState> kept;
+  if (Mode != ProjectReadLoad) kept.emplace();
+  TProjectFileReader reader(Mode, SourceName);
   const bool ok = reader.Read(Content);
   if (Incomplete) *Incomplete = reader.IncompleteSystems();
   return ok;
@@ -563,5 +595,5 @@ bool Read_Project_Content(QByteArrayView Content, int Mode, QList<TIncompleteSys
 bool Read_Project_File(const QString& FileName, int Mode, QList<TIncompleteSystem>* Incomplete) {
   const std::optional<QByteArray> content = ReadFileUpTo(FileName, MaxProjectFileSize);
   if (!content) return !ShowFileError(true);
-  return Read_Project_Content(*content, Mode, Incomplete);
+  return Read_Project_Content(*content, Mode, QFileInfo(FileName).fileName(), Incomplete);
 }

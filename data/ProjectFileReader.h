@@ -18,11 +18,13 @@ inline constexpr int ProjectReadLoad = 1;
 inline constexpr qint64 MaxProjectFileSize = 16 * 1024 * 1024;
 
 // True when the whole file was read without error and, in load mode, the project was
-// rebuilt. Errors are shown through the dialog seam.
-// `Incomplete`, when given, receives the systems of the file that lack an input.
+// rebuilt; check mode leaves the project in memory as it was. Errors are shown through the
+// dialog seam, titled with the file's name. `Incomplete`, when given, receives the systems of
+// the file that lack an input.
 bool Read_Project_File(const QString& FileName, int Mode, QList<TIncompleteSystem>* Incomplete = nullptr);
-// The same for file content already in memory.
-bool Read_Project_Content(QByteArrayView Content, int Mode, QList<TIncompleteSystem>* Incomplete = nullptr);
+// The same for file content already in memory; `SourceName` titles the messages.
+bool Read_Project_Content(QByteArrayView Content, int Mode, const QString& SourceName = {},
+                          QList<TIncompleteSystem>* Incomplete = nullptr);
 
 // Whether a line of the file reads as a section header: blank-trimmed, without regard to
 // letter case, one of the section names in square brackets.

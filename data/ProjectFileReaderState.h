@@ -77,7 +77,8 @@ struct TPendingProjectValues {
 
 class TProjectFileReader {
  public:
-  explicit TProjectFileReader(int mode);
+  // `sourceName` (the file's name) is the title of the reader's messages.
+  explicit TProjectFileReader(int mode, QString sourceName = {});
   bool Read(QByteArrayView content);
   // The systems read that lack an input (saved before it was entered), in file order.
   const QList<TIncompleteSystem>& IncompleteSystems() const { return m_incomplete; }
@@ -119,6 +120,7 @@ class TProjectFileReader {
   bool IsLoad() const { return m_mode == 1; }
 
   int m_mode;
+  QString m_sourceName;
   TProjectSection m_section = TProjectSection::None;
   bool m_itemOpen = false;
   int m_itemCount = 0;

@@ -20,6 +20,12 @@ TDialogSeam* g_seam = &g_quietSeam;
 
 }  // namespace
 
+TMsgButtons ButtonsOf(const TMsgButtonTexts& buttons) {
+  TMsgButtons flags = 0;
+  for (const TMsgButtonText& button : buttons) flags |= button.Button;
+  return flags;
+}
+
 TDialogSeam& Dialogs() {
   return *g_seam;
 }

@@ -8,6 +8,7 @@
 //
 // The seam itself needs QtCore only: the printer and the parent window are passed through.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,16 @@ constexpr TMsgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 
 // The answer of a message: which button closed it (mrNone when none could be shown).
 enum class TMsgResult { mrNone, mrOk, mrCancel, mrYes, mrNo, mrAbort, mrRetry, mrIgnore };
+
+// A button that says what it does ("Apply", "Replace them"): it stands in the place of the
+// standard button `Button` and answers as that button does.
+struct TMsgButtonText {
+  TMsgButton Button;
+  QString Text;
+};
+using TMsgButtonTexts = QList<TMsgButtonText>;
+// The standard buttons that named buttons stand for.
+TMsgButtons ButtonsOf(const TMsgButtonTexts& buttons);
 
 // What a file dialog is asked to show. `Filter` uses the program's "Text|*.ext|..."
 // pairs or Qt's "Text (*.ext);;..." form; both are accepted.
@@ -63,6 +74,13 @@ class TDialogSeam {
   virtual TMsgResult ShowMessageWithDetails(const QString& text, const QString& details, TMsgKind kind,
                                             TMsgButtons buttons, const QString& caption = {}) {
     return ShowMessage(text + QStringLiteral("\n\n") + details, kind, buttons, caption);
+  }
+  // A message whose buttons carry their own texts, in the order given; the answer is the
+  // standard button a chosen button stands for. Without an own way to name buttons, the
+  // standard buttons are shown.
+  virtual TMsgResult ShowChoice(const QString& text, TMsgKind kind, const TMsgButtonTexts& buttons,
+                                const QString& caption = {}) {
+    return ShowMessage(text, kind, ButtonsOf(buttons), caption);
   }
   virtual TFileDialogAnswer GetOpenFileName(const TFileDialogRequest& request) = 0;
   virtual TFileDialogAnswer GetSaveFileName(const TFileDialogRequest& request) = 0;

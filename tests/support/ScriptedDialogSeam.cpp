@@ -4,7 +4,7 @@
 
 TMsgResult TScriptedDialogSeam::ShowMessage(const QString& text, TMsgKind kind, TMsgButtons buttons,
                                             const QString& caption) {
-  const TShownMessage shown{text, kind, buttons, caption};
+  const TShownMessage shown{text, kind, buttons, caption, {}};
   m_messages.append(shown);
   if (m_listener) m_listener(shown);
   if (!m_answers.empty()) {
@@ -17,6 +17,13 @@ TMsgResult TScriptedDialogSeam::ShowMessage(const QString& text, TMsgKind kind, 
   if (buttons & mbNo) return TMsgResult::mrNo;
   if (buttons & mbCancel) return TMsgResult::mrCancel;
   return TMsgResult::mrNone;
+}
+
+TMsgResult TScriptedDialogSeam::ShowChoice(const QString& text, TMsgKind kind, const TMsgButtonTexts& buttons,
+                                           const QString& caption) {
+  const TMsgResult answer = ShowMessage(text, kind, ButtonsOf(buttons), caption);
+  for (const TMsgButtonText& button : buttons) m_messages.last().ButtonTexts << button.Text;
+  return answer;
 }
 
 TFileDialogAnswer TScriptedDialogSeam::NextFile(const TFileDialogRequest& request) {

@@ -15,12 +15,16 @@ struct TShownMessage {
   TMsgKind Kind;
   TMsgButtons Buttons;
   QString Caption;
+  // The texts of buttons that say what they do, in the order given; empty for standard buttons.
+  QStringList ButtonTexts;
 };
 
 class TScriptedDialogSeam final : public TDialogSeam {
  public:
   TMsgResult ShowMessage(const QString& text, TMsgKind kind, TMsgButtons buttons,
                          const QString& caption = {}) override;
+  TMsgResult ShowChoice(const QString& text, TMsgKind kind, const TMsgButtonTexts& buttons,
+                        const QString& caption = {}) override;
   TFileDialogAnswer GetOpenFileName(const TFileDialogRequest& request) override;
   TFileDialogAnswer GetSaveFileName(const TFileDialogRequest& request) override;
   bool ExecPrintDialog(QPrinter& printer) override;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -50,19 +51,39 @@ TMsgResult TQtDialogSeam::ShowMessage(const QString& text, TMsgKind kind, TMsgBu
 
 TMsgResult TQtDialogSeam::ShowMessageWithDetails(const QString& text, const QString& details, TMsgKind kind,
                                                  TMsgButtons buttons, const QString& caption) {
+  TMsgButtonTexts standard;
+  for (const TButtonMap& b : kButtons)
+    if (buttons & b.Button) standard.append({b.Button, QString()});
+  if (standard.isEmpty()) standard.append({mbOK, QString()});
+  return RunMessageBox(text, details, kind, standard, caption);
+}
+
+TMsgResult TQtDialogSeam::ShowChoice(const QString& text, TMsgKind kind, const TMsgButtonTexts& buttons,
+                                     const QString& caption) {
+  return RunMessageBox(text, QString(), kind, buttons, caption);
+}
+
+// Each button is the standard button it stands for (so Esc and Enter keep their meaning),
+// with its own text when it has one.
+TMsgResult TQtDialogSeam::RunMessageBox(const QString& text, const QString& details, TMsgKind kind,
+                                        const TMsgButtonTexts& buttons, const QString& caption) {
   // Message texts break lines with CR, as the program has always written them.
   QString shown = text;
   shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
   QMessageBox box(IconOf(kind), caption.isEmpty() ? QApplication::applicationDisplayName() : caption, shown,
                   QMessageBox::NoButton, m_parent);
-  for (const TButtonMap& b : kButtons)
-    if (buttons & b.Button) box.addButton(b.Standard);
-  if (buttons == 0) box.addButton(QMessageBox::Ok);
+  for (const TMsgButtonText& button : buttons) {
+    for (const TButtonMap& b : kButtons) {
+      if (b.Button != button.Button) continue;
+      QPushButton* added = box.addButton(b.Standard);
+      if (!button.Text.isEmpty()) added->setText(button.Text);
+    }
+  }
   if (!details.isEmpty()) box.setDetailedText(details);
   const int answer = box.exec();
   for (const TButtonMap& b : kButtons)
     if (answer == b.Standard) return b.Result;
-  return (buttons & mbCancel) ? TMsgResult::mrCancel : TMsgResult::mrNone;
+  return (ButtonsOf(buttons) & mbCancel) ? TMsgResult::mrCancel : TMsgResult::mrNone;
 }
 
 TFileDialogAnswer TQtDialogSeam::RunFileDialog(const TFileDialogRequest& request, bool save) {

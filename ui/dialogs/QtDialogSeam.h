@@ -12,6 +12,8 @@ class TQtDialogSeam final : public TDialogSeam {
   // The list in the box's detail area, which can be selected and copied.
   TMsgResult ShowMessageWithDetails(const QString& text, const QString& details, TMsgKind kind,
                                     TMsgButtons buttons, const QString& caption = {}) override;
+  TMsgResult ShowChoice(const QString& text, TMsgKind kind, const TMsgButtonTexts& buttons,
+                        const QString& caption = {}) override;
   TFileDialogAnswer GetOpenFileName(const TFileDialogRequest& request) override;
   TFileDialogAnswer GetSaveFileName(const TFileDialogRequest& request) override;
   bool ExecPrintDialog(QPrinter& printer) override;
@@ -20,5 +22,7 @@ class TQtDialogSeam final : public TDialogSeam {
 
  private:
   TFileDialogAnswer RunFileDialog(const TFileDialogRequest& request, bool save);
+  TMsgResult RunMessageBox(const QString& text, const QString& details, TMsgKind kind,
+                           const TMsgButtonTexts& buttons, const QString& caption);
   QPointer<QWidget> m_parent;
 };

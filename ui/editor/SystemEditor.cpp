@@ -107,26 +107,26 @@ void TSystemEditor::ShowHoursFields() {
   pnlHoursPerYear->setVisible(perYear);
 }
 
+float TSystemEditor::RangedValue(const TWizardSlotEdit* Sender, bool& corrected) const {
+  const int slot = Sender->Tag();
+  const TInputRange range =
+      SystemSlotRange(slot, ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected(),
+                      SelectedNumber(cboRebateUnit, 0) == 0);
+  const auto value = static_cast<float>(Display_Text_To_Number(Sender->text(), 0));
+  corrected = value > range.Maximum || value < range.Minimum;
+  if (value > range.Maximum) return range.Maximum;
+  if (value < range.Minimum) return range.Minimum;
+  return value;
+}
+
 bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
   const int slot = Sender->Tag();
   if (slot == 0) {
     ReportProgramError(u"List Tag Number = 0"_s);
     return false;
   }
-  const TInputRange range =
-      SystemSlotRange(slot, ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected(),
-                      SelectedNumber(cboRebateUnit, 0) == 0);
-  const float minimum = range.Minimum;
-  const float maximum = range.Maximum;
-  float value = static_cast<float>(Display_Text_To_Number(Sender->text(), 0));
   bool corrected = false;
-  if (value > maximum) {
-    value = maximum;
-    corrected = true;
-  } else if (value < minimum) {
-    value = minimum;
-    corrected = true;
-  }
+  const float value = RangedValue(Sender, corrected);
   if (corrected) Dialogs().Beep();
   Sender->setText(Format_Slot_Left(slot, Sender->text(), value));
   return corrected;
@@ -254,7 +254,13 @@ void TSystemEditor::Update_Record_System(int RecNo) {
 
 QStringList TSystemEditor::FieldState() const {
   QStringList state;
-  for (const QLineEdit* edit : m_pnlPage->findChildren<QLineEdit*>()) state << edit->text();
+  for (const QLineEdit* edit : m_pnlPage->findChildren<QLineEdit*>()) {
+    const auto* number = qobject_cast<const TWizardSlotEdit*>(edit);
+    bool corrected = false;
+    state << (number != nullptr && number->Tag() != 0
+                  ? Format_Slot_Value(number->Tag(), false, RangedValue(number, corrected))
+                  : edit->text());
+  }
   // The texts of fixed lists follow the unit captions; only a typed text is an input.
   for (const QComboBox* list : m_pnlPage->findChildren<QComboBox*>())
     state << QString::number(list->currentIndex()) + u':' +

@@ -53,7 +53,8 @@ class TSystemEditor final : public QObject {
 
   // Pending edits: what the page shows is compared with what it showed when it last
   // matched the stored system (after loading or storing it, or opening the page for a
-  // new one).
+  // new one). A number counts as the value its field stores when it is left, so "75" in a
+  // field that showed "75.0" is no edit.
   void MarkStored() { m_StoredState = FieldState(); }
   bool HasPendingEdit() const { return FieldState() != m_StoredState; }
   // The power unit in force changed: the power field shows the same motor in the new
@@ -102,6 +103,8 @@ class TSystemEditor final : public QObject {
   void FieldEntered(TWizardSlotEdit* edit);
   void FieldLeft(TWizardSlotEdit* edit);
   void LeaveFocusedField();
+  // The value a numeric field stores when it is left: its number within the field's range.
+  float RangedValue(const TWizardSlotEdit* Sender, bool& corrected) const;
   void RebateUnitChanged();
   void ShowHoursFields();
   bool IsWizardEdit(const TSlotEditField* edit) const;

@@ -29,6 +29,10 @@ class TAbstractProjectWizard {
   virtual void Transfer_Record_To_System(int system) = 0;
   // Refreshes the overview's counter of systems.
   virtual void Update_System_Counter() = 0;
+  // Before the project is saved, closed, replaced or given new systems: changes the system
+  // editor shows but the project does not hold are applied or dropped as the person answers;
+  // false when the person chose to go on editing.
+  virtual bool SettlePendingEdit() { return true; }
   // The project name field of Step 1.
   virtual QString ProjectName() const = 0;
   // The caption of the project's windows, which the wizard shows as its own.
@@ -43,6 +47,7 @@ class TAbstractProjectWizard {
     return context;
   }
   virtual int AddImportedSystems(const TSystemImport&) { return 0; }
+  virtual int ReplaceWithImportedSystems(const TSystemImport&) { return 0; }
   virtual TSystemsTable SystemsTable() { return {}; }
 };
 

@@ -24,6 +24,7 @@
 #include "data/ProjectFileReader.h"
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectSession.h"
+#include "files/BoundedFileRead.h"
 #include "model/EnergyHelper.h"
 #include "seam/DialogSeam.h"
 #include "widgets/ScrollingPage.h"
@@ -286,6 +287,9 @@ void TMainWindow::FormShow() {
 }
 
 bool TMainWindow::QuerySaveProject() {
+  // What the system editor shows and the project does not hold yet is settled first, so
+  // the save question knows whether the project changed.
+  if (!m_Wizard->SettlePendingEdit()) return false;
   RefreshProjectModified();
   if (!ProjectSession().IsActive() || !ProjectSession().IsModified()) return true;
   switch (Dialogs().ShowMessage(u"Save active project?"_s, TMsgKind::Confirmation, mbYesNoCancel)) {
@@ -343,15 +347,18 @@ bool TMainWindow::OpenProjectFile(const QString& FileName, bool AddToHistory) {
     Dialogs().ShowMessage(u"File does not exist."_s, TMsgKind::Error, mbOK);
     return false;
   }
-  if (!CloseActiveProject()) return false;
-  if (!Read_Project_File(FileName, ProjectReadCheck)) {
-    // A rejected file leaves no settings of its own in force.
-    ProgramSettings().Load_Opt2();
-    m_ProgramSetup->ShowSettings();
+  // The file is read once and checked before anything else happens: a file that does not
+  // load leaves the open project as it was.
+  const std::optional<QByteArray> content = ReadFileUpTo(FileName, MaxProjectFileSize);
+  if (!content) {
+    ShowFileError(true);
     return false;
   }
+  const QString shownName = QFileInfo(FileName).fileName();
+  if (!Read_Project_Content(*content, ProjectReadCheck, shownName)) return false;
+  if (!CloseActiveProject()) return false;
   ProjectSession().ProjectSettingsInForce = true;
-  if (!Read_Project_File(FileName, ProjectReadLoad)) {
+  if (!Read_Project_Content(*content, ProjectReadLoad, shownName)) {
     ProgramSettings().Load_Opt2();
     m_ProgramSetup->ShowSettings();
     return false;
@@ -380,6 +387,7 @@ bool TMainWindow::OpenProjectFile(const QString& FileName, bool AddToHistory) {
 }
 
 bool TMainWindow::CanSaveProject() {
+  if (!m_Wizard->SettlePendingEdit()) return false;
   if (!ProjectSession().IsActive()) {
     Dialogs().ShowMessage(NoProjectActiveText(), TMsgKind::Information, mbOK);
     return false;

@@ -93,7 +93,8 @@ class TMainWindow final : public QMainWindow {
   void CreateToolBar();
   void CreateStatusBar();
   void SplashTimerTimer();
-  // The two refusals shared by Save and Save As; true when saving may go on.
+  // What Save and Save As share: a pending edit of the system editor settled, and the two
+  // refusals; true when saving may go on.
   bool CanSaveProject();
   // Writes the project; false (the project stays modified) when the write failed.
   bool WriteProject(const QString& fileName);

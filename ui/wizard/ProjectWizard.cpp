@@ -39,6 +39,10 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+constexpr int Step3Page = 2;
+}  // namespace
+
 TProjectWizard::TProjectWizard(QWidget* parent)
     : QDialog(parent),
       m_ReportWizard(std::make_unique<TProjectWizardReport>(*this)),
@@ -109,7 +113,7 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   SetStep4OverviewForProject();
   SetStepCaptions();
   UpdateUnitCaptions();
-  connect(m_StepPages, &QTabWidget::currentChanged, this, [this] { RefreshShownStep(); });
+  connect(m_StepPages, &QTabWidget::currentChanged, this, [this](int index) { StepTabChosen(index); });
   m_EmailReport = std::make_unique<TEmailReport>(*m_ReportOutput, this);
   NoButtonPressedByEnter(*this);
   // A switched power unit shows the same motor in the new unit.
@@ -117,6 +121,8 @@ TProjectWizard::TProjectWizard(QWidget* parent)
     Editor().ShowPowerInUnitInForce();
     UpdateUnitCaptions();
   };
+  // What the editor shows now is no one's edit.
+  Editor().MarkStored();
 }
 
 // Enter in a field must never press a button (the first one after the field would become
@@ -261,11 +267,12 @@ bool TProjectWizard::HasPendingSystemEdit() const {
   return Editor().HasPendingEdit();
 }
 
-bool TProjectWizard::SettlePendingSystemEdit() {
+bool TProjectWizard::SettlePendingSystemEdit(TEditorLeave way) {
+  if (way == TEditorLeave::StepChange && !IsMultiSystemProject()) return true;
   if (!HasPendingSystemEdit()) return true;
-  const TMsgResult answer =
-      Dialogs().ShowMessage(u"The system has changes that were not applied. Apply them before closing?"_s,
-                            TMsgKind::Confirmation, mbYesNoCancel);
+  const TMsgResult answer = Dialogs().ShowChoice(
+      u"The system has changes that were not applied. Apply them?"_s, TMsgKind::Confirmation,
+      {{mbYes, u"Apply"_s}, {mbNo, u"Discard"_s}, {mbCancel, u"Cancel"_s}});
   if (answer == TMsgResult::mrYes) {
     if (!IsMultiSystemProject()) {
       PrepareCalculation();
@@ -274,7 +281,8 @@ bool TProjectWizard::SettlePendingSystemEdit() {
     } else {
       StoreEditedSystem();
     }
-    return true;
+    // A system that could not be stored (the project is full) keeps the editor open.
+    return !HasPendingSystemEdit();
   }
   if (answer != TMsgResult::mrNo) return false;
   const int system = IsMultiSystemProject() ? ProjectSession().CurrentSystem : 1;
@@ -286,8 +294,17 @@ bool TProjectWizard::SettlePendingSystemEdit() {
   return true;
 }
 
-void TProjectWizard::reject() {
-  if (SettlePendingSystemEdit()) QDialog::reject();
+void TProjectWizard::done(int result) {
+  if (SettlePendingSystemEdit()) QDialog::done(result);
+}
+
+void TProjectWizard::StepTabChosen(int index) {
+  if (!WizardShown) return;
+  if (index != Step3Page && !SettlePendingSystemEdit(TEditorLeave::StepChange)) {
+    ActivatePage(Step3Page);
+    return;
+  }
+  RefreshShownStep();
 }
 
 void TProjectWizard::changeEvent(QEvent* event) {

@@ -242,15 +242,23 @@ class TProjectWizard final : public QDialog,
   TEnergyReportOutput& ReportOutput() const { return *m_ReportOutput; }
   TEmailReport& EmailReport() const { return *m_EmailReport; }
 
+  // Every way out of the system editor passes here: a step change, "&Go Back", another
+  // system chosen, closing the wizard, the project lifecycle. Changes the editor shows but
+  // the project does not hold are applied, dropped or kept open as the person answers
+  // (Apply / Discard / Cancel); false when the person chose to stay. A step change of a
+  // single-system project asks nothing: the step change itself stores the editor.
+  enum class TEditorLeave { StepChange, Other };
+  bool SettlePendingSystemEdit(TEditorLeave way = TEditorLeave::Other);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  public:
-  // Esc and the window's close button: a pending edit of the system editor is applied,
-  // dropped or kept open as the person answers.
-  void reject() override;
+  // Every way the wizard closes (Esc, the window's close button, "&Close", "&Main Menu",
+  // "&Go Back" on Step 1) settles a pending edit of the system editor first.
+  void done(int result) override;
 
  private:
   // Construction (ProjectWizard*.cpp).
@@ -285,8 +293,8 @@ class TProjectWizard final : public QDialog,
   void ApplyNewProjectChoices();
   bool HasPendingSystemEdit() const;
   void StoreSingleSystemForSaving();
-  // Asks what becomes of a pending edit; false when the person cancelled.
-  bool SettlePendingSystemEdit();
+  // A tab of the page control was chosen.
+  void StepTabChosen(int index);
   // The system the step pages show: the one selected in the tree, else the selector's.
   int ShownSystem() const;
   TResultSettings CurrentResultSettings() const;

@@ -141,6 +141,7 @@ void TProjectWizard::AfterStepChange() {
 }
 
 void TProjectWizard::GoToNextStep() {
+  if (!SettlePendingSystemEdit(TEditorLeave::StepChange)) return;
   PrepareCalculation();
   for (int i = m_StepPages->currentIndex() + 1; i < m_StepPages->count(); ++i) {
     if (m_StepPages->isTabVisible(i)) {
@@ -152,6 +153,7 @@ void TProjectWizard::GoToNextStep() {
 }
 
 void TProjectWizard::GoToPreviousStep() {
+  if (!SettlePendingSystemEdit(TEditorLeave::StepChange)) return;
   PrepareCalculation();
   const int current = m_StepPages->currentIndex();
   if (current == Step1) {

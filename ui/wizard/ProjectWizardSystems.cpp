@@ -147,6 +147,7 @@ void TProjectWizard::StoreNewSystem() {
 }
 
 void TProjectWizard::CancelNewSystem() {
+  if (!SettlePendingSystemEdit()) return;
   ShowProjectOverview();
 }
 
@@ -156,6 +157,7 @@ void TProjectWizard::StoreEditedSystem() {
 }
 
 void TProjectWizard::CancelSystemEdit() {
+  if (!SettlePendingSystemEdit()) return;
   Update_System_Counter();
   if (ReturnToEstimation) {
     ReturnToEstimation = false;

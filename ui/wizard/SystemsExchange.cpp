@@ -8,6 +8,7 @@
 #include "data/Slot.h"
 #include "data/SlotTable.h"
 #include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
 
 #include <array>
@@ -84,6 +85,16 @@ int AddImportedSystems(TProjectWizard& wizard, const TSystemImport& import) {
   wizard.SystemsTree().BuildSystemsTree();
   wizard.Update_System_Counter();
   return added;
+}
+
+int ReplaceWithImportedSystems(TProjectWizard& wizard, const TSystemImport& import) {
+  TProjectAnalysis* project = ProjectAnalysis();
+  if (project == nullptr || import.Systems.empty()) return 0;
+  for (int index = 1; index <= ProjectSession().SystemCount(); ++index)
+    ResetSystemToDefaults(project->SystemAnalysis(index));
+  ProjectSession().SetSystemCount(0);
+  ProjectSession().CurrentSystem = -1;
+  return AddImportedSystems(wizard, import);
 }
 
 TSystemsTable ProjectSystemsTable(TProjectWizard& wizard) {

@@ -18,6 +18,9 @@ TSystemImportContext SystemImportContext(TProjectWizard& wizard, TEnergySystem& 
 // electricity rate as the project's when it has none yet, and shows them in the systems tree.
 // Returns the number of systems added.
 int AddImportedSystems(TProjectWizard& wizard, const TSystemImport& import);
+// The imported systems take the place of every system the project had; the file's electricity
+// rate becomes the project's. Returns the number of systems the project holds now.
+int ReplaceWithImportedSystems(TProjectWizard& wizard, const TSystemImport& import);
 
 // The project's systems in the order of the systems tree, with the results of the settings in
 // force (every system is calculated first).

@@ -8,6 +8,7 @@
 #include "data/CustomerInfo.h"
 #include "data/ProjectSession.h"
 #include "data/SlotTable.h"
+#include "seam/DialogSeam.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -47,6 +48,13 @@ TUtilityStep::TUtilityStep(QWidget* parent) : QWidget(parent) {
   m_lblUtilityRateUnit = rateRow.Unit;
   utility->addWidget(MakeLabel(this, u"Rate the utility company charges for your electricity."_s));
   WatchSlotEdit(rate);
+  // "Restore" sits with the two inputs it restores.
+  auto* restoreLine = new QHBoxLayout;
+  QPushButton* restore = MakeButton(this, u"Restore"_s, u"bibStp2_Rstr"_s,
+                                    u"The utility name and rate back to their defaults"_s);
+  restoreLine->addStretch(1);
+  restoreLine->addWidget(restore);
+  utility->addLayout(restoreLine);
 
   // Utility inputs this edition does not offer; they keep their values.
   QGroupBox* hiddenBox = nullptr;
@@ -75,19 +83,13 @@ TUtilityStep::TUtilityStep(QWidget* parent) : QWidget(parent) {
   hidden->addWidget(incentive);
 
   m_LifeCycleInputs = new LifeCycleInputsGroup(this, left);
-
-  auto* buttons = new QHBoxLayout;
-  QPushButton* restore = MakeButton(this, u"Restore"_s, u"bibStp2_Rstr"_s);
-  buttons->addStretch(1);
-  buttons->addWidget(restore);
-  left->addLayout(buttons);
   left->addStretch(1);
   columns->addWidget(MakeExplanation(this,
                                      u"Enter the name of the utility company and the rate it charges for "
                                      u"electricity. The rate applies to every system of the project."_s),
                      2);
   connect(m_edtUtilityName, &QLineEdit::textEdited, this, [] { ProjectSession().SetModified(true); });
-  connect(restore, &QPushButton::clicked, this, [this] { RestoreDefaults(); });
+  connect(restore, &QPushButton::clicked, this, [this] { AskToRestoreDefaults(); });
 }
 
 void TUtilityStep::WatchSlotEdit(TWizardSlotEdit* edit) {
@@ -132,12 +134,36 @@ void TUtilityStep::LoadLifeCycleInputs() {
   m_LifeCycleInputs->Load();
 }
 
+namespace {
+constexpr int RestoredSlots[] = {SlotAlternateRate, SlotDemandCharge, SlotDemandRebate, SlotUtilityRebate,
+                                 SlotUtilityRate};
+}  // namespace
+
+bool TUtilityStep::ShowsDefaults() const {
+  bool defaults = m_edtUtilityName->text().isEmpty() && m_rdoIncentiveOneTime->isChecked() &&
+                  m_cboDemandUnit->currentIndex() == 0;
+  for (int slot : RestoredSlots)
+    defaults = defaults && Read_Slot_Edit_Text(slot, Slot_Default_Text(slot)) == Slot_Default_Text(slot);
+  return defaults;
+}
+
+void TUtilityStep::AskToRestoreDefaults() {
+  if (!ShowsDefaults()) {
+    const QString question =
+        u"Restore the utility's defaults? The utility name is emptied and the rate is set to %1 %2."_s.arg(
+            m_lblUtilityRateUnit->text(), Slot_Default_Text(SlotUtilityRate));
+    if (Dialogs().ShowChoice(question, TMsgKind::Confirmation,
+                             {{mbOK, u"Restore"_s}, {mbCancel, u"Cancel"_s}}) != TMsgResult::mrOk)
+      return;
+  }
+  RestoreDefaults();
+}
+
 void TUtilityStep::RestoreDefaults() {
   m_rdoIncentiveOneTime->setChecked(true);
   m_cboDemandUnit->setCurrentIndex(0);
   m_edtUtilityName->clear();
-  for (int slot : {SlotAlternateRate, SlotDemandCharge, SlotDemandRebate, SlotUtilityRebate, SlotUtilityRate})
-    Show_Slot_Default(slot);
+  for (int slot : RestoredSlots) Show_Slot_Default(slot);
 }
 
 void TUtilityStep::Forget() {

@@ -1,7 +1,7 @@
 #pragma once
 // Step 2 of the wizard, utility information: the utility's name and rate, the utility
-// inputs this edition keeps without offering them, the life-cycle inputs group and
-// "Restore". A typed edit of the name marks the project modified.
+// inputs this edition keeps without offering them with their "Restore", and the life-cycle
+// inputs group. A typed edit of the name marks the project modified.
 
 #include "ui/editor/SystemEditor.h"
 
@@ -37,7 +37,9 @@ class TUtilityStep final : public QWidget {
   // The utility name, demand unit, incentive interval and life-cycle inputs of the record.
   void Load(const TCustomerInfo& info);
   void LoadLifeCycleInputs();
-  // "Restore": the inputs of the step back to their defaults.
+  // "Restore": asks first when the step shows anything but the defaults, then puts its
+  // utility inputs back to their defaults (the life-cycle inputs keep theirs).
+  void AskToRestoreDefaults();
   void RestoreDefaults();
   // A closed project: no utility name, a one-time incentive, demand in kW.
   void Forget();
@@ -45,6 +47,7 @@ class TUtilityStep final : public QWidget {
 
  private:
   void WatchSlotEdit(TWizardSlotEdit* edit);
+  bool ShowsDefaults() const;
 
   QLineEdit* m_edtUtilityName = nullptr;
   QRadioButton* m_rdoIncentiveOneTime = nullptr;

@@ -18,6 +18,7 @@ class TWizardForMainWindow final : public TAbstractProjectWizard {
   void LoadCustomerInfoToForm() override { m_Form.LoadCustomerInfoToForm(); }
   void Transfer_Record_To_System(int system) override { m_Form.Transfer_Record_To_System(system); }
   void Update_System_Counter() override { m_Form.Update_System_Counter(); }
+  bool SettlePendingEdit() override { return m_Form.SettlePendingSystemEdit(); }
   QString ProjectName() const override { return m_Form.ProjectName(); }
   void ShowCaption(const QString& caption) override { m_Form.setWindowTitle(caption); }
   TProjectWizardFields& WizardFields() override { return m_Form; }
@@ -26,6 +27,9 @@ class TWizardForMainWindow final : public TAbstractProjectWizard {
   }
   int AddImportedSystems(const TSystemImport& import) override {
     return ::AddImportedSystems(m_Form, import);
+  }
+  int ReplaceWithImportedSystems(const TSystemImport& import) override {
+    return ::ReplaceWithImportedSystems(m_Form, import);
   }
   TSystemsTable SystemsTable() override { return ProjectSystemsTable(m_Form); }
 

@@ -248,19 +248,74 @@ TEST_F(MainWindowTest, OpenGoodMissingAndInvalidFiles) {
   EXPECT_EQ(Shown().Messages().at(0).Kind, TMsgKind::Error);
   EXPECT_TRUE(ProjectSession().IsActive());
 
-  // An invalid file: the reader's message, no project, the stored settings in force.
+  // An invalid file: the reader's message titled with the file, and the open project as it was.
   Shown().Clear();
   QFile invalid(FilePath(u"invalid.KTRVProj"_s));
   ASSERT_TRUE(invalid.open(QIODevice::WriteOnly));
   invalid.write("[PROJECT-TYPE]\r\n7\r\n");
   invalid.close();
   ProjectSession().Settings.CurrencyMode = 2;  // a setting of the open project, which is an edit of it
-  Shown().QueueAnswer(TMsgResult::mrNo);
+  const QString caption = Window().windowTitle();
   EXPECT_FALSE(Window().OpenProjectFile(invalid.fileName(), true));
-  EXPECT_EQ(Shown().MessageTexts(),
-            (QStringList{u"Save active project?"_s, u"Project Type Error: Line 2."_s}));
-  EXPECT_FALSE(ProjectSession().IsActive());
-  EXPECT_FALSE(ProjectSession().ProjectSettingsInForce);
-  EXPECT_EQ(ProjectSession().Settings.CurrencyMode, 1);
-  EXPECT_EQ(Window().windowTitle(), u"Corvane Wattlore"_s);
+  EXPECT_EQ(Shown().MessageTexts(), QStringList{u"Project Type Error: Line 2."_s});
+  EXPECT_EQ(Shown().Messages().at(0).Caption, u"invalid.KTRVProj"_s);
+  EXPECT_TRUE(ProjectSession().IsActive());
+  EXPECT_TRUE(ProjectSession().ProjectSettingsInForce);
+  EXPECT_EQ(ProjectSession().Settings.CurrencyMode, 2);
+  EXPECT_EQ(ProjectSession().FileName(), good);
+  EXPECT_EQ(Window().windowTitle(), caption);
+}
+
+TEST_F(MainWindowTest, AFileThatFailsToLoadChangesNothing) {
+  QFile example(QStringLiteral(WATTLORE_FIXTURES "/data/Example.KTRVProj"));
+  ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+  const QByteArray text = example.readAll();
+  const qsizetype power = text.indexOf("MHP=");
+  const qsizetype powerEnd = text.indexOf('\r', power);
+  const int powerLine = static_cast<int>(text.first(power).count('\n')) + 1;
+  QByteArray badPower = text;
+  badPower.replace(power, powerEnd - power, "MHP=abc");
+  struct TCase {
+    const char* Name;
+    QByteArray Content;
+    bool Modified;
+    QString Message;
+  };
+  const TCase cases[] = {
+      {"power not a number, unsaved edits", badPower, true, u"Motor: Power Error: Line %1."_s.arg(powerLine)},
+      {"truncated, no edits", text.first(text.indexOf("[SYSTEM ITEM END]")), false,
+       u"Error: Item not closed."_s},
+  };
+  const QString good = SavedProject(u"good.KTRVProj"_s, u"Water Works"_s);
+  for (const TCase& entry : cases) {
+    SCOPED_TRACE(entry.Name);
+    ASSERT_TRUE(Window().OpenProjectFile(good, false));
+    if (entry.Modified) {
+      ProjectSession().Customer.Project = u"Water Works North"_s;
+      Window().Update_Status();
+    }
+    const QString caption = Window().windowTitle();
+    const QString status = StatusText(0);
+    const int currency = ProjectSession().Settings.CurrencyMode;
+    QFile bad(FilePath(u"bad.KTRVProj"_s));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(entry.Content);
+    bad.close();
+    Shown().Clear();
+    EXPECT_FALSE(Window().OpenProjectFile(bad.fileName(), true));
+    ASSERT_EQ(Shown().Messages().size(), 1);
+    EXPECT_EQ(Shown().Messages().at(0).Text, entry.Message);
+    EXPECT_EQ(Shown().Messages().at(0).Kind, TMsgKind::Error);
+    EXPECT_EQ(Shown().Messages().at(0).Caption, u"bad.KTRVProj"_s);
+    EXPECT_TRUE(ProjectSession().IsActive());
+    EXPECT_EQ(ProjectSession().IsModified(), entry.Modified);
+    EXPECT_EQ(ProjectSession().FileName(), good);
+    EXPECT_EQ(ProjectSession().Customer.Project, entry.Modified ? u"Water Works North"_s : u"Water Works"_s);
+    EXPECT_EQ(ProjectSession().Settings.CurrencyMode, currency);
+    EXPECT_EQ(Window().windowTitle(), caption);
+    EXPECT_EQ(StatusText(0), status);
+    EXPECT_EQ(StatusText(2), u"Active"_s);
+    Shown().QueueAnswer(TMsgResult::mrNo);
+    Window().CloseActiveProject();
+  }
 }

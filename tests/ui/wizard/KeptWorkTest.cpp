@@ -1,7 +1,7 @@
 // What a person typed stays what it was: Enter in a field presses no button, a power
 // unit switch converts the shown power instead of changing the motor, Step 4 shows the
-// one system that was chosen, a closed project leaves nothing behind, and Esc closes
-// only its own window and asks before a pending edit is dropped.
+// one system that was chosen, a closed project leaves nothing behind, Esc closes only its
+// own window, and every way out of the system editor asks before a pending edit is dropped.
 #include "tests/ui/wizard/ShownWizard.h"
 
 #include "ui/editor/SystemEditor.h"
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -324,6 +325,103 @@ TEST_F(KeptWorkTest, EscClosesOnlyItsWindowAndAsksBeforeDroppingAnEdit) {
       EXPECT_EQ(field, u"120"_s);
     }
     EXPECT_EQ(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Hp(), entry.StoredPower);
+    Shown().QueueAnswer(TMsgResult::mrNo);
+    Window().CloseActiveProject();
+    Shown().Clear();
+  }
+}
+
+TEST_F(KeptWorkTest, EveryWayOutOfTheEditorAsksBeforeDroppingAnEdit) {
+  // The ways out, taken while the power of "Raw water intake pump 1" (100 HP) reads 120; "new"
+  // types the name of a new system instead.
+  enum class TWay { StepTab, UpdateGoBack, AddGoBack, CloseProject, OpenProject, NewProject };
+  struct TCase {
+    const char* Name;
+    TWay Way;
+    TMsgResult Answer;
+    bool StaysInEditor;
+    float StoredPower;
+    int Systems;
+  };
+  const TCase cases[] = {
+      {"step tab, cancel", TWay::StepTab, TMsgResult::mrCancel, true, 100, 5},
+      {"step tab, apply", TWay::StepTab, TMsgResult::mrYes, false, 120, 5},
+      {"Go Back, discard", TWay::UpdateGoBack, TMsgResult::mrNo, false, 100, 5},
+      {"Go Back, apply", TWay::UpdateGoBack, TMsgResult::mrYes, false, 120, 5},
+      {"new system, Go Back, apply", TWay::AddGoBack, TMsgResult::mrYes, false, 100, 6},
+      {"new system, Go Back, cancel", TWay::AddGoBack, TMsgResult::mrCancel, true, 100, 5},
+      {"Close Project, cancel", TWay::CloseProject, TMsgResult::mrCancel, true, 100, 5},
+      {"Open Project, cancel", TWay::OpenProject, TMsgResult::mrCancel, true, 100, 5},
+      {"New Project, cancel", TWay::NewProject, TMsgResult::mrCancel, true, 100, 5},
+  };
+  const QString other = Example(u"Example.KTRVProj"_s);
+  for (const TCase& entry : cases) {
+    SCOPED_TRACE(entry.Name);
+    bool inEditor = false;
+    QString field;
+    QString stepFourPower;
+    TModalRunnerScope runner(InWizard([&](TProjectWizard& wizard) {
+      wizard.PageControl()->setCurrentIndex(Step3);
+      ClickNode(wizard.SystemsTreeControl(), u"Raw water intake pump 1"_s);
+      QLineEdit* typed = nullptr;
+      if (entry.Way == TWay::AddGoBack) {
+        wizard.OpenNewSystem();
+        typed = wizard.Editor().NameField();
+        Type(typed, u"Clarifier drive"_s);
+      } else {
+        wizard.EditSelectedSystem();
+        typed = SlotField(wizard, SlotMotorPower);
+        Type(typed, u"120"_s);
+      }
+      Shown().Clear();
+      Shown().QueueAnswer(entry.Answer);
+      switch (entry.Way) {
+        case TWay::StepTab: {
+          QTabBar* tabs = wizard.PageControl()->tabBar();
+          QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Step4).center());
+          break;
+        }
+        case TWay::UpdateGoBack:
+          QTest::mouseClick(wizard.findChild<QPushButton*>(u"BitBtn11"_s), Qt::LeftButton);
+          break;
+        case TWay::AddGoBack:
+          QTest::mouseClick(wizard.findChild<QPushButton*>(u"AddSystemGoBack"_s), Qt::LeftButton);
+          break;
+        case TWay::CloseProject:
+          Window().CloseProject();
+          break;
+        case TWay::OpenProject:
+          Window().OpenProjectFile(other, false);
+          break;
+        case TWay::NewProject:
+          Window().NewProject();
+          break;
+      }
+      inEditor = wizard.PageControl()->currentIndex() == Step3 && wizard.Step3Mode() == s3SystemEditor;
+      field = typed->text();
+      stepFourPower = LabelText(wizard, u"lblStp3_ProjMgmt_MotrPowr_Valu"_s);
+    }));
+    ASSERT_TRUE(Window().OpenProjectFile(Example(u"Plant-Five-Systems.KTRVProj"_s), false));
+    ASSERT_FALSE(Shown().Messages().isEmpty());
+    const TShownMessage& asked = Shown().Messages().first();
+    EXPECT_EQ(asked.Text, u"The system has changes that were not applied. Apply them?"_s);
+    EXPECT_EQ(asked.ButtonTexts, (QStringList{u"Apply"_s, u"Discard"_s, u"Cancel"_s}));
+    EXPECT_EQ(inEditor, entry.StaysInEditor);
+    // The typed text, or the same number as leaving the field shows it.
+    const QStringList kept =
+        entry.Way == TWay::AddGoBack ? QStringList{u"Clarifier drive"_s} : QStringList{u"120"_s, u"120.0"_s};
+    if (entry.StaysInEditor) {
+      EXPECT_TRUE(kept.contains(field)) << field.toStdString();
+    }
+    EXPECT_TRUE(ProjectSession().IsActive());
+    EXPECT_EQ(ProjectSession().SystemCount(), entry.Systems);
+    EXPECT_EQ(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Hp(), entry.StoredPower);
+    if (entry.Way == TWay::StepTab && !entry.StaysInEditor) {
+      EXPECT_EQ(stepFourPower, u"120 HP"_s);
+    }
+    // Neither the leave question nor the save question may write over the example.
+    Shown().Clear();
+    Shown().QueueAnswer(TMsgResult::mrNo);
     Shown().QueueAnswer(TMsgResult::mrNo);
     Window().CloseActiveProject();
     Shown().Clear();

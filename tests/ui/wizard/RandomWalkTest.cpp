@@ -2,7 +2,8 @@
 // text as a person produces them, with the project lifecycle in between. After every
 // action it checks what a person must be able to trust: the windows name one system,
 // nothing stored changes unless an action edited it, the modified mark, caption and
-// status bar tell the truth, and nothing of a closed project survives.
+// status bar tell the truth, nothing of a closed project survives, a typed value is either
+// in the project or the person chose to discard it, and a failed open changes nothing.
 //
 // WATTLORE_WALK_SEEDS (how many seeds, default 1), WATTLORE_WALK_FIRST_SEED (default 1)
 // and WATTLORE_WALK_STEPS (actions per seed, default 200) make the walk longer.
@@ -150,11 +151,19 @@ class TRandomWalk {
   void ScriptAnswers() {
     m_Seam.Clear();
     const TMsgResult answers[] = {TMsgResult::mrYes, TMsgResult::mrNo, TMsgResult::mrCancel};
-    for (int i = 0; i < 3; ++i) m_Seam.QueueAnswer(answers[Pick(3)]);
+    m_Answers.clear();
+    for (int i = 0; i < 3; ++i) {
+      m_Answers << answers[Pick(3)];
+      m_Seam.QueueAnswer(m_Answers.last());
+    }
+    m_BrokenQueued.clear();
     if (Chance(15)) {
       m_Seam.QueueFileCancel();
     } else {
-      m_Seam.QueueFileName(PoolFile());
+      const QString pooled = PoolFile();
+      // A broken file now and then, chosen aside from the walk's own draws.
+      if (m_BrokenChoice(m_BrokenRandom) < 10) m_BrokenQueued = BrokenFile();
+      m_Seam.QueueFileName(m_BrokenQueued.isEmpty() ? pooled : m_BrokenQueued);
     }
   }
   QString PoolFile() {
@@ -181,9 +190,11 @@ class TRandomWalk {
         m_Window.NewProject();
         break;
       case 1: {
-        Log(u"File > Open Project"_s);
+        Log(u"File > Open Project"_s + (m_BrokenQueued.isEmpty() ? QString() : u" (a broken file)"_s));
         m_Opened = true;
+        const TLifecycleState before = LifecycleState();
         m_Window.OpenProject();
+        if (!m_BrokenQueued.isEmpty()) CheckFailedOpen(before);
         break;
       }
       case 2:
@@ -320,6 +331,8 @@ class TRandomWalk {
     while (m_Done < m_Steps && m_Fault.isEmpty() && wizard.isVisible()) WizardAction(wizard);
     if (wizard.isVisible()) {
       Log(u"  wizard closed by the walk's end"_s);
+      m_Seam.Clear();
+      m_Seam.QueueAnswer(TMsgResult::mrNo);
       wizard.CloseWizard();
     }
     return wizard.result();
@@ -375,6 +388,7 @@ class TRandomWalk {
     TKind kind = TKind::View;
     bool escape = false;
     bool saving = false;
+    bool typing = false;
     switch (Pick(10)) {
       case 0: {
         QTabBar* tabs = wizard.PageControl()->tabBar();
@@ -418,6 +432,7 @@ class TRandomWalk {
                                     : QStringList{u"Pump"_s, u"North"_s, u"B7"_s, QString()}[Pick(4)];
         Log(u"  type '%1' into %2"_s.arg(text, field->objectName()));
         kind = TKind::Edit;
+        typing = true;
         m_Typed = field;
         field->setFocus();
         field->selectAll();
@@ -498,6 +513,7 @@ class TRandomWalk {
     }
     QCoreApplication::processEvents();
     CheckWizard(wizard, before, pendingBefore, editorPending, kind, escape, chartShown, saving);
+    CheckTypedValuesKept(wizard, before, editorPending, typing);
   }
 
   // ---- The standard keys in the wizard -----------------------------------------------
@@ -555,6 +571,78 @@ class TRandomWalk {
     }
   }
 
+  // ---- Typed values and failed opens -------------------------------------------------
+
+  // A typed value is either in the project or the person chose to discard it: the editor
+  // holds no change while it is out of sight, and a change it held before an action (other
+  // than more typing) is gone only when the action stored it or the person answered
+  // "Discard" to the leave question.
+  void CheckTypedValuesKept(TProjectWizard& wizard, const QByteArray& before, bool editorPending,
+                            bool typing) {
+    const bool multi = ProjectSession().Customer.Project_Type == 1;
+    const bool editorShown = wizard.isVisible() && wizard.FormMode() == fmMainPage &&
+                             wizard.MainPageMode() == mpSteps && wizard.PageControl()->currentIndex() == 2 &&
+                             (!multi || wizard.Step3Mode() == s3SystemEditor);
+    const bool pendingAfter = wizard.Editor().HasPendingEdit();
+    if (!editorShown && pendingAfter) Fail(u"the system editor holds a change that is out of sight"_s);
+    if (!editorPending || typing || (editorShown && pendingAfter)) return;
+    if (Without(before, {}) != Without(Content(), {})) return;
+    const QList<TShownMessage>& shown = m_Seam.Messages();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      if (shown[i].Text != kLeaveQuestion) continue;
+      const TMsgResult answer = i < m_Answers.size() ? m_Answers[i] : TMsgResult::mrYes;
+      if (answer == TMsgResult::mrNo) return;
+    }
+    Fail(u"a typed change left the system editor without being stored or discarded"_s);
+  }
+
+  // Copies of a project that fail to load: a power that is no number, a file cut short.
+  QString BrokenFile() {
+    QByteArray text = FileText(ExampleProjectFile(u"Example.KTRVProj"_s));
+    const bool cut = m_BrokenChoice(m_BrokenRandom) < 50;
+    if (cut) {
+      text.truncate(text.indexOf("[SYSTEM ITEM END]"));
+    } else {
+      const qsizetype power = text.indexOf("MHP=");
+      text.replace(power, text.indexOf('\r', power) - power, "MHP=abc");
+    }
+    const QString name = m_Folder + (cut ? u"/broken-end.KTRVProj"_s : u"/broken-power.KTRVProj"_s);
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly)) file.write(text);
+    return name;
+  }
+
+  struct TLifecycleState {
+    QByteArray Content;
+    QString FileName;
+    bool Active = false;
+    bool Modified = false;
+    QString Caption;
+    QStringList Status;
+    bool operator==(const TLifecycleState&) const = default;
+  };
+  TLifecycleState LifecycleState() {
+    return {
+        Content(),
+        ProjectSession().FileName(),
+        ProjectSession().IsActive(),
+        ProjectSession().IsModified(),
+        m_Window.windowTitle(),
+        {m_Window.StatusPanel(0)->text(), m_Window.StatusPanel(1)->text(), m_Window.StatusPanel(2)->text()}};
+  }
+
+  // A failed open changes nothing, and its one message names the file.
+  void CheckFailedOpen(const TLifecycleState& before) {
+    if (m_Seam.FileRequests().isEmpty()) return;
+    if (!(LifecycleState() == before)) Fail(u"a file that failed to open changed the program's state"_s);
+    const QString name = QFileInfo(m_BrokenQueued).fileName();
+    if (m_Seam.Messages().size() != 1 || m_Seam.Messages().first().Caption != name ||
+        m_Seam.Messages().first().Kind != TMsgKind::Error)
+      Fail(u"a file that failed to open said: '%1'"_s.arg(m_Seam.MessageTexts().join(u"' '"_s)));
+  }
+
+  static inline const QString kLeaveQuestion = u"The system has changes that were not applied. Apply them?"_s;
+
   TMainWindow& m_Window;
   TScriptedDialogSeam& m_Seam;
   QString m_Folder;
@@ -568,6 +656,12 @@ class TRandomWalk {
   QPointer<QLineEdit> m_Typed;
   std::deque<QString> m_Log;
   QString m_Fault;
+  // The answers queued for the action, the broken file queued, and the draws of the broken
+  // files, apart from the walk's own so that a seed walks the same way with and without them.
+  QList<TMsgResult> m_Answers;
+  QString m_BrokenQueued;
+  std::mt19937 m_BrokenRandom{m_Seed};
+  std::uniform_int_distribution<int> m_BrokenChoice{0, 99};
 };
 
 class RandomWalkTest : public ShownWizardTest {};

@@ -2,6 +2,7 @@
 // results of the example system (50 HP, old motor 86.0 % rewound twice at 1.0 %, new motor
 // 95.4 %, 8760 hours, 0.100 $/kWh, price 5,000, installation 1,000).
 #include "data/ProjectSession.h"
+#include "data/Slot.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QChartView>
@@ -119,5 +120,38 @@ TEST_F(WizardTest, PaybackChartsShowFiveYearsUntilTheUserPicksFewer) {
     EXPECT_EQ(axis->max(), 5.0) << name.toStdString();
     lastYear->setCurrentIndex(1);
     EXPECT_EQ(axis->max(), 2.0) << name.toStdString();
+  }
+}
+
+TEST_F(WizardTest, RestoreAsksFirstAndSitsWithTheUtilityInputs) {
+  NewProject(0);
+  auto* restore = Find<QPushButton>(u"bibStp2_Rstr"_s);
+  EXPECT_TRUE(Find<QWidget>(u"pnlStp2_Util"_s)->isAncestorOf(restore));
+  auto* name = Find<QLineEdit>(u"edtStp2_UtilName"_s);
+  auto* rate = Find<TWizardSlotEdit>(TWizardSlotEdit::ComponentName(SlotUtilityRate));
+  // Nothing to lose: no question.
+  restore->click();
+  EXPECT_TRUE(Seam.Messages().isEmpty());
+
+  struct TCase {
+    TMsgResult Answer;
+    QString Name;
+    QString Rate;
+  };
+  for (const TCase& entry : {TCase{TMsgResult::mrCancel, u"North Power"_s, u"0.092"_s},
+                             TCase{TMsgResult::mrOk, QString(), u"0.100"_s}}) {
+    SCOPED_TRACE(static_cast<int>(entry.Answer));
+    name->setText(u"North Power"_s);
+    TypeInto(SlotUtilityRate, u"0.092"_s);
+    Seam.Clear();
+    Seam.QueueAnswer(entry.Answer);
+    restore->click();
+    ASSERT_EQ(Seam.Messages().size(), 1);
+    EXPECT_EQ(
+        Seam.Messages().at(0).Text,
+        u"Restore the utility's defaults? The utility name is emptied and the rate is set to $ 0.100."_s);
+    EXPECT_EQ(Seam.Messages().at(0).ButtonTexts, (QStringList{u"Restore"_s, u"Cancel"_s}));
+    EXPECT_EQ(name->text(), entry.Name);
+    EXPECT_EQ(rate->text(), entry.Rate);
   }
 }

@@ -6,6 +6,7 @@
 #include "ui/fleet/FleetTableModel.h"
 
 #include "data/ProjectSession.h"
+#include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
 
 #include <QChart>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QValueAxis>
 
 #include <cmath>
@@ -46,13 +48,14 @@ TEST_F(SystemsFileActionsTest, ImportListsTheBadRowsAndTakesTheGoodOnesOnlyWhenA
   EXPECT_FALSE(ProjectSession().IsActive());
   EXPECT_EQ(ProjectSession().SystemCount(), 0);
   ASSERT_EQ(Shown().Messages().size(), 1);
+  // The rows stand in the text itself, and the buttons say what they do.
   EXPECT_EQ(
       Shown().Messages()[0].Text.toStdString(),
-      QString(u"3 of 40 rows have errors and are left out; the rows and their errors are listed below.\n\n"
-              "Import the 37 other systems?\n\nThese columns are not known and are ignored: Asset No.\n\n"_s +
-              kBadRows)
+      QString(u"3 of 40 rows have errors and are left out:\n\n"_s + kBadRows +
+              u"\n\nThese columns are not known and are ignored: Asset No.\n\nImport the 37 other systems?"_s)
           .toStdString());
   EXPECT_EQ(Shown().Messages()[0].Buttons, mbOKCancel);
+  EXPECT_EQ(Shown().Messages()[0].ButtonTexts, (QStringList{u"Import 37 systems"_s, u"Cancel"_s}));
 
   Shown().Clear();
   ImportPlantList();
@@ -70,6 +73,41 @@ TEST_F(SystemsFileActionsTest, ImportListsTheBadRowsAndTakesTheGoodOnesOnlyWhenA
   Window().ImportSystems();
   EXPECT_EQ(Shown().MessageTexts(),
             QStringList{u"Systems can be imported only into a multi-system project."_s});
+}
+
+TEST_F(SystemsFileActionsTest, ImportIntoAProjectWithSystemsAsksToAddOrReplace) {
+  ImportPlantList();
+  ASSERT_EQ(ProjectSession().SystemCount(), 37);
+  QStringList names;
+  for (int index = 1; index <= 10; ++index)
+    names << QString::fromStdString(ProjectAnalysis()->SystemAnalysis(index)->Application_Description());
+  struct TCase {
+    const char* Name;
+    TMsgResult Answer;
+    int Systems;
+  };
+  for (const TCase& entry : {TCase{"cancel", TMsgResult::mrCancel, 37},
+                             TCase{"replace", TMsgResult::mrNo, 37}, TCase{"add", TMsgResult::mrYes, 74}}) {
+    SCOPED_TRACE(entry.Name);
+    Shown().Clear();
+    Shown().QueueFileName(kPlantList);
+    Shown().QueueAnswer(entry.Answer);
+    Shown().QueueAnswer(TMsgResult::mrOk);  // the bad rows are left out
+    Window().ImportSystems();
+    ASSERT_FALSE(Shown().Messages().isEmpty());
+    const TShownMessage& asked = Shown().Messages().first();
+    EXPECT_EQ(asked.Text,
+              u"The project has 37 systems. Add the systems of PlantMotorList.csv to them, or "
+              "replace them?\n\nThese names are in the project already:\n"_s +
+                  names.join(u'\n') + u"\n... and 27 more."_s);
+    EXPECT_EQ(asked.ButtonTexts, (QStringList{u"Add to the 37 systems"_s, u"Replace them"_s, u"Cancel"_s}));
+    EXPECT_EQ(ProjectSession().SystemCount(), entry.Systems);
+    EXPECT_EQ(QString::fromStdString(ProjectAnalysis()->SystemAnalysis(1)->Application_Description()),
+              names.first());
+    EXPECT_EQ(
+        Wizard().SystemsTreeControl()->findItems(names.first(), Qt::MatchExactly | Qt::MatchRecursive).size(),
+        entry.Systems / 37);
+  }
 }
 
 TEST_F(SystemsFileActionsTest, ExportWritesTheSystemsAsCsvOrWorkbook) {
