@@ -9,6 +9,7 @@
 #include "data/SlotTable.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
+#include "report/results/ResultFormat.h"
 
 #include <array>
 
@@ -95,5 +96,6 @@ TSystemsTable ProjectSystemsTable(TProjectWizard& wizard) {
   if (order.empty())
     for (int index = 1; index <= ProjectSession().SystemCount(); ++index) order.push_back(index);
   return BuildSystemsTable(*ProjectAnalysis(), order,
-                           {ProjectSession().Settings.CurrencySymbol, ProjectSession().Settings.MetricUnits});
+                           {ProjectSession().Settings.CurrencySymbol, ProjectSession().Settings.MetricUnits,
+                            [](double years) { return PaybackText(years).Text; }});
 }
