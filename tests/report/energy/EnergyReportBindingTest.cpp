@@ -19,7 +19,11 @@ namespace {
 
 class EnergyReportTest : public ::testing::Test {
  protected:
-  void SetUp() override { DefineTestProject(3); }
+  void SetUp() override {
+    DefineTestProject(3);
+    // The tests read the system pages by their place: no summary page before them.
+    Wizard.Sections.SummaryFirst = false;
+  }
 
   // Page names of a prepared report with their record numbers, e.g. "Page2/0".
   static QStringList PageList(const TPreparedReport& Prepared) {

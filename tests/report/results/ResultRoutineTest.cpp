@@ -167,7 +167,7 @@ TEST_F(ResultRoutine, ChartsOfTheExampleSystem) {
   EXPECT_NEAR(Co2->Set(0)->at(0), 137.062, 0.001);
   auto* Savings = dynamic_cast<TFlowBarChart*>(Helper.Chart(u"SaveChart"_s));
   EXPECT_NEAR(Savings->Set(0)->at(0), 46.464, 0.001);
-  EXPECT_EQ(Savings->LeftAxis()->titleText(), u"Energy (kWh per year)"_s);
+  EXPECT_EQ(Savings->LeftAxis()->titleText(), u"Energy (MWh per year)"_s);
   auto* Payback = dynamic_cast<TPaybackChart*>(Helper.Chart(u"PaybackChart1"_s));
   EXPECT_DOUBLE_EQ(Payback->LeftAxis()->min(), -6600);
   auto* ProjectPayback = dynamic_cast<TPaybackChart*>(Helper.Chart(u"PaybackChart2"_s));

@@ -19,6 +19,7 @@
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectSession.h"
+#include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "model/SystemAnalysis.h"
 #include "model/SystemLifeCycle.h"

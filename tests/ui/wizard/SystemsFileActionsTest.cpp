@@ -136,7 +136,7 @@ TEST_F(SystemsFileActionsTest, PaybackBeyondFiveYearsKeepsItsYears) {
     if (shown == u"Never"_s) {
       EXPECT_TRUE(cells[years].isEmpty());
     } else if (shown == u"> 5 Years"_s) {
-      ++beyond;
+      if (line <= 37) ++beyond;  // the systems, not the project's total
       EXPECT_TRUE(number && value > 5);
     } else {
       ASSERT_TRUE(number);
@@ -149,7 +149,7 @@ TEST_F(SystemsFileActionsTest, PaybackBeyondFiveYearsKeepsItsYears) {
   TFleetDialog fleet;
   QAbstractItemModel* model = fleet.Table()->model();
   fleet.Table()->sortByColumn(TFleetTableModel::ColPayback, Qt::AscendingOrder);
-  bool overSix = false;
+  int beyondInFleet = 0;
   for (int row = 0; row < model->rowCount(); ++row) {
     const QModelIndex cell = model->index(row, TFleetTableModel::ColPayback);
     const double sorted = cell.data(TFleetTableModel::SortRole).toDouble();
@@ -160,10 +160,10 @@ TEST_F(SystemsFileActionsTest, PaybackBeyondFiveYearsKeepsItsYears) {
     }
     if (sorted > 5 && std::isfinite(sorted)) {
       EXPECT_EQ(cell.data().toString(), u"> 5 Years"_s);
+      ++beyondInFleet;
     }
-    overSix = overSix || (sorted > 6 && std::isfinite(sorted));
   }
-  EXPECT_TRUE(overSix);
+  EXPECT_EQ(beyondInFleet, beyond);
 }
 
 TEST_F(SystemsFileActionsTest, FleetTableSortsFiltersTotalsAndNamesTheDoubleClickedSystem) {
