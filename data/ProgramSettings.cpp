@@ -1,4 +1,5 @@
 #include "data/ProgramSettings.h"
+#include "data/PowerUnitSwitch.h"
 
 #include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
@@ -378,8 +379,8 @@ bool TProgramSettings::Save_Opt() {
   Store.WriteBoolean(kProgram, u"L3"_s, PaybackCumulativeCheck);
   Store.WriteBoolean(kProgram, u"L4"_s, ProjectSession().Settings.AutoPowerUnit);
 
-  // 6. Power unit.
-  if (project) project->SetPower_Kw_Selected(PowerKwChecked);
+  // 6. Power unit, with the rebates paid per power unit converted.
+  if (project) SwitchProjectPowerUnit(*project, ProjectSession().Customer, PowerKwChecked);
   if (storeProject) Store.WriteBoolean(kProgram, u"PS"_s, PowerKwChecked);
   UpdatePower();
 

@@ -81,6 +81,7 @@ std::vector<TSystemColumnInfo> BuildColumns() {
       {C::OldCo2, u"Old Motor CO2"_s, {}, true, true},
       {C::Co2Saved, u"CO2 Saved"_s, {}, true, true},
       {C::SimplePayback, u"Simple Payback"_s, {}, true, true},
+      {C::PaybackLabel, u"Payback Label"_s, {}, true, true},
   };
 }
 

@@ -55,7 +55,8 @@ enum class TSystemColumn {
   CostSavings,
   OldCo2,
   Co2Saved,
-  SimplePayback,
+  SimplePayback,  // the years without the five-year limit; empty when never paid back
+  PaybackLabel,   // the payback as the result screens show it ("> 5 Years")
 };
 
 struct TSystemColumnInfo {

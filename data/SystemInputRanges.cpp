@@ -1,5 +1,6 @@
 #include "data/SystemInputRanges.h"
 
+#include "data/PowerUnitSwitch.h"
 #include "data/SlotTable.h"
 #include "model/EnergyHelper.h"
 
@@ -7,6 +8,8 @@ TInputRange SystemSlotRange(int slot, bool powerInKw, bool rebatePerPowerUnit) {
   TInputRange range{Slot_Minimum(slot), Slot_Maximum(slot), Slot_Decimals(slot)};
   if (slot == SlotMotorPower && powerInKw)
     range.Maximum = static_cast<float>(HorsepowerToKilowatts(range.Maximum));
-  if (slot == SlotMotorPowerRebate && rebatePerPowerUnit) range.Maximum = MaximumRebatePerPowerUnit;
+  if (slot == SlotMotorPowerRebate && rebatePerPowerUnit)
+    range.Maximum = powerInKw ? static_cast<float>(PerPowerRateInUnit(MaximumRebatePerPowerUnit, true))
+                              : MaximumRebatePerPowerUnit;
   return range;
 }

@@ -13,7 +13,7 @@ struct TInputRange {
   int Decimals = 0;  // the number of decimals the field shows and keeps
 };
 
-// A rebate per power unit is limited to this amount.
+// A rebate per HP is limited to this amount; per kW to the same money (335.26).
 inline constexpr float MaximumRebatePerPowerUnit = 250;
 
 // The range of a slot-bound field of the system editor: the slot's limits, the motor power's

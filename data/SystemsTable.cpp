@@ -5,6 +5,7 @@
 #include "model/SystemAnalysis.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -51,8 +52,18 @@ std::function<TCell(const TProjectAnalysis&, const std::vector<const TSystem*>&)
   };
 }
 
+// Years of a payback; empty when it is never reached.
+TCell Years(double years) {
+  return std::isfinite(years) ? Double(years) : TCell{};
+}
+
+TCell Label(const std::function<QString(double)>& label, double years) {
+  return label ? Text(label(years)) : TCell{};
+}
+
 std::vector<TColumnDefinition> ColumnDefinitions(const TSystemsTableSettings& settings) {
   const QString money = settings.CurrencySymbol;
+  const std::function<QString(double)> label = settings.PaybackLabel;
   const QString weight = settings.MetricUnits ? u"kg/yr"_s : u"lbs/yr"_s;
   const auto point = [](bool old, int i) {
     return [old, i](const TSystem& s, bool) {
@@ -236,9 +247,17 @@ std::vector<TColumnDefinition> ColumnDefinitions(const TSystemsTableSettings& se
        [](const TSystem& s, bool) { return Double(s.FlowControl_SavedCo2WeightPerYearTotal(OldMotor)); },
        Sum([](const TSystem& s) { return s.FlowControl_SavedCo2WeightPerYearTotal(OldMotor); })},
       {C::SimplePayback, u"years"_s, TCellFormat::Years, 1,
-       [](const TSystem& s, bool) { return Double(s.FlowControl_PaybackTime(OldMotor)); },
+       [](const TSystem& s, bool) { return Years(s.FlowControl_SimplePaybackYears(OldMotor)); },
        [](const TProjectAnalysis& project, const std::vector<const TSystem*>&) {
-         return Double(project.FlowControl_PaybackTime(OldMotor));
+         return Years(project.FlowControl_SimplePaybackYears(OldMotor));
+       }},
+      {C::PaybackLabel,
+       {},
+       TCellFormat::Text,
+       0,
+       [label](const TSystem& s, bool) { return Label(label, s.FlowControl_PaybackTime(OldMotor)); },
+       [label](const TProjectAnalysis& project, const std::vector<const TSystem*>&) {
+         return Label(label, project.FlowControl_PaybackTime(OldMotor));
        }},
   };
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class TProjectAnalysis;
@@ -33,6 +34,9 @@ struct TSystemsTableCell {
 struct TSystemsTableSettings {
   QString CurrencySymbol;
   bool MetricUnits = false;  // CO2 in kg, else lbs
+  // The payback's text as the result screens show it for its years (with the five-year limit);
+  // without one the label column stays empty.
+  std::function<QString(double years)> PaybackLabel;
 };
 
 struct TSystemsTable {

@@ -91,6 +91,12 @@ void TProject::CalculatePaybackTime() const {
                      PaybackPerYear_CumulativePaybackTotal(I, 6));
 }
 
+double TProject::FlowControl_SimplePaybackYears(std::int32_t FlowControlIndex) const {
+  return SimplePaybackYears(FlowControl_SavedCostPerYearTotal(FlowControlIndex),
+                            PaybackPerYear_CumulativePaybackTotal(FlowControlIndex, 1),
+                            PaybackPerYear_CumulativePaybackTotal(FlowControlIndex, 6));
+}
+
 void TProject::Calculate(TProjectAnalysisValue Group) const {
   using F = TFlowControl;
   switch (Group) {

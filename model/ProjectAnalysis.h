@@ -154,6 +154,8 @@ class TProjectAnalysis {
   VORN_PROJECT_ALTERNATIVE_READ(FlowControl_SavedOperatingCostPerYearTotal)
   VORN_PROJECT_ALTERNATIVE_READ(FlowControl_SavedOperatingPowerPerYearTotal)
 #undef VORN_PROJECT_ALTERNATIVE_READ
+  // FlowControl_PaybackTime without its five-year limit (SimplePaybackYears).
+  double FlowControl_SimplePaybackYears(std::int32_t FlowControlIndex) const;
 #define VORN_PROJECT_COLUMN_READ(Name)                                           \
   double Name(std::int32_t FlowControlIndex, TPaybackYearRange Column) const {   \
     return ReadColumn(pav##Name, &TFlowControl::Name, FlowControlIndex, Column); \

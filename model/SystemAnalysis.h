@@ -227,6 +227,8 @@ class TSystemAnalysis : public TEnergySystem {
   VORN_ALTERNATIVE_READ(FlowControl_SavedPowerRequiredMinimum)
   VORN_ALTERNATIVE_READ(FlowControl_SavedUtilityDemandChargePerYear)
 #undef VORN_ALTERNATIVE_READ
+  // FlowControl_PaybackTime without its five-year limit (SimplePaybackYears).
+  double FlowControl_SimplePaybackYears(std::int32_t FlowControlIndex) const;
 
   // Totals: the value multiplied by Systems (the number of identical systems).
 #define VORN_TOTAL_READ(Name, Indexes, Arguments) \
@@ -394,3 +396,6 @@ class TSystemAnalysis : public TEnergySystem {
 // at the start and after year 5: infinite without a saving, 0 when paid back at once, 6 when not
 // within five years, else the start deficit over the average yearly gain.
 double PaybackYears(double SavedCostPerYear, double StartCumulative, double FifthYearCumulative);
+// The same without the five-year limit: the start deficit over the average yearly gain of the
+// five years also beyond them; infinite when the savings never pay it back.
+double SimplePaybackYears(double SavedCostPerYear, double StartCumulative, double FifthYearCumulative);

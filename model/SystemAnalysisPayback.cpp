@@ -104,10 +104,23 @@ void TAnalysis::CalculatePaybackRow(TColumnDoubles Row, bool Accumulate) const {
 }
 
 double PaybackYears(double SavedCostPerYear, double StartCumulative, double FifthYearCumulative) {
-  if (SavedCostPerYear <= 0) return std::numeric_limits<double>::infinity();
+  if (SavedCostPerYear > 0 && StartCumulative < 0 && FifthYearCumulative < 0) return BeyondTable;
+  return SimplePaybackYears(SavedCostPerYear, StartCumulative, FifthYearCumulative);
+}
+
+double SimplePaybackYears(double SavedCostPerYear, double StartCumulative, double FifthYearCumulative) {
+  const double YearlyGain = (FifthYearCumulative - StartCumulative) / YearsInTable;
+  if (SavedCostPerYear <= 0 || (StartCumulative < 0 && YearlyGain <= 0))
+    return std::numeric_limits<double>::infinity();
   if (StartCumulative >= 0) return 0;
-  if (FifthYearCumulative < 0) return BeyondTable;
-  return std::fabs(StartCumulative) / ((FifthYearCumulative - StartCumulative) / YearsInTable);
+  return std::fabs(StartCumulative) / YearlyGain;
+}
+
+double TAnalysis::FlowControl_SimplePaybackYears(std::int32_t FlowControlIndex) const {
+  const double Count = Systems();
+  return SimplePaybackYears(FlowControl_SavedCostPerYear(FlowControlIndex) * Count,
+                            PaybackPerYear_CumulativePayback(FlowControlIndex, PaybackYearLow) * Count,
+                            PaybackPerYear_CumulativePayback(FlowControlIndex, PaybackYearHigh - 1) * Count);
 }
 
 // From the totals over the identical systems, so that 0 systems never pay back.

@@ -42,15 +42,16 @@ QString ToQtFileFilter(const QString& filter) {
   QStringList entries;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     const QString& description = parts.at(i);
-    QString patterns = parts.at(i + 1);
+    const QString& listed = parts.at(i + 1);
+    const QString shown = QString(listed).replace(u';', u' ');
     // The program's descriptions mostly name their patterns already ("Adobe PDF Files
-    // (*.pdf)"); the dialog then shows them once.
-    const bool named = description.endsWith(u'(' + patterns + u')');
-    patterns.replace(u';', u' ');
+    // (*.pdf)", "HTML File (*.html *.htm)"); the dialog then shows them once.
+    const bool named =
+        description.endsWith(u'(' + listed + u')') || description.endsWith(u'(' + shown + u')');
     if (named)
-      entries << description.left(description.size() - parts.at(i + 1).size() - 2) + u'(' + patterns + u')';
+      entries << description.left(description.lastIndexOf(u'(')) + u'(' + shown + u')';
     else
-      entries << description + u" (" + patterns + u')';
+      entries << description + u" (" + shown + u')';
   }
   return entries.join(u";;");
 }

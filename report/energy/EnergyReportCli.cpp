@@ -81,9 +81,10 @@ bool ParseReportCliOptions(const QStringList& Args, TReportCliOptions& Options, 
 
 TEnergyReportSections ReportCliSections(const TReportCliOptions& Options, const TSettingsStore& Store) {
   TEnergyReportSections Sections = TEnergyReportSections::Load(Store);
-  // The optional pages add to any selection.
+  // The optional pages add to any selection; the stored "Summary page first" (on unless a
+  // choice was stored) belongs to the stored selection.
   Sections.LifeCyclePages = Options.LifeCycle;
-  Sections.SummaryFirst = Options.SummaryFirst;
+  Sections.SummaryFirst = Options.SummaryFirst || (Sections.SummaryFirst && !Options.HasSectionOptions());
   if (!Options.HasSectionOptions()) return Sections;
   Sections.SummaryOnly = Options.Summary;
   Sections.SystemData = !Options.NoSystemData;

@@ -22,6 +22,7 @@ TEnergyReportSections TEnergyReportSections::Load(const TSettingsStore& Store) {
   if (!Store.ReadBoolean(Section, u"PR2"_s, true)) S.SummaryOnly = true;
   S.SystemData = Store.ReadBoolean(Section, u"PR2B"_s, true);
   S.ChartPages = Store.ReadBoolean(Section, u"PR2C"_s, true);
+  S.SummaryFirst = Store.ReadBoolean(Section, u"PR2S"_s, true);
   return S;
 }
 
@@ -32,6 +33,7 @@ void TEnergyReportSections::Store(TSettingsStore& Store) const {
   Store.WriteBoolean(Section, u"PR2"_s, !SummaryOnly);
   Store.WriteBoolean(Section, u"PR2B"_s, SystemData);
   Store.WriteBoolean(Section, u"PR2C"_s, ChartPages);
+  Store.WriteBoolean(Section, u"PR2S"_s, SummaryFirst);
 }
 
 std::array<int, 6> TEnergyReportSections::CheckedCharts(int& Count) const {

@@ -28,11 +28,13 @@ struct TEnergyReportSections {
   // G1..G7 at index 1..7; G2 unused; G7, "Efficiency vs load", is off unless chosen.
   std::array<bool, 8> Charts{false, true, false, true, true, true, true, false};
   bool LifeCyclePages = false;  // "Life-cycle economics": a page per system and one for the project
-  bool SummaryFirst = false;    // "Summary page first": the summary page before the full report
+  // "Summary page first" (PR2S): the summary page, with the customer, the project and its
+  // totals, before the full report; on unless a choice was stored.
+  bool SummaryFirst = true;
 
-  // Reads G1, G3..G7, PR1, PR2, PR2B, PR2C of section "PRG" with their defaults.
+  // Reads G1, G3..G7, PR1, PR2, PR2B, PR2C, PR2S of section "PRG" with their defaults.
   static TEnergyReportSections Load(const TSettingsStore& store);
-  // Writes G1..G7, PR1, PR2, PR2B, PR2C into section "PRG".
+  // Writes G1..G7, PR1, PR2, PR2B, PR2C, PR2S into section "PRG".
   void Store(TSettingsStore& store) const;
   // The chart choices 1..7 that are checked, in order (choice 2 never counts); at most six.
   std::array<int, 6> CheckedCharts(int& count) const;

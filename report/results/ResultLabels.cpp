@@ -32,7 +32,6 @@ void SetTextColour(QLabel& Label, const QColor& Colour) {
 void TResultLabels::Bind(QWidget* Root) {
   m_lstLabels = WidgetsByName<QLabel>(Root);
   m_lstLabels.removeIf([](const auto& Entry) { return !TResultTexts::IsName(Entry.key()); });
-  m_lstUtilityRebatePanels = WidgetsByName<QWidget>(Root).value(QString::fromLatin1(UtilityRebatePanelName));
 }
 
 void TResultLabels::Show(const QString& Name, const QString& Text, std::optional<QColor> Colour) {
@@ -43,9 +42,4 @@ void TResultLabels::Show(const QString& Name, const QString& Text, std::optional
     Label->setText(Text);
     if (Colour) SetTextColour(*Label, *Colour);
   }
-}
-
-void TResultLabels::SetUtilityRebatePanelVisible(bool Visible) {
-  for (const QPointer<QWidget>& Panel : m_lstUtilityRebatePanels)
-    if (!Panel.isNull()) Panel->setVisible(Visible);
 }

@@ -16,16 +16,13 @@ class QWidget;
 
 class TResultLabels {
  public:
-  // Finds the labels and the utility-rebate panel below Root (Root itself included). Call again
+  // Finds the labels below Root (Root itself included). Call again
   // after labels were added to the tree.
   void Bind(QWidget* Root);
 
   // Writes Text into every label named Name; with a colour also sets their text colour.
   void Show(const QString& Name, const QString& Text, std::optional<QColor> Colour = std::nullopt);
-  // Shows or hides the Step 4 utility-rebate panel when it exists.
-  void SetUtilityRebatePanelVisible(bool Visible);
 
  private:
   QHash<QString, QList<QPointer<QLabel>>> m_lstLabels;
-  QList<QPointer<QWidget>> m_lstUtilityRebatePanels;
 };

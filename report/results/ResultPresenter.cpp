@@ -106,8 +106,6 @@ void TResultPresenter::DisplaySystemResults(bool& Success, const TProjectAnalysi
   if (!Initialized || System == nullptr) return;
   if (m_setSettings.DebugDump) m_setSettings.DebugDump(Settings.SystemIndex);
 
-  m_lblLabels.SetUtilityRebatePanelVisible(System->Utility_MotorPowerRebateInterval() == 0);
-
   SetResultLabel(3, Co2Sentence(Co2SourceName(m_setSettings, Project->Carbon_Foot_Print_Selection()),
                                 System->Co2WeightPerPower(), m_setSettings.WeightWord()));
   SetResultLabel(99, u"Weight Units: "_s + (m_setSettings.MetricUnits ? u"Metric"_s : u"English"_s));

@@ -30,6 +30,11 @@ TFlowPercentArray_Single ReadArray(const TSystemAnalysis& System, TArrayRead Rea
   return Values;
 }
 
+// The unit of a yearly energy axis.
+QString EnergyPerYearUnit(bool Large) {
+  return Large ? u"MWh per year"_s : u"kWh per year"_s;
+}
+
 }  // namespace
 
 void TResultPresenter::DisplayCharts(const TProjectAnalysisSettings& Settings,
@@ -115,16 +120,15 @@ void TResultPresenter::FillSystemCharts(const TSystemAnalysis& System) {
   const TArrayRead EnergyRead = &TSystemAnalysis::FlowPercent_OperatingPowerPerYearTotal_AsArray;
   const bool LargeEnergy = Auto && Exceeds(EnergyRead, LargeUnitThreshold);
   FillCompare(ResultChartNames::PowerChart2, EnergyRead, LargeEnergy ? 1000 : 1,
-              LargeEnergy ? u"MWh"_s : u"kWh"_s, u"Annual Energy Usage: "_s, u"Power ("_s);
+              EnergyPerYearUnit(LargeEnergy), u"Annual Energy Usage: "_s, u"Energy ("_s);
 
   const TArrayRead Co2Read = &TSystemAnalysis::FlowPercent_Co2WeightPerYearTotal_AsArray;
   const double Threshold = m_setSettings.TonThreshold();
   const bool Tons = Exceeds(Co2Read, Threshold);
-  const QString Co2Unit = Tons ? QString(u" "_s + m_setSettings.TonWord + u'/' +
-                                         (m_setSettings.MetricUnits ? u"Metric"_s : u"US"_s))
-                               : QString(u" "_s + m_setSettings.WeightWord());
-  FillCompare(ResultChartNames::Co2Chart, Co2Read, Tons ? Threshold : 1, Co2Unit, u"CO2 Emissions: "_s,
-              u"CO2 Emissions ("_s);
+  const QString Co2Unit =
+      Tons ? (m_setSettings.MetricUnits ? u"metric tons"_s : u"tons"_s) : m_setSettings.WeightWord();
+  FillCompare(ResultChartNames::Co2Chart, Co2Read, Tons ? Threshold : 1, Co2Unit + u" per year"_s,
+              u"CO2 Emissions: "_s, u"CO2 ("_s);
 
   if (auto* Savings =
           dynamic_cast<TFlowBarChart*>(Panel->Chart(QString::fromLatin1(ResultChartNames::SaveChart)))) {
@@ -135,7 +139,7 @@ void TResultPresenter::FillSystemCharts(const TSystemAnalysis& System) {
         Auto && ExceedsAtDrawnPoints(Duty.FlowPercent, Duty.FlowTime, {&Values}, LargeUnitThreshold);
     FillFlowBarSeries(Savings, Savings->Set(0), Duty.FlowPercent, Large ? 1000 : 1, Values, Duty.FlowTime);
     SetChartTitle(*Savings, u"Annual Energy Savings: "_s + Title);
-    Savings->SetLeftAxisTitle(u"Power ("_s + (Large ? u"MWh"_s : u"kWh"_s) + u')');
+    Savings->SetLeftAxisTitle(u"Energy ("_s + EnergyPerYearUnit(Large) + u')');
   }
 
   if (auto* Efficiency = dynamic_cast<TEfficiencyChart*>(

@@ -45,8 +45,6 @@ inline constexpr int DutyCycleRowCount = 4;
 // objectName of a duty-cycle label, for example "lblStp3_ProjMgmt_FlowPerc3_Valu" (point 1..10).
 QString DutyCycleLabelName(TDutyCycleRow Row, int Point);
 
-// objectName of the Step 4 panel shown only for a yearly motor-power rebate.
-inline constexpr const char* UtilityRebatePanelName = "pnlStp4_SystCalc_UtilRebt";
 // The overview labels naming the efficiency class each motor's nameplate value meets.
 inline constexpr const char* OldMotorClassLabel = "lblStp3_ProjMgmt_MotrEffcClas_Valu";
 inline constexpr const char* NewMotorClassLabel = "lblStp3_ProjMgmt_DrivMotrEffcClas_Valu";

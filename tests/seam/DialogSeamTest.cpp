@@ -34,6 +34,8 @@ TEST(DialogSeam, FilterConversion) {
   EXPECT_EQ(ToQtFileFilter(u"Motor Energy Files (*.KTRVProj)|*.KTRVProj|"_s),
             u"Motor Energy Files (*.KTRVProj)"_s);
   EXPECT_EQ(ToQtFileFilter(u"Adobe PDF Files (*.pdf)|*.pdf|"_s), u"Adobe PDF Files (*.pdf)"_s);
+  // ... also when it names them with blanks, as the report export's filters do.
+  EXPECT_EQ(ToQtFileFilter(u"HTML File (*.html *.htm)|*.html;*.htm"_s), u"HTML File (*.html *.htm)"_s);
   EXPECT_EQ(ToQtFileFilter(u"Pictures (*.bmp;*.jpg)|*.bmp;*.jpg|All (*.*)|*.*|"_s),
             u"Pictures (*.bmp *.jpg);;All (*.*)"_s);
 }

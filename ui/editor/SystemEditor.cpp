@@ -2,7 +2,9 @@
 
 #include "ui/editor/LoadEfficiencyGroup.h"
 #include "ui/editor/WizardSlotEdit.h"
+#include "ui/wizard/FieldRange.h"
 
+#include "data/PowerUnitSwitch.h"
 #include "data/ProjectSession.h"
 #include "data/SystemInputRanges.h"
 #include "data/SystemSlotField.h"
@@ -108,10 +110,7 @@ void TSystemEditor::ShowHoursFields() {
 }
 
 float TSystemEditor::RangedValue(const TWizardSlotEdit* Sender, bool& corrected) const {
-  const int slot = Sender->Tag();
-  const TInputRange range =
-      SystemSlotRange(slot, ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected(),
-                      SelectedNumber(cboRebateUnit, 0) == 0);
+  const TInputRange range = SlotRange(Sender->Tag());
   const auto value = static_cast<float>(Display_Text_To_Number(Sender->text(), 0));
   corrected = value > range.Maximum || value < range.Minimum;
   if (value > range.Maximum) return range.Maximum;
@@ -125,11 +124,27 @@ bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
     ReportProgramError(u"List Tag Number = 0"_s);
     return false;
   }
+  const QString typed = Sender->text();
   bool corrected = false;
   const float value = RangedValue(Sender, corrected);
-  if (corrected) Dialogs().Beep();
-  Sender->setText(Format_Slot_Left(slot, Sender->text(), value));
+  Sender->setText(Format_Slot_Left(slot, typed, value));
+  if (corrected) {
+    Dialogs().Beep();
+    const bool above = Display_Text_To_Number(typed, 0) > SlotRange(slot).Maximum;
+    emit rangeCorrected(RangeCorrectionText(Sender, typed, Sender->text(), above));
+  }
   return corrected;
+}
+
+TInputRange TSystemEditor::SlotRange(int slot) const {
+  return SystemSlotRange(slot, ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected(),
+                         SelectedNumber(cboRebateUnit, 0) == 0);
+}
+
+QString TSystemEditor::RangeTip(const TWizardSlotEdit* edit) const {
+  const TInputRange range = SlotRange(edit->Tag());
+  return RangeTipText(edit, Format_Slot_Value(edit->Tag(), false, range.Minimum),
+                      Format_Slot_Value(edit->Tag(), false, range.Maximum));
 }
 
 void TSystemEditor::LeaveFocusedField() {
@@ -311,6 +326,14 @@ void TSystemEditor::ShowPowerInUnitInForce() {
   }
   m_ShownPower.InKw = inKw;
   Set_Slot_Value(SlotMotorPower, true, inKw ? m_ShownPower.Kw : m_ShownPower.Hp);
+  // A rebate per power unit is the same money per motor in the other unit.
+  if (SelectedNumber(cboRebateUnit, 0) == 0) {
+    const int rebate = SlotMotorPowerRebate;
+    const QString shown = Read_Slot_Edit_Text(rebate, Format_Slot_Current(rebate));
+    const double rate =
+        shown == Format_Slot_Current(rebate) ? Slot_Value(rebate) : Display_Text_To_Number(shown, 0);
+    Set_Slot_Value(rebate, true, static_cast<float>(PerPowerRateInUnit(rate, inKw)));
+  }
   // A conversion is no edit: what was stored before is still stored.
   if (!pending) MarkStored();
 }

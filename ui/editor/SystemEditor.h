@@ -5,6 +5,7 @@
 // its controls.
 
 #include "data/SlotTable.h"
+#include "data/SystemInputRanges.h"
 
 #include <QObject>
 #include <QString>
@@ -64,8 +65,13 @@ class TSystemEditor final : public QObject {
   // a file brought its own unit while the field showed no system of it).
   void AdoptPowerUnitInForce();
 
-  // The range check of a numeric field when it is left; true when it corrected the value.
+  // The range check of a numeric field when it is left; true when it corrected the value
+  // (with a beep and rangeCorrected's words for the status line).
   bool CheckRange(TWizardSlotEdit* Sender);
+  // The range of a slot-bound field in the power unit and rebate basis in force, and as its
+  // tooltip says it.
+  TInputRange SlotRange(int slot) const;
+  QString RangeTip(const TWizardSlotEdit* edit) const;
   bool SearchChangedFlag() const { return m_blnSearchChangedFlag; }
 
   // Hours entered per day, week and year (false) or per year (true).
@@ -94,6 +100,10 @@ class TSystemEditor final : public QObject {
   std::array<QCheckBox*, 10> m_chkPeakSelect{};
   std::array<QWidget*, 10> m_pnlStp3_EditSyst_FlowPercAndFlowTime{};
   std::array<QLabel*, 10> m_lblStp3_EditSyst_WetBulbTemp{};
+
+ signals:
+  // A typed value was set to the nearer limit: "Power: 9,999 is above 5,000; set to 5,000."
+  void rangeCorrected(const QString& text);
 
  private:
   void BuildPage(const TProjectWideControls& projectControls);

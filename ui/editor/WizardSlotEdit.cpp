@@ -11,6 +11,11 @@ QString TWizardSlotEdit::ComponentName(int slot) {
   return QStringLiteral("A1%1").arg(slot, 2, 10, QLatin1Char('0'));
 }
 
+bool TWizardSlotEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && m_ToolTipSource) setToolTip(m_ToolTipSource());
+  return QLineEdit::event(event);
+}
+
 void TWizardSlotEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   emit entered();

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 class TWizardSlotEdit final : public QLineEdit, public TSlotEditField {
   Q_OBJECT
  public:
@@ -22,15 +24,20 @@ class TWizardSlotEdit final : public QLineEdit, public TSlotEditField {
   void SetTag(int tag) override { m_intTag = tag; }
 
   static QString ComponentName(int slot);
+  // Where the tooltip comes from when it is about to be shown (a range that follows the
+  // unit in force).
+  void SetToolTipSource(std::function<QString()> source) { m_ToolTipSource = std::move(source); }
 
  signals:
   void entered();
   void left();
 
  protected:
+  bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int m_intTag = 0;
+  std::function<QString()> m_ToolTipSource;
 };

@@ -7,6 +7,9 @@
 #include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
 #include "model/SystemLifeCycle.h"
+#include "report/results/ResultFormat.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -82,7 +85,7 @@ double TFleetTableModel::Number(int row, int column) const {
     case ColCostSavings:
       return s->FlowControl_SavedCostPerYearTotal(OldMotor);
     case ColPayback:
-      return s->FlowControl_PaybackTime(OldMotor);
+      return s->FlowControl_SimplePaybackYears(OldMotor);
     case ColVerdict:
       return static_cast<double>(VerdictOf(*s));
     default:
@@ -117,6 +120,9 @@ QVariant TFleetTableModel::data(const QModelIndex& index, int role) const {
   }
   const double value = Number(index.row(), column);
   if (role == SortRole) return value;
+  if (column == ColPayback && role == Qt::ToolTipRole)
+    return std::isfinite(value) ? QVariant(u"Simple payback: %1 years"_s.arg(Grouped(value, 1)))
+                                : QVariant(u"Simple payback: never"_s);
   if (role != Qt::DisplayRole) return {};
   switch (column) {
     case ColPower:
@@ -130,7 +136,8 @@ QVariant TFleetTableModel::data(const QModelIndex& index, int role) const {
     case ColCostSavings:
       return QString(ProjectSession().Settings.CurrencySymbol + u' ' + Grouped(value, 0));
     case ColPayback:
-      return Grouped(value, 1);
+      // The text Step 4 shows; the column sorts by the years themselves.
+      return PaybackText(s->FlowControl_PaybackTime(OldMotor)).Text;
     default:
       return {};
   }
@@ -158,7 +165,7 @@ QVariant TFleetTableModel::headerData(int section, Qt::Orientation orientation, 
     case ColCostSavings:
       return u"Savings per Year"_s;
     case ColPayback:
-      return u"Payback (years)"_s;
+      return u"Simple Payback"_s;
     case ColVerdict:
       return u"Verdict"_s;
     default:

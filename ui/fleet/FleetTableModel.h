@@ -1,7 +1,8 @@
 #pragma once
 // Every system of the project as a table row, read from the project's system analyses on
 // every request (no copies of the data): its key inputs and main results, as text for the
-// display and as a number for sorting (SortRole). Rows follow the systems tree's order.
+// display and as a number for sorting (SortRole). Rows follow the systems tree's order. The
+// payback shows the text of the result screens ("> 5 Years") and sorts by its years.
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>

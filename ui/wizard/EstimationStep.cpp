@@ -256,8 +256,9 @@ TEstimationStep::TEstimationStep(QWidget* parent) : QWidget(parent) {
                  {{u"Net cash flow:",
                    {u"Net_Cash_Flow_Year1", u"Net_Cash_Flow_Year2", u"Net_Cash_Flow_Year3",
                     u"Net_Cash_Flow_Year4", u"Net_Cash_Flow_Year5", u"Net_Cash_Flow_Total_5Year"}}});
+  // The payback chart's caption is written here too but stays hidden: the chart is not shown here.
   QLabel* mode = MakeLabel(m_pnlSystemCalculation, u"N/A"_s, u"CmLabel2"_s);
-  mode->setWordWrap(true);
+  mode->hide();
   calc->addWidget(mode);
   calc->addStretch(1);
   layout->addWidget(m_pnlSystemCalculation, 1);

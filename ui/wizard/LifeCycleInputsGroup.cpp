@@ -1,6 +1,7 @@
 #include "ui/wizard/LifeCycleInputsGroup.h"
 
 #include "ui/editor/FieldFilters.h"
+#include "ui/wizard/FieldRange.h"
 #include "ui/wizard/FormParts.h"
 
 #include "data/ProjectLifeCycleInputs.h"
@@ -21,12 +22,6 @@ namespace {
 
 constexpr int FieldLength = 6;
 
-struct TFieldLimits {
-  double Minimum;
-  double Maximum;
-  int Decimals;
-};
-
 QLineEdit* MakeInput(QWidget* page, const QString& name) {
   auto* edit = new QLineEdit(page);
   edit->setObjectName(name);
@@ -37,6 +32,11 @@ QLineEdit* MakeInput(QWidget* page, const QString& name) {
 }
 
 }  // namespace
+
+// A limit as its field shows it.
+QString LifeCycleInputsGroup::LimitText(double limit, const TFieldLimits& limits) {
+  return limits.Decimals == 0 ? QString::number(limit) : LifeCycleValueText(limit, false);
+}
 
 LifeCycleInputsGroup::LifeCycleInputsGroup(QWidget* page, QVBoxLayout* column) : QObject(page) {
   QVBoxLayout* group = AddGroup(column, u"pnlStp2_LifeCycl"_s, u"Life-cycle economics"_s);
@@ -55,9 +55,23 @@ LifeCycleInputsGroup::LifeCycleInputsGroup(QWidget* page, QVBoxLayout* column) :
                            u"at failure; otherwise it is rewound at failure."_s);
   note->setWordWrap(true);
   group->addWidget(note);
-  for (QLineEdit* field : {m_edtPeriod, m_edtDiscount, m_edtEscalation, m_edtThreshold})
+  for (QLineEdit* field : {m_edtPeriod, m_edtDiscount, m_edtEscalation, m_edtThreshold}) {
+    const TFieldLimits limits = Limits(field);
+    field->setToolTip(
+        RangeTipText(field, LimitText(limits.Minimum, limits), LimitText(limits.Maximum, limits)));
     connect(field, &QLineEdit::editingFinished, this, [this, field] { FieldLeft(field); });
+  }
   Load();
+}
+
+LifeCycleInputsGroup::TFieldLimits LifeCycleInputsGroup::Limits(const QLineEdit* field) const {
+  using L = LifeCycleInputs;
+  if (field == m_edtPeriod) return {L::MinimumPeriodYears, L::MaximumPeriodYears, 0};
+  if (field == m_edtDiscount)
+    return {L::MinimumDiscountPercent, L::MaximumDiscountPercent, LifeCycleDecimals};
+  if (field == m_edtEscalation)
+    return {L::MinimumEscalationPercent, L::MaximumEscalationPercent, LifeCycleDecimals};
+  return {L::MinimumThresholdYears, L::MaximumThresholdYears, LifeCycleDecimals};
 }
 
 void LifeCycleInputsGroup::Load() {
@@ -69,29 +83,27 @@ void LifeCycleInputsGroup::Load() {
 }
 
 void LifeCycleInputsGroup::FieldLeft(QLineEdit* field) {
-  using L = LifeCycleInputs;
   LifeCycleInputs inputs = ProjectLifeCycleInputs();
-  const auto check = [field](double current, const TFieldLimits& limits) {
+  const auto check = [this, field](double current) {
+    const TFieldLimits limits = Limits(field);
     double value = Display_Text_To_Number(field->text(), current);
     const double kept = std::clamp(value, limits.Minimum, limits.Maximum);
-    if (kept != value) Dialogs().Beep();
+    if (kept != value) {
+      Dialogs().Beep();
+      emit rangeCorrected(RangeCorrectionText(field, field->text(), LimitText(kept, limits), kept < value));
+    }
     const double scale = std::pow(10.0, limits.Decimals);
     value = std::round(kept * scale) / scale;
     return value;
   };
   if (field == m_edtPeriod)
-    inputs.periodYears =
-        static_cast<int>(check(inputs.periodYears, {L::MinimumPeriodYears, L::MaximumPeriodYears, 0}));
+    inputs.periodYears = static_cast<int>(check(inputs.periodYears));
   else if (field == m_edtDiscount)
-    inputs.discountPercent = check(inputs.discountPercent,
-                                   {L::MinimumDiscountPercent, L::MaximumDiscountPercent, LifeCycleDecimals});
+    inputs.discountPercent = check(inputs.discountPercent);
   else if (field == m_edtEscalation)
-    inputs.escalationPercent =
-        check(inputs.escalationPercent,
-              {L::MinimumEscalationPercent, L::MaximumEscalationPercent, LifeCycleDecimals});
+    inputs.escalationPercent = check(inputs.escalationPercent);
   else if (field == m_edtThreshold)
-    inputs.thresholdYears =
-        check(inputs.thresholdYears, {L::MinimumThresholdYears, L::MaximumThresholdYears, LifeCycleDecimals});
+    inputs.thresholdYears = check(inputs.thresholdYears);
   const bool changed = inputs != ProjectLifeCycleInputs();
   ProjectLifeCycleInputs() = inputs;
   Load();

@@ -4,6 +4,7 @@
 #include "ui/editor/WizardSlotEdit.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/CustomerStep.h"
+#include "ui/wizard/LifeCycleInputsGroup.h"
 #include "ui/wizard/ProjectWizardReport.h"
 #include "ui/wizard/StepScrollArea.h"
 #include "ui/wizard/SystemsStep.h"
@@ -116,6 +117,13 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   connect(m_StepPages, &QTabWidget::currentChanged, this, [this](int index) { StepTabChosen(index); });
   m_EmailReport = std::make_unique<TEmailReport>(*m_ReportOutput, this);
   NoButtonPressedByEnter(*this);
+  // A range correction is said in the status line, not only by a beep; each slot-bound number
+  // field's tooltip names its range in the unit in force.
+  connect(&Editor(), &TSystemEditor::rangeCorrected, this, &TProjectWizard::ShowStatusMessage);
+  if (auto* lifeCycle = findChild<LifeCycleInputsGroup*>())
+    connect(lifeCycle, &LifeCycleInputsGroup::rangeCorrected, this, &TProjectWizard::ShowStatusMessage);
+  for (TWizardSlotEdit* edit : findChildren<TWizardSlotEdit*>())
+    edit->SetToolTipSource([this, edit] { return Editor().RangeTip(edit); });
   // A switched power unit shows the same motor in the new unit.
   ProgramSettings().OnPowerChanged = [this] {
     Editor().ShowPowerInUnitInForce();

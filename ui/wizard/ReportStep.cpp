@@ -91,11 +91,13 @@ TReportStep::TReportStep(QWidget* parent) : QWidget(parent) {
   m_chkShowReportChart[1]->setChecked(false);
   m_chkShowReportChart[1]->hide();
   sectionStack->addWidget(charts);
-  // Optional additions, off unless chosen, so the report is the usual one by default.
+  // Optional additions: the life-cycle pages are off unless chosen; the summary page comes
+  // first unless a choice not to was stored.
   m_chkLifeCycle = new QCheckBox(u"Life-cycle economics"_s, sections);
   m_chkLifeCycle->setObjectName(u"chkStp5_LifeCycl"_s);
   m_chkSummaryFirst = new QCheckBox(u"Summary page first"_s, sections);
   m_chkSummaryFirst->setObjectName(u"chkStp5_SummFrst"_s);
+  m_chkSummaryFirst->setChecked(TEnergyReportSections{}.SummaryFirst);
   sectionStack->addWidget(m_chkLifeCycle);
   sectionStack->addWidget(m_chkSummaryFirst);
   layoutGroup->addWidget(sections);
@@ -208,6 +210,8 @@ void TReportStep::LoadSections(const TSettingsStore& store) {
   (summary && !full ? m_rdoSummaryPage : m_rdoFullReport)->setChecked(true);
   m_chkSystemData->setChecked(store.ReadBoolean(ReportSection, u"PR2B"_s, true));
   m_chkChartPages->setChecked(store.ReadBoolean(ReportSection, u"PR2C"_s, true));
+  m_chkSummaryFirst->setChecked(
+      store.ReadBoolean(ReportSection, u"PR2S"_s, TEnergyReportSections{}.SummaryFirst));
   UpdateSectionControls();
 }
 
@@ -218,4 +222,5 @@ void TReportStep::StoreSections(TSettingsStore& store) const {
   store.WriteBoolean(ReportSection, u"PR2"_s, m_rdoFullReport->isChecked());
   store.WriteBoolean(ReportSection, u"PR2B"_s, m_chkSystemData->isChecked());
   store.WriteBoolean(ReportSection, u"PR2C"_s, m_chkChartPages->isChecked());
+  store.WriteBoolean(ReportSection, u"PR2S"_s, m_chkSummaryFirst->isChecked());
 }

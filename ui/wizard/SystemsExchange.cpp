@@ -10,6 +10,7 @@
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
+#include "report/results/ResultFormat.h"
 
 #include <array>
 
@@ -106,5 +107,6 @@ TSystemsTable ProjectSystemsTable(TProjectWizard& wizard) {
   if (order.empty())
     for (int index = 1; index <= ProjectSession().SystemCount(); ++index) order.push_back(index);
   return BuildSystemsTable(*ProjectAnalysis(), order,
-                           {ProjectSession().Settings.CurrencySymbol, ProjectSession().Settings.MetricUnits});
+                           {ProjectSession().Settings.CurrencySymbol, ProjectSession().Settings.MetricUnits,
+                            [](double years) { return PaybackText(years).Text; }});
 }

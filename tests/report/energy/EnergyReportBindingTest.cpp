@@ -19,7 +19,11 @@ namespace {
 
 class EnergyReportTest : public ::testing::Test {
  protected:
-  void SetUp() override { DefineTestProject(3); }
+  void SetUp() override {
+    DefineTestProject(3);
+    // The tests read the system pages by their place: no summary page before them.
+    Wizard.Sections.SummaryFirst = false;
+  }
 
   // Page names of a prepared report with their record numbers, e.g. "Page2/0".
   static QStringList PageList(const TPreparedReport& Prepared) {
@@ -108,6 +112,7 @@ TEST_F(EnergyReportTest, PagesFollowTheSectionSelection) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.What);
     Wizard.Sections = {Case.Summary, Case.SystemData, Case.ChartPages, Case.Charts};
+    Wizard.Sections.SummaryFirst = false;
     Wizard.LoadedSystems.clear();
     TEnergyReport Report(Wizard);
     TPreparedReport Prepared;
@@ -143,6 +148,7 @@ TEST_F(EnergyReportTest, PageCountToldBeforehandIsThePreparedOne) {
   };
   const TEnergyReportSections Selections[] = {
       TEnergyReportSections(),
+      With([](TEnergyReportSections& S) { S.SummaryFirst = false; }),
       With([](TEnergyReportSections& S) { S.SummaryOnly = true; }),
       With([](TEnergyReportSections& S) { S.LifeCyclePages = S.SummaryFirst = true; }),
       With([](TEnergyReportSections& S) {
@@ -362,7 +368,8 @@ TEST_F(EnergyReportTest, ChartPagesShowTheChartsOfTheirOwnSystem) {
   }
 }
 
-// The stored selection: a store without G7 leaves the efficiency chart out; G7 is kept.
+// The stored selection: a store without G7 leaves the efficiency chart out, one without PR2S
+// puts the summary page first; the choices stored are kept.
 TEST_F(EnergyReportTest, StoredSectionsKeepTheEfficiencyChartChoice) {
   QTemporaryDir Config;
   const QByteArray Previous = qgetenv("XDG_CONFIG_HOME");
@@ -371,11 +378,14 @@ TEST_F(EnergyReportTest, StoredSectionsKeepTheEfficiencyChartChoice) {
   Store.SetPath(u"SOFTWARE\\CORVANE\\REPORTTEST"_s);
   Store.WriteBoolean(u"PRG"_s, u"G1"_s, true);  // a store of a version without the chart
   EXPECT_EQ(TEnergyReportSections::Load(Store).Charts, TEnergyReportSections().Charts);
+  EXPECT_TRUE(TEnergyReportSections::Load(Store).SummaryFirst);
   TEnergyReportSections Chosen;
   Chosen.Charts[EfficiencyChartChoice] = true;
+  Chosen.SummaryFirst = false;
   Chosen.Store(Store);
   const TEnergyReportSections Loaded = TEnergyReportSections::Load(Store);
   EXPECT_EQ(Loaded.Charts, Chosen.Charts);
+  EXPECT_FALSE(Loaded.SummaryFirst);
   int Count = 0;
   EXPECT_EQ(Loaded.CheckedCharts(Count), (std::array<int, 6>{1, 3, 4, 5, 6, EfficiencyChartChoice}));
   EXPECT_EQ(Count, 6);

@@ -38,8 +38,6 @@ class TResultFixture : public ::testing::Test {
     for (int Row = 0; Row < DutyCycleRowCount; ++Row)
       for (int Point = 1; Point <= 10; ++Point)
         AddLabel(DutyCycleLabelName(static_cast<TDutyCycleRow>(Row), Point));
-    RebatePanel = new QWidget(Form.get());
-    RebatePanel->setObjectName(QString::fromLatin1(UtilityRebatePanelName));
     StepPages = new QWidget(Form.get());
     Layout->addWidget(CreateSystemGraphPanel(Form.get()));
     Layout->addWidget(CreateProjectGraphPanel(Form.get()));
@@ -88,7 +86,6 @@ class TResultFixture : public ::testing::Test {
 
   TProjectAnalysis* Project = nullptr;
   std::unique_ptr<QWidget> Form;
-  QWidget* RebatePanel = nullptr;
   QWidget* StepPages = nullptr;
   TResultPresenter Helper;
 

@@ -85,8 +85,6 @@ TEST_F(ResultRoutine, ExampleSystemLabels) {
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_FlowPerc1_Valu"_s)->text(), u"100"_s);
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_FlowTime2_Valu"_s)->text(), u"0"_s);
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_UtilRateType1_Valu"_s)->text(), u"Normal"_s);
-  // One-time motor power rebate: the Step 4 rebate panel stays hidden.
-  EXPECT_TRUE(RebatePanel->isHidden());
 }
 
 TEST_F(ResultRoutine, UnitOptionsAndSettings) {
@@ -112,7 +110,6 @@ TEST_F(ResultRoutine, UnitOptionsAndSettings) {
   EXPECT_EQ(LabelText(52),
             u"Non-Cumulative (Break-even point is total cost divided by the savings per year)"_s);
   EXPECT_EQ(LabelText(97), u"\u20AC 12.5 per HP; Yearly"_s);
-  EXPECT_FALSE(RebatePanel->isHidden());
 }
 
 TEST_F(ResultRoutine, NoSavingMeansNeverInRed) {
@@ -163,13 +160,14 @@ TEST_F(ResultRoutine, ChartsOfTheExampleSystem) {
   EXPECT_TRUE(Power->title().contains(u"Power Required: &lt;No Name&gt;: 001"_s));
 
   auto* Energy = dynamic_cast<TFlowBarChart*>(Helper.Chart(u"PowerChart2"_s));
-  EXPECT_EQ(Energy->LeftAxis()->titleText(), u"Power (MWh)"_s);
+  EXPECT_EQ(Energy->LeftAxis()->titleText(), u"Energy (MWh per year)"_s);
   EXPECT_NEAR(Energy->Set(0)->at(0), 388.829, 0.001);
   auto* Co2 = dynamic_cast<TFlowBarChart*>(Helper.Chart(u"Co2Chart"_s));
-  EXPECT_EQ(Co2->LeftAxis()->titleText(), u"CO2 Emissions ( Ton(s)/US)"_s);
+  EXPECT_EQ(Co2->LeftAxis()->titleText(), u"CO2 (tons per year)"_s);
   EXPECT_NEAR(Co2->Set(0)->at(0), 137.062, 0.001);
   auto* Savings = dynamic_cast<TFlowBarChart*>(Helper.Chart(u"SaveChart"_s));
   EXPECT_NEAR(Savings->Set(0)->at(0), 46.464, 0.001);
+  EXPECT_EQ(Savings->LeftAxis()->titleText(), u"Energy (MWh per year)"_s);
   auto* Payback = dynamic_cast<TPaybackChart*>(Helper.Chart(u"PaybackChart1"_s));
   EXPECT_DOUBLE_EQ(Payback->LeftAxis()->min(), -6600);
   auto* ProjectPayback = dynamic_cast<TPaybackChart*>(Helper.Chart(u"PaybackChart2"_s));
@@ -183,8 +181,14 @@ TEST_F(ResultRoutine, ChartsOfTheExampleSystem) {
   Settings.AutoPowerUnit = false;
   Helper.SetSettings(Settings);
   ASSERT_TRUE(Display());
-  EXPECT_EQ(Energy->LeftAxis()->titleText(), u"Power (kWh)"_s);
+  EXPECT_EQ(Energy->LeftAxis()->titleText(), u"Energy (kWh per year)"_s);
   EXPECT_NEAR(Energy->Set(0)->at(0), 388829.3, 0.5);
+
+  // Metric units: the CO2 axis names metric tons.
+  Settings.MetricUnits = true;
+  Helper.SetSettings(Settings);
+  ASSERT_TRUE(Display());
+  EXPECT_EQ(Co2->LeftAxis()->titleText(), u"CO2 (metric tons per year)"_s);
 }
 
 }  // namespace

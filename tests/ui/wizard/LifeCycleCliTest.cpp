@@ -1,5 +1,6 @@
 // wattlore-cli results with the life-cycle figures: the project's inputs, the overrides for
 // what-ifs, the project figures from the summed cash flows, and the overrides' usage errors.
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -128,9 +129,18 @@ TEST_F(LifeCycleCli, ReportPagesAreAddedOnlyWhenChosen) {
 
 TEST_F(LifeCycleCli, SummaryFirstGivesTheSummaryAndTheFullReportInOneFile) {
   const QStringList summary = ReportPages(PlantFile, {u"--summary"_s});
-  const QStringList full = ReportPages(PlantFile, {});
   const QStringList both = ReportPages(PlantFile, {u"--summary-first"_s});
+  // Without a stored choice the summary page comes first; a stored choice stays.
+  const QStringList byDefault = ReportPages(PlantFile, {});
+  QDir(Folder.path()).mkpath(u"config/CORVANE/KTRV32M_US"_s);
+  QFile settings(Folder.filePath(u"config/CORVANE/KTRV32M_US/SETUP.ini"_s));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[PRG]\nPR2S=0\n");
+  settings.close();
+  const QStringList full = ReportPages(PlantFile, {});
+  EXPECT_EQ(ReportPages(PlantFile, {u"--summary-first"_s}).size(), both.size());
   ASSERT_EQ(summary.size(), 1);
+  EXPECT_EQ(byDefault, both);
   ASSERT_EQ(both.size(), full.size() + 1);
   // The same summary, numbered as the first page of the whole file.
   QString first = both.constFirst().simplified();

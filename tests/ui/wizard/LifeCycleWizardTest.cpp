@@ -151,14 +151,18 @@ TEST_F(LifeCycleWizardTest, VerdictsMarkTheOverviewAndTheTree) {
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_LifeCyclVerd_Valu"_s), root->child(0)->child(0)->text(1));
 }
 
-TEST_F(LifeCycleWizardTest, ReportOptionsAreOffUnlessChosen) {
+// The life-cycle pages are off unless chosen; the summary page comes first unless a choice
+// not to was stored.
+TEST_F(LifeCycleWizardTest, ReportOptionsDefaults) {
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, PlantFile));
   Wizard->FormShow();
   auto* lifeCycle = Find<QCheckBox>(u"chkStp5_LifeCycl"_s);
   auto* summaryFirst = Find<QCheckBox>(u"chkStp5_SummFrst"_s);
   EXPECT_FALSE(lifeCycle->isChecked());
-  EXPECT_FALSE(summaryFirst->isChecked());
+  EXPECT_TRUE(summaryFirst->isChecked());
   EXPECT_FALSE(Wizard->ReportSections().LifeCyclePages);
+  EXPECT_TRUE(Wizard->ReportSections().SummaryFirst);
+  summaryFirst->setChecked(false);
   EXPECT_FALSE(Wizard->ReportSections().SummaryFirst);
   lifeCycle->setChecked(true);
   summaryFirst->setChecked(true);

@@ -3,7 +3,8 @@
 // action it checks what a person must be able to trust: the windows name one system,
 // nothing stored changes unless an action edited it, the modified mark, caption and
 // status bar tell the truth, nothing of a closed project survives, a typed value is either
-// in the project or the person chose to discard it, and a failed open changes nothing.
+// in the project or the person chose to discard it, a failed open changes nothing, and every
+// result is the same after a unit switch as before it.
 //
 // WATTLORE_WALK_SEEDS (how many seeds, default 1), WATTLORE_WALK_FIRST_SEED (default 1)
 // and WATTLORE_WALK_STEPS (actions per seed, default 200) make the walk longer.
@@ -18,7 +19,12 @@
 
 #include "data/IncompleteSystems.h"
 #include "data/ProjectFileWriter.h"
+#include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectSession.h"
+#include "model/EnergyGlobals.h"
+#include "model/ProjectAnalysis.h"
+#include "model/SystemAnalysis.h"
+#include "model/SystemLifeCycle.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +34,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <random>
 
@@ -70,6 +77,46 @@ QString FirstDifference(const QByteArray& expected, const QByteArray& actual) {
     if (left != right)
       return u" (line %1: '%2' became '%3')"_s.arg(i + 1).arg(QString::fromLatin1(left),
                                                               QString::fromLatin1(right));
+  }
+  return {};
+}
+
+// ---- Results across a unit switch ---------------------------------------------------
+
+// The text without the rebate amounts, which a power-unit switch converts when they are paid
+// per power unit.
+QByteArray WithoutRebateAmounts(const QByteArray& text) {
+  QList<QByteArray> kept;
+  for (const QByteArray& line : text.split('\n'))
+    if (!line.trimmed().startsWith("UMR=")) kept << line;
+  return kept.join('\n');
+}
+
+// What a person reads of each system and of the project: savings, rebates, payback, net
+// present value and verdict.
+std::vector<double> ResultFigures() {
+  std::vector<double> figures;
+  const TProjectAnalysis* project = ProjectAnalysis();
+  if (project == nullptr || !ProjectSession().IsActive()) return figures;
+  for (int index = 1; index <= ProjectSession().SystemCount(); ++index) {
+    const TSystemAnalysis& system = *project->SystemAnalysis(index);
+    const SystemLifeCycle lifeCycle = systemLifeCycle(system, ProjectLifeCycleInputs());
+    figures.insert(figures.end(),
+                   {system.FlowControl_SavedCostPerYearTotal(3),
+                    system.UtilityMotorPowerRebate() * system.Systems(), system.FlowControl_PaybackTime(3),
+                    lifeCycle.figures.netPresentValue, static_cast<double>(lifeCycle.verdict.verdict)});
+  }
+  if (ProjectSession().SystemCount() > 0) figures.push_back(project->FlowControl_PaybackTime(3));
+  return figures;
+}
+
+// The first figure that differs beyond rounding, or an empty text.
+QString ChangedFigure(const std::vector<double>& before, const std::vector<double>& after) {
+  if (before.size() != after.size()) return u"%1 figures became %2"_s.arg(before.size()).arg(after.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const bool same = before[i] == after[i] || std::abs(before[i] - after[i]) <= 1e-4 * std::abs(before[i]);
+    if (!same)
+      return u"figure %1: %2 became %3"_s.arg(i).arg(before[i], 0, 'g', 10).arg(after[i], 0, 'g', 10);
   }
   return {};
 }
@@ -226,8 +273,10 @@ class TRandomWalk {
       case 7: {
         Log(u"File > Program Setup"_s);
         const QByteArray content = Content();
+        const std::vector<double> figures = ResultFigures();
         m_Window.OpenProgramSetup();
         CheckConverted(content);
+        CheckSameResults(figures);
         break;
       }
       default:
@@ -290,8 +339,15 @@ class TRandomWalk {
   }
 
   void CheckConverted(const QByteArray& before) {
-    if (Without(before, {"POWER", "CURRENCY MODE"}) != Without(Content(), {"POWER", "CURRENCY MODE"}))
+    if (WithoutRebateAmounts(Without(before, {"POWER", "CURRENCY MODE"})) !=
+        WithoutRebateAmounts(Without(Content(), {"POWER", "CURRENCY MODE"})))
       Fail(u"a unit or currency switch changed a stored input"_s);
+  }
+
+  // Every result is the same after a unit switch as before it.
+  void CheckSameResults(const std::vector<double>& before) {
+    const QString changed = ChangedFigure(before, ResultFigures());
+    if (!changed.isEmpty()) Fail(u"a unit or currency switch changed a result: "_s + changed);
   }
 
   // ---- The forms shown modally -------------------------------------------------------
@@ -385,6 +441,7 @@ class TRandomWalk {
     const bool pendingBefore = editorPending || (m_Typed != nullptr && m_Typed->hasFocus());
     if (m_Typed != nullptr && !m_Typed->hasFocus()) m_Typed = nullptr;
     const bool chartShown = wizard.MainPageMode() != mpSteps;
+    const std::vector<double> figures = ResultFigures();
     TKind kind = TKind::View;
     bool escape = false;
     bool saving = false;
@@ -514,6 +571,7 @@ class TRandomWalk {
     QCoreApplication::processEvents();
     CheckWizard(wizard, before, pendingBefore, editorPending, kind, escape, chartShown, saving);
     CheckTypedValuesKept(wizard, before, editorPending, typing);
+    if (kind == TKind::Convert && !pendingBefore) CheckSameResults(figures);
   }
 
   // ---- The standard keys in the wizard -----------------------------------------------

@@ -1,5 +1,6 @@
 // The report options of Step 5: their rule, and their stored values in section PRG.
 #include "data/ProjectSession.h"
+#include "report/energy/EnergyReportWizard.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
 #include <QCheckBox>
@@ -36,4 +37,21 @@ TEST_F(WizardTest, AtLeastOneReportSectionStaysSelected) {
   TSettingsStore& store = ProgramSettings().Store;
   EXPECT_TRUE(store.ReadBoolean(u"PRG"_s, u"PR1"_s, false));
   EXPECT_FALSE(store.ReadBoolean(u"PRG"_s, u"G2"_s, true));
+}
+
+// "Summary page first" is on while the settings hold no choice; a choice, once stored, stays.
+TEST_F(WizardTest, SummaryPageFirstUnlessAnotherChoiceWasStored) {
+  TSettingsStore& store = ProgramSettings().Store;
+  ASSERT_FALSE(store.ValueExists(u"PRG"_s, u"PR2S"_s));
+  NewProject(0);
+  auto* summaryFirst = Find<QCheckBox>(u"chkStp5_SummFrst"_s);
+  EXPECT_TRUE(summaryFirst->isChecked());
+  summaryFirst->click();
+  Wizard->FormClose();
+  EXPECT_FALSE(store.ReadBoolean(u"PRG"_s, u"PR2S"_s, true));
+  summaryFirst->setChecked(true);
+  ProjectSession().ResumingProject = true;
+  Wizard->FormShow();
+  EXPECT_FALSE(summaryFirst->isChecked());
+  EXPECT_FALSE(Wizard->ReportSections().SummaryFirst);
 }

@@ -20,6 +20,8 @@
 
 #include <cmath>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -30,6 +32,21 @@ const QString kBadRows =
     uR"(Line 12, column "Old Motor Efficiency": 115 is above the maximum of 100.0.
 Line 25, column "HP": "75 PS" is not a number.
 Line 33, column "Hours/Day": "all day" is not a number.)"_s;
+
+// The fields of a CSV line (quoted fields may hold commas).
+QStringList CsvFields(const QString& line) {
+  QStringList fields{QString()};
+  bool quoted = false;
+  for (const QChar c : line) {
+    if (c == u'"')
+      quoted = !quoted;
+    else if (c == u',' && !quoted)
+      fields << QString();
+    else
+      fields.last() += c;
+  }
+  return fields;
+}
 
 class SystemsFileActionsTest : public WizardInMainWindowTest {
  protected:
@@ -133,6 +150,63 @@ TEST_F(SystemsFileActionsTest, ExportWritesTheSystemsAsCsvOrWorkbook) {
   QFile workbook(FilePath(u"plant.xlsx"_s));
   ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
   EXPECT_TRUE(workbook.read(2) == "PK");
+}
+
+// The simple payback is exported as its years (empty when never reached), not as the five-year
+// limit's 6, with the text Step 4 shows in a column of its own; the fleet table shows that text
+// and sorts by the years.
+TEST_F(SystemsFileActionsTest, PaybackBeyondFiveYearsKeepsItsYears) {
+  ImportPlantList();
+  const QString csv = FilePath(u"payback.csv"_s);
+  Shown().QueueFileName(csv);
+  Window().ExportSystems();
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(u"\r\n"_s);
+  const QStringList header = lines[0].split(u',');
+  const qsizetype years = header.indexOf(u"Simple Payback (years)"_s);
+  const qsizetype label = header.indexOf(u"Payback Label"_s);
+  ASSERT_GE(years, 0);
+  ASSERT_EQ(label, years + 1);
+  int beyond = 0;
+  for (qsizetype line = 1; line <= 38; ++line) {
+    const QStringList cells = CsvFields(lines[line]);
+    ASSERT_EQ(cells.size(), header.size()) << lines[line].toStdString();
+    const QString& shown = cells[label];
+    bool number = false;
+    const double value = cells[years].toDouble(&number);
+    SCOPED_TRACE(lines[line].toStdString());
+    if (shown == u"Never"_s) {
+      EXPECT_TRUE(cells[years].isEmpty());
+    } else if (shown == u"> 5 Years"_s) {
+      if (line <= 37) ++beyond;  // the systems, not the project's total
+      EXPECT_TRUE(number && value > 5);
+    } else {
+      ASSERT_TRUE(number);
+      EXPECT_EQ(shown, QString::fromStdString(NumberToText(value, 0, 3, NumberTextLocale)) + u" Years"_s);
+    }
+  }
+  ASSERT_GT(beyond, 0);
+
+  Wizard().PrepareCalculation();
+  TFleetDialog fleet;
+  QAbstractItemModel* model = fleet.Table()->model();
+  fleet.Table()->sortByColumn(TFleetTableModel::ColPayback, Qt::AscendingOrder);
+  int beyondInFleet = 0;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    const QModelIndex cell = model->index(row, TFleetTableModel::ColPayback);
+    const double sorted = cell.data(TFleetTableModel::SortRole).toDouble();
+    if (row > 0) {
+      EXPECT_LE(
+          model->index(row - 1, TFleetTableModel::ColPayback).data(TFleetTableModel::SortRole).toDouble(),
+          sorted);
+    }
+    if (sorted > 5 && std::isfinite(sorted)) {
+      EXPECT_EQ(cell.data().toString(), u"> 5 Years"_s);
+      ++beyondInFleet;
+    }
+  }
+  EXPECT_EQ(beyondInFleet, beyond);
 }
 
 TEST_F(SystemsFileActionsTest, FleetTableSortsFiltersTotalsAndNamesTheDoubleClickedSystem) {
