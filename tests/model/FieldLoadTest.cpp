@@ -395,10 +395,10 @@ TEST_F(FieldLoadTest, EveryWarningWithItsText) {
   EXPECT_TRUE(EstimateFieldLoad(Healthy, TenHorsepower()).Warnings.empty());
   // A current below 50 % is no witness against the other methods: no disagreement.
   TFieldMeasurements Light = Nameplate();
-  Light.InputKilowatts = 2.317856;         // 25 %
-  SetPhases(Light.LineCurrents, 5, 5, 5);  // 40 %, unreliable
+  Light.InputKilowatts = 1.5;              // 14 %
+  SetPhases(Light.LineCurrents, 5, 5, 5);  // 40 %, unreliable: 26 points above
   EXPECT_EQ(KindsOf(EstimateFieldLoad(Light, TenHorsepower())),
-            std::vector{TFieldLoadWarningKind::LightLoad});
+            (std::vector{TFieldLoadWarningKind::LightLoad, TFieldLoadWarningKind::BelowModelRange}));
 }
 
 // An impossible reading is never clamped: the methods that need it do not run, the others do.
