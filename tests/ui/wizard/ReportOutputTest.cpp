@@ -81,7 +81,9 @@ TEST_F(WizardTest, Step5ExportWritesTheReportToTheChosenFile) {
 
 TEST_F(WizardTest, Step5PreviewPrintAndEmailShowTheWholeReport) {
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, QStringLiteral(WATTLORE_EXAMPLES "/Example.KTRVProj")));
-  Wizard->FormShow();  // the report sections of the settings store: system data and every chart
+  // The report sections of a settings store without a choice: the summary page first, then
+  // system data and every chart.
+  Wizard->FormShow();
 
   TMarkedChart* payback = Wizard->Results().Chart(u"PaybackChart1"_s);
   ASSERT_NE(payback, nullptr);
@@ -91,7 +93,7 @@ TEST_F(WizardTest, Step5PreviewPrintAndEmailShowTheWholeReport) {
   OnNextModal<TReportPreviewWindow>(
       [&](TReportPreviewWindow& preview) { previewPages = preview.PageCount(); });
   Find<TLinkLabel>(u"Image3"_s)->Click();
-  EXPECT_EQ(previewPages, 4);
+  EXPECT_EQ(previewPages, 5);
   EXPECT_FALSE(Find<QLabel>(u"WaitLabel01"_s)->isVisibleTo(Wizard.get()));
   EXPECT_EQ(payback->geometry(), onScreen);  // drawn at the picture size, given back afterwards
 
@@ -105,7 +107,7 @@ TEST_F(WizardTest, Step5PreviewPrintAndEmailShowTheWholeReport) {
   EXPECT_EQ(Seam.PrintDialogs(), 2);
   const QString text = PdfText(printed);
   EXPECT_TRUE(text.contains(u"Supply fan 1"_s)) << text.toStdString();
-  EXPECT_TRUE(text.contains(u"Page 4 of 4"_s)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"Page 5 of 5"_s)) << text.toStdString();
 
   TEmailReport& email = Wizard->EmailReport();
   QStringList sent;
@@ -118,7 +120,7 @@ TEST_F(WizardTest, Step5PreviewPrintAndEmailShowTheWholeReport) {
   ASSERT_EQ(sent.size(), 2);
   EXPECT_EQ(sent[0], u"Motor Energy Savings Report"_s);
   EXPECT_TRUE(sent[1].endsWith(u"/Example.pdf"_s)) << sent[1].toStdString();
-  EXPECT_TRUE(PdfText(sent[1]).contains(u"Page 4 of 4"_s));
+  EXPECT_TRUE(PdfText(sent[1]).contains(u"Page 5 of 5"_s));
   EXPECT_EQ(email.StatusHistory().last(), u"OK"_s);
   EXPECT_TRUE(Seam.MessageTexts().isEmpty()) << Seam.MessageTexts().join(u'\n').toStdString();
 }
