@@ -8,8 +8,10 @@
 #include "report/engine/ReportProgressDialog.h"
 #include "seam/DialogSeam.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPrinter>
 #include <QWidget>
 
@@ -123,6 +125,10 @@ void TEnergyReportOutput::OutputReport(int Mode) {
   }
   const QString Failure = u"An error has occurred "_s + FailureSuffix(Mode);
   if (Mode < romEmail || Mode > romPreview) return;
+  if (!m_report.TemplateError().isEmpty()) {
+    Dialogs().ShowMessage(m_report.TemplateError(), TMsgKind::Error, mbOK);
+    return;
+  }
   m_report.ResetRun();
   m_wizard.CollectSystemOrder();
   const QString Title = QGuiApplication::applicationDisplayName();
@@ -181,6 +187,7 @@ void TEnergyReportOutput::Export() {
       *Format == TReportExportFormat::Pdf ? u"Adobe PDF Files (*.pdf)|*.pdf|"_s : ReportExportFilter(*Format);
   Request.DefaultExt = Extension;
   Request.OverwritePrompt = true;
+  if (*Format == TReportExportFormat::Bmp && !ConfirmLargeBmpExport()) return;
   const TFileDialogAnswer Answer = Dialogs().GetSaveFileName(Request);
   if (!Answer.Accepted || Answer.FileName.isEmpty()) return;
   const TReportResult Result = WriteReport(*Format, Answer.FileName);
@@ -188,11 +195,35 @@ void TEnergyReportOutput::Export() {
   if (Result.IsOk()) m_wizard.ShowOutputFile(Answer.FileName);
 }
 
+bool TEnergyReportOutput::ConfirmLargeBmpExport() {
+  const int Pages = m_report.PlannedPageCount();
+  const std::vector<TReportPageTemplate>& Design = m_report.Report().Template().Pages();
+  if (Pages <= LargeBmpExportPages || Design.empty()) return true;
+  const QSizeF Paper(Design.front().PaperWidth(), Design.front().PaperHeight());
+  const qint64 PageBytes = ReportBmpPageBytes(Paper, TReportImageOptions().Dpi);
+  const QLocale Locale;
+  const QString Text =
+      u"The BMP export writes each of the %1 pages as a picture in full colour of %2: %3 in all. "
+      "Export the pages as BMP?"_s.arg(
+          Locale.toString(Pages), Locale.formattedDataSize(PageBytes, 1, QLocale::DataSizeSIFormat),
+          Locale.formattedDataSize(PageBytes * Pages, 1, QLocale::DataSizeSIFormat));
+  return Dialogs().ShowMessage(Text, TMsgKind::Confirmation, mbYesNo) == TMsgResult::mrYes;
+}
+
 QString TEnergyReportOutput::BuildAttachment() {
-  const QString Folder = ReportTempFolder();
+  const QString Folder = NewAttachmentFolder();
   if (Folder.isEmpty()) throw TReportFailure("no private temporary folder");
+  // A failed or cancelled attachment leaves no folder behind.
+  struct TRemoveUnless {
+    QString Folder;
+    bool Keep = false;
+    ~TRemoveUnless() {
+      if (!Keep) QDir(Folder).removeRecursively();
+    }
+  } Remove{Folder};
   AttachmentPath = Folder + u'/' + DefaultReportName() + u".pdf"_s;
   const TReportResult Result = WriteReport(TReportExportFormat::Pdf, AttachmentPath, WaitEmail);
   Check(Result);
+  Remove.Keep = Result.IsOk();
   return Result.IsOk() ? AttachmentPath : QString();
 }

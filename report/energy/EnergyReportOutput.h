@@ -43,8 +43,13 @@ class TEnergyReportOutput {
   // Prepares and writes the report in `Format` to `FileName` (no dialog).
   TReportResult WriteReport(TReportExportFormat Format, const QString& FileName,
                             const QString& WaitLabel = {});
-  // Builds the e-mail attachment in the private temporary folder; its path, or "" on failure.
+  // Builds the e-mail attachment in a folder of its own (NewAttachmentFolder); its path, or
+  // "" when cancelled. A failure throws.
   QString BuildAttachment();
+
+  // A BMP export of more pages than this tells its size and asks first: every page is a
+  // picture of several megabytes.
+  static constexpr int LargeBmpExportPages = 100;
 
   TEnergyReport& Report() { return m_report; }
   TEnergyReportWizard& Wizard() { return m_wizard; }
@@ -54,6 +59,9 @@ class TEnergyReportOutput {
   void Preview();
   void Print();
   void Export();
+  // Tells the size of a BMP export of more than LargeBmpExportPages pages and asks whether
+  // to go on; true to export.
+  bool ConfirmLargeBmpExport();
   void SetWaitLabel(const QString& Name, bool Visible);
   static void Check(const TReportResult& Result);
 
