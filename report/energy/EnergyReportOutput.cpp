@@ -81,18 +81,28 @@ void TEnergyReportOutput::SetWaitLabel(const QString& Name, bool Visible) {
   if (!Name.isEmpty()) m_wizard.ShowWaitText(Name, Visible);
 }
 
+std::unique_ptr<TReportProgressDialog> TEnergyReportOutput::ProgressDialog() const {
+  QWidget* Window = m_wizard.ReportWindow();
+  if (!Window) return nullptr;
+  return std::make_unique<TReportProgressDialog>(Window, u"Please wait preparing report...."_s);
+}
+
 TReportResult TEnergyReportOutput::PrepareReport(TPreparedReport& Result, const QString& WaitLabel,
                                                  TReportPageStream* Stream) {
+  const std::unique_ptr<TReportProgressDialog> Progress = ProgressDialog();
+  return PrepareWithProgress(Result, WaitLabel, Stream, Progress ? Progress->Progress() : TReportProgress());
+}
+
+TReportResult TEnergyReportOutput::PrepareWithProgress(TPreparedReport& Result, const QString& WaitLabel,
+                                                       TReportPageStream* Stream,
+                                                       const TReportProgress& Progress) {
   SetWaitLabel(WaitLabel, true);
-  std::unique_ptr<TReportProgressDialog> Progress;
-  if (QWidget* Window = m_wizard.ReportWindow())
-    Progress = std::make_unique<TReportProgressDialog>(Window, u"Please wait preparing report...."_s);
   struct THideWait {
     TEnergyReportOutput* Self;
     QString Name;
     ~THideWait() { Self->SetWaitLabel(Name, false); }
   } HideWait{this, WaitLabel};
-  return m_report.Prepare(Result, Progress ? Progress->Progress() : TReportProgress(), Stream);
+  return m_report.Prepare(Result, Progress, Stream);
 }
 
 TReportResult TEnergyReportOutput::WriteReport(TReportExportFormat Format, const QString& FileName,
@@ -105,11 +115,16 @@ TReportResult TEnergyReportOutput::WriteReport(TReportExportFormat Format, const
   } ResetRtf{m_report};
   TReportExportOptions Options;
   Options.Rtf.OpenAfterExport = Rtf && OpenRtfAfterExport;
+  // One progress display with Cancel for the whole export: the pages are written while
+  // later ones are prepared, and those still being written once all are prepared are
+  // counted too (a BMP page is megabytes on the disk, so the writing lags behind).
+  const std::unique_ptr<TReportProgressDialog> Progress = ProgressDialog();
+  const TReportProgress Steps = Progress ? Progress->Progress() : TReportProgress();
   return PrepareAndExportReport(
       [&](TPreparedReport& Prepared, TReportPageStream* Stream) {
-        return PrepareReport(Prepared, WaitLabel, Stream);
+        return PrepareWithProgress(Prepared, WaitLabel, Stream, Steps);
       },
-      Format, FileName, Options);
+      Format, FileName, Options, Steps);
 }
 
 void TEnergyReportOutput::OutputReport(int Mode) {
