@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, testing and running the program needs.
+# Installs every Debian 12 package that building, testing and running the program needs,
+# and the further packages named as arguments (the test command adds the programs that its
+# tests open the report and the workbook with).
 # Idempotent: packages already present are left alone and apt is not consulted at all.
 set -euo pipefail
 
@@ -13,6 +15,7 @@ PACKAGES=(
   fonts-liberation2
   clang clang-format libclang-rt-14-dev
   xvfb xauth xdg-utils imagemagick ghostscript poppler-utils
+  "$@"
 )
 
 missing=()

@@ -177,9 +177,17 @@ QStringList EnergyReportSources() {
 }
 
 TEnergyReport::TEnergyReport(TEnergyReportWizard& Wizard)
-    : m_wizard(Wizard), m_values(Wizard), m_report(EnergyReportTemplate()) {
+    : m_wizard(Wizard),
+      m_values(Wizard),
+      m_report(EnergyReportTemplate()),
+      m_templateError(EnergyReportTemplateError()) {
   m_arrayDS.SetOnFirst([this] { ResetRun(); });
-  m_arrayDS.SetOnCheckEof([this] { return ReportSystemsLoaded >= ProjectSession().SystemCount(); });
+  // A record is one system: the dataset ends after the last one also when no view of the
+  // template asked for a system to be loaded.
+  m_arrayDS.SetOnCheckEof([this] {
+    const int Count = ProjectSession().SystemCount();
+    return ReportSystemsLoaded >= Count || m_arrayDS.RecNo() >= Count;
+  });
   m_report.SetDataset(&m_arrayDS);
   // Up to six pages per system (five and the life-cycle page), the summary and the project's
   // life-cycle page.
@@ -201,6 +209,7 @@ void TEnergyReport::ResetRun() {
 
 TReportResult TEnergyReport::Prepare(TPreparedReport& Result, const TReportProgress& Progress,
                                      TReportPageStream* Stream) {
+  if (!m_templateError.isEmpty()) return TReportResult::Failed(m_templateError);
   if (!m_sectionsFixed) m_sections = m_wizard.ReportSections();
   m_chartPictures = {};
   ResetRun();
@@ -353,6 +362,11 @@ void TEnergyReport::ApplyLifeCyclePageSelection(TReportTemplate& Run, int Record
   if (ProjectPage)
     ProjectPage->SetVisible(m_sections.LifeCyclePages && ProjectSession().SystemCount() > 1 &&
                             Record == ProjectSession().SystemCount() - 1);
+}
+
+int TEnergyReport::PlannedPageCount() {
+  if (!m_sectionsFixed) m_sections = m_wizard.ReportSections();
+  return ExpectedPageCount(m_report.Template());
 }
 
 int TEnergyReport::ExpectedPageCount(const TReportTemplate& Run) const {

@@ -6,6 +6,7 @@
 // just before they print (EnergyReportBeforePrint), hiding pages by the section selection.
 
 #include "report/energy/EnergyReportLifeCycle.h"
+#include "report/energy/EnergyReportTemplate.h"
 #include "report/energy/EnergyReportValues.h"
 #include "report/energy/EnergyReportWizard.h"
 #include "report/engine/Report.h"
@@ -30,7 +31,8 @@ class TEnergyReport {
   void ResetRun();
 
   // Prepares every page for every system with the wizard's current section selection,
-  // handing each page to `Stream` as soon as it is built (see TReport::Prepare).
+  // handing each page to `Stream` as soon as it is built (see TReport::Prepare). Fails with
+  // TemplateError() when the template could not be read.
   TReportResult Prepare(TPreparedReport& Result, const TReportProgress& Progress = {},
                         TReportPageStream* Stream = nullptr);
 
@@ -47,10 +49,15 @@ class TEnergyReport {
   void ApplyLifeCyclePageSelection(TReportTemplate& Run, int Record) const;
   // The pages a run of `Run` prints, told from the section selection before any page is built.
   int ExpectedPageCount(const TReportTemplate& Run) const;
+  // The pages the next Prepare prints with the section selection in force.
+  int PlannedPageCount();
   // Draws the five system charts as pictures 5, 1, 3, 4, 6, and the efficiency chart as
   // picture 8 when it is chosen, into pictures kept in memory for the views that show them;
   // stops silently at a failure.
   bool DrawChartPictures();
+
+  // Why the template this report was made with cannot be used ("" when it can).
+  const QString& TemplateError() const { return m_templateError; }
 
   TReport& Report() { return m_report; }
   TEnergyReportValues& Values() { return m_values; }
@@ -78,6 +85,7 @@ class TEnergyReport {
   TEnergyReportValues m_values;
   TEnergyReportLifeCycle m_lifeCycle;
   TReport m_report;
+  QString m_templateError;
   TReportUserDataset m_arrayDS;
   TEnergyReportSections m_sections;
   bool m_sectionsFixed = false;
@@ -87,8 +95,6 @@ class TEnergyReport {
 
 // Every name of the result texts that the report prints, in its fields and its named views.
 QStringList EnergyReportSources();
-// The template (from the program's resources); empty when it cannot be read.
-const TReportTemplate& EnergyReportTemplate();
 // The template's layout rules: company block, utility row, the two columns of the system
 // data page and the width rule; run on every run's copy before the pages are built.
 void ApplyEnergyReportLayout(TReportTemplate& Run);

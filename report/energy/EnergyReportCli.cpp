@@ -100,6 +100,10 @@ int RunReportCli(TEnergyReportWizard& Wizard, const TReportCliOptions& Options, 
   }
   const TReportExportFormat Format = *ReportExportFormatOfFileName(Options.Output);
   TEnergyReport Report(Wizard);
+  if (!Report.TemplateError().isEmpty()) {
+    PrintError(Report.TemplateError());
+    return 1;
+  }
   Report.SetSections(ReportCliSections(Options, Store));
   Report.RtfExportActive = Format == TReportExportFormat::Rtf;
   Wizard.CollectSystemOrder();

@@ -1,17 +1,9 @@
-// The template and its layout rules: hidden views leave no gaps.
+// The template's layout rules: hidden views leave no gaps.
 #include "report/energy/EnergyReport.h"
-
-#include "report/engine/ReportTemplateReader.h"
-
-#include <QFile>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-static void InitEnergyReportResources() {
-  Q_INIT_RESOURCE(EnergyReport);
-}
 
 namespace {
 
@@ -154,20 +146,6 @@ void ApplyWidthRule(TReportPageTemplate& Page, const std::vector<TReportView*>& 
 }
 
 }  // namespace
-
-const TReportTemplate& EnergyReportTemplate() {
-  static const TReportTemplate Template = [] {
-    InitEnergyReportResources();
-    TReportTemplate Result;
-    QFile File(u":/energyreport/EnergyReport.xml"_s);
-    QString Error;
-    if (!File.open(QIODevice::ReadOnly) ||
-        !ReadReportTemplateData(File.readAll(), u":/energyreport"_s, Result, Error))
-      qWarning("Energy report template: %s", qPrintable(Error));
-    return Result;
-  }();
-  return Template;
-}
 
 void ApplyEnergyReportLayout(TReportTemplate& Run) {
   if (TReportPageTemplate* Page = Run.FindPage(u"Page1"_s)) {

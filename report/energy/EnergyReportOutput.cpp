@@ -9,8 +9,10 @@
 #include "report/engine/ReportProgressDialog.h"
 #include "seam/DialogSeam.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPrinter>
 #include <QWidget>
 
@@ -80,18 +82,28 @@ void TEnergyReportOutput::SetWaitLabel(const QString& Name, bool Visible) {
   if (!Name.isEmpty()) m_wizard.ShowWaitText(Name, Visible);
 }
 
+std::unique_ptr<TReportProgressDialog> TEnergyReportOutput::ProgressDialog() const {
+  QWidget* Window = m_wizard.ReportWindow();
+  if (!Window) return nullptr;
+  return std::make_unique<TReportProgressDialog>(Window, u"Please wait preparing report...."_s);
+}
+
 TReportResult TEnergyReportOutput::PrepareReport(TPreparedReport& Result, const QString& WaitLabel,
                                                  TReportPageStream* Stream) {
+  const std::unique_ptr<TReportProgressDialog> Progress = ProgressDialog();
+  return PrepareWithProgress(Result, WaitLabel, Stream, Progress ? Progress->Progress() : TReportProgress());
+}
+
+TReportResult TEnergyReportOutput::PrepareWithProgress(TPreparedReport& Result, const QString& WaitLabel,
+                                                       TReportPageStream* Stream,
+                                                       const TReportProgress& Progress) {
   SetWaitLabel(WaitLabel, true);
-  std::unique_ptr<TReportProgressDialog> Progress;
-  if (QWidget* Window = m_wizard.ReportWindow())
-    Progress = std::make_unique<TReportProgressDialog>(Window, u"Please wait preparing report...."_s);
   struct THideWait {
     TEnergyReportOutput* Self;
     QString Name;
     ~THideWait() { Self->SetWaitLabel(Name, false); }
   } HideWait{this, WaitLabel};
-  return m_report.Prepare(Result, Progress ? Progress->Progress() : TReportProgress(), Stream);
+  return m_report.Prepare(Result, Progress, Stream);
 }
 
 TReportResult TEnergyReportOutput::WriteReport(TReportExportFormat Format, const QString& FileName,
@@ -104,11 +116,16 @@ TReportResult TEnergyReportOutput::WriteReport(TReportExportFormat Format, const
   } ResetRtf{m_report};
   TReportExportOptions Options;
   Options.Rtf.OpenAfterExport = Rtf && OpenRtfAfterExport;
+  // One progress display with Cancel for the whole export: the pages are written while
+  // later ones are prepared, and those still being written once all are prepared are
+  // counted too (a BMP page is megabytes on the disk, so the writing lags behind).
+  const std::unique_ptr<TReportProgressDialog> Progress = ProgressDialog();
+  const TReportProgress Steps = Progress ? Progress->Progress() : TReportProgress();
   return PrepareAndExportReport(
       [&](TPreparedReport& Prepared, TReportPageStream* Stream) {
-        return PrepareReport(Prepared, WaitLabel, Stream);
+        return PrepareWithProgress(Prepared, WaitLabel, Stream, Steps);
       },
-      Format, FileName, Options);
+      Format, FileName, Options, Steps);
 }
 
 void TEnergyReportOutput::OutputReport(int Mode) {
@@ -124,6 +141,10 @@ void TEnergyReportOutput::OutputReport(int Mode) {
   }
   const QString Failure = u"An error has occurred "_s + FailureSuffix(Mode);
   if (Mode < romEmail || Mode > romPreview) return;
+  if (!m_report.TemplateError().isEmpty()) {
+    Dialogs().ShowMessage(m_report.TemplateError(), TMsgKind::Error, mbOK);
+    return;
+  }
   if (!ConfirmOutputWithIncompleteSystems(u"report"_s)) return;
   m_report.ResetRun();
   m_wizard.CollectSystemOrder();
@@ -183,6 +204,7 @@ void TEnergyReportOutput::Export() {
       *Format == TReportExportFormat::Pdf ? u"Adobe PDF Files (*.pdf)|*.pdf|"_s : ReportExportFilter(*Format);
   Request.DefaultExt = Extension;
   Request.OverwritePrompt = true;
+  if (*Format == TReportExportFormat::Bmp && !ConfirmLargeBmpExport()) return;
   const TFileDialogAnswer Answer = Dialogs().GetSaveFileName(Request);
   if (!Answer.Accepted || Answer.FileName.isEmpty()) return;
   const TReportResult Result = WriteReport(*Format, Answer.FileName);
@@ -190,11 +212,35 @@ void TEnergyReportOutput::Export() {
   if (Result.IsOk()) m_wizard.ShowOutputFile(Answer.FileName);
 }
 
+bool TEnergyReportOutput::ConfirmLargeBmpExport() {
+  const int Pages = m_report.PlannedPageCount();
+  const std::vector<TReportPageTemplate>& Design = m_report.Report().Template().Pages();
+  if (Pages <= LargeBmpExportPages || Design.empty()) return true;
+  const QSizeF Paper(Design.front().PaperWidth(), Design.front().PaperHeight());
+  const qint64 PageBytes = ReportBmpPageBytes(Paper, TReportImageOptions().Dpi);
+  const QLocale Locale;
+  const QString Text =
+      u"The BMP export writes each of the %1 pages as a picture in full colour of %2: %3 in all. "
+      "Export the pages as BMP?"_s.arg(
+          Locale.toString(Pages), Locale.formattedDataSize(PageBytes, 1, QLocale::DataSizeSIFormat),
+          Locale.formattedDataSize(PageBytes * Pages, 1, QLocale::DataSizeSIFormat));
+  return Dialogs().ShowMessage(Text, TMsgKind::Confirmation, mbYesNo) == TMsgResult::mrYes;
+}
+
 QString TEnergyReportOutput::BuildAttachment() {
-  const QString Folder = ReportTempFolder();
+  const QString Folder = NewAttachmentFolder();
   if (Folder.isEmpty()) throw TReportFailure("no private temporary folder");
+  // A failed or cancelled attachment leaves no folder behind.
+  struct TRemoveUnless {
+    QString Folder;
+    bool Keep = false;
+    ~TRemoveUnless() {
+      if (!Keep) QDir(Folder).removeRecursively();
+    }
+  } Remove{Folder};
   AttachmentPath = Folder + u'/' + DefaultReportName() + u".pdf"_s;
   const TReportResult Result = WriteReport(TReportExportFormat::Pdf, AttachmentPath, WaitEmail);
   Check(Result);
+  Remove.Keep = Result.IsOk();
   return Result.IsOk() ? AttachmentPath : QString();
 }

@@ -9,7 +9,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class TReportProgressDialog;
 
 enum TReportOutputMode { romEmail = 0, romExport = 1, romPrint = 2, romPreview = 3 };
 
@@ -40,20 +43,33 @@ class TEnergyReportOutput {
   // it is built.
   TReportResult PrepareReport(TPreparedReport& Result, const QString& WaitLabel,
                               TReportPageStream* Stream = nullptr);
-  // Prepares and writes the report in `Format` to `FileName` (no dialog).
+  // Prepares and writes the report in `Format` to `FileName` (no file dialog), with one
+  // progress display with Cancel for preparing and writing when the wizard has a window.
   TReportResult WriteReport(TReportExportFormat Format, const QString& FileName,
                             const QString& WaitLabel = {});
-  // Builds the e-mail attachment in the private temporary folder; its path, or "" on failure.
+  // Builds the e-mail attachment in a folder of its own (NewAttachmentFolder); its path, or
+  // "" when cancelled. A failure throws.
   QString BuildAttachment();
+
+  // A BMP export of more pages than this tells its size and asks first: every page is a
+  // picture of several megabytes.
+  static constexpr int LargeBmpExportPages = 100;
 
   TEnergyReport& Report() { return m_report; }
   TEnergyReportWizard& Wizard() { return m_wizard; }
 
  private:
   void RunMode(int Mode);
+  // The progress display with Cancel over the wizard's window; none without a window.
+  std::unique_ptr<TReportProgressDialog> ProgressDialog() const;
+  TReportResult PrepareWithProgress(TPreparedReport& Result, const QString& WaitLabel,
+                                    TReportPageStream* Stream, const TReportProgress& Progress);
   void Preview();
   void Print();
   void Export();
+  // Tells the size of a BMP export of more than LargeBmpExportPages pages and asks whether
+  // to go on; true to export.
+  bool ConfirmLargeBmpExport();
   void SetWaitLabel(const QString& Name, bool Visible);
   static void Check(const TReportResult& Result);
 

@@ -6,6 +6,7 @@
 #include "report/engine/ReportOutputStream.h"
 #include "report/engine/ReportPagePainter.h"
 #include "report/engine/ReportTiffWriter.h"
+#include "report/engine/ReportUnits.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -59,6 +60,13 @@ TEncodedPage EncodePage(const QImage& image, TReportImageFormat format, TJpegPag
 }
 
 }  // namespace
+
+qint64 ReportBmpPageBytes(const QSizeF& sizeMm, double dpi) {
+  // The page is drawn at this size (RenderReportPageOnto); Qt writes it with 24 bits a pixel.
+  const QSize pixels = (sizeMm * (dpi / MmPerInch)).toSize();
+  const qint64 rowBytes = (qint64(pixels.width()) * 24 + 31) / 32 * 4;
+  return 54 + rowBytes * pixels.height();
+}
 
 QString ReportImageFileName(const QString& fileName, int page) {
   if (page <= 1) return fileName;

@@ -9,6 +9,7 @@
 #include "report/engine/ReportProgress.h"
 #include "report/engine/ReportResult.h"
 
+#include <QSizeF>
 #include <QStringList>
 
 enum class TReportImageFormat { Bmp, Jpeg, Tiff, Gif };
@@ -18,6 +19,10 @@ struct TReportImageOptions {
   bool MultiPageTiff = true;  // TIFF only: all pages in one file
   int JpegQuality = 90;
 };
+
+// The size of the BMP file of a page of `sizeMm` at `dpi`: every pixel in full colour,
+// three bytes each, rows padded to four bytes, after 54 bytes of headers.
+qint64 ReportBmpPageBytes(const QSizeF& sizeMm, double dpi);
 
 // The files one file per page gives: `fileName` for page 1, then the name with "_2",
 // "_3", ... before its extension.

@@ -7,6 +7,7 @@
 #include "files/BoundedFileRead.h"
 #include "files/SafeFileWrite.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/SkipOrFailInCi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -173,10 +174,10 @@ TEST(SafeFileWrite, KeepsTheRightsOfTheFileItReplaces) {
 class SmallFileSystem : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+    if (::geteuid() != 0) SKIP_OR_FAIL_IN_CI("mounting a tmpfs needs root");
     ASSERT_TRUE(m_dir.isValid());
     if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, "size=64k") != 0)
-      GTEST_SKIP() << "tmpfs cannot be mounted here";
+      SKIP_OR_FAIL_IN_CI("tmpfs cannot be mounted here");
     m_mounted = true;
   }
   void TearDown() override {

@@ -3,6 +3,7 @@
 #include "data/SystemsExport.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/PrintQString.h"
+#include "tests/support/SkipOrFailInCi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,11 +71,11 @@ class SystemsWorkbookTest : public DataTest {
   void SetUp() override {
     DataTest::SetUp();
     m_office = QStandardPaths::findExecutable(u"soffice"_s);
-    if (m_office.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    if (m_office.isEmpty()) SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) is not installed");
     // Workbooks need LibreOffice's spreadsheet part beside the program.
     if (!QFileInfo::exists(
             QFileInfo(QFileInfo(m_office).canonicalFilePath()).dir().filePath(u"libsclo.so"_s)))
-      GTEST_SKIP() << "LibreOffice Calc is not installed";
+      SKIP_OR_FAIL_IN_CI("LibreOffice Calc is not installed");
   }
 
  private:

@@ -7,6 +7,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 TUpdateChecker::TUpdateChecker(QObject* parent) : QObject(parent) {}
@@ -28,20 +30,18 @@ void TUpdateChecker::Start(QNetworkAccessManager& manager, const QUrl& feedUrl,
   QNetworkReply* reply = manager.get(request);
   m_reply = reply;
   m_tooLarge = false;
+  m_document.clear();
   // A feed is small: refuse one that announces more than the limit, and stop reading one
-  // that grows past it.
-  const auto stopWhenTooLarge = [this, reply](qint64 size) {
-    if (size <= kMaxUpdateFeedBytes || reply != m_reply || m_tooLarge) return;
-    m_tooLarge = true;
-    reply->abort();
-  };
-  connect(reply, &QNetworkReply::metaDataChanged, this, [reply, stopWhenTooLarge] {
+  // that grows past it. The network layer buffers no more than a piece ahead of what was
+  // read here, so a server that sends without end is held back by the connection instead
+  // of filling memory before the limit is noticed.
+  reply->setReadBufferSize(kReadPieceBytes);
+  connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
     bool known = false;
     const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    if (known) stopWhenTooLarge(announced);
+    if (known && announced > kMaxUpdateFeedBytes) StopTooLarge(reply);
   });
-  connect(reply, &QNetworkReply::downloadProgress, this,
-          [stopWhenTooLarge](qint64 received, qint64) { stopWhenTooLarge(received); });
+  connect(reply, &QNetworkReply::readyRead, this, [this, reply] { ReadAvailable(reply); });
   connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
   // Some replies (a file that cannot be opened) may have finished already.
   if (reply->isFinished()) {
@@ -54,15 +54,29 @@ void TUpdateChecker::Start(QNetworkAccessManager& manager, const QUrl& feedUrl,
   }
 }
 
+void TUpdateChecker::ReadAvailable(QNetworkReply* reply) {
+  if (reply != m_reply || m_tooLarge) return;
+  m_document += reply->read(kMaxUpdateFeedBytes + 1 - m_document.size());
+  if (m_document.size() > kMaxUpdateFeedBytes) StopTooLarge(reply);
+}
+
+void TUpdateChecker::StopTooLarge(QNetworkReply* reply) {
+  if (reply != m_reply || m_tooLarge) return;
+  m_tooLarge = true;
+  m_document.clear();
+  reply->abort();  // finished() follows
+}
+
 void TUpdateChecker::OnFinished(QNetworkReply* reply) {
   reply->deleteLater();
   if (reply != m_reply) return;
+  ReadAvailable(reply);  // what arrived with the end
   m_reply = nullptr;
 
   TUpdateCheckResult result;
   result.FeedUrl = m_feedUrl;
-  const QByteArray document = reply->read(kMaxUpdateFeedBytes + 1);
-  if (m_tooLarge || document.size() > kMaxUpdateFeedBytes) {
+  const QByteArray document = std::exchange(m_document, {});
+  if (m_tooLarge) {
     result.Outcome = TUpdateCheckOutcome::InvalidFeed;
     result.Error = u"the document is too large"_s;
   } else if (reply->error() != QNetworkReply::NoError) {

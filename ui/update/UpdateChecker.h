@@ -36,15 +36,21 @@ class TUpdateChecker final : public QObject {
 
   // How long the feed may stay silent before the check gives up.
   static constexpr int kTimeoutMs = 20000;
+  // The most the network layer reads ahead of the checker.
+  static constexpr qint64 kReadPieceBytes = 16 * 1024;
 
  signals:
   void Finished(const TUpdateCheckResult& result);
 
  private:
   void OnFinished(QNetworkReply* reply);
+  // Moves what arrived into m_document; stops the transfer once it passes the limit.
+  void ReadAvailable(QNetworkReply* reply);
+  void StopTooLarge(QNetworkReply* reply);
 
   QPointer<QNetworkReply> m_reply;
   QUrl m_feedUrl;
   QString m_currentVersion;
   bool m_tooLarge = false;
+  QByteArray m_document;  // the feed read so far, never more than the limit and one byte
 };

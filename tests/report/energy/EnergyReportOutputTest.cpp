@@ -5,10 +5,12 @@
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 #include "report/energy/EmailReport.h"
+#include "report/energy/EnergyReportCli.h"
 #include "report/energy/EnergyReportFiles.h"
 #include "report/energy/EnergyReportOutput.h"
 #include "report/energy/MapiMail.h"
 #include "report/engine/ReportExport.h"
+#include "tests/support/PrintQString.h"
 #include "tests/support/ScriptedDialogSeam.h"
 #include "testsupport/FakeReportWizard.h"
 
@@ -22,6 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <utime.h>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +102,97 @@ TEST_F(EnergyReportOutputTest, RtfExportAndAFailedExport) {
   EXPECT_EQ(Wizard.OutputFiles, QStringList{Rtf}) << "a failed export names no file";
 }
 
+// A template that is missing, damaged or empty is said at once, in the program and in the
+// command-line report, instead of preparing a report without pages, which never ended.
+TEST_F(EnergyReportOutputTest, ATemplateThatCannotBeReadIsSaidInsteadOfPreparingNothing) {
+  struct TCase {
+    const char* Name;
+    QByteArray Xml;  // empty: no file at all
+    QString Reason;
+  };
+  const QString Missing = Dir.filePath(u"missing.xml"_s);
+  const TCase Cases[] = {
+      {"missing", {}, u"Cannot open the report template "_s + Missing},
+      {"damaged", "<report title=\"x\">\n<page name=\"Page1\">\n<memo x=\"1\"></page>\n",
+       u"template.xml: Line 3: Opening and ending tag mismatch"_s},
+      {"without pages", "<report title=\"x\"/>\n", u"template.xml: Line 1: the report has no page"_s},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    QString File = Missing;
+    if (!Case.Xml.isEmpty()) {
+      File = Dir.filePath(u"template.xml"_s);
+      QFile Xml(File);
+      ASSERT_TRUE(Xml.open(QIODevice::WriteOnly));
+      Xml.write(Case.Xml);
+    }
+    const QString Said =
+        u"The report template could not be read (%1); no report can be made."_s.arg(Case.Reason);
+    TEnergyReportTemplateOverride Template(File);
+    TEnergyReportOutput Output(Wizard);
+    Seam.Clear();
+    for (const int Mode : {romPreview, romPrint, romExport, romEmail}) Output.OutputReport(Mode);
+    EXPECT_EQ(Seam.MessageTexts(), QStringList(4, Said));
+    EXPECT_EQ(Seam.Messages().constFirst().Kind, TMsgKind::Error);
+    TPreparedReport Prepared;
+    const TReportResult Prepare = Output.Report().Prepare(Prepared);
+    EXPECT_TRUE(Prepare.IsFailed());
+    EXPECT_EQ(Prepare.Error, Said);
+    EXPECT_TRUE(Wizard.LoadedSystems.isEmpty());
+
+    TReportCliOptions Options;
+    Options.Output = Dir.filePath(u"cli.pdf"_s);
+    testing::internal::CaptureStderr();
+    const int Exit = RunReportCli(Wizard, Options, ProgramSettings().Store);
+    EXPECT_EQ(Exit, 1);
+    EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStderr()), Said + u'\n');
+    EXPECT_FALSE(QFileInfo::exists(Options.Output));
+  }
+  // The program's own template is read, and the report ends after the last system.
+  EXPECT_EQ(EnergyReportTemplateError(), QString());
+  TEnergyReportOutput Output(Wizard);
+  TPreparedReport Prepared;
+  EXPECT_TRUE(Output.Report().Prepare(Prepared).IsOk());
+  EXPECT_EQ(Wizard.LoadedSystems.size(), 2);
+}
+
+// Every BMP page is a picture in full colour: a long report fills gigabytes, so its size is
+// said before the file is chosen, and No leaves it at that.
+TEST_F(EnergyReportOutputTest, ALongBmpExportTellsItsSizeFirst) {
+  TEnergyReportOutput Output(Wizard);
+  Output.ExportSelection = 4;
+  ASSERT_EQ(ExportSelectionFormat(4), TReportExportFormat::Bmp);
+  // Two systems: a few pages, exported without a question.
+  const QString Few = Dir.filePath(u"few.bmp"_s);
+  Seam.QueueFileName(Few);
+  Output.OutputReport(romExport);
+  EXPECT_TRUE(Seam.Messages().isEmpty()) << Seam.MessageTexts().join(u'\n').toStdString();
+  EXPECT_EQ(Wizard.OutputFiles, QStringList{Few});
+
+  const qsizetype Loaded = Wizard.LoadedSystems.size();
+  DefineTestProject(40);
+  Wizard.Sections.ChartPages = true;
+  TEnergyReportOutput Long(Wizard);
+  Long.ExportSelection = 4;
+  ASSERT_EQ(Long.Report().PlannedPageCount(), 160);
+  const QString Question =
+      u"The BMP export writes each of the 160 pages as a picture in full colour of 6.3 MB: 1.0 GB in all. "
+      "Export the pages as BMP?"_s;
+  Seam.QueueAnswer(TMsgResult::mrNo);
+  Long.OutputReport(romExport);
+  EXPECT_EQ(Seam.MessageTexts(), QStringList{Question});
+  EXPECT_EQ(Seam.Messages().constFirst().Kind, TMsgKind::Confirmation);
+  EXPECT_EQ(Seam.FileRequests().size(), 1) << "no file asked for after No";
+  // Yes goes on to the file; cancelling that exports nothing either.
+  Seam.QueueAnswer(TMsgResult::mrYes);
+  Seam.QueueFileCancel();
+  Long.OutputReport(romExport);
+  EXPECT_EQ(Seam.MessageTexts(), QStringList(2, Question));
+  EXPECT_EQ(Seam.FileRequests().size(), 2);
+  EXPECT_EQ(Wizard.OutputFiles, QStringList{Few});
+  EXPECT_EQ(Wizard.LoadedSystems.size(), Loaded) << "nothing prepared for the long report";
+}
+
 TEST(ReportTempFolder, IsPrivate) {
   const QString Folder = ReportTempFolder();
   ASSERT_FALSE(Folder.isEmpty());
@@ -164,13 +260,53 @@ TEST_F(EmailTest, SendsThePdfToTheCustomer) {
   Dialog.CreateMailClick();
   EXPECT_EQ(Dialog.StatusHistory(),
             QStringList({u"Preparing attachment..."_s, u"Opening mail program..."_s, u"OK"_s}));
-  const QString Attachment = ReportTempFolder() + u"/Motor Energy Project.pdf"_s;
-  EXPECT_EQ(Output.AttachmentPath, Attachment);
-  EXPECT_TRUE(QFileInfo::exists(Attachment));
+  // The attachment has the report's name, in a folder of its own in the private folder.
+  const QString Attachment = Output.AttachmentPath;
+  const QFileInfo Info(Attachment);
+  EXPECT_EQ(Info.fileName(), u"Motor Energy Project.pdf"_s);
+  EXPECT_EQ(QFileInfo(Info.absolutePath()).absolutePath(), QFileInfo(ReportTempFolder()).absoluteFilePath());
+  struct stat Folder {};
+  ASSERT_EQ(::stat(QFile::encodeName(Info.absolutePath()).constData(), &Folder), 0);
+  EXPECT_EQ(Folder.st_mode & 0777, 0700u);
+  EXPECT_TRUE(Info.exists());
   EXPECT_EQ(MailArguments(), QStringList({u"--utf8"_s, u"--subject"_s, u"Motor Energy Savings Report"_s,
                                           u"--body"_s, u"--attach"_s, Attachment, u"dana@example.com"_s}));
   EXPECT_TRUE(Seam.Messages().isEmpty());
   EXPECT_TRUE(Dialog.CreateMail()->isEnabled());
+}
+
+// Two copies of the program that mail at the same moment, or one that mails twice before
+// the mail program has read the first attachment: each mail has its own file, which stays
+// after the mail was handed over; only folders of mails a day old are cleared away.
+TEST_F(EmailTest, EachMailHasItsOwnAttachmentThatOutlivesTheHandOver) {
+  const QString Stale = ReportTempFolder() + u"/mail-stale1"_s;
+  const QString Recent = ReportTempFolder() + u"/mail-recent"_s;
+  for (const QString& Folder : {Stale, Recent}) {
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    QFile File(Folder + u"/Motor Energy Project.pdf"_s);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  }
+  const time_t TwoDaysAgo = ::time(nullptr) - 2 * 24 * 60 * 60;
+  const struct utimbuf Old { TwoDaysAgo, TwoDaysAgo };
+  ASSERT_EQ(::utime(QFile::encodeName(Stale).constData(), &Old), 0);
+
+  TEnergyReportOutput First(Wizard);
+  TEnergyReportOutput Second(Wizard);
+  TEmailReport FirstDialog(First);
+  TEmailReport SecondDialog(Second);
+  FirstDialog.CreateMailClick();
+  SecondDialog.CreateMailClick();
+  EXPECT_NE(First.AttachmentPath, Second.AttachmentPath);
+  for (const QString& Attachment : {First.AttachmentPath, Second.AttachmentPath}) {
+    EXPECT_TRUE(Attachment.endsWith(u"/Motor Energy Project.pdf"_s)) << Attachment.toStdString();
+    QFile File(Attachment);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << Attachment.toStdString();
+    EXPECT_TRUE(File.read(5) == "%PDF-");
+  }
+  EXPECT_EQ(MailArguments().filter(u"Motor Energy Project.pdf"_s), QStringList{Second.AttachmentPath});
+  EXPECT_FALSE(QFileInfo::exists(Stale));
+  EXPECT_TRUE(QFileInfo::exists(Recent + u"/Motor Energy Project.pdf"_s));
+  EXPECT_TRUE(Seam.Messages().isEmpty()) << Seam.MessageTexts().join(u'\n').toStdString();
 }
 
 TEST_F(EmailTest, MailProgramFailures) {
@@ -197,21 +333,24 @@ TEST_F(EmailTest, MailProgramFailures) {
 TEST_F(EmailTest, AFullDiskStopsTheMailAndKeepsAnEarlierAttachment) {
   TEnergyReportOutput Output(Wizard);
   TEmailReport Dialog(Output);
-  const QString Attachment = ReportTempFolder() + u"/Motor Energy Project.pdf"_s;
-  {
-    QFile Earlier(Attachment);
-    ASSERT_TRUE(Earlier.open(QIODevice::WriteOnly));
-    Earlier.write("earlier");
-  }
+  Dialog.CreateMailClick();
+  const QString Earlier = Output.AttachmentPath;
+  QFile EarlierFile(Earlier);
+  ASSERT_TRUE(EarlierFile.open(QIODevice::ReadOnly));
+  const QByteArray EarlierPdf = EarlierFile.readAll();
+  EarlierFile.close();
+  ASSERT_TRUE(QFile::remove(Dir.filePath(u"mail.log"_s)));
+  const QStringList Folders = QDir(ReportTempFolder()).entryList({u"mail-*"_s}, QDir::Dirs);
   {
     TSafeFileWriteLimit Full(2000);
     Dialog.CreateMailClick();
   }
   EXPECT_EQ(Seam.MessageTexts(), QStringList{u"An error occurred during the e-mail / export process."_s});
   EXPECT_TRUE(MailArguments().isEmpty()) << "no mail with a cut-off attachment";
-  QFile Earlier(Attachment);
-  ASSERT_TRUE(Earlier.open(QIODevice::ReadOnly));
-  EXPECT_EQ(Earlier.readAll(), "earlier");
+  ASSERT_TRUE(EarlierFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(EarlierFile.readAll(), EarlierPdf);
+  EXPECT_EQ(QDir(ReportTempFolder()).entryList({u"mail-*"_s}, QDir::Dirs), Folders)
+      << "no folder left behind";
   EXPECT_TRUE(Dialog.CreateMail()->isEnabled());
 }
 

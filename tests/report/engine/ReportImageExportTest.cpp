@@ -4,9 +4,11 @@
 #include "report/engine/ReportPagePainter.h"
 #include "report/engine/ReportTiffWriter.h"
 #include "tests/report/engine/EngineTestReport.h"
+#include "tests/support/SkipOrFailInCi.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -78,7 +80,7 @@ TEST(ReportRendering, ComparisonNoticesAMovedView) {
 class ReportImages : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HasTool(u"identify"_s)) GTEST_SKIP() << "ImageMagick's identify is not installed";
+    if (!HasTool(u"identify"_s)) SKIP_OR_FAIL_IN_CI("ImageMagick's identify is not installed");
     prepared = test.Prepare();
   }
   TEngineTestReport test;
@@ -133,6 +135,11 @@ TEST_F(ReportImages, EveryFormatWritesPagesOfTheRightSize) {
       ASSERT_TRUE(RunTool(u"identify"_s, {u"-format"_s, u"%m %w %h %x\n"_s, dir.filePath(file)}, &out));
       identified += out;
       KeepForInspection(dir.filePath(file));
+      // The size told before a long BMP export is the size written.
+      if (c.Format == TReportImageFormat::Bmp) {
+        EXPECT_EQ(QFileInfo(dir.filePath(file)).size(),
+                  ReportBmpPageBytes(prepared.Pages[0].SizeMm, options.Dpi));
+      }
     }
     // Letter pages at 150 dpi.
     const QList<QByteArray> lines = identified.trimmed().split('\n');

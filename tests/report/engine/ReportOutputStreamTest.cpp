@@ -5,6 +5,7 @@
 #include "report/engine/ReportOutputStream.h"
 #include "report/engine/ReportPdfExport.h"
 #include "tests/report/engine/EngineTestReport.h"
+#include "tests/support/SkipOrFailInCi.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,7 @@ class ReportStreams : public ::testing::TestWithParam<TReportExportFormat> {
  protected:
   void SetUp() override {
     if (GetParam() == TReportExportFormat::Pdf && !HasTool(u"pdftotext"_s))
-      GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+      SKIP_OR_FAIL_IN_CI("pdftotext (poppler-utils) is not installed");
     prepared = test.Prepare();
     file = dir.filePath(u"report."_s + ReportExportExtension(GetParam()));
   }

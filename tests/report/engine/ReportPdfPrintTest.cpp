@@ -2,6 +2,7 @@
 #include "report/engine/ReportPrint.h"
 #include "tests/report/engine/EngineTestReport.h"
 #include "tests/support/ScriptedDialogSeam.h"
+#include "tests/support/SkipOrFailInCi.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,7 @@ void ExpectInOrder(const QString& text, const QStringList& parts) {
 class ReportPdf : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HasTool(u"pdftotext"_s)) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    if (!HasTool(u"pdftotext"_s)) SKIP_OR_FAIL_IN_CI("pdftotext (poppler-utils) is not installed");
     prepared = test.Prepare();
   }
   QString Path(const QString& name) const { return dir.filePath(name); }

@@ -2,6 +2,7 @@
 #include "report/engine/ReportPngWriter.h"
 #include "report/engine/ReportRtfExport.h"
 #include "tests/report/engine/EngineTestReport.h"
+#include "tests/support/SkipOrFailInCi.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,7 @@ TEST(ReportRtf, QuickPngKeepsEveryPixel) {
 TEST(ReportRtf, WordProcessorShowsTheSameText) {
   QString office = HasTool(u"soffice"_s) ? u"soffice"_s : u"libreoffice"_s;
   if (!HasTool(office) || !HasTool(u"pdftotext"_s))
-    GTEST_SKIP() << "LibreOffice is not installed; RTF not converted";
+    SKIP_OR_FAIL_IN_CI("LibreOffice is not installed; RTF not converted");
   TEngineTestReport test;
   const TPreparedReport prepared = test.Prepare();
   QTemporaryDir dir;
@@ -156,7 +157,7 @@ QString Browser() {
 TEST(ReportHtml, BrowserShowsTheText) {
   const QString browser = Browser();
   if (browser.isEmpty() || !HasTool(u"pdftotext"_s))
-    GTEST_SKIP() << "Chromium is not installed; HTML not rendered";
+    SKIP_OR_FAIL_IN_CI("Chromium is not installed; HTML not rendered");
   TEngineTestReport test;
   const TPreparedReport prepared = test.Prepare();
   QTemporaryDir dir;
@@ -192,7 +193,7 @@ TEST(ReportRtfHtml, CancelWritesNothingAndExportsReplaceTheTarget) {
 // A drawing shown once is written inline; the browser shows it and the embedded logo.
 TEST(ReportHtml, BrowserShowsThePictures) {
   const QString browser = Browser();
-  if (browser.isEmpty()) GTEST_SKIP() << "Chromium is not installed; HTML not rendered";
+  if (browser.isEmpty()) SKIP_OR_FAIL_IN_CI("Chromium is not installed; HTML not rendered");
   TEngineTestReport test;
   TPreparedReport prepared = test.Prepare();
   prepared.Pages.resize(2);  // the summary with the logo, one chart page

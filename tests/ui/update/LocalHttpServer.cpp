@@ -1,5 +1,6 @@
 #include "tests/ui/update/LocalHttpServer.h"
 
+#include <QFile>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -11,6 +12,22 @@ namespace {
 
 constexpr qsizetype kMaxRequestBytes = 16 * 1024;
 constexpr qint64 kStreamPieceBytes = 64 * 1024;
+// The send buffer of a streaming socket, fixed so that the system does not grow it; Linux
+// doubles the value asked for.
+constexpr int kStreamSendBufferBytes = 64 * 1024;
+
+// The largest receive buffer the system gives a TCP socket (the last of the three values
+// of tcp_rmem); Linux's default where it cannot be read.
+qint64 MaxReceiveBufferBytes() {
+  QFile file(u"/proc/sys/net/ipv4/tcp_rmem"_s);
+  if (file.open(QIODevice::ReadOnly)) {
+    const QList<QByteArray> values = file.readAll().simplified().split(' ');
+    bool ok = false;
+    const qint64 max = values.value(2).toLongLong(&ok);
+    if (ok && max > 0) return max;
+  }
+  return qint64(6) << 20;
+}
 
 QByteArray StatusLine(int status) {
   switch (status) {
@@ -58,6 +75,10 @@ void TLocalHttpServer::ServeStalled(const QString& path, qint64 announcedLength,
 
 void TLocalHttpServer::RequireProxyCredentials(const QByteArray& user, const QByteArray& password) {
   m_proxyAuthorization = "Basic " + QByteArray(user + ':' + password).toBase64();
+}
+
+qint64 TLocalHttpServer::MostInFlight() {
+  return 2 * kStreamPieceBytes + 2 * kStreamSendBufferBytes + MaxReceiveBufferBytes() + (qint64(1) << 20);
 }
 
 QUrl TLocalHttpServer::Url(const QString& path) const {
@@ -118,6 +139,7 @@ void TLocalHttpServer::Answer(QTcpSocket* socket, const QByteArray& request) {
 void TLocalHttpServer::Stream(QTcpSocket* socket, const QString& path, qint64 left) {
   // One piece at a time, the next when the socket has written the previous one, so that
   // the server holds little and the client sets the pace.
+  socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, kStreamSendBufferBytes);
   const auto next = [this, socket, path, remaining = std::make_shared<qint64>(left)] {
     if (socket->bytesToWrite() > kStreamPieceBytes) return;
     if (*remaining == 0) {

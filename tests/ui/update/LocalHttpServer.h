@@ -37,6 +37,12 @@ class TLocalHttpServer final : public QObject {
   const QList<QByteArray>& Requests() const { return m_requests; }
   // The body bytes handed to the network for `path` so far (all requests together).
   qint64 BytesSent(const QString& path) const { return m_sent.value(path); }
+  // The most bytes of a stream that can be on their way while the client reads none: the
+  // server's write queue and socket send buffer, the client's socket receive buffer (as
+  // large as the system lets it grow) and, taken as 1 MB, the network library's buffers.
+  // A client that holds the connection back has been sent no more than what it read and
+  // this; one that reads ahead without bound takes what the server sends.
+  static qint64 MostInFlight();
 
  private:
   struct TRoute {

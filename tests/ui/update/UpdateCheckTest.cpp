@@ -5,6 +5,7 @@
 #include "tests/ui/update/UpdateTestSupport.h"
 #include "ui/update/UpdateController.h"
 #include "ui/update/UpdateDialog.h"
+#include "ui/update/UpdateFeed.h"
 #include "ui/update/UpdateStatusPanel.h"
 
 #include <QCoreApplication>
@@ -167,7 +168,10 @@ TEST(UpdateCheck, ManualCheckOpensTheUpdateDialogForANewerVersion) {
 }
 
 TEST(UpdateCheck, FeedsFromTheNetworkThatAreRedirectedTooLargeOrUnsafe) {
-  constexpr qint64 kStreamed = qint64(32) << 20;
+  // An endless feed is cut off once it passes the limit: the server has sent no more than
+  // that and what the connection holds, far less than it would send.
+  const qint64 mostSent = kMaxUpdateFeedBytes + TLocalHttpServer::MostInFlight();
+  const qint64 streamed = 2 * mostSent;
   const QByteArray large = FeedJson(u"3.0"_s, u"setup.exe"_s, kSha, QString(70000, u'x'));
   struct Case {
     const char* name;
@@ -188,7 +192,7 @@ TEST(UpdateCheck, FeedsFromTheNetworkThatAreRedirectedTooLargeOrUnsafe) {
        [&large](TLocalHttpServer& server) { server.Serve(u"/feed.json"_s, large); },
        TUpdateCheckOutcome::InvalidFeed, u"the document is too large"_s},
       {"over 64 KB without end",
-       [](TLocalHttpServer& server) { server.ServeStream(u"/feed.json"_s, kStreamed); },
+       [streamed](TLocalHttpServer& server) { server.ServeStream(u"/feed.json"_s, streamed); },
        TUpdateCheckOutcome::InvalidFeed, u"the document is too large"_s},
       {"naming a file of this computer",
        [](TLocalHttpServer& server) {
@@ -213,7 +217,7 @@ TEST(UpdateCheck, FeedsFromTheNetworkThatAreRedirectedTooLargeOrUnsafe) {
     const auto result = finished.at(0).at(0).value<TUpdateCheckResult>();
     EXPECT_EQ(result.Outcome, c.outcome) << result.Error.toStdString();
     EXPECT_EQ(result.Error, c.error);
-    EXPECT_LT(server.BytesSent(u"/feed.json"_s), kStreamed);
+    EXPECT_LE(server.BytesSent(u"/feed.json"_s), mostSent);
     if (c.outcome == TUpdateCheckOutcome::NewerVersion) {
       // A relative download belongs to the place the feed was finally found.
       EXPECT_EQ(result.Feed.DownloadUrl, server.Url(u"/v3/setup.exe"_s));

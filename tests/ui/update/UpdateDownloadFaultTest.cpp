@@ -2,6 +2,7 @@
 // that fills up, a file of the same name. Whatever goes wrong, the download folder holds
 // afterwards exactly what it held before, and the person is told why.
 #include "tests/support/ScriptedDialogSeam.h"
+#include "tests/support/SkipOrFailInCi.h"
 #include "tests/ui/update/DownloadRig.h"
 #include "tests/ui/update/LocalHttpServer.h"
 #include "tests/ui/update/UpdateTestSupport.h"
@@ -84,7 +85,11 @@ TEST(UpdateDownload, FollowsRedirectsButNotInCircles) {
 }
 
 TEST(UpdateDownload, OversizedOrStalledDownloadsStopWithAReasonAndLeaveNothing) {
-  constexpr qint64 kStreamed = qint64(64) << 20;
+  // An endless download is cut off once it passes its limit: the server has sent no more
+  // than that and what the connection holds, far less than it would send.
+  constexpr qint64 kMaxBytes = qint64(1) << 20;
+  const qint64 mostSent = kMaxBytes + TLocalHttpServer::MostInFlight();
+  const qint64 streamed = 2 * mostSent;
   struct Case {
     const char* name;
     std::function<void(TLocalHttpServer&)> serve;
@@ -98,9 +103,9 @@ TEST(UpdateDownload, OversizedOrStalledDownloadsStopWithAReasonAndLeaveNothing) 
        [](TLocalHttpServer& server) { server.ServeStalled(kDownloadPath, qint64(2) << 30, "MZ"); },
        {.StallTimeoutMs = 10000},
        tooLarge},
-      {"announces nothing and sends 64 MB",
-       [](TLocalHttpServer& server) { server.ServeStream(kDownloadPath, kStreamed); },
-       {.MaxBytes = qint64(1) << 20},
+      {"announces nothing and sends without end",
+       [streamed](TLocalHttpServer& server) { server.ServeStream(kDownloadPath, streamed); },
+       {.MaxBytes = kMaxBytes},
        tooLarge},
       {"falls silent",
        [](TLocalHttpServer& server) {
@@ -125,8 +130,7 @@ TEST(UpdateDownload, OversizedOrStalledDownloadsStopWithAReasonAndLeaveNothing) 
     EXPECT_EQ(result->Error, c.reason);
     EXPECT_EQ(seam.MessageTexts(), QStringList{u"The update could not be downloaded:\n"_s + c.reason});
     EXPECT_TRUE(rig.Files().isEmpty()) << Joined(rig.Files()).toStdString();
-    // The endless body was not read to its end.
-    EXPECT_LT(server.BytesSent(kDownloadPath), kStreamed);
+    EXPECT_LE(server.BytesSent(kDownloadPath), mostSent);
   }
 }
 
@@ -191,7 +195,7 @@ TEST(UpdateDownload, FullDiskFailsAndKeepsTheFolderAsItWas) {
 
 TEST(UpdateDownload, FullDiskOfARealFileSystem) {
   TSmallFileSystem disk;
-  if (!disk.IsMounted()) GTEST_SKIP() << "needs root to mount a small file system";
+  if (!disk.IsMounted()) SKIP_OR_FAIL_IN_CI("needs root to mount a small file system");
   ExpectFullDiskLeavesTheFolderAsItWas(disk.Path(), false);
 }
 

@@ -1,6 +1,7 @@
 // wattlore-cli under faults, run as a person runs it: every failure is one line on stderr
 // naming the file and the reason, with exit code 1; a full disk fails instead of leaving
 // a cut-off file; nothing of the program's temporary files outlives it.
+#include "tests/support/SkipOrFailInCi.h"
 #include "tests/ui/wizard/ExampleProjects.h"
 
 #include <QDir>
@@ -137,11 +138,11 @@ TEST_F(CliFailures, ResultsOnAFullStdoutFail) {
 }
 
 TEST_F(CliFailures, SaveAndReportOnAFullDiskLeaveTheOldFiles) {
-  if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+  if (::geteuid() != 0) SKIP_OR_FAIL_IN_CI("mounting a tmpfs needs root");
   const QString disk = Path(u"disk"_s);
   ASSERT_TRUE(QDir().mkpath(disk));
   if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
-    GTEST_SKIP() << "tmpfs cannot be mounted here";
+    SKIP_OR_FAIL_IN_CI("tmpfs cannot be mounted here");
   struct TUnmount {
     QByteArray path;
     ~TUnmount() { ::umount2(path.constData(), MNT_DETACH); }
