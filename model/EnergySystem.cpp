@@ -156,10 +156,10 @@ void TEnergySystem::SetMtr_Kw(float Value) {
 }
 
 std::uint8_t TEnergySystem::MissingInputs() const {
-  std::uint8_t missing = 0;
-  if (!(m_sngMotor_Efficiency > 0)) missing |= miOldMotorEfficiency;
-  if (!(m_sngDrive_MotorEfficiency > 0)) missing |= miNewMotorEfficiency;
-  return missing;
+  // Without its own efficiency the new motor runs as the old one does, a calculation of
+  // its own; without the old motor's efficiency nothing can be calculated.
+  if (m_sngMotor_Efficiency > 0) return 0;
+  return m_sngDrive_MotorEfficiency > 0 ? miOldMotorEfficiency : miOldMotorEfficiency | miNewMotorEfficiency;
 }
 
 float TEnergySystem::Motor_Power() const {

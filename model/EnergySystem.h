@@ -65,9 +65,10 @@ enum TEnergySystemValue : std::int32_t {
 
 class TEnergySystem;
 
-// Inputs that a system saved before they were entered holds as 0, where 0 has no meaning (an
-// efficiency of 0 % divides by zero). A system missing one of them is incomplete: it gives no
-// results and adds nothing to the project's totals until the value is entered.
+// Inputs that a system saved before they were entered holds as 0. An old motor's efficiency
+// of 0 has no meaning (it divides by zero): such a system is incomplete, gives no results and
+// adds nothing to the project's totals until the value is entered; a new motor's efficiency of
+// 0 is named beside it, as it is missing too (alone it means the new motor runs as the old).
 enum TMissingInput : std::uint8_t {
   miOldMotorEfficiency = 1u << 0,
   miNewMotorEfficiency = 1u << 1,
