@@ -47,7 +47,7 @@ std::vector<int> FillProject() {
 }
 
 TSystemsTable Table(const std::vector<int>& order) {
-  return BuildSystemsTable(*ProjectAnalysis(), order, {QStringLiteral("$"), false});
+  return BuildSystemsTable(*ProjectAnalysis(), order, {QStringLiteral("$"), false, {}});
 }
 
 void BM_Import250Rows(benchmark::State& state) {

@@ -39,19 +39,21 @@ TEST_F(WizardTest, AtLeastOneReportSectionStaysSelected) {
   EXPECT_FALSE(store.ReadBoolean(u"PRG"_s, u"G2"_s, true));
 }
 
-// "Summary page first" is on while the settings hold no choice; a choice, once stored, stays.
-TEST_F(WizardTest, SummaryPageFirstUnlessAnotherChoiceWasStored) {
+// A stored "Summary page first" choice stays (without one the box is on, see
+// LifeCycleWizardTest.ReportOptionsDefaults), and the box's state is stored when the wizard closes.
+TEST_F(WizardTest, SummaryPageFirstFollowsTheStoredChoice) {
   TSettingsStore& store = ProgramSettings().Store;
-  ASSERT_FALSE(store.ValueExists(u"PRG"_s, u"PR2S"_s));
   NewProject(0);
   auto* summaryFirst = Find<QCheckBox>(u"chkStp5_SummFrst"_s);
-  EXPECT_TRUE(summaryFirst->isChecked());
+  for (const bool stored : {false, true}) {
+    store.WriteBoolean(u"PRG"_s, u"PR2S"_s, stored);
+    summaryFirst->setChecked(!stored);
+    ProjectSession().ResumingProject = true;
+    Wizard->FormShow();
+    EXPECT_EQ(summaryFirst->isChecked(), stored);
+    EXPECT_EQ(Wizard->ReportSections().SummaryFirst, stored);
+  }
   summaryFirst->click();
   Wizard->FormClose();
   EXPECT_FALSE(store.ReadBoolean(u"PRG"_s, u"PR2S"_s, true));
-  summaryFirst->setChecked(true);
-  ProjectSession().ResumingProject = true;
-  Wizard->FormShow();
-  EXPECT_FALSE(summaryFirst->isChecked());
-  EXPECT_FALSE(Wizard->ReportSections().SummaryFirst);
 }
