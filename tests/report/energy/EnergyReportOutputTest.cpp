@@ -174,9 +174,10 @@ TEST_F(EnergyReportOutputTest, ALongBmpExportTellsItsSizeFirst) {
   Wizard.Sections.ChartPages = true;
   TEnergyReportOutput Long(Wizard);
   Long.ExportSelection = 4;
-  ASSERT_EQ(Long.Report().PlannedPageCount(), 160);
+  // Four pages a system and the summary page first.
+  ASSERT_EQ(Long.Report().PlannedPageCount(), 161);
   const QString Question =
-      u"The BMP export writes each of the 160 pages as a picture in full colour of 6.3 MB: 1.0 GB in all. "
+      u"The BMP export writes each of the 161 pages as a picture in full colour of 6.3 MB: 1.0 GB in all. "
       "Export the pages as BMP?"_s;
   Seam.QueueAnswer(TMsgResult::mrNo);
   Long.OutputReport(romExport);

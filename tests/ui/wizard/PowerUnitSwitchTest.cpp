@@ -72,7 +72,7 @@ TEST_F(PowerUnitSwitchTest, EveryResultStaysAndTheRebatePerPowerIsConverted) {
   SwitchPowerUnit(true);
   ExpectSameFigures(inHp, "in kW");
   EXPECT_NEAR(ProjectAnalysis()->SystemAnalysis(1)->Utility_MotorPowerRebate(), 13.41, 0.005);
-  EXPECT_EQ(Find<QLineEdit>(rebateField)->text(), u"13.4"_s);
+  EXPECT_EQ(Find<QLineEdit>(rebateField)->text(), u"13.410"_s);
   // The editor's shown rate is no edit: leaving and storing the system keeps the figures.
   EXPECT_FALSE(editor.HasPendingEdit());
   editor.Update_Record_System(1);

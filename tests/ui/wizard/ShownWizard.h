@@ -7,6 +7,7 @@
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/wizard/ProjectWizard.h"
 
+#include "data/IncompleteSystems.h"
 #include "data/ProjectSession.h"
 #include "report/results/MarkedChart.h"
 #include "tests/support/PrintQString.h"
@@ -50,6 +51,13 @@ inline QString ExampleProjectFile(const QString& name) {
   return QStringLiteral(WATTLORE_EXAMPLES "/") + name;
 }
 
+// A system's name as the tree and the Step 4 selector show it, less the mark of an
+// incomplete system that they add behind it.
+inline QString WithoutIncompleteMark(const QString& title) {
+  const QString mark = QStringLiteral(" (") + IncompleteMark() + QLatin1Char(')');
+  return title.endsWith(mark) ? title.chopped(mark.size()) : title;
+}
+
 // Only the places a person sees count: a page or tab that is not shown names nothing.
 inline TShownSystem ShownSystem(TProjectWizard& wizard) {
   TShownSystem shown;
@@ -59,13 +67,14 @@ inline TShownSystem ShownSystem(TProjectWizard& wizard) {
     return text == QStringLiteral("N/A") ? QString() : text;
   };
   const QComboBox* selector = wizard.DefinedSystemsList();
-  if (selector->isVisibleTo(&wizard) && selector->count() > 0) shown.Selector = selector->currentText();
+  if (selector->isVisibleTo(&wizard) && selector->count() > 0)
+    shown.Selector = WithoutIncompleteMark(selector->currentText());
   const QTreeWidget* tree = wizard.SystemsTreeControl();
   const QTreeWidgetItem* node = tree->currentItem();
   // System nodes are the third level: project, category, system.
   if (tree->isVisibleTo(&wizard) && node != nullptr && node->parent() != nullptr &&
       node->parent()->parent() != nullptr)
-    shown.TreeNode = node->text(0);
+    shown.TreeNode = WithoutIncompleteMark(node->text(0));
   if (ProjectSession().SystemCount() > 0) {
     shown.Detail = label(u"lblStp3_ProjMgmt_SystIden_Valu");
     shown.Heading = label(u"SystemIdLabel");
