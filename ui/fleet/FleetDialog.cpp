@@ -5,6 +5,7 @@
 #include "model/Shared.h"
 #include "report/results/MarkedChart.h"
 #include "ui/fleet/FleetTableModel.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -41,7 +42,7 @@ QString Grouped(double value) {
 TFleetDialog::TFleetDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(u"frmFleet"_s);
   setWindowTitle(u"Fleet"_s);
-  resize(1000, 720);
+  KeepWindowPlace(*this, u"Fleet"_s, QSize(1000, 720));
   auto* layout = new QVBoxLayout(this);
 
   auto* filterRow = new QHBoxLayout;
@@ -85,7 +86,7 @@ TFleetDialog::TFleetDialog(QWidget* parent) : QDialog(parent) {
   m_chart = new QChartView(this);
   m_chart->setObjectName(u"chtFleet_Prto"_s);
   m_chart->setRenderHint(QPainter::Antialiasing);
-  m_chart->setMinimumHeight(240);
+  m_chart->setMinimumHeight(150);
   layout->addWidget(m_chart, 2);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

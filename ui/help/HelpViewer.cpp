@@ -1,5 +1,7 @@
 #include "ui/help/HelpViewer.h"
 
+#include "widgets/WindowPlacement.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHelpContentModel>
@@ -28,7 +30,7 @@ THelpViewer::THelpViewer(QHelpEngine& engine)
   setObjectName(u"HelpViewer"_s);
   setWindowTitle(u"Help"_s);
   setAttribute(Qt::WA_QuitOnClose, false);
-  resize(900, 620);
+  KeepWindowPlace(*this, u"Help"_s, QSize(900, 620));
 
   auto* tools = new QToolBar(this);
   auto* splitter = new QSplitter(this);

@@ -7,6 +7,7 @@
 #include "report/energy/EmailReport.h"
 #include "report/engine/PreparedReport.h"
 #include "report/engine/ReportPreviewWindow.h"
+#include "ui/fleet/FleetDialog.h"
 #include "ui/mainwindow/AbstractProjectWizard.h"
 #include "ui/setup/ProgramSetupDialog.h"
 #include "ui/wizard/ProjectWizard.h"
@@ -203,9 +204,10 @@ TEST_F(WindowFitTest, DialogsFit) {
   report.Title = u"Sample"_s;
   report.Pages.resize(2);
   TReportPreviewWindow preview(report);
+  TFleetDialog fleet;
   for (const TArea& area : kAreas) {
     for (QWidget* window :
-         std::initializer_list<QWidget*>{&english, &metric, &preview, &Wizard().EmailReport()}) {
+         std::initializer_list<QWidget*>{&english, &metric, &preview, &Wizard().EmailReport(), &fleet}) {
       ExpectFits(*window, area, u"open"_s);
       window->hide();
     }
