@@ -111,7 +111,9 @@ void TWindowPlacement::Remember() {
 void TWindowPlacement::RefitToFrame() {
   if (!m_window.isVisible() || m_window.isMaximized() || m_window.isFullScreen()) return;
   const QMargins frame = FrameOf(m_window);
-  if (!frame.isNull()) g_lastFrame = frame;
+  if (frame.isNull()) return;
+  m_awaitingFrame = false;
+  g_lastFrame = frame;
   const QList<QRect> areas = AvailableAreas(m_window);
   if (areas.isEmpty() || areas.front().contains(m_window.frameGeometry())) return;
   const QRect fitted = FitIntoArea(m_window.geometry(), areas.front(), frame);
@@ -119,11 +121,15 @@ void TWindowPlacement::RefitToFrame() {
 }
 
 bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
+  // The window manager puts its frame around the window some time after it is shown and
+  // then moves it: the first such move with a frame fits the window once more, frame included.
+  if (watched == &m_window && m_awaitingFrame && event->spontaneous() && event->type() == QEvent::Move)
+    RefitToFrame();
   if (watched == &m_window && !event->spontaneous()) {
     if (event->type() == QEvent::Show) {
       const QMargins ownFrame = FrameOf(m_window);
       Place(AvailableAreas(m_window), ownFrame.isNull() ? g_lastFrame : ownFrame);
-      // The window manager's frame is known once the window is on the screen.
+      m_awaitingFrame = true;
       QTimer::singleShot(0, this, [this] { RefitToFrame(); });
     } else if (event->type() == QEvent::Hide) {
       Remember();

@@ -65,6 +65,9 @@ class TWindowPlacement final : public QObject {
   QWidget& m_window;
   QString m_name;
   QSize m_defaultSize;
+  // Set when the window is shown, until the window manager's frame is known and the window
+  // has been fitted with it.
+  bool m_awaitingFrame = false;
 };
 
 // Puts a TWindowPlacement on `window` (owned by it) and returns it. An invalid default
