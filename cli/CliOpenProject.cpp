@@ -9,10 +9,12 @@
 #include "data/IncompleteSystems.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileReader.h"
+#include "data/ProjectOpening.h"
 #include "data/ProjectSession.h"
 #include "seam/ProgramErrors.h"
 
 #include <cstdio>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -21,23 +23,45 @@ int CliSetupError(const QString& fileName) {
   return 1;
 }
 
-bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName) {
+namespace {
+
+// The reader's messages on stderr; a file refused without a message of its own (too many
+// systems, a missing section) still gets a line.
+bool ReadWithMessages(const QString& fileName, const std::function<bool()>& read) {
   TCliMessages messages(fileName);
   TDialogSeam* previous = InstallDialogs(&messages);
-  ProgramSettings().Load_Opt2();
-  bool ok = Read_Project_File(fileName, ProjectReadCheck);
-  if (ok) {
-    ProjectSession().ProjectSettingsInForce = true;
-    ok = Read_Project_File(fileName, ProjectReadLoad);
-    if (!ok) ProgramSettings().Load_Opt2();
-  }
+  const bool ok = read();
   InstallDialogs(previous);
-  if (!ok) {
-    // A file the reader refuses without a message of its own (too many systems, a
-    // missing section) still gets a line.
-    if (messages.Count() == 0) PrintCliError(fileName, u"File rejected."_s);
-    return false;
-  }
+  if (!ok && messages.Count() == 0) PrintCliError(fileName, u"File rejected."_s);
+  return ok;
+}
+
+// Systems saved before all their values were entered open without figures: said on stderr.
+void WarnOfIncompleteSystems(const QString& fileName) {
+  for (const TIncompleteSystem& system : ProjectIncompleteSystems())
+    PrintCliError(fileName, u"Warning: "_s + IncompleteSystemLine(system) + u'.');
+}
+
+}  // namespace
+
+bool OpenProject(const QString& fileName) {
+  if (!ReadWithMessages(fileName, [&] { return OpenProjectFile(fileName); })) return false;
+  WarnOfIncompleteSystems(fileName);
+  return true;
+}
+
+bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName) {
+  const bool read = ReadWithMessages(fileName, [&] {
+    ProgramSettings().Load_Opt2();
+    bool ok = Read_Project_File(fileName, ProjectReadCheck);
+    if (ok) {
+      ProjectSession().ProjectSettingsInForce = true;
+      ok = Read_Project_File(fileName, ProjectReadLoad);
+      if (!ok) ProgramSettings().Load_Opt2();
+    }
+    return ok;
+  });
+  if (!read) return false;
   ProjectSession().SetModified(false);
   ProjectSession().SetFileName(fileName);
   ProjectSession().SetActive(true);
@@ -54,8 +78,6 @@ bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName) {
   wizard.Set_Fields(iemSlotToEdit);
   wizard.SystemsTree().BuildSystemsTree();
   wizard.PrepareCalculation();
-  // Systems saved before all their values were entered open without figures: said on stderr.
-  for (const TIncompleteSystem& system : ProjectIncompleteSystems())
-    PrintCliError(fileName, u"Warning: "_s + IncompleteSystemLine(system) + u'.');
+  WarnOfIncompleteSystems(fileName);
   return true;
 }

@@ -2,7 +2,7 @@
 #include "cli/CliWizardCommands.h"
 
 #include "cli/CliCommands.h"
-#include "ui/wizard/ProjectWizard.h"
+#include "report/results/ProjectResultRun.h"
 
 #include "data/ProjectDataStartup.h"
 #include "data/ProjectLifeCycleInputs.h"
@@ -73,15 +73,17 @@ int RunResultsCommand(const QStringList& args) {
   const std::optional<TResultsArguments> parsed = ParseResultsArguments(args);
   if (!parsed) return CliUsageError();
   if (!InitializeProjectData()) return CliSetupError(parsed->file);
-  TProjectWizard wizard;
-  if (!OpenProjectIntoWizard(wizard, parsed->file)) return 1;
+  if (!OpenProject(parsed->file)) return 1;
+  // The labels show what the routine last wrote: the systems run as opening shows them first.
+  TProjectResultRun run;
+  run.ShowOpenedProject();
   LifeCycleInputs& lifeCycle = ProjectLifeCycleInputs();
   if (parsed->period) lifeCycle.periodYears = *parsed->period;
   if (parsed->discount) lifeCycle.discountPercent = *parsed->discount;
   if (parsed->escalation) lifeCycle.escalationPercent = *parsed->escalation;
-  QJsonObject project = ProjectResultsJson(wizard);
+  QJsonObject project = ProjectResultsJson();
   QJsonArray systems;
-  for (int i = 1; i <= ProjectSession().SystemCount(); ++i) systems.append(SystemResultsJson(wizard, i));
+  for (int i = 1; i <= ProjectSession().SystemCount(); ++i) systems.append(SystemResultsJson(run, i));
   const QJsonObject document{{u"file"_s, parsed->file}, {u"project"_s, project}, {u"systems"_s, systems}};
   const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
   // A full disk or a closed pipe behind stdout is a failure too, not a silent success.

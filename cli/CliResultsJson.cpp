@@ -1,20 +1,18 @@
 #include "cli/CliResultsJson.h"
 #include "cli/CliJsonNumber.h"
 
+#include "report/results/ProjectResultRun.h"
 #include "report/results/ResultSlots.h"
-#include "ui/tree/SystemsTree.h"
-#include "ui/wizard/ProjectWizard.h"
-#include "widgets/NamedChildren.h"
 
 #include "cli/CliLifeCycleJson.h"
 #include "data/IncompleteSystems.h"
 #include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectSession.h"
+#include "data/SystemTitle.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
 
 #include <QJsonArray>
-#include <QLabel>
 
 #include <cmath>
 
@@ -259,34 +257,32 @@ QJsonArray IncompleteSystemsJson() {
   return systems;
 }
 
-QString ColourWord(const QLabel* label) {
-  return label->palette().color(QPalette::WindowText) == QColor(Qt::red) ? u"red"_s : u"blue"_s;
-}
-
-QJsonObject ResultLabels(const TProjectWizard& wizard) {
-  const TNamedChildren controls(wizard);
-  QJsonObject labels;
-  for (int slot = 2; slot < ResultSlotCount; ++slot) {
-    const QStringList names = ResultSlotLabelNames(slot);
-    if (names.isEmpty()) continue;
-    const auto* label = controls.Find<QLabel>(names.constFirst());
-    if (label == nullptr) continue;
-    labels.insert(names.constFirst(), label->text());
-    if (slot == 20 || slot == 21) labels.insert(names.constFirst() + u".color"_s, ColourWord(label));
-  }
-  return labels;
+// The colour word of a payback text: red when the routine gave it red, else blue.
+QString ColourWord(const QColor& colour) {
+  return colour == QColor(Qt::red) ? u"red"_s : u"blue"_s;
 }
 
 }  // namespace
 
-QJsonObject ProjectResultsJson(TProjectWizard& wizard) {
+QJsonObject ResultLabelsJson(const TResultTexts& texts) {
+  QJsonObject labels;
+  for (int slot = 2; slot < ResultSlotCount; ++slot) {
+    const QStringList names = ResultSlotLabelNames(slot);
+    if (names.isEmpty()) continue;
+    const QString& name = names.constFirst();
+    labels.insert(name, texts.Text(name));
+    if (slot == 20 || slot == 21) labels.insert(name + u".color"_s, ColourWord(texts.Colour(name)));
+  }
+  return labels;
+}
+
+QJsonObject ProjectResultsJson() {
   const TProject& project = *ProjectAnalysis();
-  wizard.RebuildSystemOrder();
   QJsonArray order;
   for (int i = 0; i < ProjectSession().SystemCount() && i < ProjectSession().SystemOrder.size(); ++i)
     order.append(ProjectSession().SystemOrder.at(i));
   QJsonObject result{
-      {u"name"_s, wizard.ProjectName()},
+      {u"name"_s, ProjectSession().Customer.Project},
       {u"projectType"_s, ProjectSession().Customer.Project_Type},
       {u"systemCount"_s, ProjectSession().SystemCount()},
       {u"powerKwSelected"_s, project.Power_Kw_Selected()},
@@ -311,15 +307,18 @@ QJsonObject ProjectResultsJson(TProjectWizard& wizard) {
   return result;
 }
 
-QJsonObject SystemResultsJson(TProjectWizard& wizard, int systemIndex) {
-  wizard.Calculate_Single_System(systemIndex, 0);
+QJsonObject SystemResultsJson(TProjectResultRun& run, int systemIndex) {
+  return SystemResultsJson(systemIndex, ResultLabelsJson(run.Show(systemIndex)));
+}
+
+QJsonObject SystemResultsJson(int systemIndex, const QJsonObject& labels) {
   const TSystem& system = *ProjectAnalysis()->SystemAnalysis(systemIndex);
   return QJsonObject{
       {u"index"_s, systemIndex},
-      {u"title"_s, TSystemsTree::GetSystemTitle(systemIndex)},
+      {u"title"_s, SystemTitle(systemIndex)},
       {u"inputs"_s, SystemInputs(system)},
       {u"values"_s, SystemValues(system)},
-      {u"labels"_s, ResultLabels(wizard)},
+      {u"labels"_s, labels},
       {u"lifeCycle"_s, system.IsIncomplete()
                            ? QJsonValue(QJsonValue::Null)
                            : QJsonValue(SystemLifeCycleJson(systemIndex, ProjectLifeCycleInputs()))},

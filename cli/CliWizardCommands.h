@@ -26,6 +26,11 @@ int RunExportCommand(const QStringList& args);
 // Reports that the program's data could not be set up before opening `fileName`; 1.
 int CliSetupError(const QString& fileName);
 
+// Opens `fileName` into the project in memory without a window (OpenProjectFile): the
+// reader's messages and the warnings of incomplete systems go to stderr as "<file>:
+// <message>". False when the file fails.
+bool OpenProject(const QString& fileName);
+
 // Opens `fileName` into `wizard` as Open Project does: stored settings, the reader in
 // check mode and in load mode, the customer record into the wizard, system 1 into the
 // editor of a single-system project, and one step change (PrepareCalculation). The

@@ -88,7 +88,10 @@ const TSystemSlotField& SystemSlotField(TSlot slot) {
 }
 
 float RoundedSlotValue(int slot, TSlotRounding rounding) {
-  const float value = Slot_Value(slot);
+  return RoundedForSlot(slot, Slot_Value(slot), rounding);
+}
+
+float RoundedForSlot(int slot, float value, TSlotRounding rounding) {
   switch (rounding) {
     case TSlotRounding::None:
       return value;

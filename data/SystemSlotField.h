@@ -38,5 +38,7 @@ std::span<const TSystemSlotField> SystemSlotFields();
 const TSystemSlotField* FindSystemSlotField(QStringView key);
 const TSystemSlotField& SystemSlotField(TSlot slot);
 
+// `value` rounded as `rounding` says, with the slot's decimals for AsShown.
+float RoundedForSlot(int slot, float value, TSlotRounding rounding);
 // The slot's current value rounded as `rounding` says.
 float RoundedSlotValue(int slot, TSlotRounding rounding);

@@ -63,6 +63,7 @@ QString Co2SourceName(const TResultSettings& Settings, std::int32_t Selection) {
 
 void TResultPresenter::SetText(const QString& Name, const QString& Text, std::optional<QColor> Colour) {
   m_Texts.Set(Name, Text);
+  if (Colour) m_Texts.SetColour(Name, *Colour);
   m_lblLabels.Show(Name, Text, Colour);
 }
 

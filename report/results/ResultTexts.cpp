@@ -62,3 +62,7 @@ void TResultTexts::Set(const QString& Name, const QString& Text) {
   }
   *It = Text;
 }
+
+void TResultTexts::SetColour(const QString& Name, const QColor& Colour) {
+  if (IsName(Name)) m_colours.insert(Name, Colour);
+}

@@ -5,6 +5,7 @@
 // energy report prints them, so screen and paper agree.
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,11 @@ class TResultTexts {
   QString Text(const QString& Name) const;
   // Stores Text under Name; a name outside Names() is a programming error and stores nothing.
   void Set(const QString& Name, const QString& Text);
+  // The colour last given with a text of Name; invalid while none was given (the labels' own).
+  QColor Colour(const QString& Name) const { return m_colours.value(Name); }
+  void SetColour(const QString& Name, const QColor& Colour);
 
  private:
   QHash<QString, QString> m_texts;
+  QHash<QString, QColor> m_colours;
 };

@@ -34,8 +34,8 @@ struct TProjectFile {
 
 std::vector<TProjectFile> ProjectFiles() {
   std::vector<TProjectFile> files;
-  for (const auto& [folder, isExample] :
-       {std::pair{QStringLiteral(WATTLORE_EXAMPLES), true}, {QStringLiteral(WATTLORE_FIXTURES "/data"), false}}) {
+  for (const auto& [folder, isExample] : {std::pair{QStringLiteral(WATTLORE_EXAMPLES), true},
+                                          {QStringLiteral(WATTLORE_FIXTURES "/data"), false}}) {
     const QDir dir(folder);
     for (const QString& name : dir.entryList({u"*.KTRVProj"_s}, QDir::Files, QDir::Name))
       files.push_back({dir.filePath(name),

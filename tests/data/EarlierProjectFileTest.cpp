@@ -1,6 +1,6 @@
 // Project files as earlier versions wrote them, as a property: random projects written the
 // earlier way (values with one decimal, the HP of a kW project converted and rounded, 0.0 for
-// an item never entered) open through the wizard as wattlore-cli opens them, and compute as
+// an item never entered) open as wattlore-cli opens them, and compute as
 // the earlier versions did: a single-system kW project with the kW they showed (one decimal),
 // every other project with the file's HP; a system without efficiency opens incomplete.
 // The expected reading is the same project written as this program writes it: the kW beside
@@ -9,9 +9,7 @@
 // WATTLORE_EARLIER_CASES (default 40) sets the number of files, WATTLORE_EARLIER_SEED the first.
 #include "tests/data/TestFiles.h"
 
-#include "cli/CliResultsJson.h"
-#include "cli/CliWizardCommands.h"
-#include "ui/wizard/ProjectWizard.h"
+#include "tests/data/OpenedProject.h"
 
 #include "data/IncompleteSystems.h"
 #include "data/ProgramSettings.h"
@@ -127,25 +125,6 @@ class TEarlierWriter {
   std::mt19937_64 m_random;
 };
 
-// One run of the program on a file: a fresh start, the wizard, the file opened into it, and
-// what `wattlore-cli results` prints.
-struct TEarlierFileOpened {
-  std::unique_ptr<TProjectWizard> Wizard;
-  bool Opened = false;
-  QJsonArray Systems;
-  QJsonObject Project;
-
-  explicit TEarlierFileOpened(const QString& fileName) {
-    if (!InitializeProjectData()) return;
-    ProgramSettings().Load_Opt2();
-    Wizard = std::make_unique<TProjectWizard>();
-    Opened = OpenProjectIntoWizard(*Wizard, fileName);
-    if (!Opened) return;
-    Project = ProjectResultsJson(*Wizard);
-    for (int i = 1; i <= ProjectSession().SystemCount(); ++i) Systems.append(SystemResultsJson(*Wizard, i));
-  }
-};
-
 std::string CompactJson(const QJsonObject& object) {
   return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
@@ -167,7 +146,7 @@ TEST(EarlierProjectFiles, OpenAndComputeAsTheEarlierVersionsDid) {
     ASSERT_TRUE(WriteAll(exactFile, exact));
     SCOPED_TRACE("seed " + std::to_string(seed) + ":\n" + earlier.toStdString());
 
-    const TEarlierFileOpened opened(earlierFile);
+    const TOpenedProject opened(earlierFile);
     ASSERT_TRUE(opened.Opened) << "an earlier file is refused";
     ASSERT_EQ(opened.Systems.size(), systems.size());
     QJsonArray incomplete;
@@ -183,7 +162,7 @@ TEST(EarlierProjectFiles, OpenAndComputeAsTheEarlierVersionsDid) {
     EXPECT_EQ(opened.Project[u"incomplete"_s].toArray(), incomplete);
 
     // The same figures as the project written with the kW it is computed with.
-    const TEarlierFileOpened expected(exactFile);
+    const TOpenedProject expected(exactFile);
     ASSERT_TRUE(expected.Opened);
     EXPECT_EQ(opened.Project, expected.Project) << CompactJson(opened.Project) << "\n"
                                                 << CompactJson(expected.Project);

@@ -1,16 +1,18 @@
-// The round trip as a property: every project file the reader accepts opens through the
-// wizard as wattlore-cli does, saves, and opens again with the same results, and saving
-// the reopened project writes the same file again. The files are generated at random from
-// seeds; a failure names its seed and shows the file.
+// The round trip as a property: every project file the reader accepts opens as wattlore-cli
+// opens it, shows the same results and saves the same file in the desktop program's wizard,
+// saves, and opens again with the same results, and saving the reopened project writes the
+// same file again. The files are generated at random from seeds; a failure names its seed
+// and shows the file.
 //
 // WATTLORE_ROUNDTRIP_CASES (default 300) sets the number of files, WATTLORE_ROUNDTRIP_SEED
 // the first seed, WATTLORE_ROUNDTRIP_MAX_SYSTEMS the largest number of systems (default
 // 12); scripts/roundtrip-search.sh runs thousands.
+#include "tests/data/OpenedProject.h"
 #include "tests/data/RandomProjectFile.h"
 #include "tests/data/TestFiles.h"
 
-#include "cli/CliResultsJson.h"
 #include "cli/CliWizardCommands.h"
+#include "testsupport/WizardResultsJson.h"
 #include "ui/wizard/ProjectWizard.h"
 
 #include "data/ProgramSettings.h"
@@ -33,35 +35,43 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One run of the program on a file: a fresh start, the wizard, the file opened into it.
-struct TOpenedProject {
+// What `wattlore-cli results` prints, as the round trip keeps it. A system's own utility name
+// is left out: the project has one, written into every system's block. A file without its
+// project type (-1, not known) opens as a single-system project and is saved as one (0).
+QJsonObject Comparable(QJsonObject project, const QJsonArray& systems) {
+  QJsonArray kept;
+  for (const QJsonValue& value : systems) {
+    QJsonObject system = value.toObject();
+    QJsonObject inputs = system[u"inputs"_s].toObject();
+    inputs.remove(u"Utility_Name"_s);
+    system[u"inputs"_s] = inputs;
+    kept.append(system);
+  }
+  project[u"projectType"_s] = project[u"projectType"_s].toInt() == 1 ? 1 : 0;
+  return {{u"project"_s, project}, {u"systems"_s, kept}};
+}
+
+QJsonObject Results(const TOpenedProject& opened) {
+  return Comparable(opened.Project, opened.Systems);
+}
+
+// The same file in the desktop program: a fresh start, the wizard, the file opened into it.
+struct TShownProject {
   std::unique_ptr<TProjectWizard> Wizard;
   bool Opened = false;
 
-  explicit TOpenedProject(const QString& fileName) {
+  explicit TShownProject(const QString& fileName) {
     if (!InitializeProjectData()) return;
     ProgramSettings().Load_Opt2();
     Wizard = std::make_unique<TProjectWizard>();
     Opened = OpenProjectIntoWizard(*Wizard, fileName);
   }
 
-  // What `wattlore-cli results` prints: settings, totals and, per system, inputs, values
-  // and the texts of the result labels. A system's own utility name is left out: the
-  // project has one, written into every system's block.
   QJsonObject Results() {
     QJsonArray systems;
-    for (int i = 1; i <= ProjectSession().SystemCount(); ++i) {
-      QJsonObject system = SystemResultsJson(*Wizard, i);
-      QJsonObject inputs = system[u"inputs"_s].toObject();
-      inputs.remove(u"Utility_Name"_s);
-      system[u"inputs"_s] = inputs;
-      systems.append(system);
-    }
-    // A file without its project type (-1, not known) opens as a single-system project
-    // and is saved as one (0).
-    QJsonObject project = ProjectResultsJson(*Wizard);
-    project[u"projectType"_s] = project[u"projectType"_s].toInt() == 1 ? 1 : 0;
-    return {{u"project"_s, project}, {u"systems"_s, systems}};
+    for (int i = 1; i <= ProjectSession().SystemCount(); ++i)
+      systems.append(WizardSystemResultsJson(*Wizard, i));
+    return Comparable(WizardProjectResultsJson(*Wizard), systems);
   }
 
   // The texts of the fields that the writer takes from the wizard.
@@ -130,7 +140,6 @@ TEST_P(ProjectRoundTrip, EveryAcceptedFileSavesIntoOneThatOpensWithTheSameResult
   ASSERT_TRUE(folder.isValid());
   const QString original = folder.filePath(u"original.KTRVProj"_s);
   const QString saved = folder.filePath(u"saved.KTRVProj"_s);
-  const QString savedAgain = folder.filePath(u"saved-again.KTRVProj"_s);
 
   for (int seed = firstSeed; seed < firstSeed + cases; ++seed) {
     const TRandomProjectFile file = RandomProjectFile(static_cast<std::uint64_t>(seed), maxSystems);
@@ -138,31 +147,37 @@ TEST_P(ProjectRoundTrip, EveryAcceptedFileSavesIntoOneThatOpensWithTheSameResult
     SCOPED_TRACE("seed " + std::to_string(seed) + " (" + file.Variant.toStdString() + "):\n" +
                  file.Content.toStdString());
 
-    TOpenedProject first(original);
+    const TOpenedProject first(original);
     ASSERT_TRUE(first.Opened) << "the generated file does not open";
-    // Texts of the file reach the fields as they are.
-    const QMap<QString, QString> shown = first.FieldTexts();
-    for (auto it = file.FieldTexts.begin(); it != file.FieldTexts.end(); ++it)
-      EXPECT_EQ(shown.value(it.key()), it.value()) << it.key().toStdString();
-    const QJsonObject results = first.Results();
+    const QJsonObject results = Results(first);
     const QJsonArray systems = results[u"systems"_s].toArray();
     for (qsizetype i = 0; i < systems.size() && i < file.SystemNames.size(); ++i) {
       const QJsonObject inputs = systems[i][u"inputs"_s].toObject();
       EXPECT_EQ(inputs[u"Application_Description"_s].toString(), file.SystemNames[i]) << "system " << i + 1;
       EXPECT_EQ(inputs[u"Catalog_Number"_s].toString(), file.CatalogNumbers[i]) << "system " << i + 1;
     }
-    ASSERT_TRUE(Write_Project_File(saved, *first.Wizard));
+    {
+      // The desktop program shows what the command line prints and saves the same file.
+      TShownProject shown(original);
+      ASSERT_TRUE(shown.Opened) << "the generated file does not open in the wizard";
+      const QMap<QString, QString> fields = shown.FieldTexts();
+      for (auto it = file.FieldTexts.begin(); it != file.FieldTexts.end(); ++it)
+        EXPECT_EQ(fields.value(it.key()), it.value()) << it.key().toStdString();
+      const QString difference = FirstDifference(results, shown.Results(), u"results"_s);
+      EXPECT_TRUE(difference.isEmpty()) << "the wizard shows otherwise: " << difference.toStdString();
+      const QByteArray wizardText = Project_File_Content(*shown.Wizard);
+      EXPECT_TRUE(wizardText == first.FileText)
+          << "the wizard saves another file, " << FirstDifferentLine(first.FileText, wizardText);
+    }
+    ASSERT_TRUE(WriteAll(saved, first.FileText));
 
-    TOpenedProject second(saved);
-    ASSERT_TRUE(second.Opened) << "the saved file does not open:\n" << ReadAll(saved).toStdString();
-    EXPECT_EQ(second.FieldTexts(), shown);
-    const QString difference = FirstDifference(results, second.Results(), u"results"_s);
+    const TOpenedProject second(saved);
+    ASSERT_TRUE(second.Opened) << "the saved file does not open:\n" << first.FileText.toStdString();
+    const QString difference = FirstDifference(results, Results(second), u"results"_s);
     EXPECT_TRUE(difference.isEmpty()) << difference.toStdString() << "\nsaved file:\n"
-                                      << ReadAll(saved).toStdString();
-    ASSERT_TRUE(Write_Project_File(savedAgain, *second.Wizard));
-    EXPECT_TRUE(ReadAll(savedAgain) == ReadAll(saved))
-        << "saving the reopened project gives another file, "
-        << FirstDifferentLine(ReadAll(saved), ReadAll(savedAgain));
+                                      << first.FileText.toStdString();
+    EXPECT_TRUE(second.FileText == first.FileText) << "saving the reopened project gives another file, "
+                                                   << FirstDifferentLine(first.FileText, second.FileText);
     if (::testing::Test::HasFailure()) break;  // one file's failures at a time
   }
 }

@@ -3,6 +3,7 @@
 // the same results, for the five-system example and for a generated project of 250 systems.
 #include "cli/CliResultsJson.h"
 #include "cli/CliWizardCommands.h"
+#include "testsupport/WizardResultsJson.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"
 #include "ui/wizard/SystemsExchange.h"
@@ -31,12 +32,12 @@ namespace {
 QJsonObject Results(TProjectWizard& wizard) {
   QJsonArray systems;
   for (int i = 1; i <= ProjectSession().SystemCount(); ++i) {
-    const QJsonObject system = SystemResultsJson(wizard, i);
+    const QJsonObject system = WizardSystemResultsJson(wizard, i);
     QJsonObject inputs = system[u"inputs"_s].toObject();
     inputs.remove(u"Flow_PercentLabel"_s);
     systems.append(QJsonObject{{u"inputs"_s, inputs}, {u"values"_s, system[u"values"_s]}});
   }
-  return {{u"systems"_s, systems}, {u"totals"_s, ProjectResultsJson(wizard)[u"totals"_s]}};
+  return {{u"systems"_s, systems}, {u"totals"_s, WizardProjectResultsJson(wizard)[u"totals"_s]}};
 }
 
 QString FirstDifference(const QJsonValue& a, const QJsonValue& b, const QString& path) {

@@ -8,6 +8,8 @@
 #include "ui/editor/WizardSlotEdit.h"
 #include "ui/wizard/FormParts.h"
 
+#include "data/SystemChoices.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,12 +198,11 @@ void TSystemEditor::BuildHiddenInputs(QVBoxLayout* stack) {
   AddInputRow(hidden, u"pnlStp3_EditSyst_ApplType"_s, QString(), cboApplicationType);
   cboFlowControl = new QComboBox;
   cboFlowControl->setObjectName(u"cboStp3_EditSyst_FlowCtrl"_s);
-  cboFlowControl->addItem(u"Old Motor"_s, 4);
+  cboFlowControl->addItem(QString::fromUtf16(OldMotorFlowControlCaption), OldMotorFlowControl);
   AddInputRow(hidden, u"pnlStp3_EditSyst_FlowCtrl"_s, QString(), cboFlowControl);
   cboVoltage = new QComboBox;
   cboVoltage->setObjectName(u"cboStp3_EditSyst_MotrVltg"_s);
-  for (const char16_t* volts : {u"208", u"230", u"460", u"575"})
-    cboVoltage->addItem(QString::fromUtf16(volts));
+  for (const int volts : MotorVoltages) cboVoltage->addItem(QString::number(volts));
   AddInputRow(hidden, u"pnlStp3_EditSyst_MotrVltg"_s, QString(), cboVoltage);
   for (QComboBox* combo : {cboApplicationType, cboFlowControl, cboVoltage}) InstallComboLock(combo);
   chkBypass = new QCheckBox(u"Bypass"_s);

@@ -4,6 +4,7 @@
 
 #include "data/IncompleteSystems.h"
 #include "data/ProjectSession.h"
+#include "data/SystemTitle.h"
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
@@ -96,11 +97,7 @@ QString TSystemsTree::GetProjectTitle() const {
 }
 
 QString TSystemsTree::GetSystemTitle(int SystemIndex) {
-  const TSystemAnalysis* system = SystemOf(SystemIndex);
-  const QString description =
-      system != nullptr ? QString::fromStdString(system->Application_Description()) : QString();
-  if (!description.isEmpty()) return description;
-  return u"<No Name>: "_s + QStringLiteral("%1").arg(SystemIndex, 3, 10, QLatin1Char('0'));
+  return SystemTitle(SystemIndex);
 }
 
 QString TSystemsTree::NodeTitle(int SystemIndex) {

@@ -10,6 +10,8 @@
 #include "ui/wizard/SystemsStep.h"
 #include "ui/wizard/UtilityStep.h"
 
+#include "report/results/ProjectResultRun.h"
+
 #include "data/IncompleteSystems.h"
 #include "data/ProgramSettings.h"
 #include "data/ProjectSession.h"
@@ -33,19 +35,9 @@ constexpr std::int32_t PresentFlowControl = 3;
 }  // namespace
 
 TResultSettings TProjectWizard::CurrentResultSettings() const {
-  TResultSettings settings;
-  settings.CurrencySymbol = ProjectSession().Settings.CurrencySymbol;
-  settings.MetricUnits = ProjectSession().Settings.MetricUnits;
-  settings.AutoPowerUnit = ProjectSession().Settings.AutoPowerUnit;
-  settings.Co2UserDescription = ProjectSession().Settings.CfpTitle;
+  TResultSettings settings = ProjectResultSettings();
+  // The name as Step 1 shows it, edits not yet stored included.
   settings.ProjectName = m_CustomerStep->ProjectName();
-  settings.FanFlowControls.clear();
-  const QComboBox* flowControls = Editor().FlowControlList();
-  for (int i = 0; i < flowControls->count(); ++i)
-    settings.FanFlowControls.append({flowControls->itemData(i).toInt(), flowControls->itemText(i)});
-  const QComboBox* voltages = Editor().VoltageList();
-  for (int i = 0; i < voltages->count(); ++i) settings.Voltages.append(voltages->itemText(i).toDouble());
-  settings.SystemTitle = [](std::int32_t index) { return TSystemsTree::GetSystemTitle(index); };
   if (m_blnDebugLog) {
     settings.DebugDump = [](std::int32_t index) {
       WriteSystemDebugDump(index);

@@ -5,6 +5,7 @@
 
 #include "cli/CliResultsJson.h"
 #include "cli/CliWizardCommands.h"
+#include "testsupport/WizardResultsJson.h"
 
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectSession.h"
@@ -33,7 +34,7 @@ QByteArray ReadAll(const QString& fileName) {
 
 TEST_F(WizardTest, ResultsOfAnOpenedProjectFile) {
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, ExampleFile));
-  const QJsonObject project = ProjectResultsJson(*Wizard);
+  const QJsonObject project = WizardProjectResultsJson(*Wizard);
   EXPECT_EQ(project[u"projectType"_s].toInt(), 1);
   EXPECT_EQ(project[u"systemCount"_s].toInt(), 1);
   EXPECT_EQ(project[u"systemOrder"_s].toArray(), QJsonArray{1});
@@ -41,7 +42,7 @@ TEST_F(WizardTest, ResultsOfAnOpenedProjectFile) {
   EXPECT_EQ(project[u"totals"_s][u"PaybackPerYear_PaybackTotal"_s].toArray().size(), 7);
   EXPECT_EQ(project[u"totals"_s][u"PaybackPerYear_PaybackTotal"_s][0].toArray().size(), 7);
 
-  const QJsonObject system = SystemResultsJson(*Wizard, 1);
+  const QJsonObject system = WizardSystemResultsJson(*Wizard, 1);
   EXPECT_EQ(system[u"title"_s].toString(), u"Supply fan 1"_s);
   const QJsonObject inputs = system[u"inputs"_s].toObject();
   EXPECT_EQ(inputs[u"Mtr_Hp"_s].toDouble(), 50.0);
@@ -107,9 +108,9 @@ TEST_F(WizardTest, AnOlderFilesEfficiencyGivesTheResultsOfACurrentFile) {
   const QString currentFile = folder.filePath(u"current.KTRVProj"_s);
   WriteAll(currentFile, current);
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, currentFile));
-  const QJsonObject currentLabels = SystemResultsJson(*Wizard, 1)[u"labels"_s].toObject();
+  const QJsonObject currentLabels = WizardSystemResultsJson(*Wizard, 1)[u"labels"_s].toObject();
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, OlderTypeFixture));
-  const QJsonObject olderLabels = SystemResultsJson(*Wizard, 1)[u"labels"_s].toObject();
+  const QJsonObject olderLabels = WizardSystemResultsJson(*Wizard, 1)[u"labels"_s].toObject();
   EXPECT_EQ(olderLabels, currentLabels);
   EXPECT_EQ(olderLabels[u"PaybackLabel02"_s].toString(), u"Never"_s);
   EXPECT_EQ(olderLabels[u"PaybackLabel02.color"_s].toString(), u"red"_s);

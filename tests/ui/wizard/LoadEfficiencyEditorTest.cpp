@@ -7,6 +7,7 @@
 #include "cli/CliWizardCommands.h"
 #include "report/results/EfficiencyChart.h"
 #include "report/results/GraphPanel.h"
+#include "testsupport/WizardResultsJson.h"
 #include "ui/editor/EfficiencyClassButton.h"
 #include "ui/editor/LoadEfficiencyGroup.h"
 #include "ui/editor/SystemEditor.h"
@@ -111,7 +112,7 @@ TEST_F(WizardTest, ClassHelperOffersTheTablesForTheRatedPowerAndFillsTheValue) {
 TEST_F(WizardTest, OverviewNamesTheClassAndTheChartDrawsBothMotors) {
   QTemporaryDir folder;
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, WritePartLoadExample(folder)));
-  SystemResultsJson(*Wizard, 1);  // runs the result routine for system 1
+  WizardSystemResultsJson(*Wizard, 1);  // runs the result routine for system 1
   // 86.0 % and 95.4 % at 50 HP (37 kW column).
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_MotrEffcClas_Valu"_s), u"below IE1"_s);
   EXPECT_EQ(Label(u"lblStp3_ProjMgmt_DrivMotrEffcClas_Valu"_s), u"meets IE4"_s);

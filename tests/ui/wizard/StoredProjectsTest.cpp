@@ -5,6 +5,7 @@
 
 #include "cli/CliResultsJson.h"
 #include "cli/CliWizardCommands.h"
+#include "testsupport/WizardResultsJson.h"
 #include "ui/fleet/FleetTableModel.h"
 #include "ui/help/LinkLabel.h"
 
@@ -32,7 +33,7 @@ QString SlotLabel(const QJsonObject& labels, int slot) {
 
 TEST_F(WizardTest, IncompleteSystemsShowNoFiguresAndStayOutOfTheTotals) {
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, HalfEnteredFixture));
-  const QJsonObject project = ProjectResultsJson(*Wizard);
+  const QJsonObject project = WizardProjectResultsJson(*Wizard);
   EXPECT_EQ(project[u"incomplete"_s].toArray(),
             (QJsonArray{QJsonObject{
                 {u"index"_s, 2},
@@ -41,7 +42,7 @@ TEST_F(WizardTest, IncompleteSystemsShowNoFiguresAndStayOutOfTheTotals) {
 
   for (int index = 1; index <= 4; ++index) {
     SCOPED_TRACE(index);
-    const QJsonObject system = SystemResultsJson(*Wizard, index);
+    const QJsonObject system = WizardSystemResultsJson(*Wizard, index);
     const QJsonObject values = system[u"values"_s].toObject();
     const QJsonObject labels = system[u"labels"_s].toObject();
     for (auto it = values.begin(); it != values.end(); ++it)
@@ -106,7 +107,7 @@ TEST_F(WizardTest, ValuesAreShownWithTheDecimalsTheyAreCalculatedWith) {
   EXPECT_EQ(Find<QLineEdit>(TWizardSlotEdit::ComponentName(SlotMotorPower))->text(), u"50.04"_s);
   EXPECT_EQ(Find<QLineEdit>(TWizardSlotEdit::ComponentName(SlotMotorPowerRebate))->text(), u"10.04"_s);
   EXPECT_EQ(Find<QLineEdit>(TWizardSlotEdit::ComponentName(SlotUtilityRate))->text(), u"0.092"_s);
-  const QJsonObject system = SystemResultsJson(*Wizard, 1);
+  const QJsonObject system = WizardSystemResultsJson(*Wizard, 1);
   const QJsonObject labels = system[u"labels"_s].toObject();
   EXPECT_EQ(SlotLabel(labels, 41), u"50.04 HP"_s);
   EXPECT_EQ(SlotLabel(labels, 97), u"$ 10.04 per HP; One-time"_s);
@@ -118,5 +119,5 @@ TEST_F(WizardTest, ValuesAreShownWithTheDecimalsTheyAreCalculatedWith) {
   const QString saved = folder.filePath(u"saved.KTRVProj"_s);
   ASSERT_TRUE(Write_Project_File(saved, *Wizard));
   ASSERT_TRUE(OpenProjectIntoWizard(*Wizard, saved));
-  EXPECT_EQ(SystemResultsJson(*Wizard, 1), system);
+  EXPECT_EQ(WizardSystemResultsJson(*Wizard, 1), system);
 }
