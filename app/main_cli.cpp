@@ -15,7 +15,7 @@ namespace {
 // on QtCore alone, with no display and no platform plugin.
 bool NeedsGui(int argc, char* argv[]) {
   if (argc < 2) return false;
-  for (const char* command : {"check", "results", "save"})
+  for (const char* command : {"check", "results", "save", "import", "export"})
     if (std::strcmp(argv[1], command) == 0) return false;
   return std::strcmp(argv[1], "--version") != 0 && std::strcmp(argv[1], "--help") != 0;
 }

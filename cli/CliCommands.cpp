@@ -1,6 +1,6 @@
 #include "cli/CliCommands.h"
 
-#include "cli/CliWizardCommands.h"
+#include "cli/CliProjectCommands.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,7 @@
-#include "cli/CliWizardCommands.h"
+#include "cli/CliProjectCommands.h"
 
 #include "cli/CliCommands.h"
-#include "ui/wizard/ProjectWizard.h"
-#include "ui/wizard/ProjectWizardReport.h"
+#include "report/energy/ProjectReportSource.h"
 
 #include "data/ProgramSettings.h"
 #include "data/ProjectDataStartup.h"
@@ -21,7 +20,7 @@ int RunReportCommand(const QStringList& args) {
     return 2;
   }
   if (!InitializeProjectData()) return CliSetupError(args.constFirst());
-  TProjectWizard wizard;
-  if (!OpenProjectIntoWizard(wizard, args.constFirst())) return 1;
-  return RunReportCli(wizard.ReportWizard(), options, ProgramSettings().Store);
+  if (!OpenProject(args.constFirst())) return 1;
+  TProjectReportSource source;
+  return RunReportCli(source, options, ProgramSettings().Store);
 }

@@ -1,5 +1,5 @@
+#include "cli/CliProjectCommands.h"
 #include "cli/CliResultsJson.h"
-#include "cli/CliWizardCommands.h"
 
 #include "cli/CliCommands.h"
 #include "report/results/ProjectResultRun.h"

@@ -1,4 +1,4 @@
-#include "cli/CliWizardCommands.h"
+#include "cli/CliProjectCommands.h"
 
 #include "cli/CliCommands.h"
 

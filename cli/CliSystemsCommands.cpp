@@ -1,15 +1,17 @@
 // import IN.csv OUT [--into EXISTING] and export FILE OUT.csv|OUT.xlsx: a plant's motor list
 // in and out of a project file.
-#include "cli/CliWizardCommands.h"
+#include "cli/CliProjectCommands.h"
 
 #include "cli/CliCommands.h"
 #include "data/ProjectDataStartup.h"
 #include "data/ProjectSession.h"
-#include "ui/wizard/ProjectWizard.h"
-#include "ui/wizard/SystemsExchange.h"
+#include "report/results/ProjectResultRun.h"
 
 #include "data/ProgramSettings.h"
 #include "data/ProjectFileWriter.h"
+#include "data/ProjectOpening.h"
+#include "data/ProjectSystemsImport.h"
+#include "data/ProjectWizardFields.h"
 #include "data/SystemsExport.h"
 
 #include <QFileInfo>
@@ -17,18 +19,6 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A new multi-system project as New Project starts it.
-void StartNewMultiSystemProject(TProjectWizard& wizard) {
-  ProgramSettings().Load_Opt2();
-  ProjectSession().StartNewProject(1, -1);
-  wizard.ClearCustomer();
-  wizard.Update_System_Counter();
-}
-
-}  // namespace
 
 int RunImportCommand(const QStringList& args) {
   QStringList files;
@@ -45,15 +35,14 @@ int RunImportCommand(const QStringList& args) {
   const QString& csv = files.at(0);
   const QString& out = files.at(1);
   if (!InitializeProjectData()) return CliSetupError(csv);
-  TProjectWizard wizard;
   if (!into.isEmpty()) {
-    if (!OpenProjectIntoWizard(wizard, into)) return 1;
+    if (!OpenProject(into)) return 1;
     if (ProjectSession().Customer.Project_Type != 1) {
       PrintCliError(into, u"Systems can be imported only into a multi-system project."_s);
       return 1;
     }
   } else {
-    StartNewMultiSystemProject(wizard);
+    StartNewMultiSystemProject();
   }
   if (ProjectSession().SystemCount() >= MaxSystemCount) {
     PrintCliError(into, u"The project already holds 250 systems."_s);
@@ -61,7 +50,7 @@ int RunImportCommand(const QStringList& args) {
   }
 
   TEnergySystem newSystem;
-  const TSystemImport import = ImportSystemsCsvFile(csv, SystemImportContext(wizard, newSystem));
+  const TSystemImport import = ImportSystemsCsvFile(csv, ProjectImportContext(newSystem));
   if (!import.Ok()) {
     PrintCliError(csv, import.FileError);
     return 1;
@@ -75,10 +64,11 @@ int RunImportCommand(const QStringList& args) {
     return 1;
   }
   if (!import.LimitMessage.isEmpty()) PrintCliError(csv, import.LimitMessage);
-  const int added = AddImportedSystems(wizard, import);
-  wizard.PrepareCalculation();
+  const int added = AddImportedSystemsToProject(import);
+  SettleOpenedProject();
+  TCustomerInfoWizardFields fields;
   QString error;
-  if (!Write_Project_File(out, wizard, &error)) {
+  if (!Write_Project_File(out, fields, &error)) {
     std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
     return 1;
   }
@@ -96,13 +86,15 @@ int RunExportCommand(const QStringList& args) {
     return CliUsageError();
   }
   if (!InitializeProjectData()) return CliSetupError(file);
-  TProjectWizard wizard;
-  if (!OpenProjectIntoWizard(wizard, file)) return 1;
-  const TSystemsTable table = ProjectSystemsTable(wizard);
+  if (!OpenProject(file)) return 1;
+  TProjectResultRun run;
+  run.ShowOpenedProject();
+  const TSystemsTable table = ProjectSystemsTable();
+  const TCustomerInfoWizardFields fields;
   const TSafeWriteResult written =
       suffix == u"csv"_s
           ? WriteSystemsCsv(out, table)
-          : WriteSystemsXlsx(out, table, ProjectDataRows(wizard, ProjectSession().Settings.CurrencySymbol),
+          : WriteSystemsXlsx(out, table, ProjectDataRows(fields, ProjectSession().Settings.CurrencySymbol),
                              ProjectSession().Settings.CurrencySymbol);
   if (written.Ok) return 0;
   std::fprintf(stderr, "%s\n", written.Error.toLocal8Bit().constData());

@@ -19,8 +19,8 @@ set(layers
   "report/engine|model seam files widgets|any"
   "report/results|model seam files data widgets|any"
   "report/energy|model seam files data widgets report/engine report/results|any"
+  "cli|model seam files data widgets report/engine report/results report/energy|any"
   "ui|model seam files data widgets calc report/engine report/results report/energy|any"
-  "cli|model seam files data widgets calc report/engine report/results report/energy ui|any"
   "app|model seam files data widgets calc report/engine report/results report/energy ui cli|any"
 )
 set(unchecked tests testsupport bench fuzz)

@@ -3,6 +3,8 @@
 #include "data/ProjectSession.h"
 #include "data/SystemChoices.h"
 #include "data/SystemTitle.h"
+#include "model/EnergyGlobals.h"
+#include "report/results/ResultFormat.h"
 
 namespace {
 // The present installation ("Old Motor") is flow-control alternative 3.
@@ -22,6 +24,17 @@ TResultSettings ProjectResultSettings() {
   for (const int volts : MotorVoltages) settings.Voltages.append(volts);
   settings.SystemTitle = [](std::int32_t index) { return SystemTitle(index); };
   return settings;
+}
+
+TSystemsTable ProjectSystemsTable() {
+  std::vector<int> order;
+  for (const std::int32_t index : ProjectSession().SystemOrder)
+    if (index > 0) order.push_back(index);
+  if (order.empty())
+    for (int index = 1; index <= ProjectSession().SystemCount(); ++index) order.push_back(index);
+  return BuildSystemsTable(*ProjectAnalysis(), order,
+                           {ProjectSession().Settings.CurrencySymbol, ProjectSession().Settings.MetricUnits,
+                            [](double years) { return PaybackText(years).Text; }});
 }
 
 TProjectResultRun::TProjectResultRun() {

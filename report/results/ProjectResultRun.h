@@ -7,9 +7,15 @@
 #include "report/results/ResultSettings.h"
 #include "report/results/ResultTexts.h"
 
+#include "data/SystemsTable.h"
+
 // The display settings of the project in memory: the settings in force, the customer
 // record's project name, the lists of this edition and the systems' titles.
 TResultSettings ProjectResultSettings();
+
+// The project's systems in the order of the systems tree (by number when it lists none), with
+// their results and payback words.
+TSystemsTable ProjectSystemsTable();
 
 class TProjectResultRun {
  public:
@@ -20,6 +26,8 @@ class TProjectResultRun {
   void ShowOpenedProject();
   // Runs the result routine for system 1..SystemCount; the texts it leaves.
   const TResultTexts& Show(int systemIndex);
+  // The presenter that writes the texts (and fills the charts once it has graph panels).
+  TResultPresenter& Presenter() { return m_presenter; }
 
  private:
   TResultPresenter m_presenter;

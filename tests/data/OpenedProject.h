@@ -2,8 +2,8 @@
 // One run of wattlore-cli on a file, in the test's process: a fresh start, the file opened
 // without a window, what `results` prints and what `save` writes.
 
+#include "cli/CliProjectCommands.h"
 #include "cli/CliResultsJson.h"
-#include "cli/CliWizardCommands.h"
 #include "report/results/ProjectResultRun.h"
 
 #include "data/ProjectDataStartup.h"

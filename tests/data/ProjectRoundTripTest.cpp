@@ -11,7 +11,8 @@
 #include "tests/data/RandomProjectFile.h"
 #include "tests/data/TestFiles.h"
 
-#include "cli/CliWizardCommands.h"
+#include "cli/CliProjectCommands.h"
+#include "testsupport/WizardOpening.h"
 #include "testsupport/WizardResultsJson.h"
 #include "ui/wizard/ProjectWizard.h"
 

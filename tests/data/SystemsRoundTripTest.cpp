@@ -1,8 +1,9 @@
 // The systems export and import as a round trip through the wizard: the systems of a project
 // exported as CSV and imported into the same project in their place give the same inputs and
 // the same results, for the five-system example and for a generated project of 250 systems.
+#include "cli/CliProjectCommands.h"
 #include "cli/CliResultsJson.h"
-#include "cli/CliWizardCommands.h"
+#include "testsupport/WizardOpening.h"
 #include "testsupport/WizardResultsJson.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/ProjectWizard.h"

@@ -10,7 +10,7 @@
 #include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
-#include "report/results/ResultFormat.h"
+#include "report/results/ProjectResultRun.h"
 
 #include <array>
 
@@ -101,12 +101,5 @@ int ReplaceWithImportedSystems(TProjectWizard& wizard, const TSystemImport& impo
 TSystemsTable ProjectSystemsTable(TProjectWizard& wizard) {
   wizard.PrepareCalculation();
   wizard.RebuildSystemOrder();
-  std::vector<int> order;
-  for (const std::int32_t index : ProjectSession().SystemOrder)
-    if (index > 0) order.push_back(index);
-  if (order.empty())
-    for (int index = 1; index <= ProjectSession().SystemCount(); ++index) order.push_back(index);
-  return BuildSystemsTable(*ProjectAnalysis(), order,
-                           {ProjectSession().Settings.CurrencySymbol, ProjectSession().Settings.MetricUnits,
-                            [](double years) { return PaybackText(years).Text; }});
+  return ProjectSystemsTable();
 }

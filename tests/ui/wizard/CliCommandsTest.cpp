@@ -3,8 +3,9 @@
 #include "tests/ui/wizard/ExampleProjects.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
+#include "cli/CliProjectCommands.h"
 #include "cli/CliResultsJson.h"
-#include "cli/CliWizardCommands.h"
+#include "testsupport/WizardOpening.h"
 #include "testsupport/WizardResultsJson.h"
 
 #include "data/ProjectFileWriter.h"

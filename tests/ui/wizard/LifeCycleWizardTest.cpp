@@ -4,10 +4,11 @@
 #include "tests/ui/wizard/ExampleProjects.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "cli/CliWizardCommands.h"
+#include "cli/CliProjectCommands.h"
 #include "report/energy/EnergyReportWizard.h"
 #include "report/results/LifeCycleChart.h"
 #include "report/results/LifeCycleTexts.h"
+#include "testsupport/WizardOpening.h"
 #include "ui/wizard/LifeCyclePanel.h"
 #include "ui/wizard/LifeCycleVerdictMarks.h"
 

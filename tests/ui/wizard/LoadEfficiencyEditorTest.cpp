@@ -3,10 +3,11 @@
 #include "tests/ui/wizard/ExampleProjects.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
+#include "cli/CliProjectCommands.h"
 #include "cli/CliResultsJson.h"
-#include "cli/CliWizardCommands.h"
 #include "report/results/EfficiencyChart.h"
 #include "report/results/GraphPanel.h"
+#include "testsupport/WizardOpening.h"
 #include "testsupport/WizardResultsJson.h"
 #include "ui/editor/EfficiencyClassButton.h"
 #include "ui/editor/LoadEfficiencyGroup.h"

@@ -4,7 +4,8 @@
 #include "tests/ui/wizard/ExampleProjects.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "cli/CliWizardCommands.h"
+#include "cli/CliProjectCommands.h"
+#include "testsupport/WizardOpening.h"
 #include "ui/editor/SystemEditor.h"
 
 #include "data/ProjectFileWriter.h"

@@ -3,7 +3,8 @@
 // the e-mail dialog handing the PDF to the mail program.
 #include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "cli/CliWizardCommands.h"
+#include "cli/CliProjectCommands.h"
+#include "testsupport/WizardOpening.h"
 
 #include "report/energy/EmailReport.h"
 #include "report/energy/EnergyReportOutput.h"

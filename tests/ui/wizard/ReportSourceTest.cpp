@@ -3,7 +3,8 @@
 // system of a project, so a renamed or a differently filled widget fails here.
 #include "tests/ui/wizard/WizardTestSupport.h"
 
-#include "cli/CliWizardCommands.h"
+#include "cli/CliProjectCommands.h"
+#include "testsupport/WizardOpening.h"
 #include "ui/wizard/ProjectWizardReport.h"
 
 #include "data/ProjectSession.h"

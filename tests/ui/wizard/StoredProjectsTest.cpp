@@ -3,8 +3,9 @@
 // with more decimals than their fields show are shown as they are calculated.
 #include "tests/ui/wizard/WizardTestSupport.h"
 
+#include "cli/CliProjectCommands.h"
 #include "cli/CliResultsJson.h"
-#include "cli/CliWizardCommands.h"
+#include "testsupport/WizardOpening.h"
 #include "testsupport/WizardResultsJson.h"
 #include "ui/fleet/FleetTableModel.h"
 #include "ui/help/LinkLabel.h"

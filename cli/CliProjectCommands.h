@@ -1,12 +1,12 @@
 #pragma once
-// The wattlore-cli commands that need the wizard: they open a project file exactly as
-// the main window's Open Project does (no dialogs, the wizard created offscreen and never
-// shown) and then print its results, write its energy report or save it again. They
-// need a QApplication.
+// The wattlore-cli commands that open a project file: they read it into the project in
+// memory without a window (OpenProjectFile settles it as the desktop program shows it) and
+// then print its results, save it, exchange its systems or write its energy report. Only
+// the report needs a QApplication, for the charts.
 
 #include <QStringList>
 
-class TProjectWizard;
+#include <functional>
 
 // results FILE: the results as JSON on stdout. 0; 1 when the file fails to open.
 int RunResultsCommand(const QStringList& args);
@@ -30,10 +30,8 @@ int CliSetupError(const QString& fileName);
 // reader's messages and the warnings of incomplete systems go to stderr as "<file>:
 // <message>". False when the file fails.
 bool OpenProject(const QString& fileName);
-
-// Opens `fileName` into `wizard` as Open Project does: stored settings, the reader in
-// check mode and in load mode, the customer record into the wizard, system 1 into the
-// editor of a single-system project, and one step change (PrepareCalculation). The
-// reader's messages go to stderr as "<file>: <message>" ("File rejected." when the
-// reader refused the file without one). False when the file fails.
-bool OpenProjectIntoWizard(TProjectWizard& wizard, const QString& fileName);
+// Runs `read` with the reader's messages going to stderr as "<file>: <message>"; a file
+// refused without a message of its own gets "File rejected.". What `read` returned.
+bool ReadWithMessages(const QString& fileName, const std::function<bool()>& read);
+// "<file>: Warning: ..." on stderr for every incomplete system of the project in memory.
+void WarnOfIncompleteSystems(const QString& fileName);
