@@ -5,6 +5,7 @@
 #include "data/SlotTable.h"
 #include "data/SystemChoices.h"
 #include "data/SystemSlotField.h"
+#include "model/EnergyGlobals.h"
 #include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
 

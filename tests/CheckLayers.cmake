@@ -20,8 +20,18 @@ set(layers
   "report/results|model seam files data widgets|any"
   "report/energy|model seam files data widgets report/engine report/results|any"
   "cli|model seam files data widgets report/engine report/results report/energy|any"
-  "ui|model seam files data widgets calc report/engine report/results report/energy|any"
-  "app|model seam files data widgets calc report/engine report/results report/energy ui cli|any"
+  "ui/common|model seam files data widgets calc report/engine report/results report/energy|any"
+  "ui/help|model seam files data widgets calc report/engine report/results report/energy ui/common|any"
+  "ui/update|model seam files data widgets calc report/engine report/results report/energy ui/common|any"
+  "ui/dialogs|model seam files data widgets calc report/engine report/results report/energy ui/common ui/help|any"
+  "ui/setup|model seam files data widgets calc report/engine report/results report/energy ui/common ui/help ui/update|any"
+  "ui/tree|model seam files data widgets calc report/engine report/results report/energy ui/common|any"
+  "ui/editor|model seam files data widgets calc report/engine report/results report/energy ui/common|any"
+  "ui/fleet|model seam files data widgets calc report/engine report/results report/energy ui/common|any"
+  "ui/wizard|model seam files data widgets calc report/engine report/results report/energy ui/common ui/help ui/update ui/setup ui/tree ui/editor ui/fleet|any"
+  "ui/mainwindow|model seam files data widgets calc report/engine report/results report/energy ui/common ui/help ui/update ui/dialogs ui/setup ui/tree ui/editor ui/fleet ui/wizard|any"
+  "ui/app|model seam files data widgets calc report/engine report/results report/energy ui/common ui/help ui/update ui/dialogs ui/setup ui/mainwindow|any"
+  "app|model seam files data widgets calc report/engine report/results report/energy ui/common ui/help ui/update ui/dialogs ui/setup ui/tree ui/editor ui/fleet ui/wizard ui/mainwindow ui/app cli|any"
 )
 set(unchecked tests testsupport bench fuzz)
 

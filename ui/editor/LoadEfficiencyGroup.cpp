@@ -3,8 +3,8 @@
 #include "data/SlotTable.h"
 #include "data/SystemInputRanges.h"
 #include "model/Shared.h"
+#include "ui/common/FormParts.h"
 #include "ui/editor/FieldFilters.h"
-#include "ui/wizard/FormParts.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "ui/editor/SystemEditor.h"
 
+#include "ui/common/FieldRange.h"
 #include "ui/editor/LoadEfficiencyGroup.h"
 #include "ui/editor/WizardSlotEdit.h"
-#include "ui/wizard/FieldRange.h"
 
 #include "data/PowerUnitSwitch.h"
 #include "data/ProjectSession.h"

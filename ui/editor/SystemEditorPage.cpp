@@ -2,11 +2,11 @@
 // hidden inputs of this edition, which keep their values and are still stored.
 #include "ui/editor/SystemEditor.h"
 
+#include "ui/common/FormParts.h"
 #include "ui/editor/EfficiencyClassButton.h"
 #include "ui/editor/FieldFilters.h"
 #include "ui/editor/LoadEfficiencyGroup.h"
 #include "ui/editor/WizardSlotEdit.h"
-#include "ui/wizard/FormParts.h"
 
 #include "data/SystemChoices.h"
 

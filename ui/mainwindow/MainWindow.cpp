@@ -13,9 +13,9 @@
 #include "ui/mainwindow/FileDialogs.h"
 #include "ui/mainwindow/HomePanel.h"
 #include "ui/mainwindow/WindowPlaceSettings.h"
+#include "ui/mainwindow/WizardForMainWindow.h"
 #include "ui/setup/ProgramSetupDialog.h"
 #include "ui/update/UpdateController.h"
-#include "ui/wizard/WizardForMainWindow.h"
 
 #include "calc/FieldLoadDialog.h"
 #include "calc/FormulaDialogs.h"

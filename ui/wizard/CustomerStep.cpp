@@ -1,7 +1,7 @@
 #include "ui/wizard/CustomerStep.h"
 
+#include "ui/common/FormParts.h"
 #include "ui/editor/FieldFilters.h"
-#include "ui/wizard/FormParts.h"
 
 #include "data/CustomerInfo.h"
 #include "data/ProjectSession.h"

@@ -1,6 +1,6 @@
 #include "ui/wizard/EstimationStep.h"
 
-#include "ui/wizard/FormParts.h"
+#include "ui/common/FormParts.h"
 #include "ui/wizard/LifeCyclePanel.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "ui/wizard/LifeCycleInputsGroup.h"
 
+#include "ui/common/FieldRange.h"
+#include "ui/common/FormParts.h"
 #include "ui/editor/FieldFilters.h"
-#include "ui/wizard/FieldRange.h"
-#include "ui/wizard/FormParts.h"
 
 #include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectSession.h"

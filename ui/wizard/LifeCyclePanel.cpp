@@ -1,6 +1,6 @@
 #include "ui/wizard/LifeCyclePanel.h"
 
-#include "ui/wizard/FormParts.h"
+#include "ui/common/FormParts.h"
 
 #include "data/IncompleteSystems.h"
 #include "data/ProjectLifeCycleInputs.h"

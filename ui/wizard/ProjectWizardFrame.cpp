@@ -3,7 +3,7 @@
 #include "ui/wizard/ProjectWizard.h"
 
 #include "report/results/GraphPanel.h"
-#include "ui/wizard/FormParts.h"
+#include "ui/common/FormParts.h"
 
 #include <QApplication>
 #include <QCheckBox>

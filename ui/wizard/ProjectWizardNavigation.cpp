@@ -2,10 +2,10 @@
 // calculation that every step change runs.
 #include "ui/wizard/ProjectWizard.h"
 
+#include "ui/common/FormParts.h"
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/wizard/CustomerStep.h"
-#include "ui/wizard/FormParts.h"
 #include "ui/wizard/UtilityStep.h"
 
 #include "data/ProjectSession.h"

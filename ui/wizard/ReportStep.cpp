@@ -1,7 +1,7 @@
 #include "ui/wizard/ReportStep.h"
 
+#include "ui/common/FormParts.h"
 #include "ui/help/LinkLabel.h"
-#include "ui/wizard/FormParts.h"
 
 #include "data/SettingsStore.h"
 #include "report/energy/EnergyReportOutput.h"

@@ -2,10 +2,10 @@
 
 #include "data/ProjectSession.h"
 #include "report/results/ResultSlots.h"
+#include "ui/common/FormParts.h"
 #include "ui/editor/SystemEditor.h"
 #include "ui/tree/SystemsTree.h"
 #include "ui/tree/SystemsTreeWidget.h"
-#include "ui/wizard/FormParts.h"
 #include "ui/wizard/LifeCycleVerdictMarks.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "ui/wizard/UtilityStep.h"
 
+#include "ui/common/FormParts.h"
 #include "ui/editor/FieldFilters.h"
 #include "ui/editor/WizardSlotEdit.h"
-#include "ui/wizard/FormParts.h"
 #include "ui/wizard/LifeCycleInputsGroup.h"
 
 #include "data/CustomerInfo.h"

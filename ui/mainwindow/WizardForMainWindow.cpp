@@ -1,4 +1,4 @@
-#include "ui/wizard/WizardForMainWindow.h"
+#include "ui/mainwindow/WizardForMainWindow.h"
 
 #include "ui/help/Launch.h"
 #include "ui/mainwindow/MainWindow.h"

@@ -1,4 +1,4 @@
-#include "ui/wizard/FieldRange.h"
+#include "ui/common/FieldRange.h"
 
 #include <QLabel>
 #include <QLayout>

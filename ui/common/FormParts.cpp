@@ -1,4 +1,4 @@
-#include "ui/wizard/FormParts.h"
+#include "ui/common/FormParts.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
