@@ -2,6 +2,7 @@
 #include "cli/CliResultsJson.h"
 
 #include "cli/CliCommands.h"
+#include "cli/CliJsonWriter.h"
 #include "report/results/ProjectResultRun.h"
 
 #include "data/ProjectDataStartup.h"
@@ -9,12 +10,12 @@
 #include "data/ProjectSession.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +68,30 @@ std::optional<TResultsArguments> ParseResultsArguments(const QStringList& args) 
   return parsed;
 }
 
+bool WriteOut(const QByteArray& text) {
+  return std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
+         static_cast<std::size_t>(text.size());
+}
+
+// Writes the document as QJsonDocument indents it, `head` with the systems in place of its
+// empty "systems" array, each system written as soon as it is made.
+bool WriteResultsDocument(const QJsonObject& head, int systemCount,
+                          const std::function<QJsonObject(int)>& system) {
+  const QByteArray headText = IndentedJson(head);
+  static const QByteArray emptyArrayEnd = QByteArrayLiteral("[\n    ]\n}\n");
+  if (systemCount <= 0 || !headText.endsWith(emptyArrayEnd)) return WriteOut(headText);
+  if (!WriteOut(headText.chopped(emptyArrayEnd.size()) + "[\n")) return false;
+  QByteArray text;
+  for (int index = 1; index <= systemCount; ++index) {
+    text.clear();
+    text.append(8, ' ');
+    AppendIndentedJson(text, system(index), 2);
+    text.append(index < systemCount ? ",\n" : "\n");
+    if (!WriteOut(text)) return false;
+  }
+  return WriteOut(QByteArrayLiteral("    ]\n}\n"));
+}
+
 }  // namespace
 
 int RunResultsCommand(const QStringList& args) {
@@ -74,21 +99,16 @@ int RunResultsCommand(const QStringList& args) {
   if (!parsed) return CliUsageError();
   if (!InitializeProjectData()) return CliSetupError(parsed->file);
   if (!OpenProject(parsed->file)) return 1;
-  // The labels show what the routine last wrote: the systems run as opening shows them first.
   TProjectResultRun run;
-  run.ShowOpenedProject();
   LifeCycleInputs& lifeCycle = ProjectLifeCycleInputs();
   if (parsed->period) lifeCycle.periodYears = *parsed->period;
   if (parsed->discount) lifeCycle.discountPercent = *parsed->discount;
   if (parsed->escalation) lifeCycle.escalationPercent = *parsed->escalation;
-  QJsonObject project = ProjectResultsJson();
-  QJsonArray systems;
-  for (int i = 1; i <= ProjectSession().SystemCount(); ++i) systems.append(SystemResultsJson(run, i));
-  const QJsonObject document{{u"file"_s, parsed->file}, {u"project"_s, project}, {u"systems"_s, systems}};
-  const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
+  const QJsonObject head{
+      {u"file"_s, parsed->file}, {u"project"_s, ProjectResultsJson()}, {u"systems"_s, QJsonArray()}};
   // A full disk or a closed pipe behind stdout is a failure too, not a silent success.
-  if (std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
-          std::size_t(text.size()) &&
+  if (WriteResultsDocument(head, ProjectSession().SystemCount(),
+                           [&run](int index) { return SystemResultsJson(run, index); }) &&
       std::fflush(stdout) == 0)
     return 0;
   PrintCliError(u"stdout"_s, QString::fromLocal8Bit(std::strerror(errno)));

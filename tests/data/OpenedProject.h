@@ -25,7 +25,6 @@ struct TOpenedProject {
     Opened = OpenProject(fileName);
     if (!Opened) return;
     TProjectResultRun run;
-    run.ShowOpenedProject();
     Project = ProjectResultsJson();
     for (int i = 1; i <= ProjectSession().SystemCount(); ++i) Systems.append(SystemResultsJson(run, i));
     TCustomerInfoWizardFields fields;
