@@ -2,7 +2,6 @@
 // DATA ENERGY SAVER section: their checks, error labels and where their values go.
 #include "data/ProjectFileReader.h"
 #include "data/ProjectFileReaderState.h"
-#include "data/ProjectSession.h"
 #include "data/SystemSlotField.h"
 #include "model/EnergyHelper.h"
 #include "model/EnergySystem.h"
@@ -63,7 +62,7 @@ struct TProjectItemRules {
   static void App(TProjectFileReader& r, QStringView v) { S(r).SetApplication_Description(T(v)); }
   static void Cat(TProjectFileReader& r, QStringView v) { S(r).SetCatalog_Number(T(v)); }
   static void Chu(TProjectFileReader& r, QStringView v) {
-    ProjectSession().Customer.Kw_Kva = I(v);
+    r.m_document.Customer.Kw_Kva = I(v);
     S(r).SetKw_Kva(I(v));
   }
   static void Mef(TProjectFileReader& r, QStringView v) {
@@ -76,7 +75,7 @@ struct TProjectItemRules {
   }
   // The kW that this program writes beside the HP of a kW project: the value typed, exactly.
   static void Mkw(TProjectFileReader& r, QStringView v) {
-    if (!ProjectPowerKwSelected()) return;
+    if (!r.PowerInKw()) return;
     S(r).SetMtr_Kw(F(v));
     r.m_powerWrittenExactly = true;
   }
@@ -90,23 +89,23 @@ struct TProjectItemRules {
   }
   static void Hsl(TProjectFileReader& r, QStringView v) { S(r).SetHoursSelect(W(v)); }
   static void Umr(TProjectFileReader& r, QStringView v) {
-    ProjectSession().Customer.Utility_MotorPowerRebate = F(v);
+    r.m_document.Customer.Utility_MotorPowerRebate = F(v);
     S(r).SetUtility_MotorPowerRebate(F(v));
   }
   static void Umi(TProjectFileReader& r, QStringView v) {
-    ProjectSession().Customer.Utility_MotorPowerRebateInterval = W(v);
+    r.m_document.Customer.Utility_MotorPowerRebateInterval = W(v);
     S(r).SetUtility_MotorPowerRebateInterval(W(v));
   }
   static void Urp(TProjectFileReader& r, QStringView v) {
-    ProjectSession().Customer.Utility_MotorPowerRebatePer = I(v);
+    r.m_document.Customer.Utility_MotorPowerRebatePer = I(v);
     S(r).SetUtility_MotorPowerRebatePer(I(v));
   }
   static void Unm(TProjectFileReader& r, QStringView v) {
-    ProjectSession().Customer.Utility_Name = v.toString();
+    r.m_document.Customer.Utility_Name = v.toString();
     S(r).SetUtility_Name(T(v));
   }
   static void Urt(TProjectFileReader& r, QStringView v) {
-    ProjectSession().Customer.Utility_Rate = F(v);
+    r.m_document.Customer.Utility_Rate = F(v);
     S(r).SetUtility_Rate(F(v));
   }
 
@@ -286,7 +285,7 @@ QString TProjectFileReader::ApplyDataEnergySaverValue(int parameter, QStringView
   };
   const auto factor = [&](int index) {
     if (!IsCo2Factor(value)) return u"CFP Ratio"_s;
-    m_pending.Factors[index] = Number(value);
+    m_document.Co2Factors[static_cast<std::size_t>(index)] = Number(value);
     return applied;
   };
   const auto choice = [&](std::optional<bool>& selected) {
@@ -308,16 +307,16 @@ QString TProjectFileReader::ApplyDataEnergySaverValue(int parameter, QStringView
       return applyItem(u"MEF");
     case 7:
     case 20:
-      m_pending.DriveEfficiency = Number(value);
+      m_document.DriveEfficiency = Number(value);
       return applied;
     case 8:
       return applyItem(u"UMR");
     case 9:
       return applyItem(u"SPR");
     case 71:
-      return choice(m_pending.Custom1Selected);
+      return choice(m_document.Custom1Selected);
     case 72:
-      return choice(m_pending.Custom2Selected);
+      return choice(m_document.Custom2Selected);
     case 73:
       return applyItem(u"UMI");
     case 74:

@@ -78,9 +78,8 @@ const QHash<QString, TProjectSection>& SectionNames() {
 }
 
 // The customer-record field a raw-line section fills; null for other sections.
-QString* CustomerField(TProjectSection section) {
+QString* CustomerField(TCustomerInfo& c, TProjectSection section) {
   using S = TProjectSection;
-  TCustomerInfo& c = ProjectSession().Customer;
   switch (section) {
     case S::Address:
       return &c.Address;
@@ -175,8 +174,8 @@ std::optional<std::int32_t> Choice(QStringView upper, int last) {
 
 }  // namespace
 
-TProjectFileReader::TProjectFileReader(int mode, QString sourceName)
-    : m_mode(mode), m_sourceName(std::move(sourceName)) {}
+TProjectFileReader::TProjectFileReader(QString sourceName, bool powerInKwInForce)
+    : m_sourceName(std::move(sourceName)), m_powerInKwInForce(powerInKwInForce) {}
 
 QStringView TProjectFileReader::TrimBlanks(QStringView text) {
   qsizetype begin = 0;
@@ -286,12 +285,10 @@ TProjectFileReader::TLineResult TProjectFileReader::Error(const QString& label, 
 }
 
 bool TProjectFileReader::Read(QByteArrayView content) {
-  // Per read: a cleared customer record, a fresh scratch system, no section, no item.
-  ProjectSession().Customer.Clear();
-  m_pending.Custom1Title = ProjectSession().Settings.Custom1Title;
-  m_pending.Custom2Title = ProjectSession().Settings.Custom2Title;
-  m_system = ReadSystem();
-  if (!m_system || !ProjectAnalysis()) return false;
+  // Per read: an empty document, a fresh system, no section, no item.
+  m_document = TProjectDocument();
+  bool created = false;
+  if (m_scratch.ClassState() != Initialized) m_scratch.Create(created);
   ResetSystemToDefaults(m_system);
 
   const qsizetype end = content.indexOf('\x1A');  // Ctrl-Z ends the file
@@ -338,11 +335,7 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleHeader(TProjectSection
     }
     if (m_itemFieldCount > 40) return Error(u"Item Information"_s, lineNumber);
     FinishSystem(m_itemCount);
-    if (IsLoad()) {
-      bool success = false;
-      if (TEnergySystem* target = ProjectAnalysis()->SystemAnalysis(m_itemCount))
-        target->Clone(success, m_system);
-    }
+    KeepSystem();
   }
   return TLineResult::Continue;
 }
@@ -354,7 +347,7 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw,
   if (m_section == S::Info) return HandleInfo(raw);
   if (trimmed.isEmpty()) return TLineResult::Continue;
 
-  if (QString* field = CustomerField(m_section)) {
+  if (QString* field = CustomerField(m_document.Customer, m_section)) {
     *field = raw.toString();
     return TLineResult::Continue;
   }
@@ -365,58 +358,58 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw,
     }
   if (const int factor = FactorIndex(m_section); factor >= 0) {
     if (!IsCo2Factor(trimmed)) return Error(u"CFP Ratio"_s, lineNumber);
-    m_pending.Factors[factor] = Number(trimmed);
+    m_document.Co2Factors[static_cast<std::size_t>(factor)] = Number(trimmed);
     return TLineResult::Continue;
   }
 
   switch (m_section) {
     case S::Power:
       if (upper == u"HP" || upper == u"KW") {
-        ProjectAnalysis()->SetPower_Kw_Selected(upper == u"KW");
+        m_document.PowerInKw = upper == u"KW";
         m_powerSeen = true;
       }
       break;
     case S::CurrencyMode:
       if (const auto mode = Choice(upper, 3)) {
-        ProjectSession().Settings.CurrencyMode = *mode;
+        m_document.CurrencyMode = *mode;
         m_currencySeen = true;
       }
       break;
     case S::CustomCurrency:
-      ProjectSession().Settings.CustomCurrency = raw.toString();
+      m_document.CustomCurrency = raw.toString();
       break;
     case S::DimensionMode:
       if (const auto metric = Choice(upper, 1)) {
-        ProjectSession().Settings.MetricUnits = *metric == 1;
+        m_document.MetricUnits = *metric == 1;
         m_dimensionSeen = true;
       }
       break;
     case S::CarbonFootprintMode:
-      if (const auto source = Choice(upper, 3)) m_pending.Co2Source = *source;
+      if (const auto source = Choice(upper, 3)) m_document.Co2Source = *source;
       break;
     case S::CarbonFootprintTitle:
-      m_pending.Co2Title = raw.toString();
+      m_document.Co2Title = raw.toString();
       break;
     case S::DriveEfficiency:
-      m_pending.DriveEfficiency = Number(trimmed);
+      m_document.DriveEfficiency = Number(trimmed);
       break;
     case S::ProjectType: {
       const std::int64_t type = trimmed[0].isDigit() && trimmed[0].unicode() < 128 ? Integer(trimmed) : -1;
       if (type != 0 && type != 1) return Error(u"Project Type"_s, lineNumber);
-      ProjectSession().Customer.Project_Type = static_cast<std::int32_t>(type);
+      m_document.Customer.Project_Type = static_cast<std::int32_t>(type);
       break;
     }
     case S::Custom1EfficiencySelected:
-      if (const auto selected = Choice(upper, 1)) m_pending.Custom1Selected = *selected == 1;
+      if (const auto selected = Choice(upper, 1)) m_document.Custom1Selected = *selected == 1;
       break;
     case S::Custom2EfficiencySelected:
-      if (const auto selected = Choice(upper, 1)) m_pending.Custom2Selected = *selected == 1;
+      if (const auto selected = Choice(upper, 1)) m_document.Custom2Selected = *selected == 1;
       break;
     case S::Custom1Title:
-      m_pending.Custom1Title = raw.toString();
+      m_document.Custom1Title = raw.toString();
       break;
     case S::Custom2Title:
-      m_pending.Custom2Title = raw.toString();
+      m_document.Custom2Title = raw.toString();
       break;
     case S::FileInfo:
       DetectFileType(trimmed);
@@ -431,7 +424,7 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw,
     case S::DataEnergySaver:
       return HandleDataEnergySaver(upper, lineNumber);
     case S::LifeCycleEconomics:
-      if (!ReadLifeCycleSectionLine(trimmed, m_pending.LifeCycle))
+      if (!ReadLifeCycleSectionLine(trimmed, m_document.LifeCycle))
         return Error(u"Life-Cycle Economics"_s, lineNumber);
       break;
     default:
@@ -442,19 +435,17 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw,
 
 TProjectFileReader::TLineResult TProjectFileReader::HandleInfo(QStringView raw) {
   // Lines 1..12 of the older variant's INFO section, in this order.
-  QString* const fields[] = {&ProjectSession().Customer.Contact,
-                             &ProjectSession().Customer.Title,
-                             &ProjectSession().Customer.Company,
-                             &ProjectSession().Customer.Address,
-                             &ProjectSession().Customer.Zip,
-                             &ProjectSession().Customer.Country,
-                             &ProjectSession().Customer.Tel_Num,
-                             &ProjectSession().Customer.Fax_Num,
-                             &ProjectSession().Customer.E_Mail,
-                             &ProjectSession().Customer.Project,
-                             &m_pending.Custom1Title,
-                             &m_pending.Custom2Title};
-  if (m_infoLineCount < 12) *fields[m_infoLineCount++] = raw.toString();
+  TCustomerInfo& c = m_document.Customer;
+  QString* const customer[] = {&c.Contact, &c.Title,   &c.Company, &c.Address, &c.Zip,
+                               &c.Country, &c.Tel_Num, &c.Fax_Num, &c.E_Mail,  &c.Project};
+  constexpr int CustomerLines = 10;
+  if (m_infoLineCount < CustomerLines)
+    *customer[m_infoLineCount] = raw.toString();
+  else if (m_infoLineCount == CustomerLines)
+    m_document.Custom1Title = raw.toString();
+  else if (m_infoLineCount == CustomerLines + 1)
+    m_document.Custom2Title = raw.toString();
+  if (m_infoLineCount < CustomerLines + 2) ++m_infoLineCount;
   return TLineResult::Continue;
 }
 
@@ -477,13 +468,13 @@ void TProjectFileReader::FinishSystem(int number) {
   // Earlier versions showed a kW project's motor power in kW with one decimal, converted
   // from the file's HP, and a single-system project was calculated with the kW shown; such
   // a file gives the same figures now.
-  if (number == 1 && ProjectSession().Customer.Project_Type != 1 && ProjectPowerKwSelected() &&
-      !m_powerWrittenExactly) {
+  if (number == 1 && m_document.Customer.Project_Type != 1 && PowerInKw() && !m_powerWrittenExactly) {
     const QString shown = Format_Slot_Value(SlotMotorPower, true, m_system->Mtr_Kw());
     m_system->SetMtr_Kw(static_cast<float>(Number(shown)));
   }
   if (const std::uint8_t missing = m_system->MissingInputs(); missing != 0)
-    m_incomplete.append({number, QString::fromStdString(m_system->Application_Description()), missing});
+    m_document.Incomplete.append(
+        {number, QString::fromStdString(m_system->Application_Description()), missing});
 }
 
 bool TProjectFileReader::Finish() {
@@ -494,102 +485,59 @@ bool TProjectFileReader::Finish() {
     Dialogs().ShowMessage(u"Error: Item not closed."_s, TMsgKind::Error, mbOK, m_sourceName);
     return false;
   }
-  TProjectAnalysis* project = ProjectAnalysis();
   if (m_powerSeen && m_currencySeen && m_dimensionSeen) {
     // A project file of this program.
   } else if (m_powerSeen && m_currencySeen) {
-    // An older single-system file.
+    // An older single-system file: one system, the values last read.
     if (m_itemCount == 0) FinishSystem(1);  // the values of the DATA ENERGY SAVER section
     m_itemCount = 1;
-    if (IsLoad()) {
-      ProjectSession().Customer.Project_Type = 0;
-      ProjectSession().Settings.MetricUnits = false;
-      bool success = false;
-      if (TEnergySystem* target = project->SystemAnalysis(1)) target->Clone(success, m_system);
-    }
+    m_document.Customer.Project_Type = 0;
+    m_document.MetricUnits = false;
+    m_document.Systems.clear();
+    KeepSystem();
   } else if (!m_powerSeen && !m_currencySeen && !m_dimensionSeen) {
-    ProjectSession().Settings.CurrencyMode = 1;
-    ProjectSession().Settings.MetricUnits = false;
-    project->SetPower_Kw_Selected(false);
+    m_document.CurrencyMode = 1;
+    m_document.MetricUnits = false;
+    m_document.PowerInKw = false;
   } else {
     return false;
   }
-  if (!IsLoad()) return true;
-
-  // The project-wide values go through Program Setup, which puts them into force with
-  // the project's settings in force, so nothing of the file reaches the settings store.
-  TProgramSettings& setup = ProgramSettings();
-  setup.Custom1TitleText = m_pending.Custom1Title;
-  setup.Custom2TitleText = m_pending.Custom2Title;
-  if (m_pending.Custom1Selected) setup.Custom1Check = *m_pending.Custom1Selected;
-  if (m_pending.Custom2Selected) setup.Custom2Check = *m_pending.Custom2Selected;
-  if (m_pending.Co2Source) setup.Co2SourceChoice = *m_pending.Co2Source;
-  if (m_pending.Co2Title) setup.CfpTitleText = *m_pending.Co2Title;
-  for (int i = 0; i < 4; ++i)
-    if (m_pending.Factors[i])
-      setup.FactorField(SlotCarbonFactor + i)
-          ->SetText(Format_Slot_Value(SlotCarbonFactor + i, false, *m_pending.Factors[i]));
-  setup.PowerKwChecked = project->Power_Kw_Selected();
-  setup.ShowMetricUnits(ProjectSession().Settings.MetricUnits);
-  setup.CurrencyChoice = ProjectSession().Settings.CurrencyMode;
-  setup.CustomCurrencyText = ProjectSession().Settings.CustomCurrency;
-  ProjectSession().ProjectSettingsInForce = true;
-  setup.Save_Opt();
-  ProjectLifeCycleInputs() = m_pending.LifeCycle;
-
-  ProjectSession().SetSystemCount(m_itemCount);
-  bool success = false;
-  TProjectAnalysisSettings settings;
-  TProjectAnalysis::Clear(success, settings);
-  for (int index = 1; success && index <= m_itemCount; ++index) {
-    settings.SystemIndex = index;
-    project->Initialize(success, settings);
-  }
-  if (!success) {
-    ProjectSession().SetSystemCount(0);
-    return false;
-  }
   return true;
+}
+
+void TProjectFileReader::KeepSystem() {
+  auto system = std::make_unique<TEnergySystem>();
+  bool ok = false;
+  system->Create(ok);
+  system->Clone(ok, m_system);
+  m_document.Systems.push_back(std::move(system));
 }
 
 bool IsProjectSectionHeader(QStringView line) {
   return SectionNames().contains(ToUpperAscii(TProjectFileReader::TrimBlanks(line)));
 }
 
-namespace {
-
-// What the line rules set on the way; a check puts it back, so a file that is only checked
-// leaves the project in memory as it was.
-class TCheckedProjectState {
- public:
-  TCheckedProjectState()
-      : m_customer(ProjectSession().Customer),
-        m_settings(ProjectSession().Settings),
-        m_powerKw(ProjectAnalysis() != nullptr && ProjectAnalysis()->Power_Kw_Selected()) {}
-  ~TCheckedProjectState() {
-    ProjectSession().Customer = m_customer;
-    ProjectSession().Settings = m_settings;
-    if (ProjectAnalysis() != nullptr) ProjectAnalysis()->SetPower_Kw_Selected(m_powerKw);
-  }
-  TCheckedProjectState(const TCheckedProjectState&) = delete;
-  TCheckedProjectState& operator=(const TCheckedProjectState&) = delete;
-
- private:
-  TCustomerInfo m_customer;
-  TSettingsInForce m_settings;
-  bool m_powerKw;
-};
-
-}  // namespace
+std::optional<TProjectDocument> ReadProjectDocument(QByteArrayView Content, const QString& SourceName) {
+  TProjectFileReader reader(SourceName, ProjectPowerKwSelected());
+  if (!reader.Read(Content)) return std::nullopt;
+  return std::move(reader.Document());
+}
 
 bool Read_Project_Content(QByteArrayView Content, int Mode, const QString& SourceName,
                           QList<TIncompleteSystem>* Incomplete) {
-  std::optional<TCheckedProjectState> kept;
-  if (Mode != ProjectReadLoad) kept.emplace();
-  TProjectFileReader reader(Mode, SourceName);
-  const bool ok = reader.Read(Content);
-  if (Incomplete) *Incomplete = reader.IncompleteSystems();
-  return ok;
+  std::optional<TProjectDocument> document = ReadProjectDocument(Content, SourceName);
+  if (!document) return false;
+  if (Incomplete) *Incomplete = document->Incomplete;
+  return Mode != ProjectReadLoad || ApplyProjectDocument(*document);
+}
+
+std::optional<TProjectDocument> ReadProjectDocumentFile(const QString& FileName) {
+  const std::optional<QByteArray> content = ReadFileUpTo(FileName, MaxProjectFileSize);
+  if (!content) {
+    ShowFileError(true);
+    return std::nullopt;
+  }
+  return ReadProjectDocument(*content, QFileInfo(FileName).fileName());
 }
 
 bool Read_Project_File(const QString& FileName, int Mode, QList<TIncompleteSystem>* Incomplete) {

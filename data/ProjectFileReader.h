@@ -1,21 +1,31 @@
 #pragma once
-// Reads a project file. Check mode (0) validates the file line by line and reports the
-// first error; load mode (1) validates again and applies the file to the project, the
-// customer record and Program Setup's settings. Also reads the two older variants of
-// the format. Any input is safe: a file over the size limit is a file error, and no line
-// costs more than time in proportion to its length.
+// Reads a project file into a project document (data/ProjectDocument.h), line by line,
+// reporting the first error; the reader itself changes nothing else. Check mode (0) only
+// validates; load mode (1) also puts the document into force (ApplyProjectDocument). Also
+// reads the two older variants of the format. Any input is safe: a file over the size limit
+// is a file error, and no line costs more than time in proportion to its length.
 
 #include "data/IncompleteSystems.h"
+#include "data/ProjectDocument.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 inline constexpr int ProjectReadCheck = 0;
 inline constexpr int ProjectReadLoad = 1;
 // Project files are small (a 250-system project is about 200 KB); anything beyond this
 // is not one.
 inline constexpr qint64 MaxProjectFileSize = 16 * 1024 * 1024;
+
+// The document of file content; nullopt after an error, which is shown through the dialog
+// seam titled `SourceName`. A file that states no power unit has the one in force.
+std::optional<TProjectDocument> ReadProjectDocument(QByteArrayView Content, const QString& SourceName = {});
+// The same for a file, its name titling the messages; a file that cannot be read shows
+// "File Error.".
+std::optional<TProjectDocument> ReadProjectDocumentFile(const QString& FileName);
 
 // True when the whole file was read without error and, in load mode, the project was
 // rebuilt; check mode leaves the project in memory as it was. Errors are shown through the

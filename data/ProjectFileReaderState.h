@@ -6,13 +6,12 @@
 #include <QStringView>
 
 #include "data/IncompleteSystems.h"
-#include "model/LifeCycleEconomics.h"
+#include "data/ProjectDocument.h"
+#include "model/EnergySystem.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
-
-class TEnergySystem;
 
 enum class TProjectSection {
   None,
@@ -61,27 +60,15 @@ enum class TProjectSection {
   LifeCycleEconomics,
 };
 
-// Project-wide values of the file that Program Setup puts into force at the end of a load.
-struct TPendingProjectValues {
-  QString Custom1Title;
-  QString Custom2Title;
-  std::optional<bool> Custom1Selected;
-  std::optional<bool> Custom2Selected;
-  std::optional<std::int32_t> Co2Source;
-  std::optional<QString> Co2Title;
-  // Slots 38 (user-defined), 39 (coal), 40 (natural gas), 41 (oil) at index slot - 38.
-  std::array<std::optional<double>, 4> Factors;
-  std::optional<double> DriveEfficiency;  // read, not applied in this edition
-  LifeCycleInputs LifeCycle;              // the defaults unless the file holds the section
-};
-
 class TProjectFileReader {
  public:
-  // `sourceName` (the file's name) is the title of the reader's messages.
-  explicit TProjectFileReader(int mode, QString sourceName = {});
+  // `sourceName` (the file's name) is the title of the reader's messages; `powerInKwInForce`
+  // is the power unit of a file that states none.
+  explicit TProjectFileReader(QString sourceName = {}, bool powerInKwInForce = false);
+  // Reads the whole content into the document; false at the first error (shown through the
+  // dialog seam) or when the content is no project.
   bool Read(QByteArrayView content);
-  // The systems read that lack an input (saved before it was entered), in file order.
-  const QList<TIncompleteSystem>& IncompleteSystems() const { return m_incomplete; }
+  TProjectDocument& Document() { return m_document; }
 
   // Shared helpers of the line rules.
   static double Number(QStringView text);
@@ -112,15 +99,17 @@ class TProjectFileReader {
   void DetectFileType(QStringView trimmed);
   // Empty when the value was applied; otherwise the label of the error.
   QString ApplyDataEnergySaverValue(int parameter, QStringView value);
-  // The end of one system's values, before the system is copied into the project.
+  // The end of one system's values, before the system is copied into the document.
   void FinishSystem(int number);
+  // The current system's values as the document's next system.
+  void KeepSystem();
+  bool PowerInKw() const { return m_document.PowerInKw.value_or(m_powerInKwInForce); }
   bool Finish();
 
   TLineResult Error(const QString& label, int lineNumber);
-  bool IsLoad() const { return m_mode == 1; }
 
-  int m_mode;
   QString m_sourceName;
+  bool m_powerInKwInForce;
   TProjectSection m_section = TProjectSection::None;
   bool m_itemOpen = false;
   int m_itemCount = 0;
@@ -136,9 +125,10 @@ class TProjectFileReader {
   // the HP of a kW project, or an HP with more than one decimal) rather than as earlier
   // versions wrote it.
   bool m_powerWrittenExactly = false;
-  QList<TIncompleteSystem> m_incomplete;
-  TPendingProjectValues m_pending;
-  TEnergySystem* m_system = nullptr;
+  TProjectDocument m_document;
+  // The system being read.
+  TEnergySystem m_scratch;
+  TEnergySystem* m_system = &m_scratch;
 
   friend struct TProjectItemRules;
 };

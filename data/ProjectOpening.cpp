@@ -121,13 +121,13 @@ bool IsListedApplicationType(int applicationType) {
 
 bool OpenProjectFile(const QString& fileName) {
   ProgramSettings().Load_Opt2();
-  bool ok = Read_Project_File(fileName, ProjectReadCheck);
-  if (ok) {
-    ProjectSession().ProjectSettingsInForce = true;
-    ok = Read_Project_File(fileName, ProjectReadLoad);
-    if (!ok) ProgramSettings().Load_Opt2();
+  const std::optional<TProjectDocument> document = ReadProjectDocumentFile(fileName);
+  if (!document) return false;
+  ProjectSession().ProjectSettingsInForce = true;
+  if (!ApplyProjectDocument(*document)) {
+    ProgramSettings().Load_Opt2();
+    return false;
   }
-  if (!ok) return false;
   TProjectSession& session = ProjectSession();
   session.SetModified(false);
   session.SetFileName(fileName);

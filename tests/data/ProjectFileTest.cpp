@@ -427,7 +427,13 @@ TEST_F(ProjectFileTest, CheckModeLeavesTheProjectAndProgramSetupAlone) {
   ASSERT_TRUE(Read_Project_Content(other, ProjectReadCheck));
   EXPECT_EQ(System(1).Mtr_Hp(), power);
   EXPECT_EQ(ProjectSession().Settings.Custom1Title, u"Custom 1"_s);
-  EXPECT_EQ(ReadSystem()->Mtr_Hp(), 75.0f) << "the scratch system holds what was read";
+  // The document holds what was read.
+  const std::optional<TProjectDocument> document = ReadProjectDocument(other);
+  ASSERT_TRUE(document.has_value());
+  ASSERT_EQ(document->Systems.size(), 1u);
+  EXPECT_EQ(document->Systems[0]->Mtr_Hp(), 75.0f);
+  EXPECT_EQ(document->Custom1Title, u"Other"_s);
+  EXPECT_EQ(System(1).Mtr_Hp(), power);
 }
 
 TEST_F(ProjectFileTest, FileErrorsOnOpeningAndSaving) {

@@ -1,0 +1,48 @@
+#pragma once
+// A project as its file states it: the customer record, the settings that travel with the
+// project, the life-cycle inputs and the systems in file order. The reader makes one from a
+// file's bytes and touches nothing else: neither the project in memory nor the program's
+// settings. ApplyProjectDocument puts a document into force as the project in memory.
+
+#include "data/CustomerInfo.h"
+#include "data/IncompleteSystems.h"
+#include "model/EnergySystem.h"
+#include "model/LifeCycleEconomics.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct TProjectDocument {
+  TCustomerInfo Customer;
+  // The settings the file states; each one it leaves out leaves the program's in force.
+  std::optional<bool> PowerInKw;
+  std::optional<std::int32_t> CurrencyMode;
+  std::optional<QString> CustomCurrency;
+  std::optional<bool> MetricUnits;
+  std::optional<QString> Custom1Title;
+  std::optional<QString> Custom2Title;
+  std::optional<bool> Custom1Selected;
+  std::optional<bool> Custom2Selected;
+  std::optional<std::int32_t> Co2Source;
+  std::optional<QString> Co2Title;
+  // The CO2 factors: user-defined, coal, natural gas, oil.
+  std::array<std::optional<double>, 4> Co2Factors;
+  std::optional<double> DriveEfficiency;  // read, not applied in this edition
+  LifeCycleInputs LifeCycle;              // the defaults unless the file holds the section
+  // The systems in file order, at most 250.
+  std::vector<std::unique_ptr<TEnergySystem>> Systems;
+  // The systems that lack an input (saved before it was entered), in file order.
+  QList<TIncompleteSystem> Incomplete;
+};
+
+// The document as the project in memory: the customer record, the settings it states put
+// into force through Program Setup (with the project's settings in force, so nothing reaches
+// the settings store), the life-cycle inputs and the systems with the project's settings.
+// False when the systems could not be set up; the project then has none.
+bool ApplyProjectDocument(const TProjectDocument& document);
