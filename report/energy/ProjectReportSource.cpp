@@ -18,7 +18,6 @@ TProjectReportSource::TProjectReportSource() {
     layout->addWidget(system, 1);
     return std::pair{system, project};
   });
-  m_run.ShowOpenedProject();
 }
 
 bool TProjectReportSource::LoadReportSystem(std::int32_t SystemIndex) {

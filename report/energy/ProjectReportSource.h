@@ -13,7 +13,6 @@
 
 class TProjectReportSource final : public TEnergyReportWizard {
  public:
-  // Runs the result routine for the systems as opening the project shows them.
   TProjectReportSource();
 
   bool LoadReportSystem(std::int32_t SystemIndex) override;
