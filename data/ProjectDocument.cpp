@@ -3,9 +3,100 @@
 #include "data/ProgramSettings.h"
 #include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectSession.h"
+#include "data/ProjectWizardFields.h"
 #include "data/SlotTable.h"
 #include "model/EnergyGlobals.h"
 #include "model/ProjectAnalysis.h"
+
+#include <algorithm>
+
+namespace {
+
+// A Step 2 field's display text as a number: 0 when it holds no number. A field that shows
+// its slot's value gives that value whole, not rounded to the shown decimals.
+float FieldValue(int slot, const QString& displayText) {
+  if (displayText == Format_Slot_Current(slot)) return Slot_Value(slot);
+  return static_cast<float>(Display_Text_To_Number(displayText, 0));
+}
+
+// SystemOrder when it names each system 1..SystemCount once; otherwise index order, so a
+// stale order can neither drop nor repeat a system.
+QList<std::int32_t> WritingOrder() {
+  const std::int32_t count = std::clamp(ProjectSession().SystemCount(), 0, MaxSystemCount);
+  QList<std::int32_t> order = ProjectSession().SystemOrder.mid(0, count);
+  QList<std::int32_t> sorted = order;
+  std::sort(sorted.begin(), sorted.end());
+  bool valid = sorted.size() == count;
+  for (std::int32_t i = 0; valid && i < count; ++i) valid = sorted[i] == i + 1;
+  if (valid) return order;
+  order.clear();
+  for (std::int32_t i = 1; i <= count; ++i) order << i;
+  return order;
+}
+
+}  // namespace
+
+TProjectDocument ProjectDocumentInMemory(TProjectWizardFields& fields) {
+  const TProjectSession& session = ProjectSession();
+  const TProjectAnalysis* project = ProjectAnalysis();
+  TProjectDocument document;
+  TCustomerInfo& c = document.Customer;
+  c = session.Customer;
+  c.Project = fields.ProjectName();
+  c.Contact = fields.ContactFor();
+  c.Company = fields.CompanyFor();
+  c.Title = fields.TitleFor();
+  c.Address = fields.AddressFor();
+  c.City = fields.CityFor();
+  c.State = fields.StateFor();
+  c.Zip = fields.ZipFor();
+  c.Country = fields.CountryFor();
+  c.Tel_Area = fields.AreaCodeFor();
+  c.Tel_Num = fields.TelFor();
+  c.Fax_Num = fields.FaxFor();
+  c.E_Mail = fields.EmailFor();
+  c.Utility_Name = fields.UtilityName();
+  c.Utility_Rate = FieldValue(SlotUtilityRate, fields.UtilityRateText());
+  c.Alternate_Rate = FieldValue(SlotAlternateRate, fields.AlternateRateText());
+  c.Demand_Charge = FieldValue(SlotDemandCharge, fields.DemandChargeText());
+  c.Utility_Rebate = FieldValue(SlotUtilityRebate, fields.UtilityRebateText());
+  c.Kw_Kva = fields.KvaKwIndex();
+  c.Utility_IncentiveRebateInterval = fields.IncentiveYearly() ? 0 : 1;
+
+  document.PowerInKw = project != nullptr && project->Power_Kw_Selected();
+  document.CurrencyMode = session.Settings.CurrencyMode;
+  document.CustomCurrency = session.Settings.CustomCurrency;
+  document.MetricUnits = session.Settings.MetricUnits;
+  document.Co2Source = project != nullptr ? project->Carbon_Foot_Print_Selection() : 0;
+  document.Co2Title = session.Settings.CfpTitle;
+  for (int i = 0; i < 4; ++i)
+    document.Co2Factors[static_cast<std::size_t>(i)] = Slot_Value(SlotCarbonFactor + i);
+  document.DriveEfficiency = Slot_Value(SlotDriveEfficiency);
+  document.Custom1Selected = session.Settings.Custom1Selected;
+  document.Custom2Selected = session.Settings.Custom2Selected;
+  document.Custom1Title = session.Settings.Custom1Title;
+  document.Custom2Title = session.Settings.Custom2Title;
+  std::array<std::array<double, 10>, 5> curves{};
+  const int firstSlots[] = {SlotOutletDamperCurveFirst, SlotInletVaneCurveFirst,
+                            SlotThrottlingValveCurveFirst, SlotCustom1CurveFirst, SlotCustom2CurveFirst};
+  for (std::size_t curve = 0; curve < curves.size(); ++curve)
+    for (int point = 0; point < SlotPointCount; ++point)
+      curves[curve][static_cast<std::size_t>(point)] = Slot_Value(firstSlots[curve] + point);
+  document.Curves = curves;
+  document.LifeCycle = ProjectLifeCycleInputs();
+
+  fields.RebuildSystemOrder();
+  if (project != nullptr)
+    for (const std::int32_t index : WritingOrder())
+      if (const TEnergySystem* system = project->SystemAnalysis(index)) {
+        auto copy = std::make_unique<TEnergySystem>();
+        bool ok = false;
+        copy->Create(ok);
+        copy->Clone(ok, system);
+        document.Systems.push_back(std::move(copy));
+      }
+  return document;
+}
 
 bool ApplyProjectDocument(const TProjectDocument& document) {
   TProjectSession& session = ProjectSession();

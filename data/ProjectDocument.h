@@ -34,12 +34,21 @@ struct TProjectDocument {
   // The CO2 factors: user-defined, coal, natural gas, oil.
   std::array<std::optional<double>, 4> Co2Factors;
   std::optional<double> DriveEfficiency;  // read, not applied in this edition
-  LifeCycleInputs LifeCycle;              // the defaults unless the file holds the section
+  // The efficiency curves of outlet damper, inlet vane, throttling valve, custom 1 and custom 2,
+  // ten points each from 100 % flow down: the program's, which a file's only have to match
+  // in form (a read leaves them unset).
+  std::optional<std::array<std::array<double, 10>, 5>> Curves;
+  LifeCycleInputs LifeCycle;  // the defaults unless the file holds the section
   // The systems in file order, at most 250.
   std::vector<std::unique_ptr<TEnergySystem>> Systems;
   // The systems that lack an input (saved before it was entered), in file order.
   QList<TIncompleteSystem> Incomplete;
 };
+
+// The project in memory as a document, to be written: the Step 1 and Step 2 values as
+// `fields` show them, every setting in force, the systems in the order of the systems tree.
+class TProjectWizardFields;
+TProjectDocument ProjectDocumentInMemory(TProjectWizardFields& fields);
 
 // The document as the project in memory: the customer record, the settings it states put
 // into force through Program Setup (with the project's settings in force, so nothing reaches

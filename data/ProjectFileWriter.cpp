@@ -1,5 +1,6 @@
 #include "data/ProjectFileWriter.h"
 
+#include "data/ProjectDocument.h"
 #include "data/ProjectFileLoadItems.h"
 #include "data/ProjectFileReader.h"
 #include "data/ProjectLifeCycleInputs.h"
@@ -85,21 +86,15 @@ QString Flag(bool value) {
 QString Text(const std::string& value) {
   return QString::fromStdString(value);
 }
-// A wizard field's display text as a file number: 0 when it holds no number. A field that
-// shows its slot's value gives that value whole, not rounded to the shown decimals.
-QString FieldNumber(int slot, const QString& displayText) {
-  if (displayText == Format_Slot_Current(slot)) return Number(slot, Slot_Value(slot));
-  return Number(slot, Display_Text_To_Number(displayText, 0));
+// A value the document may leave unset (a document read from a file) in its slot's format.
+QString OptionalNumber(int slot, const std::optional<double>& value) {
+  return Number(slot, value.value_or(0));
 }
 
-// The slot's current value in its file format.
-QString SlotNumber(int slot) {
-  return Number(slot, Slot_Value(slot));
-}
-
-QString CurveList(int firstSlot) {
+// One efficiency curve: its ten points in the format of the curve's slots.
+QString CurveList(int firstSlot, const std::array<double, 10>& points) {
   QStringList values;
-  for (int slot = firstSlot; slot < firstSlot + SlotPointCount; ++slot) values << SlotNumber(slot);
+  for (int point = 0; point < SlotPointCount; ++point) values << Number(firstSlot + point, points[point]);
   return values.join(u',');
 }
 
@@ -125,13 +120,14 @@ TItem SlotItem(const TEnergySystem& s, TSlot slot) {
   if (field.Rounding == TSlotRounding::Count) return {field.Key, Integer(static_cast<std::int64_t>(value))};
   return {field.Key, Number(slot, value), false, Format_Slot_Value(slot, true, value)};
 }
-// The item of a slot-mapped field with the text of its wizard field.
-TItem FieldItem(TSlot slot, const QString& displayText) {
-  return {SystemSlotField(slot).Key, FieldNumber(slot, displayText)};
+// The item of a slot-mapped field with the project's value (Step 2's).
+TItem ProjectItem(TSlot slot, double value) {
+  return {SystemSlotField(slot).Key, Number(slot, value)};
 }
 
 // The items of a system block, in writing order.
-QList<TItem> SystemItems(const TEnergySystem& s, TProjectWizardFields& fields) {
+QList<TItem> SystemItems(const TEnergySystem& s, const TProjectDocument& document) {
+  const TCustomerInfo& project = document.Customer;
   return {
       {u"APP", Text(s.Application_Description())},
       {u"ATP", Integer(s.Application_Type())},
@@ -148,7 +144,7 @@ QList<TItem> SystemItems(const TEnergySystem& s, TProjectWizardFields& fields) {
       {u"FPL", PointList([&](int p) { return Text(s.Flow_PercentLabel(p)).remove(u','); }), true},
       {u"DTC", PointList([&](int p) { return Integer(s.Flow_Time(p)); }), true},
       {u"FLW", Integer(s.Flow_Control())},
-      {u"CHU", Integer(fields.KvaKwIndex())},
+      {u"CHU", Integer(project.Kw_Kva)},
       SlotItem(s, SlotMotorEfficiency),
       SlotItem(s, SlotEfficiencyLostPerRewind),
       SlotItem(s, SlotMotorFla),
@@ -156,7 +152,7 @@ QList<TItem> SystemItems(const TEnergySystem& s, TProjectWizardFields& fields) {
       SlotItem(s, SlotMotorPower),
       // A kW project keeps the kW as typed beside the HP; its presence also tells the reader
       // that the file was written with exact values, not as earlier versions wrote it.
-      {u"MKW", ProjectPowerKwSelected() ? Number(SlotMotorPower, s.Mtr_Kw()) : QString()},
+      {u"MKW", document.PowerInKw.value_or(false) ? Number(SlotMotorPower, s.Mtr_Kw()) : QString()},
       SlotItem(s, SlotMotorPrice),
       SlotItem(s, SlotMotorRpm),
       {u"MVL", Integer(s.Voltage())},
@@ -166,16 +162,16 @@ QList<TItem> SystemItems(const TEnergySystem& s, TProjectWizardFields& fields) {
       SlotItem(s, SlotHoursPerYear),
       {u"HSL", Integer(s.HoursSelect())},
       SlotItem(s, SlotWeeksPerYear),
-      FieldItem(SlotAlternateRate, fields.AlternateRateText()),
-      FieldItem(SlotDemandCharge, fields.DemandChargeText()),
+      ProjectItem(SlotAlternateRate, project.Alternate_Rate),
+      ProjectItem(SlotDemandCharge, project.Demand_Charge),
       SlotItem(s, SlotDemandRebate),
-      FieldItem(SlotUtilityRebate, fields.UtilityRebateText()),
-      {u"URI", fields.IncentiveYearly() ? u"0"_s : u"1"_s},
+      ProjectItem(SlotUtilityRebate, project.Utility_Rebate),
+      {u"URI", project.Utility_IncentiveRebateInterval == 0 ? u"0"_s : u"1"_s},
       SlotItem(s, SlotMotorPowerRebate),
       {u"UMI", Integer(s.Utility_MotorPowerRebateInterval())},
       {u"URP", Integer(s.Utility_MotorPowerRebatePer())},
-      {u"UNM", fields.UtilityName()},
-      FieldItem(SlotUtilityRate, fields.UtilityRateText()),
+      {u"UNM", project.Utility_Name},
+      ProjectItem(SlotUtilityRate, project.Utility_Rate),
   };
 }
 
@@ -201,85 +197,72 @@ void WriteSystem(TProjectFileText& out, const TEnergySystem& system, const QList
   out.SectionWithBlankLine(u"SYSTEM ITEM END", {});
 }
 
-// SystemOrder when it names each system 1..SystemCount once; otherwise index order, so a
-// stale order can neither drop nor repeat a system.
-QList<std::int32_t> WritingOrder() {
-  const std::int32_t count = std::clamp(ProjectSession().SystemCount(), 0, MaxSystemCount);
-  QList<std::int32_t> order = ProjectSession().SystemOrder.mid(0, count);
-  QList<std::int32_t> sorted = order;
-  std::sort(sorted.begin(), sorted.end());
-  bool valid = sorted.size() == count;
-  for (std::int32_t i = 0; valid && i < count; ++i) valid = sorted[i] == i + 1;
-  if (valid) return order;
-  order.clear();
-  for (std::int32_t i = 1; i <= count; ++i) order << i;
-  return order;
-}
-
 }  // namespace
 
-QByteArray Project_File_Content(TProjectWizardFields& Fields) {
-  const TProjectAnalysis* project = ProjectAnalysis();
+QByteArray ProjectDocumentContent(const TProjectDocument& document) {
+  const TCustomerInfo& c = document.Customer;
   TProjectFileText out;
   out.Section(u"FILE INFO", {});
   out.Line(u"FILE TYPE  : WATTLORE FILE 2.1.0.2"_s);
   out.Line(u"DATE       : "_s + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-  if (const QStringList lifeCycle = LifeCycleSectionLines(ProjectLifeCycleInputs()); !lifeCycle.isEmpty()) {
+  if (const QStringList lifeCycle = LifeCycleSectionLines(document.LifeCycle); !lifeCycle.isEmpty()) {
     out.Line(u'[' + LifeCycleSectionName.toString() + u']');
     for (const QString& line : lifeCycle) out.Line(line);
   }
-  out.Section(u"PROJECT", Fields.ProjectName());
-  out.Section(u"POWER", project && project->Power_Kw_Selected() ? u"KW"_s : u"HP"_s);
-  out.Section(u"CURRENCY MODE", Integer(ProjectSession().Settings.CurrencyMode));
-  out.Section(u"CUSTOM CURRENCY", ProjectSession().Settings.CustomCurrency);
-  out.Section(u"DIMENSION MODE", Flag(ProjectSession().Settings.MetricUnits));
-  out.Section(u"CARBON FOOTPRINT MODE", Integer(project ? project->Carbon_Foot_Print_Selection() : 0));
-  out.Section(u"CARBON FOOTPRINT TITLE", ProjectSession().Settings.CfpTitle);
-  out.Section(u"CFP01", SlotNumber(SlotCarbonFactor1));
-  out.Section(u"CFP02", SlotNumber(SlotCarbonFactor2));
-  out.Section(u"CFP03", SlotNumber(SlotCarbonFactor3));
-  out.Section(u"CFPC1", SlotNumber(SlotCarbonFactor));
-  out.Section(u"DRIVE EFFICIENCY", SlotNumber(SlotDriveEfficiency));
-  out.Section(u"PROJECT-TYPE", ProjectSession().Customer.Project_Type == 1 ? u"1"_s : u"0"_s);
-  out.Section(u"CONTACT", Fields.ContactFor());
-  out.Section(u"COMPANY", Fields.CompanyFor());
-  out.Section(u"TITLE", Fields.TitleFor());
-  out.Section(u"ADDRESS", Fields.AddressFor());
-  out.Section(u"CITY", Fields.CityFor());
-  out.Section(u"STATE", Fields.StateFor());
-  out.Section(u"ZIP", Fields.ZipFor());
-  out.Section(u"COUNTRY", Fields.CountryFor());
-  out.Section(u"TEL-AREA", Fields.AreaCodeFor());
-  out.Section(u"TELNUM", Fields.TelFor());
-  out.Section(u"FAXNUM", Fields.FaxFor());
-  out.Section(u"EMAIL", Fields.EmailFor());
-  out.Section(u"CUSTOM1 EFFICIENCY SELECTED", Flag(ProjectSession().Settings.Custom1Selected));
-  out.Section(u"CUSTOM2 EFFICIENCY SELECTED", Flag(ProjectSession().Settings.Custom2Selected));
+  out.Section(u"PROJECT", c.Project);
+  out.Section(u"POWER", document.PowerInKw.value_or(false) ? u"KW"_s : u"HP"_s);
+  out.Section(u"CURRENCY MODE", Integer(document.CurrencyMode.value_or(1)));
+  out.Section(u"CUSTOM CURRENCY", document.CustomCurrency.value_or(QString()));
+  out.Section(u"DIMENSION MODE", Flag(document.MetricUnits.value_or(false)));
+  out.Section(u"CARBON FOOTPRINT MODE", Integer(document.Co2Source.value_or(0)));
+  out.Section(u"CARBON FOOTPRINT TITLE", document.Co2Title.value_or(QString()));
+  out.Section(u"CFP01", OptionalNumber(SlotCarbonFactor1, document.Co2Factors[1]));
+  out.Section(u"CFP02", OptionalNumber(SlotCarbonFactor2, document.Co2Factors[2]));
+  out.Section(u"CFP03", OptionalNumber(SlotCarbonFactor3, document.Co2Factors[3]));
+  out.Section(u"CFPC1", OptionalNumber(SlotCarbonFactor, document.Co2Factors[0]));
+  out.Section(u"DRIVE EFFICIENCY", OptionalNumber(SlotDriveEfficiency, document.DriveEfficiency));
+  out.Section(u"PROJECT-TYPE", c.Project_Type == 1 ? u"1"_s : u"0"_s);
+  out.Section(u"CONTACT", c.Contact);
+  out.Section(u"COMPANY", c.Company);
+  out.Section(u"TITLE", c.Title);
+  out.Section(u"ADDRESS", c.Address);
+  out.Section(u"CITY", c.City);
+  out.Section(u"STATE", c.State);
+  out.Section(u"ZIP", c.Zip);
+  out.Section(u"COUNTRY", c.Country);
+  out.Section(u"TEL-AREA", c.Tel_Area);
+  out.Section(u"TELNUM", c.Tel_Num);
+  out.Section(u"FAXNUM", c.Fax_Num);
+  out.Section(u"EMAIL", c.E_Mail);
+  out.Section(u"CUSTOM1 EFFICIENCY SELECTED", Flag(document.Custom1Selected.value_or(false)));
+  out.Section(u"CUSTOM2 EFFICIENCY SELECTED", Flag(document.Custom2Selected.value_or(false)));
   // An empty title shows as the curve's name; written as that, since an empty section
   // would leave the title of the program's settings in force when the file is opened.
-  out.Section(u"CUSTOM1 TITLE", ProjectSession().Settings.Custom1Title.isEmpty()
-                                    ? u"Custom 1"_s
-                                    : ProjectSession().Settings.Custom1Title);
-  out.Section(u"CUSTOM2 TITLE", ProjectSession().Settings.Custom2Title.isEmpty()
-                                    ? u"Custom 2"_s
-                                    : ProjectSession().Settings.Custom2Title);
-  out.Section(u"OUTLET DAMPER EFFICIENCY", CurveList(SlotOutletDamperCurveFirst));
-  out.Section(u"INLET VANE EFFICIENCY", CurveList(SlotInletVaneCurveFirst));
-  out.Section(u"THROTTLING VALVE EFFICIENCY", CurveList(SlotThrottlingValveCurveFirst));
-  out.Section(u"CUSTOM1 EFFICIENCY", CurveList(SlotCustom1CurveFirst));
-  out.Section(u"CUSTOM2 EFFICIENCY", CurveList(SlotCustom2CurveFirst));
+  const auto title = [](const std::optional<QString>& text, const QString& name) {
+    return text.value_or(QString()).isEmpty() ? name : *text;
+  };
+  out.Section(u"CUSTOM1 TITLE", title(document.Custom1Title, u"Custom 1"_s));
+  out.Section(u"CUSTOM2 TITLE", title(document.Custom2Title, u"Custom 2"_s));
+  const std::array<std::array<double, 10>, 5> curves =
+      document.Curves.value_or(std::array<std::array<double, 10>, 5>{});
+  out.Section(u"OUTLET DAMPER EFFICIENCY", CurveList(SlotOutletDamperCurveFirst, curves[0]));
+  out.Section(u"INLET VANE EFFICIENCY", CurveList(SlotInletVaneCurveFirst, curves[1]));
+  out.Section(u"THROTTLING VALVE EFFICIENCY", CurveList(SlotThrottlingValveCurveFirst, curves[2]));
+  out.Section(u"CUSTOM1 EFFICIENCY", CurveList(SlotCustom1CurveFirst, curves[3]));
+  out.Section(u"CUSTOM2 EFFICIENCY", CurveList(SlotCustom2CurveFirst, curves[4]));
 
-  Fields.RebuildSystemOrder();
   TEnergySystem newSystem;
   bool created = false;
   newSystem.Create(created);
   ResetSystemToDefaults(&newSystem);
-  const QList<TItem> defaults = SystemItems(newSystem, Fields);
-  if (project)
-    for (const std::int32_t index : WritingOrder())
-      if (const TEnergySystem* system = project->SystemAnalysis(index))
-        WriteSystem(out, *system, SystemItems(*system, Fields), defaults);
+  const QList<TItem> defaults = SystemItems(newSystem, document);
+  for (const auto& system : document.Systems)
+    WriteSystem(out, *system, SystemItems(*system, document), defaults);
   return ToWindows1252(out.Text());
+}
+
+QByteArray Project_File_Content(TProjectWizardFields& Fields) {
+  return ProjectDocumentContent(ProjectDocumentInMemory(Fields));
 }
 
 bool Write_Project_File(const QString& FileName, TProjectWizardFields& Fields, QString* Error) {
