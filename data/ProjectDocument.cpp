@@ -76,13 +76,13 @@ TProjectDocument ProjectDocumentInMemory(TProjectWizardFields& fields) {
   document.Custom2Selected = session.Settings.Custom2Selected;
   document.Custom1Title = session.Settings.Custom1Title;
   document.Custom2Title = session.Settings.Custom2Title;
-  std::array<std::array<double, 10>, 5> curves{};
   const int firstSlots[] = {SlotOutletDamperCurveFirst, SlotInletVaneCurveFirst,
                             SlotThrottlingValveCurveFirst, SlotCustom1CurveFirst, SlotCustom2CurveFirst};
-  for (std::size_t curve = 0; curve < curves.size(); ++curve)
+  for (std::size_t curve = 0; curve < document.Curves.size(); ++curve) {
+    std::array<double, 10>& points = document.Curves[curve].emplace();
     for (int point = 0; point < SlotPointCount; ++point)
-      curves[curve][static_cast<std::size_t>(point)] = Slot_Value(firstSlots[curve] + point);
-  document.Curves = curves;
+      points[static_cast<std::size_t>(point)] = Slot_Value(firstSlots[curve] + point);
+  }
   document.LifeCycle = ProjectLifeCycleInputs();
 
   fields.RebuildSystemOrder();

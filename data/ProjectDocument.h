@@ -35,9 +35,9 @@ struct TProjectDocument {
   std::array<std::optional<double>, 4> Co2Factors;
   std::optional<double> DriveEfficiency;  // read, not applied in this edition
   // The efficiency curves of outlet damper, inlet vane, throttling valve, custom 1 and custom 2,
-  // ten points each from 100 % flow down: the program's, which a file's only have to match
-  // in form (a read leaves them unset).
-  std::optional<std::array<std::array<double, 10>, 5>> Curves;
+  // ten points each from 100 % flow down. A project computes with the program's curves: a
+  // file's are kept here but not put into force.
+  std::array<std::optional<std::array<double, 10>>, 5> Curves;
   LifeCycleInputs LifeCycle;  // the defaults unless the file holds the section
   // The systems in file order, at most 250.
   std::vector<std::unique_ptr<TEnergySystem>> Systems;

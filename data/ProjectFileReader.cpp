@@ -150,7 +150,7 @@ constexpr TCurveSection kCurveSections[] = {
     {TProjectSection::Custom2Efficiency, u"Custom 2 Efficiency"},
 };
 
-// Index into TPendingProjectValues::Factors for a CO2 factor section.
+// Index into TProjectDocument::Co2Factors for a CO2 factor section.
 int FactorIndex(TProjectSection section) {
   switch (section) {
     case TProjectSection::Cfp01:
@@ -351,10 +351,15 @@ TProjectFileReader::TLineResult TProjectFileReader::HandleValue(QStringView raw,
     *field = raw.toString();
     return TLineResult::Continue;
   }
-  for (const TCurveSection& curve : kCurveSections)
-    if (curve.Section == m_section) {
-      if (!IsEfficiencyList(upper)) return Error(QString::fromUtf16(curve.Label), lineNumber);
-      return TLineResult::Continue;  // validated; the file's curves are not applied
+  for (std::size_t index = 0; index < std::size(kCurveSections); ++index)
+    if (kCurveSections[index].Section == m_section) {
+      if (!IsEfficiencyList(upper)) return Error(QString::fromUtf16(kCurveSections[index].Label), lineNumber);
+      // Kept in the document; putting it into force leaves the program's curves as they are.
+      std::array<double, 10>& points = m_document.Curves[index].emplace();
+      std::size_t point = 0;
+      for (const QStringView field : QStringTokenizer(upper, u','))
+        if (point < points.size()) points[point++] = Number(field);
+      return TLineResult::Continue;
     }
   if (const int factor = FactorIndex(m_section); factor >= 0) {
     if (!IsCo2Factor(trimmed)) return Error(u"CFP Ratio"_s, lineNumber);

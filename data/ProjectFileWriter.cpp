@@ -243,13 +243,14 @@ QByteArray ProjectDocumentContent(const TProjectDocument& document) {
   };
   out.Section(u"CUSTOM1 TITLE", title(document.Custom1Title, u"Custom 1"_s));
   out.Section(u"CUSTOM2 TITLE", title(document.Custom2Title, u"Custom 2"_s));
-  const std::array<std::array<double, 10>, 5> curves =
-      document.Curves.value_or(std::array<std::array<double, 10>, 5>{});
-  out.Section(u"OUTLET DAMPER EFFICIENCY", CurveList(SlotOutletDamperCurveFirst, curves[0]));
-  out.Section(u"INLET VANE EFFICIENCY", CurveList(SlotInletVaneCurveFirst, curves[1]));
-  out.Section(u"THROTTLING VALVE EFFICIENCY", CurveList(SlotThrottlingValveCurveFirst, curves[2]));
-  out.Section(u"CUSTOM1 EFFICIENCY", CurveList(SlotCustom1CurveFirst, curves[3]));
-  out.Section(u"CUSTOM2 EFFICIENCY", CurveList(SlotCustom2CurveFirst, curves[4]));
+  const auto curve = [&document](std::size_t index, int firstSlot) {
+    return CurveList(firstSlot, document.Curves[index].value_or(std::array<double, 10>{}));
+  };
+  out.Section(u"OUTLET DAMPER EFFICIENCY", curve(0, SlotOutletDamperCurveFirst));
+  out.Section(u"INLET VANE EFFICIENCY", curve(1, SlotInletVaneCurveFirst));
+  out.Section(u"THROTTLING VALVE EFFICIENCY", curve(2, SlotThrottlingValveCurveFirst));
+  out.Section(u"CUSTOM1 EFFICIENCY", curve(3, SlotCustom1CurveFirst));
+  out.Section(u"CUSTOM2 EFFICIENCY", curve(4, SlotCustom2CurveFirst));
 
   TEnergySystem newSystem;
   bool created = false;

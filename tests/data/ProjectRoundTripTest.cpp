@@ -1,8 +1,8 @@
 // The round trip as a property: every project file the reader accepts opens as wattlore-cli
 // opens it, shows the same results and saves the same file in the desktop program's wizard,
-// saves, and opens again with the same results, and saving the reopened project writes the
-// same file again. The files are generated at random from seeds; a failure names its seed
-// and shows the file.
+// saves into a file whose document writes it again, and opens again with the same results,
+// and saving the reopened project writes the same file again. The files are generated at random from seeds; a
+// failure names its seed and shows the file.
 //
 // WATTLORE_ROUNDTRIP_CASES (default 300) sets the number of files, WATTLORE_ROUNDTRIP_SEED
 // the first seed, WATTLORE_ROUNDTRIP_MAX_SYSTEMS the largest number of systems (default
@@ -18,6 +18,7 @@
 
 #include "data/ProgramSettings.h"
 #include "data/ProjectDataStartup.h"
+#include "data/ProjectFileReader.h"
 #include "data/ProjectFileWriter.h"
 #include "data/ProjectSession.h"
 
@@ -170,6 +171,12 @@ TEST_P(ProjectRoundTrip, EveryAcceptedFileSavesIntoOneThatOpensWithTheSameResult
       EXPECT_TRUE(wizardText == first.FileText)
           << "the wizard saves another file, " << FirstDifferentLine(first.FileText, wizardText);
     }
+    // A file this program wrote is its document: read and written again, it is the same file.
+    const std::optional<TProjectDocument> document = ReadProjectDocument(first.FileText);
+    ASSERT_TRUE(document.has_value());
+    const QByteArray rewritten = ProjectDocumentContent(*document);
+    EXPECT_TRUE(rewritten == first.FileText) << "the document of the saved file writes another file, "
+                                             << FirstDifferentLine(first.FileText, rewritten);
     ASSERT_TRUE(WriteAll(saved, first.FileText));
 
     const TOpenedProject second(saved);
