@@ -103,6 +103,8 @@ bool ApplyProjectDocument(const TProjectDocument& document) {
   TProjectAnalysis* project = ProjectAnalysis();
   if (project == nullptr) return false;
   session.Customer = document.Customer;
+  project->SetUtility_Rebate(document.Customer.Utility_Rebate);
+  project->SetUtility_IncentiveRebateInterval(document.Customer.Utility_IncentiveRebateInterval != 0 ? 1 : 0);
   if (document.PowerInKw) project->SetPower_Kw_Selected(*document.PowerInKw);
   if (document.CurrencyMode) session.Settings.CurrencyMode = *document.CurrencyMode;
   if (document.CustomCurrency) session.Settings.CustomCurrency = *document.CustomCurrency;

@@ -104,6 +104,14 @@ struct TProjectItemRules {
     r.m_document.Customer.Utility_Name = v.toString();
     S(r).SetUtility_Name(T(v));
   }
+  // The project's incentive, written into every system's block: the last block's counts. A
+  // negative amount, which the program never writes, counts as none.
+  static void Urb(TProjectFileReader& r, QStringView v) {
+    r.m_document.Customer.Utility_Rebate = std::max(0.0f, F(v));
+  }
+  static void Uri(TProjectFileReader& r, QStringView v) {
+    r.m_document.Customer.Utility_IncentiveRebateInterval = W(v);
+  }
   static void Urt(TProjectFileReader& r, QStringView v) {
     r.m_document.Customer.Utility_Rate = F(v);
     S(r).SetUtility_Rate(F(v));
@@ -148,8 +156,8 @@ struct TProjectItemRules {
         {u"ART", K::Number, kNoMinimum, 10, u"Utility Alternate Rate", nullptr},
         {u"DCH", K::Number, kNoMinimum, 100, u"Demand Charge", nullptr},
         {u"DMR", K::Number, kNoMinimum, 100, u"Demand Charge Rebate", nullptr},
-        {u"URB", K::Number, kNoMinimum, 99999, u"Incentive Rebate", nullptr},
-        {u"URI", K::Integer, 0, 1, u"Incentive Rebate Interval", nullptr},
+        {u"URB", K::Number, kNoMinimum, 99999, u"Incentive Rebate", Urb},
+        {u"URI", K::Integer, 0, 1, u"Incentive Rebate Interval", Uri},
         {u"UMR", K::Number, 0, 9999, u"Motor Power Rebate", Umr},
         {u"UMI", K::Integer, 0, 1, u"Motor Power Rebate Interval", Umi},
         {u"URP", K::Integer, 0, 1, u"Motor Power Rebate Per", Urp},

@@ -192,6 +192,24 @@ TEST_F(ProjectFileTest, TheExampleFileComesBackAsWritten) {
   }
 }
 
+// The project's incentive is written into every block; it is read back, so a reopened project
+// computes with it and saves it again, and a project opened after another has its own.
+TEST_F(ProjectFileTest, TheIncentiveComesBackWithTheProject) {
+  QByteArray withIncentive = ReadBytes(kExampleProjectFile);
+  withIncentive.replace("URB=0.0", "URB=500.0").replace("URI=1", "URI=0");
+  ASSERT_TRUE(OpenContent(withIncentive)) << Messages.Texts.join(u'\n').toStdString();
+  EXPECT_EQ(Project().Utility_Rebate(), 500.0);
+  EXPECT_EQ(Project().Utility_IncentiveRebateInterval(), 0);
+
+  TCustomerInfoWizardFields fields;
+  const QByteArray saved = Project_File_Content(fields);
+  EXPECT_TRUE(saved.contains("\r\nURB=500.0\r\nURI=0\r\n")) << saved.toStdString();
+
+  ASSERT_TRUE(Open(kExampleProjectFile));
+  EXPECT_EQ(Project().Utility_Rebate(), 0.0);
+  EXPECT_EQ(Project().Utility_IncentiveRebateInterval(), 1);
+}
+
 // The stricter value checks leave every shipped example and every fixture openable.
 TEST_F(ProjectFileTest, EveryExampleAndFixtureOpens) {
   for (const QString& folder :
