@@ -104,11 +104,22 @@ struct TProjectItemRules {
     r.m_document.Customer.Utility_Name = v.toString();
     S(r).SetUtility_Name(T(v));
   }
-  // The project's incentive, written into every system's block: the last block's counts. A
-  // negative amount, which the program never writes, counts as none.
-  static void Urb(TProjectFileReader& r, QStringView v) {
-    r.m_document.Customer.Utility_Rebate = std::max(0.0f, F(v));
+  // The project's Step 2 values, written into every system's block: the last block's count
+  // for the project. A negative amount, which the program never writes, counts as none.
+  static float Amount(QStringView v) { return std::max(0.0f, F(v)); }
+  static void Art(TProjectFileReader& r, QStringView v) {
+    r.m_document.Customer.Alternate_Rate = Amount(v);
+    S(r).SetAlternate_Rate(Amount(v));
   }
+  static void Dch(TProjectFileReader& r, QStringView v) {
+    r.m_document.Customer.Demand_Charge = Amount(v);
+    S(r).SetDemand_Charge(Amount(v));
+  }
+  static void Dmr(TProjectFileReader& r, QStringView v) {
+    r.m_document.Customer.Demand_Rebate = Amount(v);
+    S(r).SetDemand_Rebate(Amount(v));
+  }
+  static void Urb(TProjectFileReader& r, QStringView v) { r.m_document.Customer.Utility_Rebate = Amount(v); }
   static void Uri(TProjectFileReader& r, QStringView v) {
     r.m_document.Customer.Utility_IncentiveRebateInterval = W(v);
   }
@@ -153,9 +164,9 @@ struct TProjectItemRules {
         {u"HPY", K::Integer, 0, 8760, u"Hours per Year", nullptr},
         {u"HSL", K::Integer, 0, 1, u"Hours Selection", Hsl},
         {u"WPY", K::Integer, 1, 52, u"Weeks per Year", nullptr},
-        {u"ART", K::Number, kNoMinimum, 10, u"Utility Alternate Rate", nullptr},
-        {u"DCH", K::Number, kNoMinimum, 100, u"Demand Charge", nullptr},
-        {u"DMR", K::Number, kNoMinimum, 100, u"Demand Charge Rebate", nullptr},
+        {u"ART", K::Number, kNoMinimum, 10, u"Utility Alternate Rate", Art},
+        {u"DCH", K::Number, kNoMinimum, 100, u"Demand Charge", Dch},
+        {u"DMR", K::Number, kNoMinimum, 100, u"Demand Charge Rebate", Dmr},
         {u"URB", K::Number, kNoMinimum, 99999, u"Incentive Rebate", Urb},
         {u"URI", K::Integer, 0, 1, u"Incentive Rebate Interval", Uri},
         {u"UMR", K::Number, 0, 9999, u"Motor Power Rebate", Umr},

@@ -185,29 +185,38 @@ TEST_F(ProjectFileTest, TheExampleFileComesBackAsWritten) {
       EXPECT_TRUE(written[i].startsWith("DATE       : "));
       continue;
     }
-    // Checked but not applied: it comes back as the value the program holds. The minimum
-    // head is kept, although no result uses it.
-    if (expected[i] == "ART=0.100\r") expected[i] = "ART=0.000\r";
+    // The minimum head is kept, although no result uses it.
     EXPECT_EQ(written[i], expected[i]) << "line " << i + 1;
   }
 }
 
-// The project's incentive is written into every block; it is read back, so a reopened project
-// computes with it and saves it again, and a project opened after another has its own.
-TEST_F(ProjectFileTest, TheIncentiveComesBackWithTheProject) {
-  QByteArray withIncentive = ReadBytes(kExampleProjectFile);
-  withIncentive.replace("URB=0.0", "URB=500.0").replace("URI=1", "URI=0");
-  ASSERT_TRUE(OpenContent(withIncentive)) << Messages.Texts.join(u'\n').toStdString();
+// The project's Step 2 values (alternate rate, demand charge and its rebate, the incentive and
+// its interval) are written into every block; they are read back, so a reopened project
+// computes with them and saves them again, and a project opened after another has its own.
+TEST_F(ProjectFileTest, TheStep2ValuesComeBackWithTheProject) {
+  QByteArray withValues = ReadBytes(kExampleProjectFile);
+  withValues.replace("ART=0.100", "ART=0.050")
+      .replace("DCH=0.00", "DCH=12.50")
+      .replace("DMR=0.00", "DMR=4.00")
+      .replace("URB=0.0", "URB=500.0")
+      .replace("URI=1", "URI=0");
+  ASSERT_TRUE(OpenContent(withValues)) << Messages.Texts.join(u'\n').toStdString();
   EXPECT_EQ(Project().Utility_Rebate(), 500.0);
   EXPECT_EQ(Project().Utility_IncentiveRebateInterval(), 0);
+  EXPECT_EQ(System(1).Alternate_Rate(), 0.05f);
+  EXPECT_EQ(System(1).Demand_Charge(), 12.5f);
+  EXPECT_EQ(System(1).Demand_Rebate(), 4.0f);
 
   TCustomerInfoWizardFields fields;
   const QByteArray saved = Project_File_Content(fields);
-  EXPECT_TRUE(saved.contains("\r\nURB=500.0\r\nURI=0\r\n")) << saved.toStdString();
+  for (const char* item :
+       {"\r\nART=0.050\r\n", "\r\nDCH=12.50\r\n", "\r\nDMR=4.00\r\n", "\r\nURB=500.0\r\nURI=0\r\n"})
+    EXPECT_TRUE(saved.contains(item)) << item << " is not in\n" << saved.toStdString();
 
   ASSERT_TRUE(Open(kExampleProjectFile));
   EXPECT_EQ(Project().Utility_Rebate(), 0.0);
   EXPECT_EQ(Project().Utility_IncentiveRebateInterval(), 1);
+  EXPECT_EQ(System(1).Demand_Charge(), 0.0f);
 }
 
 // The stricter value checks leave every shipped example and every fixture openable.
