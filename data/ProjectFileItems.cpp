@@ -7,6 +7,7 @@
 #include "model/EnergySystem.h"
 
 #include <QHash>
+#include <QStringTokenizer>
 
 #include <algorithm>
 #include <limits>
@@ -88,6 +89,18 @@ struct TProjectItemRules {
     if (point >= 0 && text.size() - point - 1 > 1) r.m_powerWrittenExactly = true;
   }
   static void Hsl(TProjectFileReader& r, QStringView v) { S(r).SetHoursSelect(W(v)); }
+  // Whether the new motor's price was typed over (the editor keeps the mark) and whether it
+  // is searched for: kept, so a saved system reads back whole.
+  static void Asc(TProjectFileReader& r, QStringView v) { S(r).SetAutoSearchChanged(W(v) != 0); }
+  static void Asd(TProjectFileReader& r, QStringView v) { S(r).SetAutoSearchDrive(W(v) != 0); }
+  // The captions of the ten flow points, as the writer joins them (every ";" removed first).
+  static void Fpl(TProjectFileReader& r, QStringView v) {
+    QString list = v.toString();
+    list.remove(u';');
+    int point = 1;
+    for (const QStringView caption : QStringTokenizer(list, u','))
+      if (point <= 10) S(r).SetFlow_PercentLabel(point++, caption.toString().toStdString());
+  }
   static void Umr(TProjectFileReader& r, QStringView v) {
     r.m_document.Customer.Utility_MotorPowerRebate = F(v);
     S(r).SetUtility_MotorPowerRebate(F(v));
@@ -133,8 +146,8 @@ struct TProjectItemRules {
     static const TRule rules[] = {
         {u"APP", K::Text, 0, 0, u"", App},
         {u"ATP", K::Integer, 0, 2, u"Application Type", nullptr},
-        {u"ASC", K::Integer, 0, 1, u"Auto Search Changed", nullptr},
-        {u"ASD", K::Integer, 0, 1, u"Auto Search Drive", nullptr},
+        {u"ASC", K::Integer, 0, 1, u"Auto Search Changed", Asc},
+        {u"ASD", K::Integer, 0, 1, u"Auto Search Drive", Asd},
         {u"BYR", K::Integer, 0, 1, u"Bypass Required", nullptr},
         {u"CAT", K::Text, 0, 0, u"", Cat},
         {u"INC", K::Number, 0, 1000000, u"Drive Installation Cost", nullptr},
@@ -144,7 +157,7 @@ struct TProjectItemRules {
         // The minimum head enters no result, but it is kept, so a saved system reads back whole.
         {u"MHR", K::Number, kNoMinimum, 1000, u"Minimum Head", nullptr},
         {u"FTC", K::List, 0, 100, u"Flow Percent", nullptr},
-        {u"FPL", K::List, 0, 0, u"Flow Percent Label", nullptr},
+        {u"FPL", K::List, 0, 0, u"Flow Percent Label", Fpl},
         {u"DTC", K::List, 0, 100, u"Flow Time", nullptr},
         {u"FLW", K::Integer, 0, 4, u"Flow Type", nullptr},
         {u"CHU", K::Integer, 0, 1, u"kW/kVA", Chu},

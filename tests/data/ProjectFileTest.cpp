@@ -219,6 +219,22 @@ TEST_F(ProjectFileTest, TheStep2ValuesComeBackWithTheProject) {
   EXPECT_EQ(System(1).Demand_Charge(), 0.0f);
 }
 
+// The captions of the flow points and the mark of a price typed over come back as saved: a
+// new system's first point is "100%".
+TEST_F(ProjectFileTest, TheFlowPointCaptionsAndThePriceMarkComeBack) {
+  QByteArray withCaptions = ReadBytes(kExampleProjectFile);
+  withCaptions.replace("FPL=,,,,,,,,,;", "FPL=100%,half flow,,,,,,,,;").replace("ASC=0", "ASC=1");
+  ASSERT_TRUE(OpenContent(withCaptions)) << Messages.Texts.join(u'\n').toStdString();
+  EXPECT_EQ(System(1).Flow_PercentLabel(1), "100%");
+  EXPECT_EQ(System(1).Flow_PercentLabel(2), "half flow");
+  EXPECT_EQ(System(1).Flow_PercentLabel(3), "");
+  EXPECT_TRUE(System(1).AutoSearchChanged());
+  TCustomerInfoWizardFields fields;
+  const QByteArray saved = Project_File_Content(fields);
+  EXPECT_TRUE(saved.contains("\r\nFPL=100%,half flow,,,,,,,,;\r\n"));
+  EXPECT_TRUE(saved.contains("\r\nASC=1\r\n"));
+}
+
 // The stricter value checks leave every shipped example and every fixture openable.
 TEST_F(ProjectFileTest, EveryExampleAndFixtureOpens) {
   for (const QString& folder :

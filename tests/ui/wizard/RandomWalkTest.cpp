@@ -342,9 +342,14 @@ class TRandomWalk {
   }
 
   void CheckConverted(const QByteArray& before) {
-    if (WithoutUnitLines(Without(before, {"POWER", "CURRENCY MODE"})) !=
-        WithoutUnitLines(Without(Content(), {"POWER", "CURRENCY MODE"})))
-      Fail(u"a unit or currency switch changed a stored input"_s);
+    const QList<QByteArray> was = WithoutUnitLines(Without(before, {"POWER", "CURRENCY MODE"})).split('\n');
+    const QList<QByteArray> is = WithoutUnitLines(Without(Content(), {"POWER", "CURRENCY MODE"})).split('\n');
+    for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i)
+      if (was.value(i) != is.value(i)) {
+        Fail(u"a unit or currency switch changed a stored input ('%1' became '%2')"_s.arg(
+            QString::fromLatin1(was.value(i).trimmed()), QString::fromLatin1(is.value(i).trimmed())));
+        return;
+      }
   }
 
   // Every result is the same after a unit switch as before it.
