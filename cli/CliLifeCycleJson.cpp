@@ -26,7 +26,7 @@ QJsonArray Numbers(const std::vector<double>& values) {
   return array;
 }
 
-QJsonObject Figures(const LifeCycleFigures& figures) {
+QJsonObject Figures(const TLifeCycleFigures& figures) {
   return QJsonObject{
       {u"cashFlows"_s, Numbers(figures.cashFlows)},
       {u"cumulativeDiscountedCashFlows"_s, Numbers(figures.cumulativeDiscounted)},
@@ -42,21 +42,21 @@ QJsonObject Figures(const LifeCycleFigures& figures) {
 
 }  // namespace
 
-QJsonObject SystemLifeCycleJson(int systemIndex, const LifeCycleInputs& inputs) {
+QJsonObject SystemLifeCycleJson(int systemIndex, const TLifeCycleInputs& inputs) {
   const TSystemAnalysis* system = ProjectAnalysis()->SystemAnalysis(systemIndex);
   if (!system) return {};
-  const SystemLifeCycle life = systemLifeCycle(*system, inputs);
+  const TSystemLifeCycle life = SystemLifeCycle(*system, inputs);
   QJsonObject result = Figures(life.figures);
-  result.insert(u"verdict"_s, QString::fromStdString(lifeCycleVerdictText(life.verdict.verdict)));
+  result.insert(u"verdict"_s, QString::fromStdString(LifeCycleVerdictText(life.verdict.verdict)));
   result.insert(u"replaceNowPaybackYears"_s, JsonNumber(life.verdict.replaceNowPaybackYears));
   result.insert(u"replaceAtFailurePaybackYears"_s, JsonNumber(life.verdict.replaceAtFailurePaybackYears));
   return result;
 }
 
-QJsonObject ProjectLifeCycleJson(const LifeCycleInputs& inputs) {
-  const ProjectLifeCycle life = projectLifeCycle(*ProjectAnalysis(), inputs);
+QJsonObject ProjectLifeCycleJson(const TLifeCycleInputs& inputs) {
+  const TProjectLifeCycle life = ProjectLifeCycle(*ProjectAnalysis(), inputs);
   QJsonObject result = Figures(life.figures);
-  const LifeCycleInputs used = inputs.clamped();
+  const TLifeCycleInputs used = inputs.clamped();
   result.insert(u"periodYears"_s, used.periodYears);
   result.insert(u"discountPercent"_s, used.discountPercent);
   result.insert(u"escalationPercent"_s, used.escalationPercent);

@@ -4,7 +4,7 @@
 
 #include <QJsonObject>
 
-struct LifeCycleInputs;
+struct TLifeCycleInputs;
 
-QJsonObject SystemLifeCycleJson(int systemIndex, const LifeCycleInputs& inputs);
-QJsonObject ProjectLifeCycleJson(const LifeCycleInputs& inputs);
+QJsonObject SystemLifeCycleJson(int systemIndex, const TLifeCycleInputs& inputs);
+QJsonObject ProjectLifeCycleJson(const TLifeCycleInputs& inputs);

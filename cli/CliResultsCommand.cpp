@@ -38,7 +38,7 @@ std::optional<double> NumberIn(const QString& text, double minimum, double maxim
 }
 
 std::optional<TResultsArguments> ParseResultsArguments(const QStringList& args) {
-  using L = LifeCycleInputs;
+  using L = TLifeCycleInputs;
   TResultsArguments parsed;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& arg = args.at(i);
@@ -100,7 +100,7 @@ int RunResultsCommand(const QStringList& args) {
   if (!InitializeProjectData()) return CliSetupError(parsed->file);
   if (!OpenProject(parsed->file)) return 1;
   TProjectResultRun run;
-  LifeCycleInputs& lifeCycle = ProjectLifeCycleInputs();
+  TLifeCycleInputs& lifeCycle = ProjectLifeCycleInputs();
   if (parsed->period) lifeCycle.periodYears = *parsed->period;
   if (parsed->discount) lifeCycle.discountPercent = *parsed->discount;
   if (parsed->escalation) lifeCycle.escalationPercent = *parsed->escalation;

@@ -131,7 +131,7 @@ bool GetEfficiencySettings(TVarg5EfficiencyType type, TMultEfficiencySettings& s
   for (int i = 0; i < SlotPointCount; ++i) {
     const int slot = first == 0 ? SlotDriveEfficiency : first + i;
     settings.SlotIndex[i] = static_cast<std::uint8_t>(slot);
-    settings.DefaultEditText[i] = Slot_Default_Text(slot);
+    settings.DefaultEditText[i] = SlotDefaultText(slot);
   }
   return true;
 }
@@ -167,7 +167,7 @@ TSlotEditForm::TFindResult TProgramSettings::FindSlotEdit(const QString& name, T
 // A stored number: the stored text read with the invariant rule. Missing: the slot's
 // default text. Not a number, or exactly -1: the default text, which is also written back.
 double TProgramSettings::ReadStoredNumber(const QString& section, const QString& name, int slot) {
-  const QString defaultText = InvariantText(Slot_Default_Text(slot));
+  const QString defaultText = InvariantText(SlotDefaultText(slot));
   const double defaultValue = TextToReal(defaultText.toStdString(), NumberTextInvariant, 0.0);
   if (!Store.ValueExists(section, name)) return defaultValue;
   const double value = TextToReal(Store.ReadString(section, name, defaultText).toStdString(),
@@ -206,8 +206,8 @@ void TProgramSettings::LoadCo2() {
   for (const TFactor& factor : kFactors) {
     const double value = ReadStoredNumber(kCarbon, QString::fromUtf16(factor.KeyName), factor.Slot);
     SetProjectFactor(factor.Slot, value);
-    Set_Slot_Value(factor.Slot, false, static_cast<float>(value));
-    FactorField(factor.Slot)->SetText(Format_Slot_Value(factor.Slot, false, value));
+    SetSlotValue(factor.Slot, false, static_cast<float>(value));
+    FactorField(factor.Slot)->SetText(FormatSlotValue(factor.Slot, false, value));
   }
   std::int32_t source = Store.ReadInteger(kCarbon, u"CFP"_s, 0);
   if (source < 0 || source > 3) source = 0;
@@ -249,8 +249,8 @@ void TProgramSettings::LoadEfficiency() {
           ReadStoredNumber(kEff, curve.RegistryKeyBase + QString::number(FlowPercentOfPoint(point)), slot);
       // The drive curve has one slot and one field: its 100 % value.
       if (type != vetVariableSpeedDrive || point == 1) {
-        Set_Slot_Value(slot, false, static_cast<float>(values[point - 1]));
-        Field(CurveFieldName(type, point))->SetText(Format_Slot_Value(slot, false, values[point - 1]));
+        SetSlotValue(slot, false, static_cast<float>(values[point - 1]));
+        Field(CurveFieldName(type, point))->SetText(FormatSlotValue(slot, false, values[point - 1]));
       }
     }
     PutCurveIntoForce(curve, values);
@@ -320,9 +320,9 @@ bool TProgramSettings::Save_Opt() {
   // 2. CO2.
   for (const TFactor& factor : kFactors) {
     const QString text = FactorField(factor.Slot)->Text();
-    const double value = Display_Text_To_Number(text, ProjectFactor(factor.Slot));
+    const double value = DisplayTextToNumber(text, ProjectFactor(factor.Slot));
     SetProjectFactor(factor.Slot, value);
-    Set_Slot_Value(factor.Slot, false, static_cast<float>(value));
+    SetSlotValue(factor.Slot, false, static_cast<float>(value));
     if (storeProject) StoreNumberText(kCarbon, QString::fromUtf16(factor.KeyName), text);
   }
   const std::int32_t source = Co2SourceChoice < 0 || Co2SourceChoice > 3 ? 0 : Co2SourceChoice;
@@ -345,8 +345,8 @@ bool TProgramSettings::Save_Opt() {
     std::array<double, 10> values{};
     for (int point = 1; point <= 10; ++point) {
       const QString text = Field(CurveFieldName(type, point))->Text();
-      values[point - 1] = Display_Text_To_Number(text, 0);
-      Set_Slot_Value(curve.SlotIndex[point - 1], false, static_cast<float>(values[point - 1]));
+      values[point - 1] = DisplayTextToNumber(text, 0);
+      SetSlotValue(curve.SlotIndex[point - 1], false, static_cast<float>(values[point - 1]));
       if (storeProject)
         StoreNumberText(kEff, curve.RegistryKeyBase + QString::number(FlowPercentOfPoint(point)), text);
     }
@@ -464,15 +464,15 @@ void TProgramSettings::ChooseMetricUnits(bool metric) {
   m_factorsMetric = metric;
   for (const TFactor& factor : kFactors) {
     TSettingsTextField* field = FactorField(factor.Slot);
-    const double value = Display_Text_To_Number(field->Text(), std::numeric_limits<double>::quiet_NaN());
+    const double value = DisplayTextToNumber(field->Text(), std::numeric_limits<double>::quiet_NaN());
     if (std::isnan(value)) continue;
     const double converted = metric ? PoundsToKilograms(value) : KilogramsToPounds(value);
-    field->SetText(Format_Slot_Value(factor.Slot, false, converted));
+    field->SetText(FormatSlotValue(factor.Slot, false, converted));
   }
 }
 
 void TProgramSettings::ResetFactors() {
-  for (const TFactor& factor : kFactors) FactorField(factor.Slot)->SetText(Slot_Default_Text(factor.Slot));
+  for (const TFactor& factor : kFactors) FactorField(factor.Slot)->SetText(SlotDefaultText(factor.Slot));
 }
 
 bool TProgramSettings::LeaveFactorField(int slot) {
@@ -482,11 +482,11 @@ bool TProgramSettings::LeaveFactorField(int slot) {
     return false;
   }
   if (!FactorField(slot)) return false;
-  const bool corrected = Apply_Slot_Edit_Range(slot);
+  const bool corrected = ApplySlotEditRange(slot);
   ProjectSession().SetModified(true);
   return corrected;
 }
 
 void TProgramSettings::CopyFactorFieldsToSlots() {
-  for (const TFactor& factor : kFactors) Initialize_Slot_Edit(factor.Slot, iemEditToSlot);
+  for (const TFactor& factor : kFactors) InitializeSlotEdit(factor.Slot, iemEditToSlot);
 }

@@ -15,8 +15,8 @@ namespace {
 // A Step 2 field's display text as a number: 0 when it holds no number. A field that shows
 // its slot's value gives that value whole, not rounded to the shown decimals.
 float FieldValue(int slot, const QString& displayText) {
-  if (displayText == Format_Slot_Current(slot)) return Slot_Value(slot);
-  return static_cast<float>(Display_Text_To_Number(displayText, 0));
+  if (displayText == FormatSlotCurrent(slot)) return SlotValue(slot);
+  return static_cast<float>(DisplayTextToNumber(displayText, 0));
 }
 
 // SystemOrder when it names each system 1..SystemCount once; otherwise index order, so a
@@ -70,8 +70,8 @@ TProjectDocument ProjectDocumentInMemory(TProjectWizardFields& fields) {
   document.Co2Source = project != nullptr ? project->Carbon_Foot_Print_Selection() : 0;
   document.Co2Title = session.Settings.CfpTitle;
   for (int i = 0; i < 4; ++i)
-    document.Co2Factors[static_cast<std::size_t>(i)] = Slot_Value(SlotCarbonFactor + i);
-  document.DriveEfficiency = Slot_Value(SlotDriveEfficiency);
+    document.Co2Factors[static_cast<std::size_t>(i)] = SlotValue(SlotCarbonFactor + i);
+  document.DriveEfficiency = SlotValue(SlotDriveEfficiency);
   document.Custom1Selected = session.Settings.Custom1Selected;
   document.Custom2Selected = session.Settings.Custom2Selected;
   document.Custom1Title = session.Settings.Custom1Title;
@@ -81,7 +81,7 @@ TProjectDocument ProjectDocumentInMemory(TProjectWizardFields& fields) {
   for (std::size_t curve = 0; curve < document.Curves.size(); ++curve) {
     std::array<double, 10>& points = document.Curves[curve].emplace();
     for (int point = 0; point < SlotPointCount; ++point)
-      points[static_cast<std::size_t>(point)] = Slot_Value(firstSlots[curve] + point);
+      points[static_cast<std::size_t>(point)] = SlotValue(firstSlots[curve] + point);
   }
   document.LifeCycle = ProjectLifeCycleInputs();
 
@@ -125,8 +125,7 @@ bool ApplyProjectDocument(const TProjectDocument& document) {
   if (document.Co2Title) setup.CfpTitleText = *document.Co2Title;
   for (int i = 0; i < 4; ++i)
     if (const auto& factor = document.Co2Factors[static_cast<std::size_t>(i)])
-      setup.FactorField(SlotCarbonFactor + i)
-          ->SetText(Format_Slot_Value(SlotCarbonFactor + i, false, *factor));
+      setup.FactorField(SlotCarbonFactor + i)->SetText(FormatSlotValue(SlotCarbonFactor + i, false, *factor));
   setup.PowerKwChecked = project->Power_Kw_Selected();
   setup.ShowMetricUnits(session.Settings.MetricUnits);
   setup.CurrencyChoice = session.Settings.CurrencyMode;

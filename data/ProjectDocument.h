@@ -38,7 +38,7 @@ struct TProjectDocument {
   // ten points each from 100 % flow down. A project computes with the program's curves: a
   // file's are kept here but not put into force.
   std::array<std::optional<std::array<double, 10>>, 5> Curves;
-  LifeCycleInputs LifeCycle;  // the defaults unless the file holds the section
+  TLifeCycleInputs LifeCycle;  // the defaults unless the file holds the section
   // The systems in file order, at most 250.
   std::vector<std::unique_ptr<TEnergySystem>> Systems;
   // The systems that lack an input (saved before it was entered), in file order.

@@ -474,7 +474,7 @@ void TProjectFileReader::FinishSystem(int number) {
   // from the file's HP, and a single-system project was calculated with the kW shown; such
   // a file gives the same figures now.
   if (number == 1 && m_document.Customer.Project_Type != 1 && PowerInKw() && !m_powerWrittenExactly) {
-    const QString shown = Format_Slot_Value(SlotMotorPower, true, m_system->Mtr_Kw());
+    const QString shown = FormatSlotValue(SlotMotorPower, true, m_system->Mtr_Kw());
     m_system->SetMtr_Kw(static_cast<float>(Number(shown)));
   }
   if (const std::uint8_t missing = m_system->MissingInputs(); missing != 0)

@@ -69,9 +69,9 @@ QString Number(int slot, double value) {
   const auto readsBack = [stored](const QString& text) {
     return static_cast<float>(TextToReal(text.toStdString(), NumberTextInvariant, 0.0)) == stored;
   };
-  const QString text = Format_Slot_Value(slot, true, value);
+  const QString text = FormatSlotValue(slot, true, value);
   if (readsBack(text) || !std::isfinite(stored)) return text;
-  for (int decimals = Slot_Decimals(slot) + 1; decimals <= 9; ++decimals) {
+  for (int decimals = SlotDecimals(slot) + 1; decimals <= 9; ++decimals) {
     const QString longer = QString::number(value, 'f', decimals);
     if (readsBack(longer)) return longer;
   }
@@ -118,7 +118,7 @@ TItem SlotItem(const TEnergySystem& s, TSlot slot) {
   const TSystemSlotField& field = SystemSlotField(slot);
   const double value = field.Read(s);
   if (field.Rounding == TSlotRounding::Count) return {field.Key, Integer(static_cast<std::int64_t>(value))};
-  return {field.Key, Number(slot, value), false, Format_Slot_Value(slot, true, value)};
+  return {field.Key, Number(slot, value), false, FormatSlotValue(slot, true, value)};
 }
 // The item of a slot-mapped field with the project's value (Step 2's).
 TItem ProjectItem(TSlot slot, double value) {

@@ -28,13 +28,13 @@ std::optional<double> RangedNumber(QStringView Text, double Minimum, double Maxi
 
 }  // namespace
 
-LifeCycleInputs& ProjectLifeCycleInputs() {
-  static LifeCycleInputs Inputs;
+TLifeCycleInputs& ProjectLifeCycleInputs() {
+  static TLifeCycleInputs Inputs;
   return Inputs;
 }
 
 void ResetProjectLifeCycleInputs() {
-  ProjectLifeCycleInputs() = LifeCycleInputs{};
+  ProjectLifeCycleInputs() = TLifeCycleInputs{};
 }
 
 QString LifeCycleValueText(double Value, bool Invariant) {
@@ -42,8 +42,8 @@ QString LifeCycleValueText(double Value, bool Invariant) {
       NumberToText(Value, 0, LifeCycleDecimals, Invariant ? NumberTextInvariant : NumberTextLocale));
 }
 
-QStringList LifeCycleSectionLines(const LifeCycleInputs& Inputs) {
-  const LifeCycleInputs Defaults;
+QStringList LifeCycleSectionLines(const TLifeCycleInputs& Inputs) {
+  const TLifeCycleInputs Defaults;
   QStringList Lines;
   if (Inputs.periodYears != Defaults.periodYears)
     Lines << PeriodKey.toString() + u'=' + QString::number(Inputs.periodYears);
@@ -56,12 +56,12 @@ QStringList LifeCycleSectionLines(const LifeCycleInputs& Inputs) {
   return Lines;
 }
 
-bool ReadLifeCycleSectionLine(QStringView Trimmed, LifeCycleInputs& Inputs) {
+bool ReadLifeCycleSectionLine(QStringView Trimmed, TLifeCycleInputs& Inputs) {
   const qsizetype Equals = Trimmed.indexOf(u'=');
   if (Equals < 0) return true;
   const QString Key = Trimmed.first(Equals).trimmed().toString().toUpper();
   const QStringView Value = Trimmed.mid(Equals + 1);
-  using L = LifeCycleInputs;
+  using L = TLifeCycleInputs;
   if (Key == PeriodKey) {
     const auto Years = RangedNumber(Value, L::MinimumPeriodYears, L::MaximumPeriodYears);
     if (!Years || *Years != std::floor(*Years)) return false;

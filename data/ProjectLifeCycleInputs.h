@@ -14,7 +14,7 @@
 #include <optional>
 
 // The inputs of the project in memory.
-LifeCycleInputs& ProjectLifeCycleInputs();
+TLifeCycleInputs& ProjectLifeCycleInputs();
 void ResetProjectLifeCycleInputs();
 
 // The section header as written and read.
@@ -22,11 +22,11 @@ inline constexpr QStringView LifeCycleSectionName = u"LIFE-CYCLE ECONOMICS";
 
 // The section's value lines ("PERIOD=15", ...), one per value that differs from its default;
 // empty when all are defaults.
-QStringList LifeCycleSectionLines(const LifeCycleInputs& Inputs);
+QStringList LifeCycleSectionLines(const TLifeCycleInputs& Inputs);
 
 // Reads one value line of the section into Inputs. False for a known key whose value is not a
 // number in its range; lines with other keys are left for later versions and ignored.
-bool ReadLifeCycleSectionLine(QStringView Trimmed, LifeCycleInputs& Inputs);
+bool ReadLifeCycleSectionLine(QStringView Trimmed, TLifeCycleInputs& Inputs);
 
 // The values in the file and display form with the decimals the inputs keep.
 QString LifeCycleValueText(double Value, bool Invariant);

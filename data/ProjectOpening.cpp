@@ -15,25 +15,25 @@ namespace {
 
 // The customer record's utility values into the slots that Step 2 shows.
 void ShowCustomerUtilityValues(const TCustomerInfo& customer) {
-  Set_Slot_Value(SlotAlternateRate, false, customer.Alternate_Rate);
-  Set_Slot_Value(SlotDemandCharge, false, customer.Demand_Charge);
-  Set_Slot_Value(SlotDemandRebate, false, customer.Demand_Rebate);
-  Set_Slot_Value(SlotUtilityRebate, false, customer.Utility_Rebate);
-  Set_Slot_Value(SlotMotorPowerRebate, false, customer.Utility_MotorPowerRebate);
-  Set_Slot_Value(SlotUtilityRate, false, customer.Utility_Rate);
+  SetSlotValue(SlotAlternateRate, false, customer.Alternate_Rate);
+  SetSlotValue(SlotDemandCharge, false, customer.Demand_Charge);
+  SetSlotValue(SlotDemandRebate, false, customer.Demand_Rebate);
+  SetSlotValue(SlotUtilityRebate, false, customer.Utility_Rebate);
+  SetSlotValue(SlotMotorPowerRebate, false, customer.Utility_MotorPowerRebate);
+  SetSlotValue(SlotUtilityRate, false, customer.Utility_Rate);
 }
 
 // Every system of a multi-system project computes with the project's utility values.
 void SpreadUtilityValues(TProjectAnalysis& project, const TCustomerInfo& customer, int systemCount) {
   for (int index = 1; index <= systemCount; ++index) {
     project.SetUtility_IncentiveRebateInterval(customer.Utility_IncentiveRebateInterval != 0 ? 1 : 0);
-    project.SetUtility_Rebate(Slot_Value(SlotUtilityRebate));
+    project.SetUtility_Rebate(SlotValue(SlotUtilityRebate));
     if (TSystemAnalysis* system = project.SystemAnalysis(index)) {
-      system->SetAlternate_Rate(Slot_Value(SlotAlternateRate));
-      system->SetDemand_Charge(Slot_Value(SlotDemandCharge));
-      system->SetDemand_Rebate(Slot_Value(SlotDemandRebate));
+      system->SetAlternate_Rate(SlotValue(SlotAlternateRate));
+      system->SetDemand_Charge(SlotValue(SlotDemandCharge));
+      system->SetDemand_Rebate(SlotValue(SlotDemandRebate));
       system->SetKw_Kva(customer.Kw_Kva == 0 ? 0 : 1);
-      system->SetUtility_Rate(Slot_Value(SlotUtilityRate));
+      system->SetUtility_Rate(SlotValue(SlotUtilityRate));
     }
   }
 }
@@ -49,7 +49,7 @@ void StoreSingleSystem(TProjectAnalysis& project, TCustomerInfo& customer) {
   for (const TSystemSlotField& field : SystemSlotFields()) {
     if (field.Slot == SlotMotorPower || !field.Read || !field.Write) continue;
     const auto value = static_cast<float>(field.Read(shown));
-    Set_Slot_Value(field.Slot, false, value);
+    SetSlotValue(field.Slot, false, value);
     field.Write(*edit, RoundedForSlot(field.Slot, value, field.Rounding));
   }
   // The pair the system holds: HP first, then a kW value that differs from the converted one.

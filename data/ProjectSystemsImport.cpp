@@ -53,10 +53,10 @@ void SetNewSystemInputs(TEnergySystem& system) {
     system.SetFlow_IsPeak(point, false);
   }
   // The project's Step 2 values.
-  system.SetUtility_Rate(Slot_Value(SlotUtilityRate));
-  system.SetAlternate_Rate(Slot_Value(SlotAlternateRate));
-  system.SetDemand_Charge(Slot_Value(SlotDemandCharge));
-  system.SetDemand_Rebate(Slot_Value(SlotDemandRebate));
+  system.SetUtility_Rate(SlotValue(SlotUtilityRate));
+  system.SetAlternate_Rate(SlotValue(SlotAlternateRate));
+  system.SetDemand_Charge(SlotValue(SlotDemandCharge));
+  system.SetDemand_Rebate(SlotValue(SlotDemandRebate));
 }
 
 TSystemImportContext ProjectImportContext(TEnergySystem& newSystem) {
@@ -65,7 +65,7 @@ TSystemImportContext ProjectImportContext(TEnergySystem& newSystem) {
   context.Capacity = MaxSystemCount - ProjectSession().SystemCount();
   context.PowerInKw = project != nullptr && project->Power_Kw_Selected();
   context.CurrencySymbol = ProjectSession().Settings.CurrencySymbol;
-  if (ProjectSession().SystemCount() > 0) context.ProjectRate = Slot_Value(SlotUtilityRate);
+  if (ProjectSession().SystemCount() > 0) context.ProjectRate = SlotValue(SlotUtilityRate);
   bool ok = false;
   newSystem.Create(ok);
   SetNewSystemInputs(newSystem);
@@ -78,7 +78,7 @@ int AddImportedSystemsToProject(const TSystemImport& import) {
   TProjectSession& session = ProjectSession();
   if (project == nullptr) return 0;
   if (import.Rate && session.SystemCount() == 0) {
-    Set_Slot_Value(SlotUtilityRate, false, *import.Rate);
+    SetSlotValue(SlotUtilityRate, false, *import.Rate);
     session.Customer.Utility_Rate = *import.Rate;
   }
   int added = 0;
@@ -115,10 +115,10 @@ void StartNewMultiSystemProject() {
   session.StartNewProject(1, -1);
   // Step 2 of a new project shows the program's values.
   TCustomerInfo& customer = session.Customer;
-  customer.Utility_Rate = Slot_Value(SlotUtilityRate);
-  customer.Alternate_Rate = Slot_Value(SlotAlternateRate);
-  customer.Demand_Charge = Slot_Value(SlotDemandCharge);
-  customer.Demand_Rebate = Slot_Value(SlotDemandRebate);
-  customer.Utility_Rebate = Slot_Value(SlotUtilityRebate);
-  customer.Utility_MotorPowerRebate = Slot_Value(SlotMotorPowerRebate);
+  customer.Utility_Rate = SlotValue(SlotUtilityRate);
+  customer.Alternate_Rate = SlotValue(SlotAlternateRate);
+  customer.Demand_Charge = SlotValue(SlotDemandCharge);
+  customer.Demand_Rebate = SlotValue(SlotDemandRebate);
+  customer.Utility_Rebate = SlotValue(SlotUtilityRebate);
+  customer.Utility_MotorPowerRebate = SlotValue(SlotMotorPowerRebate);
 }

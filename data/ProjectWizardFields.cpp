@@ -46,16 +46,16 @@ QString TCustomerInfoWizardFields::UtilityName() const {
   return ProjectSession().Customer.Utility_Name;
 }
 QString TCustomerInfoWizardFields::UtilityRateText() const {
-  return Format_Slot_Shown(SlotUtilityRate, ProjectSession().Customer.Utility_Rate);
+  return FormatSlotShown(SlotUtilityRate, ProjectSession().Customer.Utility_Rate);
 }
 QString TCustomerInfoWizardFields::AlternateRateText() const {
-  return Format_Slot_Shown(SlotAlternateRate, ProjectSession().Customer.Alternate_Rate);
+  return FormatSlotShown(SlotAlternateRate, ProjectSession().Customer.Alternate_Rate);
 }
 QString TCustomerInfoWizardFields::DemandChargeText() const {
-  return Format_Slot_Shown(SlotDemandCharge, ProjectSession().Customer.Demand_Charge);
+  return FormatSlotShown(SlotDemandCharge, ProjectSession().Customer.Demand_Charge);
 }
 QString TCustomerInfoWizardFields::UtilityRebateText() const {
-  return Format_Slot_Shown(SlotUtilityRebate, ProjectSession().Customer.Utility_Rebate);
+  return FormatSlotShown(SlotUtilityRebate, ProjectSession().Customer.Utility_Rebate);
 }
 std::int32_t TCustomerInfoWizardFields::KvaKwIndex() const {
   return ProjectSession().Customer.Kw_Kva;

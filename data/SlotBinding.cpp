@@ -49,7 +49,7 @@ bool BindSlot(int slot, int form, const QString& editName, int limitSlot, float 
   rec.Menu_Sub = u'1';
   rec.Num = static_cast<std::uint8_t>(slot);
   rec.SlotNum = static_cast<std::uint8_t>(slot);
-  rec.Default_Value_Text = Format_Slot_Value(slot, false, defaultValue);
+  rec.Default_Value_Text = FormatSlotValue(slot, false, defaultValue);
   SlotEdit[slot] = nullptr;
 
   if (form == SlotFormNone) return true;

@@ -121,7 +121,7 @@ bool IsSlotIndex(int slot) {
   return slot >= SlotFirst && slot <= SlotLast;
 }
 
-int Slot_Decimals_For_Step(float stepSize) {
+int SlotDecimalsForStep(float stepSize) {
   if (stepSize > 1000) return 4;
   if (stepSize > 100) return 3;
   if (stepSize > 10) return 2;
@@ -129,125 +129,125 @@ int Slot_Decimals_For_Step(float stepSize) {
   return 0;
 }
 
-float Slot_Value(int slot) {
+float SlotValue(int slot) {
   return IsSlotIndex(slot) ? SlotTable[slot].Value_Index : 0;
 }
 
-std::int32_t Slot_Value_Rounded(int slot) {
-  return RoundToInteger(Slot_Value(slot));
+std::int32_t SlotValueRounded(int slot) {
+  return RoundToInteger(SlotValue(slot));
 }
 
-void Set_Slot_Value(int slot, bool show, float value) {
+void SetSlotValue(int slot, bool show, float value) {
   if (!IsSlotIndex(slot)) return;
   SlotTable[slot].Value_Index = value;
-  if (show) Show_Slot_Value(slot, value);
+  if (show) ShowSlotValue(slot, value);
 }
 
-void Show_Slot_Value(int slot, float value) {
-  if (IsSlotIndex(slot) && SlotEdit[slot]) SlotEdit[slot]->SetText(Format_Slot_Shown(slot, value));
+void ShowSlotValue(int slot, float value) {
+  if (IsSlotIndex(slot) && SlotEdit[slot]) SlotEdit[slot]->SetText(FormatSlotShown(slot, value));
 }
 
-float Slot_Minimum(int slot) {
+float SlotMinimum(int slot) {
   return IsSlotIndex(slot) ? SlotTable[slot].Range_Step[0] : 0;
 }
-float Slot_Maximum(int slot) {
+float SlotMaximum(int slot) {
   return IsSlotIndex(slot) ? SlotTable[slot].Range_Step[1] : 0;
 }
-std::int32_t Slot_Minimum_Rounded(int slot) {
-  return RoundToInteger(Slot_Minimum(slot));
+std::int32_t SlotMinimumRounded(int slot) {
+  return RoundToInteger(SlotMinimum(slot));
 }
-std::int32_t Slot_Maximum_Rounded(int slot) {
-  return RoundToInteger(Slot_Maximum(slot));
-}
-
-int Slot_Decimals(int slot) {
-  return IsSlotIndex(slot) ? Slot_Decimals_For_Step(SlotTable[slot].Range_Step[2]) : 0;
+std::int32_t SlotMaximumRounded(int slot) {
+  return RoundToInteger(SlotMaximum(slot));
 }
 
-QString Slot_Title(int slot) {
+int SlotDecimals(int slot) {
+  return IsSlotIndex(slot) ? SlotDecimalsForStep(SlotTable[slot].Range_Step[2]) : 0;
+}
+
+QString SlotTitle(int slot) {
   return IsSlotIndex(slot) ? SlotTable[slot].Title : QString();
 }
-QString Slot_Default_Text(int slot) {
+QString SlotDefaultText(int slot) {
   return IsSlotIndex(slot) ? SlotTable[slot].Default_Value_Text : QString();
 }
 
-QString Format_Slot_Value(int slot, bool fileFormat, double value) {
+QString FormatSlotValue(int slot, bool fileFormat, double value) {
   return QString::fromStdString(
-      NumberToText(value, 0, Slot_Decimals(slot), fileFormat ? NumberTextInvariant : NumberTextLocale));
+      NumberToText(value, 0, SlotDecimals(slot), fileFormat ? NumberTextInvariant : NumberTextLocale));
 }
 
-QString Format_Slot_Shown(int slot, double value) {
+QString FormatSlotShown(int slot, double value) {
   // A value with more decimals than the slot's (from an edited or imported file, 50.04 HP) is
   // shown with them, so that what is shown is what is calculated.
-  const int decimals = Slot_Decimals(slot);
+  const int decimals = SlotDecimals(slot);
   return QString::fromStdString(NumberToText(
       value, 0, DecimalsNeeded(value, decimals, decimals + MoreDecimalsShown), NumberTextLocale));
 }
 
-QString Format_Slot_Left(int slot, const QString& text, float value) {
-  return text == Format_Slot_Current(slot) ? text : Format_Slot_Value(slot, false, value);
+QString FormatSlotLeft(int slot, const QString& text, float value) {
+  return text == FormatSlotCurrent(slot) ? text : FormatSlotValue(slot, false, value);
 }
 
-QString Format_Slot_Current(int slot) {
-  return Format_Slot_Shown(slot, Slot_Value(slot));
+QString FormatSlotCurrent(int slot) {
+  return FormatSlotShown(slot, SlotValue(slot));
 }
 
-double Display_Text_To_Number(const QString& text, double fallback) {
+double DisplayTextToNumber(const QString& text, double fallback) {
   return TextToReal(text.toStdString(), NumberTextLocale, fallback);
 }
 
-double File_Text_To_Number(const QString& text, double fallback) {
+double FileTextToNumber(const QString& text, double fallback) {
   return TextToReal(text.toStdString(), NumberTextInvariant, fallback);
 }
 
-float Read_Slot_Edit(int slot, float fallback) {
+float ReadSlotEdit(int slot, float fallback) {
   if (!IsSlotIndex(slot) || !SlotEdit[slot]) return fallback;
-  return static_cast<float>(Display_Text_To_Number(SlotEdit[slot]->Text(), fallback));
+  return static_cast<float>(DisplayTextToNumber(SlotEdit[slot]->Text(), fallback));
 }
 
-QString Read_Slot_Edit_Text(int slot, const QString& fallbackText) {
+QString ReadSlotEditText(int slot, const QString& fallbackText) {
   if (!IsSlotIndex(slot) || !SlotEdit[slot]) return fallbackText;
   return SlotEdit[slot]->Text();
 }
 
-void Show_Slot_Default(int slot) {
+void ShowSlotDefault(int slot) {
   if (IsSlotIndex(slot) && SlotEdit[slot]) SlotEdit[slot]->SetText(SlotTable[slot].Default_Value_Text);
 }
 
-void Initialize_Slot_Edit(int slot, TInitializeEditMode mode) {
+void InitializeSlotEdit(int slot, TInitializeEditMode mode) {
   if (!IsSlotIndex(slot)) return;
   switch (mode) {
     case iemDefaultToEdit:
-      Show_Slot_Default(slot);
+      ShowSlotDefault(slot);
       break;
     case iemEditToSlot:
       // A field that still shows the slot's value, rounded to the slot's decimals, leaves
       // the value whole: showing an opened project's values must not round them.
-      if (SlotEdit[slot] && SlotEdit[slot]->Text() != Format_Slot_Current(slot))
-        SlotTable[slot].Value_Index = Read_Slot_Edit(slot, 0);
+      if (SlotEdit[slot] && SlotEdit[slot]->Text() != FormatSlotCurrent(slot))
+        SlotTable[slot].Value_Index = ReadSlotEdit(slot, 0);
       break;
     case iemSlotToEdit:
       if (SlotEdit[slot]) {
         SlotEdit[slot]->SetEnabled(true);
-        Show_Slot_Value(slot, SlotTable[slot].Value_Index);
+        ShowSlotValue(slot, SlotTable[slot].Value_Index);
       }
       break;
   }
 }
 
-bool Apply_Slot_Edit_Range(int slot) {
+bool ApplySlotEditRange(int slot) {
   if (!IsSlotIndex(slot) || !SlotEdit[slot]) return false;
   const float fallback = static_cast<float>(
-      Display_Text_To_Number(SlotTable[slot].Default_Value_Text, SlotTable[slot].Default_Value));
-  float value = Read_Slot_Edit(slot, fallback);
+      DisplayTextToNumber(SlotTable[slot].Default_Value_Text, SlotTable[slot].Default_Value));
+  float value = ReadSlotEdit(slot, fallback);
   bool clamped = false;
-  if (value > Slot_Maximum(slot)) {
-    value = Slot_Maximum(slot);
+  if (value > SlotMaximum(slot)) {
+    value = SlotMaximum(slot);
     clamped = true;
-  } else if (value < Slot_Minimum(slot)) {
-    value = Slot_Minimum(slot);
+  } else if (value < SlotMinimum(slot)) {
+    value = SlotMinimum(slot);
     clamped = true;
   }
-  SlotEdit[slot]->SetText(Format_Slot_Left(slot, SlotEdit[slot]->Text(), value));
+  SlotEdit[slot]->SetText(FormatSlotLeft(slot, SlotEdit[slot]->Text(), value));
   return clamped;
 }

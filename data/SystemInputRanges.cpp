@@ -5,7 +5,7 @@
 #include "model/EnergyHelper.h"
 
 TInputRange SystemSlotRange(int slot, bool powerInKw, bool rebatePerPowerUnit) {
-  TInputRange range{Slot_Minimum(slot), Slot_Maximum(slot), Slot_Decimals(slot)};
+  TInputRange range{SlotMinimum(slot), SlotMaximum(slot), SlotDecimals(slot)};
   if (slot == SlotMotorPower && powerInKw)
     range.Maximum = static_cast<float>(HorsepowerToKilowatts(range.Maximum));
   if (slot == SlotMotorPowerRebate && rebatePerPowerUnit)

@@ -88,7 +88,7 @@ const TSystemSlotField& SystemSlotField(TSlot slot) {
 }
 
 float RoundedSlotValue(int slot, TSlotRounding rounding) {
-  return RoundedForSlot(slot, Slot_Value(slot), rounding);
+  return RoundedForSlot(slot, SlotValue(slot), rounding);
 }
 
 float RoundedForSlot(int slot, float value, TSlotRounding rounding) {
@@ -100,7 +100,7 @@ float RoundedForSlot(int slot, float value, TSlotRounding rounding) {
     case TSlotRounding::Count:
       return std::clamp(std::nearbyint(value), 0.0f, 65535.0f);
     case TSlotRounding::AsShown: {
-      const float scale = std::pow(10.0f, static_cast<float>(Slot_Decimals(slot)));
+      const float scale = std::pow(10.0f, static_cast<float>(SlotDecimals(slot)));
       return std::round(value * scale) / scale;
     }
   }

@@ -156,7 +156,7 @@ TProjectDataRows ProjectDataRows(const TProjectWizardFields& fields, const QStri
     return TSystemsTableCell{TSystemsTableCell::TKind::Text, value, 0};
   };
   const auto amount = [](const QString& shown) {
-    return TSystemsTableCell{TSystemsTableCell::TKind::Double, {}, Display_Text_To_Number(shown, 0)};
+    return TSystemsTableCell{TSystemsTableCell::TKind::Double, {}, DisplayTextToNumber(shown, 0)};
   };
   QString phone = fields.AreaCodeFor().trimmed();
   if (!phone.isEmpty() && !fields.TelFor().trimmed().isEmpty()) phone += u' ';

@@ -15,7 +15,7 @@ double discountFactor(double Rate, std::size_t Year) {
 }
 
 double presentValue(const std::vector<double>& Stream, double Rate) {
-  return netPresentValue(Stream, Rate);
+  return NetPresentValue(Stream, Rate);
 }
 
 bool changesSign(const std::vector<double>& CashFlows) {
@@ -35,8 +35,8 @@ std::vector<double> bracketGrid() {
 
 }  // namespace
 
-LifeCycleInputs LifeCycleInputs::clamped() const {
-  LifeCycleInputs Result = *this;
+TLifeCycleInputs TLifeCycleInputs::clamped() const {
+  TLifeCycleInputs Result = *this;
   Result.periodYears = std::clamp(periodYears, MinimumPeriodYears, MaximumPeriodYears);
   Result.discountPercent = std::clamp(discountPercent, MinimumDiscountPercent, MaximumDiscountPercent);
   Result.escalationPercent =
@@ -45,7 +45,7 @@ LifeCycleInputs LifeCycleInputs::clamped() const {
   return Result;
 }
 
-void LifeCycleStreams::add(const LifeCycleStreams& Other) {
+void TLifeCycleStreams::add(const TLifeCycleStreams& Other) {
   auto AddTo = [](std::vector<double>& Sum, const std::vector<double>& Part) {
     if (Sum.size() < Part.size()) Sum.resize(Part.size(), 0.0);
     for (std::size_t T = 0; T < Part.size(); ++T) Sum[T] += Part[T];
@@ -55,11 +55,11 @@ void LifeCycleStreams::add(const LifeCycleStreams& Other) {
   AddTo(replaceCosts, Other.replaceCosts);
 }
 
-LifeCycleStreams lifeCycleStreams(const LifeCycleAmounts& Amounts, const LifeCycleInputs& Inputs) {
-  const LifeCycleInputs In = Inputs.clamped();
+TLifeCycleStreams LifeCycleStreams(const TLifeCycleAmounts& Amounts, const TLifeCycleInputs& Inputs) {
+  const TLifeCycleInputs In = Inputs.clamped();
   const double Escalation = In.escalationPercent / 100.0;
   const auto Years = static_cast<std::size_t>(In.periodYears);
-  LifeCycleStreams Streams;
+  TLifeCycleStreams Streams;
   Streams.cashFlows.assign(Years + 1, 0.0);
   Streams.keepCosts.assign(Years + 1, 0.0);
   Streams.replaceCosts.assign(Years + 1, 0.0);
@@ -74,14 +74,14 @@ LifeCycleStreams lifeCycleStreams(const LifeCycleAmounts& Amounts, const LifeCyc
   return Streams;
 }
 
-LifeCycleFigures lifeCycleFigures(const LifeCycleStreams& Streams, const LifeCycleInputs& Inputs) {
+TLifeCycleFigures LifeCycleFigures(const TLifeCycleStreams& Streams, const TLifeCycleInputs& Inputs) {
   const double Discount = Inputs.clamped().discountPercent / 100.0;
-  LifeCycleFigures Figures;
+  TLifeCycleFigures Figures;
   Figures.cashFlows = Streams.cashFlows;
-  Figures.cumulativeDiscounted = cumulativeDiscounted(Streams.cashFlows, Discount);
-  Figures.netPresentValue = netPresentValue(Streams.cashFlows, Discount);
-  Figures.internalRateOfReturn = internalRateOfReturn(Streams.cashFlows);
-  Figures.discountedPaybackYears = discountedPayback(Figures.cumulativeDiscounted);
+  Figures.cumulativeDiscounted = CumulativeDiscounted(Streams.cashFlows, Discount);
+  Figures.netPresentValue = NetPresentValue(Streams.cashFlows, Discount);
+  Figures.internalRateOfReturn = InternalRateOfReturn(Streams.cashFlows);
+  Figures.discountedPaybackYears = DiscountedPayback(Figures.cumulativeDiscounted);
   if (!Streams.cashFlows.empty() && Streams.cashFlows[0] < 0) {
     const double Investment = -Streams.cashFlows[0];
     Figures.savingsToInvestmentRatio = (Figures.netPresentValue + Investment) / Investment;
@@ -91,27 +91,27 @@ LifeCycleFigures lifeCycleFigures(const LifeCycleStreams& Streams, const LifeCyc
   return Figures;
 }
 
-double netPresentValue(const std::vector<double>& CashFlows, double Rate) {
+double NetPresentValue(const std::vector<double>& CashFlows, double Rate) {
   double Sum = 0;
   for (std::size_t T = 0; T < CashFlows.size(); ++T) Sum += CashFlows[T] * discountFactor(Rate, T);
   return Sum;
 }
 
-std::optional<double> internalRateOfReturn(const std::vector<double>& CashFlows) {
+std::optional<double> InternalRateOfReturn(const std::vector<double>& CashFlows) {
   if (!changesSign(CashFlows)) return std::nullopt;
   const std::vector<double> Rates = bracketGrid();
   double Low = Rates.front();
-  double LowValue = netPresentValue(CashFlows, Low);
+  double LowValue = NetPresentValue(CashFlows, Low);
   if (LowValue == 0) return Low;
   for (std::size_t I = 1; I < Rates.size(); ++I) {
     const double High = Rates[I];
-    const double HighValue = netPresentValue(CashFlows, High);
+    const double HighValue = NetPresentValue(CashFlows, High);
     if (HighValue == 0) return High;
     if ((LowValue < 0) != (HighValue < 0)) {
       double A = Low, B = High, ValueA = LowValue;
       while (B - A > Tolerance) {
         const double Middle = A + (B - A) / 2;
-        const double ValueMiddle = netPresentValue(CashFlows, Middle);
+        const double ValueMiddle = NetPresentValue(CashFlows, Middle);
         if (ValueMiddle == 0) return Middle;
         if ((ValueMiddle < 0) == (ValueA < 0)) {
           A = Middle;
@@ -128,7 +128,7 @@ std::optional<double> internalRateOfReturn(const std::vector<double>& CashFlows)
   return std::nullopt;
 }
 
-std::vector<double> cumulativeDiscounted(const std::vector<double>& CashFlows, double Rate) {
+std::vector<double> CumulativeDiscounted(const std::vector<double>& CashFlows, double Rate) {
   std::vector<double> Cumulative(CashFlows.size(), 0.0);
   double Sum = 0;
   for (std::size_t T = 0; T < CashFlows.size(); ++T) {
@@ -138,7 +138,7 @@ std::vector<double> cumulativeDiscounted(const std::vector<double>& CashFlows, d
   return Cumulative;
 }
 
-std::optional<double> discountedPayback(const std::vector<double>& Cumulative) {
+std::optional<double> DiscountedPayback(const std::vector<double>& Cumulative) {
   for (std::size_t T = 0; T < Cumulative.size(); ++T) {
     if (Cumulative[T] < 0) continue;
     if (T == 0) return 0.0;
@@ -148,38 +148,38 @@ std::optional<double> discountedPayback(const std::vector<double>& Cumulative) {
   return std::nullopt;
 }
 
-double simplePaybackYears(double Deficit, double YearlyGain) {
+double SimplePaybackYears(double Deficit, double YearlyGain) {
   if (YearlyGain <= 0) return std::numeric_limits<double>::infinity();
   if (Deficit <= 0) return 0;
   return Deficit / YearlyGain;
 }
 
-LifeCycleVerdict lifeCycleVerdict(double ReplaceNowPaybackYears, double ReplaceAtFailurePaybackYears,
-                                  double ThresholdYears) {
-  if (ReplaceNowPaybackYears < ThresholdYears) return LifeCycleVerdict::ReplaceNow;
-  if (ReplaceAtFailurePaybackYears < ThresholdYears) return LifeCycleVerdict::ReplaceAtFailure;
-  return LifeCycleVerdict::RewindAtFailure;
+TLifeCycleVerdict LifeCycleVerdict(double ReplaceNowPaybackYears, double ReplaceAtFailurePaybackYears,
+                                   double ThresholdYears) {
+  if (ReplaceNowPaybackYears < ThresholdYears) return TLifeCycleVerdict::ReplaceNow;
+  if (ReplaceAtFailurePaybackYears < ThresholdYears) return TLifeCycleVerdict::ReplaceAtFailure;
+  return TLifeCycleVerdict::RewindAtFailure;
 }
 
-std::string lifeCycleVerdictText(LifeCycleVerdict Verdict) {
+std::string LifeCycleVerdictText(TLifeCycleVerdict Verdict) {
   switch (Verdict) {
-    case LifeCycleVerdict::ReplaceNow:
+    case TLifeCycleVerdict::ReplaceNow:
       return "Replace now";
-    case LifeCycleVerdict::ReplaceAtFailure:
+    case TLifeCycleVerdict::ReplaceAtFailure:
       return "Replace at failure";
-    case LifeCycleVerdict::RewindAtFailure:
+    case TLifeCycleVerdict::RewindAtFailure:
       break;
   }
   return "Rewind at failure";
 }
 
-std::string lifeCycleVerdictKey(LifeCycleVerdict Verdict) {
+std::string LifeCycleVerdictKey(TLifeCycleVerdict Verdict) {
   switch (Verdict) {
-    case LifeCycleVerdict::ReplaceNow:
+    case TLifeCycleVerdict::ReplaceNow:
       return "replaceNow";
-    case LifeCycleVerdict::ReplaceAtFailure:
+    case TLifeCycleVerdict::ReplaceAtFailure:
       return "replaceAtFailure";
-    case LifeCycleVerdict::RewindAtFailure:
+    case TLifeCycleVerdict::RewindAtFailure:
       break;
   }
   return "rewindAtFailure";

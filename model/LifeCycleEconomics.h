@@ -1,7 +1,7 @@
 // Life-cycle economics of a motor replacement: discounted cash flows over an analysis period,
 // net present value, internal rate of return, discounted payback, savings-to-investment ratio,
 // life-cycle cost of keeping the old motor and of replacing it, and the replace / rewind verdict.
-// Pure functions on plain numbers; SystemLifeCycle.h feeds them from a system analysis.
+// Pure functions on plain numbers; TSystemLifeCycle.h feeds them from a system analysis.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,7 @@
 #include <vector>
 
 // The four project-wide inputs, with their defaults and limits.
-struct LifeCycleInputs {
+struct TLifeCycleInputs {
   static constexpr int DefaultPeriodYears = 10;
   static constexpr double DefaultDiscountPercent = 7;
   static constexpr double DefaultEscalationPercent = 2;
@@ -28,14 +28,14 @@ struct LifeCycleInputs {
   double escalationPercent = DefaultEscalationPercent;
   double thresholdYears = DefaultThresholdYears;
 
-  bool operator==(const LifeCycleInputs&) const = default;
+  bool operator==(const TLifeCycleInputs&) const = default;
   // The same inputs with each value limited to its range.
-  LifeCycleInputs clamped() const;
-  bool isDefault() const { return *this == LifeCycleInputs{}; }
+  TLifeCycleInputs clamped() const;
+  bool isDefault() const { return *this == TLifeCycleInputs{}; }
 };
 
 // What one system (times its identical systems) brings into the cash flows, at year-1 prices.
-struct LifeCycleAmounts {
+struct TLifeCycleAmounts {
   double investment = 0;          // equipment + installation - one-time rebates (year 0)
   double yearlySavings = 0;       // energy + demand savings in year 1, escalated afterwards
   double yearlyRebates = 0;       // rebates paid every year, not escalated
@@ -44,16 +44,16 @@ struct LifeCycleAmounts {
 };
 
 // Year-by-year streams over t = 0..N; project streams are the element-wise sums of the systems'.
-struct LifeCycleStreams {
+struct TLifeCycleStreams {
   std::vector<double> cashFlows;     // CF0 = -investment, CFt = savings x (1+e)^(t-1) + rebates
   std::vector<double> keepCosts;     // cost of keeping the old motor in year t (0 in year 0)
   std::vector<double> replaceCosts;  // cost of replacing: investment in year 0, then cost - rebates
 
   // Adds another stream of the same length element by element.
-  void add(const LifeCycleStreams& Other);
+  void add(const TLifeCycleStreams& Other);
 };
 
-struct LifeCycleFigures {
+struct TLifeCycleFigures {
   std::vector<double> cashFlows;             // t = 0..N
   std::vector<double> cumulativeDiscounted;  // sum of CFk / (1+d)^k for k = 0..t
   double netPresentValue = 0;
@@ -64,35 +64,35 @@ struct LifeCycleFigures {
   double lifeCycleCostReplace = 0;
 };
 
-enum class LifeCycleVerdict { ReplaceNow, ReplaceAtFailure, RewindAtFailure };
+enum class TLifeCycleVerdict { ReplaceNow, ReplaceAtFailure, RewindAtFailure };
 
 // The verdict with the two paybacks it compared (years; infinity when never paid back).
-struct LifeCycleVerdictResult {
-  LifeCycleVerdict verdict = LifeCycleVerdict::RewindAtFailure;
+struct TLifeCycleVerdictResult {
+  TLifeCycleVerdict verdict = TLifeCycleVerdict::RewindAtFailure;
   double replaceNowPaybackYears = 0;
   double replaceAtFailurePaybackYears = 0;
 };
 
-LifeCycleStreams lifeCycleStreams(const LifeCycleAmounts& Amounts, const LifeCycleInputs& Inputs);
-LifeCycleFigures lifeCycleFigures(const LifeCycleStreams& Streams, const LifeCycleInputs& Inputs);
+TLifeCycleStreams LifeCycleStreams(const TLifeCycleAmounts& Amounts, const TLifeCycleInputs& Inputs);
+TLifeCycleFigures LifeCycleFigures(const TLifeCycleStreams& Streams, const TLifeCycleInputs& Inputs);
 
 // Sum of CFt / (1 + Rate)^t for t = 0..N.
-double netPresentValue(const std::vector<double>& CashFlows, double Rate);
+double NetPresentValue(const std::vector<double>& CashFlows, double Rate);
 // The rate where the net present value is 0: bracketed on a grid of rates above -100 %, then
 // bisected to 1e-9. Empty when the cash flows do not change sign or no bracket is found.
-std::optional<double> internalRateOfReturn(const std::vector<double>& CashFlows);
-std::vector<double> cumulativeDiscounted(const std::vector<double>& CashFlows, double Rate);
+std::optional<double> InternalRateOfReturn(const std::vector<double>& CashFlows);
+std::vector<double> CumulativeDiscounted(const std::vector<double>& CashFlows, double Rate);
 // The first time the cumulative discounted cash flow reaches 0, interpolated linearly within the
 // year; 0 when year 0 already is not negative; empty when it is not reached.
-std::optional<double> discountedPayback(const std::vector<double>& Cumulative);
+std::optional<double> DiscountedPayback(const std::vector<double>& Cumulative);
 
 // Years until a start deficit is earned back by a yearly gain: 0 without deficit, infinity
 // without gain.
-double simplePaybackYears(double Deficit, double YearlyGain);
+double SimplePaybackYears(double Deficit, double YearlyGain);
 // "Replace now" below the threshold, else "Replace at failure" below it, else "Rewind at failure".
-LifeCycleVerdict lifeCycleVerdict(double ReplaceNowPaybackYears, double ReplaceAtFailurePaybackYears,
-                                  double ThresholdYears);
+TLifeCycleVerdict LifeCycleVerdict(double ReplaceNowPaybackYears, double ReplaceAtFailurePaybackYears,
+                                   double ThresholdYears);
 // "Replace now", "Replace at failure", "Rewind at failure".
-std::string lifeCycleVerdictText(LifeCycleVerdict Verdict);
+std::string LifeCycleVerdictText(TLifeCycleVerdict Verdict);
 // A short key for files and JSON: "replaceNow", "replaceAtFailure", "rewindAtFailure".
-std::string lifeCycleVerdictKey(LifeCycleVerdict Verdict);
+std::string LifeCycleVerdictKey(TLifeCycleVerdict Verdict);

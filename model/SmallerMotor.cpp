@@ -12,14 +12,14 @@ constexpr double KilowattsPerHorsepower = 0.7457;
 constexpr double RatingTolerance = 1e-6;
 constexpr const char* IecPremiumClass = "IE3";
 
-LifeCycleFigures FiguresOf(double Investment, const TMotorYear& Keep, const TMotorYear& Replace,
-                           const LifeCycleInputs& Inputs) {
-  LifeCycleAmounts Amounts;
+TLifeCycleFigures FiguresOf(double Investment, const TMotorYear& Keep, const TMotorYear& Replace,
+                            const TLifeCycleInputs& Inputs) {
+  TLifeCycleAmounts Amounts;
   Amounts.investment = Investment;
   Amounts.yearlySavings = Keep.Cost - Replace.Cost;
   Amounts.keepCostPerYear = Keep.Cost;
   Amounts.replaceCostPerYear = Replace.Cost;
-  return lifeCycleFigures(lifeCycleStreams(Amounts, Inputs), Inputs);
+  return LifeCycleFigures(LifeCycleStreams(Amounts, Inputs), Inputs);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ TSmallerMotorProposal ProposeSmallerMotor(const TSmallerMotorInputs& Inputs) {
   if (!Inputs.SmallerMotorPrice) return Proposal;
 
   const double SmallerPrice = *Inputs.SmallerMotorPrice;
-  Proposal.SimplePaybackYears = simplePaybackYears(SmallerPrice, Proposal.Old.Cost - Proposal.Smaller.Cost);
+  Proposal.SimplePaybackYears = SimplePaybackYears(SmallerPrice, Proposal.Old.Cost - Proposal.Smaller.Cost);
   Proposal.SmallerLifeCycle = FiguresOf(SmallerPrice, Proposal.Old, Proposal.Smaller, Inputs.LifeCycle);
   Proposal.SameSizeLifeCycle =
       FiguresOf(Inputs.SameSizeInvestment, Proposal.Old, Proposal.SameSize, Inputs.LifeCycle);

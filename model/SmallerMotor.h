@@ -41,7 +41,7 @@ struct TSmallerMotorInputs {
   double PricePerKilowattHour = 0;
   double SameSizeInvestment = 0;            // what the same-size replacement costs
   std::optional<double> SmallerMotorPrice;  // what the smaller motor costs, installed
-  LifeCycleInputs LifeCycle;
+  TLifeCycleInputs LifeCycle;
 };
 
 // A motor over the year: energy and cost of the points.
@@ -61,8 +61,8 @@ struct TSmallerMotorProposal {
   double SavingOverSameSize = 0;             // cost per year, smaller against same size
   double EnergySavingOverSameSize = 0;       // kWh per year
   std::optional<double> SimplePaybackYears;  // price / saving over keeping the old motor
-  std::optional<LifeCycleFigures> SmallerLifeCycle;
-  std::optional<LifeCycleFigures> SameSizeLifeCycle;
+  std::optional<TLifeCycleFigures> SmallerLifeCycle;
+  std::optional<TLifeCycleFigures> SameSizeLifeCycle;
   bool ReplaceWithSmaller = false;  // beats the same-size replacement over the period
 
   // A smaller size fits and its efficiency is listed: the figures above are filled.

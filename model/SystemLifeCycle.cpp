@@ -41,10 +41,10 @@ double yearlyRebates(const TSystemAnalysis& System) {
 
 }  // namespace
 
-LifeCycleAmounts systemLifeCycleAmounts(const TSystemAnalysis& System) {
+TLifeCycleAmounts SystemLifeCycleAmounts(const TSystemAnalysis& System) {
   const double Count = System.Systems();
   const double DemandCost = oldMotorDemandCostPerYear(System);
-  LifeCycleAmounts Amounts;
+  TLifeCycleAmounts Amounts;
   Amounts.investment = (System.EquipmentCost() + System.InstallationCost() - oneTimeRebates(System)) * Count;
   Amounts.yearlySavings = System.FlowControl_SavedCostPerYear(OldMotor) * Count;
   Amounts.yearlyRebates = yearlyRebates(System) * Count;
@@ -57,7 +57,7 @@ LifeCycleAmounts systemLifeCycleAmounts(const TSystemAnalysis& System) {
 
 // The specified payback divides the start deficit by the average yearly gain of the five-year
 // table: the saved cost, the yearly rebate and a fifth of the demand-charge rebate of year 1.
-LifeCycleVerdictResult systemLifeCycleVerdict(const TSystemAnalysis& System, double ThresholdYears) {
+TLifeCycleVerdictResult SystemLifeCycleVerdict(const TSystemAnalysis& System, double ThresholdYears) {
   const double Count = System.Systems();
   const double OneTimeMotorPower =
       System.Utility_MotorPowerRebateInterval() == OneTimeInterval ? System.UtilityMotorPowerRebate() : 0;
@@ -70,50 +70,50 @@ LifeCycleVerdictResult systemLifeCycleVerdict(const TSystemAnalysis& System, dou
                  : Saved + (yearlyRebates(System) +
                             System.FlowControl_EarnedUtilityDemandChargeRebate(OldMotor) / YearsInTable) *
                                Count;
-  LifeCycleVerdictResult Result;
-  Result.replaceAtFailurePaybackYears = simplePaybackYears(AtFailureDeficit, Gain);
-  Result.replaceNowPaybackYears = simplePaybackYears(AtFailureDeficit + AvoidedRewind, Gain);
+  TLifeCycleVerdictResult Result;
+  Result.replaceAtFailurePaybackYears = SimplePaybackYears(AtFailureDeficit, Gain);
+  Result.replaceNowPaybackYears = SimplePaybackYears(AtFailureDeficit + AvoidedRewind, Gain);
   Result.verdict =
-      lifeCycleVerdict(Result.replaceNowPaybackYears, Result.replaceAtFailurePaybackYears, ThresholdYears);
+      LifeCycleVerdict(Result.replaceNowPaybackYears, Result.replaceAtFailurePaybackYears, ThresholdYears);
   return Result;
 }
 
-SystemLifeCycle systemLifeCycle(const TSystemAnalysis& System, const LifeCycleInputs& Inputs) {
-  SystemLifeCycle Result;
-  Result.amounts = systemLifeCycleAmounts(System);
-  Result.streams = lifeCycleStreams(Result.amounts, Inputs);
-  Result.figures = lifeCycleFigures(Result.streams, Inputs);
-  Result.verdict = systemLifeCycleVerdict(System, Inputs.clamped().thresholdYears);
+TSystemLifeCycle SystemLifeCycle(const TSystemAnalysis& System, const TLifeCycleInputs& Inputs) {
+  TSystemLifeCycle Result;
+  Result.amounts = SystemLifeCycleAmounts(System);
+  Result.streams = LifeCycleStreams(Result.amounts, Inputs);
+  Result.figures = LifeCycleFigures(Result.streams, Inputs);
+  Result.verdict = SystemLifeCycleVerdict(System, Inputs.clamped().thresholdYears);
   return Result;
 }
 
-ProjectLifeCycle projectLifeCycle(const std::vector<SystemLifeCycle>& Systems,
-                                  const LifeCycleInputs& Inputs) {
-  ProjectLifeCycle Result;
-  Result.streams = lifeCycleStreams(LifeCycleAmounts{}, Inputs);
-  for (const SystemLifeCycle& System : Systems) {
+TProjectLifeCycle ProjectLifeCycle(const std::vector<TSystemLifeCycle>& Systems,
+                                   const TLifeCycleInputs& Inputs) {
+  TProjectLifeCycle Result;
+  Result.streams = LifeCycleStreams(TLifeCycleAmounts{}, Inputs);
+  for (const TSystemLifeCycle& System : Systems) {
     Result.streams.add(System.streams);
     switch (System.verdict.verdict) {
-      case LifeCycleVerdict::ReplaceNow:
+      case TLifeCycleVerdict::ReplaceNow:
         ++Result.replaceNowCount;
         break;
-      case LifeCycleVerdict::ReplaceAtFailure:
+      case TLifeCycleVerdict::ReplaceAtFailure:
         ++Result.replaceAtFailureCount;
         break;
-      case LifeCycleVerdict::RewindAtFailure:
+      case TLifeCycleVerdict::RewindAtFailure:
         ++Result.rewindAtFailureCount;
         break;
     }
   }
-  Result.figures = lifeCycleFigures(Result.streams, Inputs);
+  Result.figures = LifeCycleFigures(Result.streams, Inputs);
   return Result;
 }
 
-ProjectLifeCycle projectLifeCycle(const TProjectAnalysis& Project, const LifeCycleInputs& Inputs) {
-  std::vector<SystemLifeCycle> Systems;
+TProjectLifeCycle ProjectLifeCycle(const TProjectAnalysis& Project, const TLifeCycleInputs& Inputs) {
+  std::vector<TSystemLifeCycle> Systems;
   // An incomplete system has no figures: it adds nothing, as it adds nothing to the totals.
   for (std::int32_t Index = 1; Index <= Project.SystemCount(); ++Index)
     if (const TSystemAnalysis* System = Project.SystemAnalysis(Index); System && !System->IsIncomplete())
-      Systems.push_back(systemLifeCycle(*System, Inputs));
-  return projectLifeCycle(Systems, Inputs);
+      Systems.push_back(SystemLifeCycle(*System, Inputs));
+  return ProjectLifeCycle(Systems, Inputs);
 }

@@ -11,31 +11,32 @@
 class TSystemAnalysis;
 class TProjectAnalysis;
 
-struct SystemLifeCycle {
-  LifeCycleAmounts amounts;
-  LifeCycleStreams streams;
-  LifeCycleFigures figures;
-  LifeCycleVerdictResult verdict;
+struct TSystemLifeCycle {
+  TLifeCycleAmounts amounts;
+  TLifeCycleStreams streams;
+  TLifeCycleFigures figures;
+  TLifeCycleVerdictResult verdict;
 };
 
-struct ProjectLifeCycle {
-  LifeCycleStreams streams;  // the sums of the systems' streams
-  LifeCycleFigures figures;  // computed from those sums
-  int replaceNowCount = 0;   // systems (entries, not identical copies) per verdict
+struct TProjectLifeCycle {
+  TLifeCycleStreams streams;  // the sums of the systems' streams
+  TLifeCycleFigures figures;  // computed from those sums
+  int replaceNowCount = 0;    // systems (entries, not identical copies) per verdict
   int replaceAtFailureCount = 0;
   int rewindAtFailureCount = 0;
 };
 
 // What the system brings into the cash flows: the specified payback table's amounts of the old
 // motor's alternative, over all identical systems.
-LifeCycleAmounts systemLifeCycleAmounts(const TSystemAnalysis& System);
+TLifeCycleAmounts SystemLifeCycleAmounts(const TSystemAnalysis& System);
 // The verdict of one system: replacing the running motor (new motor and installation, no
 // avoided rewind) against replacing it when it fails (new motor less the avoided rewind). Both
 // paybacks use the specified payback's rule without its five-year limit.
-LifeCycleVerdictResult systemLifeCycleVerdict(const TSystemAnalysis& System, double ThresholdYears);
+TLifeCycleVerdictResult SystemLifeCycleVerdict(const TSystemAnalysis& System, double ThresholdYears);
 // Figures and verdict of one system; what another part of the program calls for a system.
-SystemLifeCycle systemLifeCycle(const TSystemAnalysis& System, const LifeCycleInputs& Inputs);
+TSystemLifeCycle SystemLifeCycle(const TSystemAnalysis& System, const TLifeCycleInputs& Inputs);
 // Systems 1..SystemCount of the project.
-ProjectLifeCycle projectLifeCycle(const TProjectAnalysis& Project, const LifeCycleInputs& Inputs);
+TProjectLifeCycle ProjectLifeCycle(const TProjectAnalysis& Project, const TLifeCycleInputs& Inputs);
 // The same from systems already calculated.
-ProjectLifeCycle projectLifeCycle(const std::vector<SystemLifeCycle>& Systems, const LifeCycleInputs& Inputs);
+TProjectLifeCycle ProjectLifeCycle(const std::vector<TSystemLifeCycle>& Systems,
+                                   const TLifeCycleInputs& Inputs);

@@ -30,7 +30,7 @@ const TSystemAnalysis* SystemOf(std::int32_t System) {
 }
 
 // The value of "<prefix>Capt<n>" or "<prefix>Valu<n>" from the rows.
-QString RowText(const QString& Field, const QList<LifeCycleTextRow>& Rows) {
+QString RowText(const QString& Field, const QList<TLifeCycleTextRow>& Rows) {
   const bool Caption = Field.startsWith(u"Capt"_s);
   bool Ok = false;
   const int Row = Field.mid(4).toInt(&Ok);
@@ -38,7 +38,7 @@ QString RowText(const QString& Field, const QList<LifeCycleTextRow>& Rows) {
   return Caption ? Rows[Row - 1].Caption : Rows[Row - 1].Value;
 }
 
-bool LoadChart(TReportView& View, LifeCycleChart& Chart, const LifeCycleFigures& Figures,
+bool LoadChart(TReportView& View, TLifeCycleChart& Chart, const TLifeCycleFigures& Figures,
                const QString& Title) {
   FillLifeCycleChart(Chart, Figures, ProjectSession().Settings.CurrencySymbol, Title);
   View.SetPicture(ChartReportPicture(Chart, ChartSize));
@@ -51,14 +51,14 @@ bool LoadChart(TReportView& View, LifeCycleChart& Chart, const LifeCycleFigures&
 TEnergyReportLifeCycle::TEnergyReportLifeCycle() = default;
 TEnergyReportLifeCycle::~TEnergyReportLifeCycle() = default;
 
-LifeCycleChart& TEnergyReportLifeCycle::Chart() {
-  if (!m_chart) m_chart = std::make_unique<LifeCycleChart>(u"LifeCycleReportChart"_s);
+TLifeCycleChart& TEnergyReportLifeCycle::Chart() {
+  if (!m_chart) m_chart = std::make_unique<TLifeCycleChart>(u"LifeCycleReportChart"_s);
   return *m_chart;
 }
 
 bool TEnergyReportLifeCycle::FillText(TReportView& View, std::int32_t System, const QString& ProjectName) {
   const QString& Name = View.Name();
-  const LifeCycleInputs& Inputs = ProjectLifeCycleInputs();
+  const TLifeCycleInputs& Inputs = ProjectLifeCycleInputs();
   if (Name.startsWith(ProjectPrefix, Qt::CaseInsensitive)) {
     const QString Field = Name.mid(ProjectPrefix.size());
     if (Field.compare(u"Head"_s, Qt::CaseInsensitive) == 0) {
@@ -66,10 +66,10 @@ bool TEnergyReportLifeCycle::FillText(TReportView& View, std::int32_t System, co
       return true;
     }
     if (!ProjectAnalysis()) return true;
-    const ProjectLifeCycle Project = projectLifeCycle(*ProjectAnalysis(), Inputs);
-    QList<LifeCycleTextRow> Rows =
+    const TProjectLifeCycle Project = ProjectLifeCycle(*ProjectAnalysis(), Inputs);
+    QList<TLifeCycleTextRow> Rows =
         LifeCycleFigureRows(Project.figures, Inputs, ProjectSession().Settings.CurrencySymbol);
-    Rows << LifeCycleTextRow{u"Systems per verdict:"_s, LifeCycleVerdictCountsText(Project)};
+    Rows << TLifeCycleTextRow{u"Systems per verdict:"_s, LifeCycleVerdictCountsText(Project)};
     View.SetText(RowText(Field, Rows));
     return true;
   }
@@ -79,8 +79,8 @@ bool TEnergyReportLifeCycle::FillText(TReportView& View, std::int32_t System, co
     View.SetText({});
     return true;
   }
-  const SystemLifeCycle Life = systemLifeCycle(*Analysis, Inputs);
-  QList<LifeCycleTextRow> Rows =
+  const TSystemLifeCycle Life = SystemLifeCycle(*Analysis, Inputs);
+  QList<TLifeCycleTextRow> Rows =
       LifeCycleFigureRows(Life.figures, Inputs, ProjectSession().Settings.CurrencySymbol) +
       LifeCycleVerdictRows(Life.verdict);
   // An incomplete system has no figures; the first two rows are the project's inputs.
@@ -97,11 +97,11 @@ bool TEnergyReportLifeCycle::FillPicture(TReportView& View, std::int32_t System)
       View.SetVisible(false);
       return true;
     }
-    return LoadChart(View, Chart(), systemLifeCycle(*Analysis, ProjectLifeCycleInputs()).figures,
+    return LoadChart(View, Chart(), SystemLifeCycle(*Analysis, ProjectLifeCycleInputs()).figures,
                      u"Cumulative discounted cash flow, system"_s);
   }
   if (!View.IsNamed(ProjectChartView)) return false;
   if (!ProjectAnalysis()) return true;
-  return LoadChart(View, Chart(), projectLifeCycle(*ProjectAnalysis(), ProjectLifeCycleInputs()).figures,
+  return LoadChart(View, Chart(), ProjectLifeCycle(*ProjectAnalysis(), ProjectLifeCycleInputs()).figures,
                    u"Cumulative discounted cash flow, project"_s);
 }

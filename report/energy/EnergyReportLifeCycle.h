@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-class LifeCycleChart;
+class TLifeCycleChart;
 class TReportView;
 
 class TEnergyReportLifeCycle {
@@ -23,6 +23,6 @@ class TEnergyReportLifeCycle {
   bool FillPicture(TReportView& View, std::int32_t System);
 
  private:
-  LifeCycleChart& Chart();
-  std::unique_ptr<LifeCycleChart> m_chart;
+  TLifeCycleChart& Chart();
+  std::unique_ptr<TLifeCycleChart> m_chart;
 };

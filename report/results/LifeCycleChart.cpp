@@ -22,7 +22,7 @@ double YearStep(int Years) {
 
 }  // namespace
 
-LifeCycleChart::LifeCycleChart(const QString& Name) : TMarkedChart(Name) {
+TLifeCycleChart::TLifeCycleChart(const QString& Name) : TMarkedChart(Name) {
   m_serZero = NewZeroLineSeries(this);
   m_serLine = NewCumulativeLineSeries(u"Cumulative discounted cash flow"_s, this);
   m_serBreakEven = new QScatterSeries(this);
@@ -48,7 +48,7 @@ LifeCycleChart::LifeCycleChart(const QString& Name) : TMarkedChart(Name) {
   legend()->setVisible(false);
 }
 
-void FillLifeCycleChart(LifeCycleChart& Chart, const LifeCycleFigures& Figures, const QString& Currency,
+void FillLifeCycleChart(TLifeCycleChart& Chart, const TLifeCycleFigures& Figures, const QString& Currency,
                         const QString& Title) {
   const std::vector<double>& Values = Figures.cumulativeDiscounted;
   const int Years = std::max(1, static_cast<int>(Values.size()) - 1);

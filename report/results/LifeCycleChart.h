@@ -9,9 +9,9 @@ class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
-class LifeCycleChart : public TMarkedChart {
+class TLifeCycleChart : public TMarkedChart {
  public:
-  explicit LifeCycleChart(const QString& Name);
+  explicit TLifeCycleChart(const QString& Name);
   QLineSeries* Line() const { return m_serLine; }
   QLineSeries* ZeroLine() const { return m_serZero; }
   QScatterSeries* BreakEven() const { return m_serBreakEven; }
@@ -26,5 +26,5 @@ class LifeCycleChart : public TMarkedChart {
 
 // Years 0..N of the figures' cumulative discounted cash flow, the zero line, and the break-even
 // point (the discounted payback) when it is reached after year 0; marks with the money texts.
-void FillLifeCycleChart(LifeCycleChart& Chart, const LifeCycleFigures& Figures, const QString& Currency,
+void FillLifeCycleChart(TLifeCycleChart& Chart, const TLifeCycleFigures& Figures, const QString& Currency,
                         const QString& Title);

@@ -29,13 +29,13 @@ QString LifeCycleRateText(const std::optional<double>& Rate) {
   return FormatNumber(*Rate * 100, RateDecimals) + u" %"_s;
 }
 
-QString LifeCycleVerdictName(LifeCycleVerdict Verdict) {
-  return QString::fromStdString(lifeCycleVerdictText(Verdict));
+QString LifeCycleVerdictName(TLifeCycleVerdict Verdict) {
+  return QString::fromStdString(LifeCycleVerdictText(Verdict));
 }
 
-QList<LifeCycleTextRow> LifeCycleFigureRows(const LifeCycleFigures& Figures, const LifeCycleInputs& Inputs,
-                                            const QString& Currency) {
-  const LifeCycleInputs In = Inputs.clamped();
+QList<TLifeCycleTextRow> LifeCycleFigureRows(const TLifeCycleFigures& Figures, const TLifeCycleInputs& Inputs,
+                                             const QString& Currency) {
+  const TLifeCycleInputs In = Inputs.clamped();
   const QString Payback = Figures.discountedPaybackYears
                               ? LifeCycleYearsText(*Figures.discountedPaybackYears)
                               : u"> "_s + QString::number(In.periodYears) + u" years"_s;
@@ -56,7 +56,7 @@ QList<LifeCycleTextRow> LifeCycleFigureRows(const LifeCycleFigures& Figures, con
   };
 }
 
-QList<LifeCycleTextRow> LifeCycleVerdictRows(const LifeCycleVerdictResult& Verdict) {
+QList<TLifeCycleTextRow> LifeCycleVerdictRows(const TLifeCycleVerdictResult& Verdict) {
   return {
       {u"Verdict:"_s, LifeCycleVerdictName(Verdict.verdict)},
       {u"Payback, replace now:"_s, LifeCycleYearsText(Verdict.replaceNowPaybackYears)},
@@ -64,11 +64,11 @@ QList<LifeCycleTextRow> LifeCycleVerdictRows(const LifeCycleVerdictResult& Verdi
   };
 }
 
-QString LifeCycleVerdictCountsText(const ProjectLifeCycle& Project) {
-  return LifeCycleVerdictName(LifeCycleVerdict::ReplaceNow) + u": "_s +
+QString LifeCycleVerdictCountsText(const TProjectLifeCycle& Project) {
+  return LifeCycleVerdictName(TLifeCycleVerdict::ReplaceNow) + u": "_s +
          QString::number(Project.replaceNowCount) + u", "_s +
-         LifeCycleVerdictName(LifeCycleVerdict::ReplaceAtFailure) + u": "_s +
+         LifeCycleVerdictName(TLifeCycleVerdict::ReplaceAtFailure) + u": "_s +
          QString::number(Project.replaceAtFailureCount) + u", "_s +
-         LifeCycleVerdictName(LifeCycleVerdict::RewindAtFailure) + u": "_s +
+         LifeCycleVerdictName(TLifeCycleVerdict::RewindAtFailure) + u": "_s +
          QString::number(Project.rewindAtFailureCount);
 }

@@ -9,7 +9,7 @@
 #include "model/LifeCycleEconomics.h"
 #include "model/SystemLifeCycle.h"
 
-struct LifeCycleTextRow {
+struct TLifeCycleTextRow {
   QString Caption;
   QString Value;
 };
@@ -20,10 +20,10 @@ QString LifeCycleYearsText(double Years);
 QString LifeCycleRateText(const std::optional<double>& Rate);
 // The figures' rows: period, rates, net present value, IRR, discounted payback, SIR and the two
 // life-cycle costs.
-QList<LifeCycleTextRow> LifeCycleFigureRows(const LifeCycleFigures& Figures, const LifeCycleInputs& Inputs,
-                                            const QString& Currency);
+QList<TLifeCycleTextRow> LifeCycleFigureRows(const TLifeCycleFigures& Figures, const TLifeCycleInputs& Inputs,
+                                             const QString& Currency);
 // The verdict and the two paybacks it compared.
-QList<LifeCycleTextRow> LifeCycleVerdictRows(const LifeCycleVerdictResult& Verdict);
+QList<TLifeCycleTextRow> LifeCycleVerdictRows(const TLifeCycleVerdictResult& Verdict);
 // "Replace now: 1, Replace at failure: 2, Rewind at failure: 0".
-QString LifeCycleVerdictCountsText(const ProjectLifeCycle& Project);
-QString LifeCycleVerdictName(LifeCycleVerdict Verdict);
+QString LifeCycleVerdictCountsText(const TProjectLifeCycle& Project);
+QString LifeCycleVerdictName(TLifeCycleVerdict Verdict);

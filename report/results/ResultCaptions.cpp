@@ -44,7 +44,7 @@ constexpr TCaptionSource Sources[] = {
 
 QString CaptionText(const TCaptionSource& Source) {
   if (Source.Fixed != nullptr) return QString::fromLatin1(Source.Fixed);
-  const QString Title = Slot_Title(Source.Slot);
+  const QString Title = SlotTitle(Source.Slot);
   return Title.isEmpty() ? QString() : Title + u':';
 }
 

@@ -70,7 +70,7 @@ QList<std::pair<QString, QString>> EchoedInputs(const TSystemAnalysis& System,
                                                 const QString& PowerWord) {
   QList<std::pair<QString, QString>> Inputs;
   for (int Slot : EchoedSlots())
-    Inputs.append({SlotEditName(Slot), Format_Slot_Shown(Slot, SlotValueOf(Slot, System, Project))});
+    Inputs.append({SlotEditName(Slot), FormatSlotShown(Slot, SlotValueOf(Slot, System, Project))});
   const bool PerPower = System.Utility_MotorPowerRebatePer() == 0;
   Inputs.append({QString::fromLatin1(RebateUnitListName),
                  Currency + (PerPower ? QString(u"/"_s + PowerWord) : u"/system"_s)});

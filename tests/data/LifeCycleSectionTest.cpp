@@ -34,7 +34,7 @@ TEST_F(LifeCycleSectionTest, ChangedValuesAreWrittenReadBackAndForgottenByTheNex
   TCustomerInfoWizardFields fields;
   EXPECT_FALSE(Project_File_Content(fields).contains("LIFE-CYCLE"));
 
-  LifeCycleInputs changed;
+  TLifeCycleInputs changed;
   changed.periodYears = 15;
   changed.discountPercent = 5.5;
   changed.thresholdYears = 3;

@@ -86,7 +86,7 @@ TEST_F(ProgramSettingsTest, SaveStoresEveryGroupAndLoadReadsItBack) {
   EXPECT_TRUE(Project().Power_Kw_Selected());
   EXPECT_TRUE(ProjectSession().Settings.MetricUnits);
   EXPECT_DOUBLE_EQ(Project().Cfp_Lbs(), 1.234);
-  EXPECT_EQ(Slot_Value(SlotCarbonFactor), 1.234f);
+  EXPECT_EQ(SlotValue(SlotCarbonFactor), 1.234f);
   EXPECT_EQ(ProjectSession().Settings.LogoFileName, u"/pictures/logo.bmp"_s);
   EXPECT_EQ(Store().ReadString(u"PROGRAM"_s, u"CS"_s, {}), u"3"_s);
   EXPECT_EQ(Store().ReadString(u"CARBONFP"_s, u"CBFPCONV"_s, {}), u"1.234"_s);

@@ -58,7 +58,7 @@ class ProjectFileTest : public DataTest {
     ProjectSession().Settings.Custom2Title = u"Second"_s;
     Project().SetPower_Kw_Selected(true);
     Project().SetCarbon_Foot_Print_Selection(2);
-    Set_Slot_Value(SlotCarbonFactor3, false, 0.612f);
+    SetSlotValue(SlotCarbonFactor3, false, 0.612f);
     ProjectSession().SetSystemCount(count);
     ProjectSession().SystemOrder.clear();
     for (int i = 1; i <= count; ++i) {
@@ -99,21 +99,21 @@ class ProjectFileTest : public DataTest {
       const TEnergySystem& s = System(i);
       values << QString::fromStdString(s.Application_Description())
              << QString::fromStdString(s.Catalog_Number())
-             << Format_Slot_Value(SlotInstallationCost, true, s.Installation_Cost())
-             << Format_Slot_Value(SlotDriveMotorEfficiency, true, s.Drive_MotorEfficiency())
-             << Format_Slot_Value(SlotDrivePrice, true, s.Drive_Sell_Price()) << QString::number(s.Kw_Kva())
-             << Format_Slot_Value(SlotMotorPower, true, s.Mtr_Hp())
-             << Format_Slot_Value(SlotMotorEfficiency, true, s.Mtr_Eff())
-             << Format_Slot_Value(SlotEfficiencyLostPerRewind, true, s.Motor_EfficiencyLostPerRewind())
-             << Format_Slot_Value(SlotTimesRewound, true, s.Motor_NumberOfTimesRewound())
-             << Format_Slot_Value(SlotMotorPrice, true, s.Motor_Price()) << QString::number(s.Systems())
+             << FormatSlotValue(SlotInstallationCost, true, s.Installation_Cost())
+             << FormatSlotValue(SlotDriveMotorEfficiency, true, s.Drive_MotorEfficiency())
+             << FormatSlotValue(SlotDrivePrice, true, s.Drive_Sell_Price()) << QString::number(s.Kw_Kva())
+             << FormatSlotValue(SlotMotorPower, true, s.Mtr_Hp())
+             << FormatSlotValue(SlotMotorEfficiency, true, s.Mtr_Eff())
+             << FormatSlotValue(SlotEfficiencyLostPerRewind, true, s.Motor_EfficiencyLostPerRewind())
+             << FormatSlotValue(SlotTimesRewound, true, s.Motor_NumberOfTimesRewound())
+             << FormatSlotValue(SlotMotorPrice, true, s.Motor_Price()) << QString::number(s.Systems())
              << QString::number(s.Days_PerWeek()) << QString::number(s.Hours_PerDay())
              << QString::number(s.Hours_PerYear()) << QString::number(s.HoursSelect())
              << QString::number(s.Weeks_PerYear())
-             << Format_Slot_Value(SlotMotorPowerRebate, true, s.Utility_MotorPowerRebate())
+             << FormatSlotValue(SlotMotorPowerRebate, true, s.Utility_MotorPowerRebate())
              << QString::number(s.Utility_MotorPowerRebateInterval())
              << QString::number(s.Utility_MotorPowerRebatePer()) << QString::fromStdString(s.Utility_Name())
-             << Format_Slot_Value(SlotUtilityRate, true, s.Utility_Rate());
+             << FormatSlotValue(SlotUtilityRate, true, s.Utility_Rate());
     }
     return values;
   }

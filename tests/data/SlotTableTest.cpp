@@ -43,37 +43,37 @@ using SlotTableTest = DataTest;
 
 TEST_F(SlotTableTest, StartupOverridesAndSharedCurveLimits) {
   EXPECT_EQ(SlotTable[93].Default_Value, 95);
-  EXPECT_EQ(Slot_Minimum(93), 50);
-  EXPECT_EQ(Slot_Maximum(93), 100);
-  EXPECT_EQ(Slot_Title(93), u"New Motor Eff."_s);
-  EXPECT_EQ(Slot_Default_Text(97), u"1.0"_s);
-  EXPECT_EQ(Slot_Title(10), u"Old Motor Eff."_s);
-  EXPECT_EQ(Slot_Title(12), u"New Motor"_s);
-  EXPECT_EQ(Slot_Value(8), 50);
-  EXPECT_EQ(Slot_Value(11), 100);
+  EXPECT_EQ(SlotMinimum(93), 50);
+  EXPECT_EQ(SlotMaximum(93), 100);
+  EXPECT_EQ(SlotTitle(93), u"New Motor Eff."_s);
+  EXPECT_EQ(SlotDefaultText(97), u"1.0"_s);
+  EXPECT_EQ(SlotTitle(10), u"Old Motor Eff."_s);
+  EXPECT_EQ(SlotTitle(12), u"New Motor"_s);
+  EXPECT_EQ(SlotValue(8), 50);
+  EXPECT_EQ(SlotValue(11), 100);
   // Slot 43 (damper at 90 %) takes its limits from slot 42.
   EXPECT_EQ(SlotDefaults()[43].RangeMaximum, 0);
-  EXPECT_EQ(Slot_Minimum(43), 0);
-  EXPECT_EQ(Slot_Maximum(43), 1);
-  EXPECT_EQ(Slot_Decimals(43), 4);
-  EXPECT_EQ(Slot_Default_Text(43), u"0.7683"_s);
-  EXPECT_EQ(Slot_Default_Text(26), u"100"_s);
-  EXPECT_EQ(Slot_Default_Text(27), u"0"_s);
+  EXPECT_EQ(SlotMinimum(43), 0);
+  EXPECT_EQ(SlotMaximum(43), 1);
+  EXPECT_EQ(SlotDecimals(43), 4);
+  EXPECT_EQ(SlotDefaultText(43), u"0.7683"_s);
+  EXPECT_EQ(SlotDefaultText(26), u"100"_s);
+  EXPECT_EQ(SlotDefaultText(27), u"0"_s);
   EXPECT_TRUE(ProgramErrors.isEmpty());
 }
 
 TEST_F(SlotTableTest, DecimalsAndFormats) {
   const std::pair<float, int> steps[] = {{1000, 3}, {1001, 4}, {10, 1}, {0.5f, 0},
                                          {1, 0},    {100, 2},  {101, 3}};
-  for (const auto& [step, decimals] : steps) EXPECT_EQ(Slot_Decimals_For_Step(step), decimals) << step;
+  for (const auto& [step, decimals] : steps) EXPECT_EQ(SlotDecimalsForStep(step), decimals) << step;
 
-  EXPECT_EQ(Format_Slot_Value(12, true, 5000), u"5000"_s);
-  EXPECT_EQ(Format_Slot_Value(12, false, 5000), u"5,000"_s);
-  EXPECT_EQ(Format_Slot_Value(4, true, 0.1), u"0.100"_s);
-  EXPECT_EQ(Format_Slot_Value(4, false, 0.1), u"0.100"_s);
-  EXPECT_EQ(Format_Slot_Value(8, true, -3), u"-3.0"_s);
-  EXPECT_EQ(Slot_Value(0), 0);
-  EXPECT_TRUE(Format_Slot_Current(98).isEmpty() || Format_Slot_Current(98) == u"0"_s);
+  EXPECT_EQ(FormatSlotValue(12, true, 5000), u"5000"_s);
+  EXPECT_EQ(FormatSlotValue(12, false, 5000), u"5,000"_s);
+  EXPECT_EQ(FormatSlotValue(4, true, 0.1), u"0.100"_s);
+  EXPECT_EQ(FormatSlotValue(4, false, 0.1), u"0.100"_s);
+  EXPECT_EQ(FormatSlotValue(8, true, -3), u"-3.0"_s);
+  EXPECT_EQ(SlotValue(0), 0);
+  EXPECT_TRUE(FormatSlotCurrent(98).isEmpty() || FormatSlotCurrent(98) == u"0"_s);
 }
 
 TEST_F(SlotTableTest, BindingFindsTheWizardEditsByDefaultNameAndTagsThem) {
@@ -88,16 +88,16 @@ TEST_F(SlotTableTest, BindingFindsTheWizardEditsByDefaultNameAndTagsThem) {
   EXPECT_EQ(ProgramSettings().Field(u"CfpLbs1"_s)->Tag(), 39);
   EXPECT_EQ(ProgramSettings().Field(u"C2E10"_s)->Tag(), 91);
 
-  Set_Slot_Value(12, true, 7500);
+  SetSlotValue(12, true, 7500);
   EXPECT_EQ(wizard.edits[u"A112"_s].text, u"7,500"_s);
   wizard.edits[u"A112"_s].text = u"1,234"_s;
-  Initialize_Slot_Edit(12, iemEditToSlot);
-  EXPECT_EQ(Slot_Value(12), 1234);
-  Initialize_Slot_Edit(12, iemDefaultToEdit);
+  InitializeSlotEdit(12, iemEditToSlot);
+  EXPECT_EQ(SlotValue(12), 1234);
+  InitializeSlotEdit(12, iemDefaultToEdit);
   EXPECT_EQ(wizard.edits[u"A112"_s].text, u"5,000"_s);
   wizard.edits[u"A112"_s].text = u"none"_s;
-  EXPECT_EQ(Read_Slot_Edit(12, -1), -1);
-  Initialize_Slot_Edit(12, iemSlotToEdit);
+  EXPECT_EQ(ReadSlotEdit(12, -1), -1);
+  InitializeSlotEdit(12, iemSlotToEdit);
   EXPECT_TRUE(wizard.edits[u"A112"_s].enabled);
   EXPECT_EQ(wizard.edits[u"A112"_s].text, u"1,234"_s);
 }
@@ -161,9 +161,9 @@ TEST_F(SlotTableTest, LeavingACo2FactorFieldClampsToTheSlotRange) {
     EXPECT_EQ(ProgramSettings().FactorField(39)->Text(), c.shown) << c.typed.toStdString();
     EXPECT_TRUE(ProjectSession().IsModified());
   }
-  EXPECT_EQ(Slot_Value(39), 0.705f) << "the slot changes only when the fields are copied";
+  EXPECT_EQ(SlotValue(39), 0.705f) << "the slot changes only when the fields are copied";
   ProgramSettings().CopyFactorFieldsToSlots();
-  EXPECT_EQ(Slot_Value(39), 1.235f);
+  EXPECT_EQ(SlotValue(39), 1.235f);
 }
 
 }  // namespace

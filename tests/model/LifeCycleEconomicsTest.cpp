@@ -13,20 +13,20 @@
 
 namespace {
 
-LifeCycleInputs Inputs(int Years, double DiscountPercent, double EscalationPercent) {
-  LifeCycleInputs In;
+TLifeCycleInputs Inputs(int Years, double DiscountPercent, double EscalationPercent) {
+  TLifeCycleInputs In;
   In.periodYears = Years;
   In.discountPercent = DiscountPercent;
   In.escalationPercent = EscalationPercent;
   return In;
 }
 
-LifeCycleFigures FiguresOf(double Investment, double Savings, double Rebates, const LifeCycleInputs& In) {
-  LifeCycleAmounts Amounts;
+TLifeCycleFigures FiguresOf(double Investment, double Savings, double Rebates, const TLifeCycleInputs& In) {
+  TLifeCycleAmounts Amounts;
   Amounts.investment = Investment;
   Amounts.yearlySavings = Savings;
   Amounts.yearlyRebates = Rebates;
-  return lifeCycleFigures(lifeCycleStreams(Amounts, In), In);
+  return LifeCycleFigures(LifeCycleStreams(Amounts, In), In);
 }
 
 // Present value of a saving S in year 1 that grows by e per year, over N years at rate d (a
@@ -55,7 +55,7 @@ TEST(LifeCycleEconomicsTest, NetPresentValueAndRatioMatchTheGrowingAnnuity) {
   };
   for (const TTextbookCase& Case : Cases) {
     const double D = Case.D / 100, E = Case.E / 100;
-    const LifeCycleFigures F =
+    const TLifeCycleFigures F =
         FiguresOf(Case.Investment, Case.Savings, Case.Rebates, Inputs(Case.Years, Case.D, Case.E));
     ASSERT_EQ(F.cashFlows.size(), static_cast<std::size_t>(Case.Years + 1)) << Case.Name;
     // A level rebate R is an annuity: R x (1 - (1 + d)^-N) / d, or R x N without discount.
@@ -75,8 +75,8 @@ TEST(LifeCycleEconomicsTest, NetPresentValueAndRatioMatchTheGrowingAnnuity) {
 
 TEST(LifeCycleEconomicsTest, NetPresentValueOfUnevenFlows) {
   // -1000 + 300 / 1.1 + 400 / 1.1^2 + 500 / 1.1^3 = -21.036814425244...
-  EXPECT_TRUE(IsNearRelative(netPresentValue({-1000, 300, 400, 500}, 0.10), -21.036814425244177, 1e-12));
-  EXPECT_EQ(netPresentValue({-1000, 300, 400, 500}, 0), 200);
+  EXPECT_TRUE(IsNearRelative(NetPresentValue({-1000, 300, 400, 500}, 0.10), -21.036814425244177, 1e-12));
+  EXPECT_EQ(NetPresentValue({-1000, 300, 400, 500}, 0), 200);
 }
 
 TEST(LifeCycleEconomicsTest, InternalRateOfReturnIsFoundOrNotApplicable) {
@@ -100,7 +100,7 @@ TEST(LifeCycleEconomicsTest, InternalRateOfReturnIsFoundOrNotApplicable) {
       {"paid back many times over", {-1, 1000}, 999},
   };
   for (const TCase& Case : Cases) {
-    const std::optional<double> Rate = internalRateOfReturn(Case.Flows);
+    const std::optional<double> Rate = InternalRateOfReturn(Case.Flows);
     EXPECT_EQ(Rate.has_value(), Case.Expected.has_value()) << Case.Name;
     if (Rate && Case.Expected) {
       EXPECT_NEAR(*Rate, *Case.Expected, 1e-8) << Case.Name;
@@ -121,39 +121,39 @@ TEST(LifeCycleEconomicsTest, DiscountedPaybackIsInterpolatedWithinTheYear) {
       {"not within the period", {-100, -80, -60}, std::nullopt},
   };
   for (const TCase& Case : Cases) {
-    const std::optional<double> Years = discountedPayback(Case.Cumulative);
+    const std::optional<double> Years = DiscountedPayback(Case.Cumulative);
     EXPECT_EQ(Years.has_value(), Case.Expected.has_value()) << Case.Name;
     if (Years && Case.Expected) {
       EXPECT_DOUBLE_EQ(*Years, *Case.Expected) << Case.Name;
     }
   }
   // N = 1: -100, then 220 / 1.1 = 200: cumulative -100, 100, paid back half-way through year 1.
-  const LifeCycleFigures One = FiguresOf(100, 220, 0, Inputs(1, 10, 0));
+  const TLifeCycleFigures One = FiguresOf(100, 220, 0, Inputs(1, 10, 0));
   ASSERT_TRUE(One.discountedPaybackYears.has_value());
   EXPECT_NEAR(*One.discountedPaybackYears, 0.5, 1e-12);
   EXPECT_FALSE(FiguresOf(100000, 10, 0, Inputs(30, 7, 2)).discountedPaybackYears.has_value());
 }
 
 TEST(LifeCycleEconomicsTest, InputsAreKeptInTheirRanges) {
-  LifeCycleInputs Out;
+  TLifeCycleInputs Out;
   Out.periodYears = 31;
   Out.discountPercent = -1;
   Out.escalationPercent = 99;
   Out.thresholdYears = -2;
-  const LifeCycleInputs In = Out.clamped();
+  const TLifeCycleInputs In = Out.clamped();
   EXPECT_EQ(In.periodYears, 30);
   EXPECT_EQ(In.discountPercent, 0);
   EXPECT_EQ(In.escalationPercent, 50);
   EXPECT_EQ(In.thresholdYears, 0);
   EXPECT_EQ(FiguresOf(1, 1, 0, Out).cashFlows.size(), 31u);
-  LifeCycleInputs Zero;
+  TLifeCycleInputs Zero;
   Zero.periodYears = 0;
   EXPECT_EQ(FiguresOf(1, 1, 0, Zero).cashFlows.size(), 2u);
-  EXPECT_TRUE(LifeCycleInputs{}.isDefault());
+  EXPECT_TRUE(TLifeCycleInputs{}.isDefault());
 }
 
 TEST(LifeCycleEconomicsTest, NoInvestmentHasNoRatioAndPaysBackAtOnce) {
-  const LifeCycleFigures F = FiguresOf(0, 100, 0, LifeCycleInputs{});
+  const TLifeCycleFigures F = FiguresOf(0, 100, 0, TLifeCycleInputs{});
   EXPECT_FALSE(F.savingsToInvestmentRatio.has_value());
   EXPECT_FALSE(F.internalRateOfReturn.has_value());
   EXPECT_EQ(F.discountedPaybackYears, 0.0);
@@ -180,26 +180,26 @@ class SystemLifeCycleTest : public ModelTest {
 TEST_F(SystemLifeCycleTest, VerdictFallsInEachClass) {
   struct TCase {
     double NewMotor, Rewind, Installation;
-    LifeCycleVerdict Expected;
+    TLifeCycleVerdict Expected;
     double Now, AtFailure;
   };
   const TCase Cases[] = {
-      {1.0, 0.5, 0.5, LifeCycleVerdict::ReplaceNow, 1.5, 1.0},
-      {2.0, 1.0, 0.5, LifeCycleVerdict::ReplaceAtFailure, 2.5, 1.5},
-      {3.0, 0.5, 0.5, LifeCycleVerdict::RewindAtFailure, 3.5, 3.0},
+      {1.0, 0.5, 0.5, TLifeCycleVerdict::ReplaceNow, 1.5, 1.0},
+      {2.0, 1.0, 0.5, TLifeCycleVerdict::ReplaceAtFailure, 2.5, 1.5},
+      {3.0, 0.5, 0.5, TLifeCycleVerdict::RewindAtFailure, 3.5, 3.0},
   };
   for (const TCase& Case : Cases) {
     TSystemAnalysis& System = AddPricedSystem(Case.NewMotor, Case.Rewind, Case.Installation);
-    const SystemLifeCycle Life = systemLifeCycle(System, LifeCycleInputs{});
+    const TSystemLifeCycle Life = SystemLifeCycle(System, TLifeCycleInputs{});
     EXPECT_EQ(Life.verdict.verdict, Case.Expected) << Case.Now;
     EXPECT_NEAR(Life.verdict.replaceNowPaybackYears, Case.Now, 1e-6);
     EXPECT_NEAR(Life.verdict.replaceAtFailurePaybackYears, Case.AtFailure, 1e-6);
     // Within five years the payback at failure is the specified payback.
     EXPECT_NEAR(Life.verdict.replaceAtFailurePaybackYears, System.FlowControl_PaybackTime(3), 1e-9);
   }
-  EXPECT_EQ(lifeCycleVerdictText(LifeCycleVerdict::ReplaceNow), "Replace now");
-  EXPECT_EQ(lifeCycleVerdictText(LifeCycleVerdict::ReplaceAtFailure), "Replace at failure");
-  EXPECT_EQ(lifeCycleVerdictText(LifeCycleVerdict::RewindAtFailure), "Rewind at failure");
+  EXPECT_EQ(LifeCycleVerdictText(TLifeCycleVerdict::ReplaceNow), "Replace now");
+  EXPECT_EQ(LifeCycleVerdictText(TLifeCycleVerdict::ReplaceAtFailure), "Replace at failure");
+  EXPECT_EQ(LifeCycleVerdictText(TLifeCycleVerdict::RewindAtFailure), "Rewind at failure");
 }
 
 TEST_F(SystemLifeCycleTest, RebatesEnterTheCashFlowsAndTheVerdictAsInThePaybackTable) {
@@ -209,7 +209,7 @@ TEST_F(SystemLifeCycleTest, RebatesEnterTheCashFlowsAndTheVerdictAsInThePaybackT
   System.SetUtility_MotorPowerRebate(10);
   System.SetUtility_MotorPowerRebateInterval(1);
   InitializeSystem(1);
-  const SystemLifeCycle Life = systemLifeCycle(System, LifeCycleInputs{});
+  const TSystemLifeCycle Life = SystemLifeCycle(System, TLifeCycleInputs{});
   // CF0 = -(equipment + installation - one-time rebates), each over both identical systems.
   const double OneTime =
       System.UtilityMotorPowerRebate() + System.FlowControl_EarnedUtilityDemandChargeRebate(3);
@@ -228,12 +228,12 @@ TEST_F(SystemLifeCycleTest, ProjectFiguresComeFromTheSummedCashFlows) {
   AddPricedSystem(1.0, 0.5, 0.5, 1);
   AddPricedSystem(6.0, 0.5, 0.5, 3);
   AddPricedSystem(2.0, 1.0, 0.5, 2);
-  const LifeCycleInputs In = Inputs(15, 6, 3);
-  const ProjectLifeCycle Whole = projectLifeCycle(*Project, In);
+  const TLifeCycleInputs In = Inputs(15, 6, 3);
+  const TProjectLifeCycle Whole = ProjectLifeCycle(*Project, In);
   std::vector<double> Sum(16, 0.0);
   double NpvSum = 0;
   for (std::int32_t Index = 1; Index <= 3; ++Index) {
-    const SystemLifeCycle Life = systemLifeCycle(*Project->SystemAnalysis(Index), In);
+    const TSystemLifeCycle Life = SystemLifeCycle(*Project->SystemAnalysis(Index), In);
     for (std::size_t T = 0; T < Sum.size(); ++T) Sum[T] += Life.figures.cashFlows[T];
     NpvSum += Life.figures.netPresentValue;
   }
@@ -242,7 +242,7 @@ TEST_F(SystemLifeCycleTest, ProjectFiguresComeFromTheSummedCashFlows) {
     EXPECT_TRUE(IsNearRelative(Whole.figures.cashFlows[T], Sum[T])) << T;
   EXPECT_TRUE(IsNearRelative(Whole.figures.netPresentValue, NpvSum));
   ASSERT_TRUE(Whole.figures.internalRateOfReturn.has_value());
-  EXPECT_NEAR(netPresentValue(Sum, *Whole.figures.internalRateOfReturn), 0, 1e-4);
+  EXPECT_NEAR(NetPresentValue(Sum, *Whole.figures.internalRateOfReturn), 0, 1e-4);
   EXPECT_EQ(Whole.replaceNowCount, 1);
   EXPECT_EQ(Whole.replaceAtFailureCount, 1);
   EXPECT_EQ(Whole.rewindAtFailureCount, 1);

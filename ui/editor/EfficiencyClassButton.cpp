@@ -47,7 +47,7 @@ TEfficiencyClassButton::TEfficiencyClassButton(int EfficiencySlot, int PowerSlot
 void TEfficiencyClassButton::FillMenu() {
   QMenu* list = menu();
   list->clear();
-  const double power = Read_Slot_Edit(m_intPowerSlot, Slot_Value(m_intPowerSlot));
+  const double power = ReadSlotEdit(m_intPowerSlot, SlotValue(m_intPowerSlot));
   const QList<TEfficiencyClassChoice> choices = EfficiencyClassChoices(power, ProjectPowerKwSelected());
   if (choices.isEmpty()) {
     list->addAction(u"No class table lists this rated power"_s)->setEnabled(false);
@@ -58,5 +58,5 @@ void TEfficiencyClassButton::FillMenu() {
 }
 
 void TEfficiencyClassButton::Choose(const TEfficiencyClassChoice& Choice) {
-  Set_Slot_Value(m_intEfficiencySlot, true, static_cast<float>(Choice.Percent));
+  SetSlotValue(m_intEfficiencySlot, true, static_cast<float>(Choice.Percent));
 }

@@ -42,7 +42,7 @@ QString PercentText(float value) {
 }
 
 float ReadPercent(const QLineEdit* edit, float shown, const TInputRange& range) {
-  const double value = Display_Text_To_Number(edit->text(), shown);
+  const double value = DisplayTextToNumber(edit->text(), shown);
   return std::clamp(static_cast<float>(value), range.Minimum, range.Maximum);
 }
 

@@ -69,7 +69,7 @@ void TSystemEditor::Initialize_Edit(TSlotEditField* Sender, TInitializeEditMode 
     ReportProgramError(u"List Tag Number = 0"_s);
     return;
   }
-  Initialize_Slot_Edit(Sender->Tag(), Mode);
+  InitializeSlotEdit(Sender->Tag(), Mode);
 }
 
 void TSystemEditor::Initialize_Edit_ByIndex(int Slot, TInitializeEditMode Mode) {
@@ -111,7 +111,7 @@ void TSystemEditor::ShowHoursFields() {
 
 float TSystemEditor::RangedValue(const TWizardSlotEdit* Sender, bool& corrected) const {
   const TInputRange range = SlotRange(Sender->Tag());
-  const auto value = static_cast<float>(Display_Text_To_Number(Sender->text(), 0));
+  const auto value = static_cast<float>(DisplayTextToNumber(Sender->text(), 0));
   corrected = value > range.Maximum || value < range.Minimum;
   if (value > range.Maximum) return range.Maximum;
   if (value < range.Minimum) return range.Minimum;
@@ -127,10 +127,10 @@ bool TSystemEditor::CheckRange(TWizardSlotEdit* Sender) {
   const QString typed = Sender->text();
   bool corrected = false;
   const float value = RangedValue(Sender, corrected);
-  Sender->setText(Format_Slot_Left(slot, typed, value));
+  Sender->setText(FormatSlotLeft(slot, typed, value));
   if (corrected) {
     Dialogs().Beep();
-    const bool above = Display_Text_To_Number(typed, 0) > SlotRange(slot).Maximum;
+    const bool above = DisplayTextToNumber(typed, 0) > SlotRange(slot).Maximum;
     emit rangeCorrected(RangeCorrectionText(Sender, typed, Sender->text(), above));
   }
   return corrected;
@@ -143,8 +143,8 @@ TInputRange TSystemEditor::SlotRange(int slot) const {
 
 QString TSystemEditor::RangeTip(const TWizardSlotEdit* edit) const {
   const TInputRange range = SlotRange(edit->Tag());
-  return RangeTipText(edit, Format_Slot_Value(edit->Tag(), false, range.Minimum),
-                      Format_Slot_Value(edit->Tag(), false, range.Maximum));
+  return RangeTipText(edit, FormatSlotValue(edit->Tag(), false, range.Minimum),
+                      FormatSlotValue(edit->Tag(), false, range.Maximum));
 }
 
 void TSystemEditor::LeaveFocusedField() {
@@ -165,8 +165,8 @@ void TSystemEditor::FieldLeft(TWizardSlotEdit* edit) {
   const auto watched = m_WatchedFields.find(edit);
   if (watched == m_WatchedFields.end()) return;
   const auto entered = m_EnteredText.find(edit);
-  const double before = entered != m_EnteredText.end() ? Display_Text_To_Number(entered->second, 0) : 0;
-  if (Display_Text_To_Number(edit->text(), 0) != before) m_blnSearchChangedFlag = watched->second;
+  const double before = entered != m_EnteredText.end() ? DisplayTextToNumber(entered->second, 0) : 0;
+  if (DisplayTextToNumber(edit->text(), 0) != before) m_blnSearchChangedFlag = watched->second;
   m_EnteredText[edit] = edit->text();
 }
 
@@ -211,13 +211,13 @@ void TSystemEditor::Transfer_Record_To_System(int RecNum) {
 
   for (const TSystemSlotField& field : SystemSlotFields())
     if (IsSlotMappedField(field) && field.Read)
-      Set_Slot_Value(field.Slot, false, static_cast<float>(field.Read(*system)));
-  Set_Slot_Value(SlotUtilityRebate, false, project->Utility_Rebate());
-  Set_Slot_Value(SlotMotorPower, false, system->Motor_Power());
+      SetSlotValue(field.Slot, false, static_cast<float>(field.Read(*system)));
+  SetSlotValue(SlotUtilityRebate, false, project->Utility_Rebate());
+  SetSlotValue(SlotMotorPower, false, system->Motor_Power());
   RememberShownPower(system->Mtr_Hp(), system->Mtr_Kw());
   for (int point = 1; point <= SlotPointCount; ++point) {
-    Set_Slot_Value(SlotFlowPercentFirst + point - 1, false, system->Flow_Percent(point));
-    Set_Slot_Value(SlotFlowTimeFirst + point - 1, false, system->Flow_Time(point));
+    SetSlotValue(SlotFlowPercentFirst + point - 1, false, system->Flow_Percent(point));
+    SetSlotValue(SlotFlowTimeFirst + point - 1, false, system->Flow_Time(point));
   }
   m_blnSearchChangedFlag = system->AutoSearchChanged();
   m_grpLoadEfficiency->SetValue(system->LoadAndEfficiency());
@@ -230,7 +230,7 @@ void TSystemEditor::Update_Record_System(int RecNo) {
   TEnergySystem* edit = EditSystem();
   if (project == nullptr || system == nullptr || edit == nullptr) return;
   project->SetUtility_IncentiveRebateInterval(m_ProjectControls.IncentiveOneTime->isChecked() ? 1 : 0);
-  project->SetUtility_Rebate(Slot_Value(SlotUtilityRebate));
+  project->SetUtility_Rebate(SlotValue(SlotUtilityRebate));
 
   edit->SetApplication_Description(edtName->text().toStdString());
   for (const TSystemSlotField& field : SystemSlotFields())
@@ -273,7 +273,7 @@ QStringList TSystemEditor::FieldState() const {
     const auto* number = qobject_cast<const TWizardSlotEdit*>(edit);
     bool corrected = false;
     state << (number != nullptr && number->Tag() != 0
-                  ? Format_Slot_Value(number->Tag(), false, RangedValue(number, corrected))
+                  ? FormatSlotValue(number->Tag(), false, RangedValue(number, corrected))
                   : edit->text());
   }
   // The texts of fixed lists follow the unit captions; only a typed text is an input.
@@ -297,8 +297,8 @@ void TSystemEditor::RememberShownPower(float inUnitInForce) {
 
 bool TSystemEditor::PowerFieldShowsRemembered() const {
   const float remembered = m_ShownPower.InKw ? m_ShownPower.Kw : m_ShownPower.Hp;
-  const auto shown = static_cast<float>(Display_Text_To_Number(m_edtPower->text(), -1));
-  return Format_Slot_Shown(SlotMotorPower, shown) == Format_Slot_Shown(SlotMotorPower, remembered);
+  const auto shown = static_cast<float>(DisplayTextToNumber(m_edtPower->text(), -1));
+  return FormatSlotShown(SlotMotorPower, shown) == FormatSlotShown(SlotMotorPower, remembered);
 }
 
 void TSystemEditor::StorePower(TEnergySystem* edit) {
@@ -310,7 +310,7 @@ void TSystemEditor::StorePower(TEnergySystem* edit) {
     edit->SetMtr_Kw(m_ShownPower.Kw);
     return;
   }
-  edit->SetMotor_Power(Slot_Value(SlotMotorPower));
+  edit->SetMotor_Power(SlotValue(SlotMotorPower));
   RememberShownPower(edit->Mtr_Hp(), edit->Mtr_Kw());
 }
 
@@ -319,20 +319,19 @@ void TSystemEditor::ShowPowerInUnitInForce() {
   if (m_ShownPower.InKw == inKw) return;
   const bool pending = HasPendingEdit();
   if (!PowerFieldShowsRemembered()) {
-    const auto typed =
-        static_cast<float>(Display_Text_To_Number(m_edtPower->text(), Slot_Value(SlotMotorPower)));
+    const auto typed = static_cast<float>(DisplayTextToNumber(m_edtPower->text(), SlotValue(SlotMotorPower)));
     m_ShownPower.Hp = m_ShownPower.InKw ? static_cast<float>(KilowattsToHorsepower(typed)) : typed;
     m_ShownPower.Kw = m_ShownPower.InKw ? typed : static_cast<float>(HorsepowerToKilowatts(typed));
   }
   m_ShownPower.InKw = inKw;
-  Set_Slot_Value(SlotMotorPower, true, inKw ? m_ShownPower.Kw : m_ShownPower.Hp);
+  SetSlotValue(SlotMotorPower, true, inKw ? m_ShownPower.Kw : m_ShownPower.Hp);
   // A rebate per power unit is the same money per motor in the other unit.
   if (SelectedNumber(cboRebateUnit, 0) == 0) {
     const int rebate = SlotMotorPowerRebate;
-    const QString shown = Read_Slot_Edit_Text(rebate, Format_Slot_Current(rebate));
+    const QString shown = ReadSlotEditText(rebate, FormatSlotCurrent(rebate));
     const double rate =
-        shown == Format_Slot_Current(rebate) ? Slot_Value(rebate) : Display_Text_To_Number(shown, 0);
-    Set_Slot_Value(rebate, true, static_cast<float>(PerPowerRateInUnit(rate, inKw)));
+        shown == FormatSlotCurrent(rebate) ? SlotValue(rebate) : DisplayTextToNumber(shown, 0);
+    SetSlotValue(rebate, true, static_cast<float>(PerPowerRateInUnit(rate, inKw)));
   }
   // A conversion is no edit: what was stored before is still stored.
   if (!pending) MarkStored();
@@ -358,14 +357,14 @@ void TSystemEditor::ResetToDefaults() {
   }
   for (int slot = SlotFirst; slot <= SlotLast; ++slot) {
     if (IsWizardEdit(SlotEdit[static_cast<std::size_t>(slot)]))
-      Set_Slot_Value(slot, true, SlotTable[static_cast<std::size_t>(slot)].Default_Value);
+      SetSlotValue(slot, true, SlotTable[static_cast<std::size_t>(slot)].Default_Value);
   }
   m_blnSearchChangedFlag = false;
   m_EnteredText.clear();
-  RememberShownPower(Slot_Value(SlotMotorPower));
+  RememberShownPower(SlotValue(SlotMotorPower));
   MarkStored();
 }
 
 void TSystemEditor::AdoptPowerUnitInForce() {
-  if (m_ShownPower.InKw != ProjectPowerKwSelected()) RememberShownPower(Slot_Value(SlotMotorPower));
+  if (m_ShownPower.InKw != ProjectPowerKwSelected()) RememberShownPower(SlotValue(SlotMotorPower));
 }

@@ -76,7 +76,7 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   TWizardSlotEdit* newEff = AddSlotEdit(SlotDriveMotorEfficiency, 6);
   WatchField(newEff, true);
   AddClassButton(AddInputRow(motor, u"pnlStp3_EditSyst_DrivMotrEffc"_s,
-                             TitleCaption(Slot_Title(SlotDriveMotorEfficiency)), newEff, u"%"_s),
+                             TitleCaption(SlotTitle(SlotDriveMotorEfficiency)), newEff, u"%"_s),
                  new TEfficiencyClassButton(SlotDriveMotorEfficiency, SlotMotorPower,
                                             u"btnStp3_EditSyst_DrivMotrEffcClas"_s));
   TWizardSlotEdit* power = AddSlotEdit(SlotMotorPower, 6);
@@ -88,8 +88,8 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   TWizardSlotEdit* oldEff = AddSlotEdit(SlotMotorEfficiency, 6);
   WatchField(oldEff, true);
   AddClassButton(
-      AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffc"_s, TitleCaption(Slot_Title(SlotMotorEfficiency)),
-                  oldEff, u"%"_s),
+      AddInputRow(motor, u"pnlStp3_EditSyst_MotrEffc"_s, TitleCaption(SlotTitle(SlotMotorEfficiency)), oldEff,
+                  u"%"_s),
       new TEfficiencyClassButton(SlotMotorEfficiency, SlotMotorPower, u"btnStp3_EditSyst_MotrEffcClas"_s));
   TWizardSlotEdit* rewound = AddSlotEdit(SlotTimesRewound, 6);
   WatchField(rewound, false);
@@ -105,7 +105,7 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   TWizardSlotEdit* price = AddSlotEdit(SlotDrivePrice, 7);
   WatchField(price, true);
   m_lblCurrency[0] =
-      AddInputRow(cost, u"pnlStp3_EditSyst_DrivPric"_s, TitleCaption(Slot_Title(SlotDrivePrice)), price,
+      AddInputRow(cost, u"pnlStp3_EditSyst_DrivPric"_s, TitleCaption(SlotTitle(SlotDrivePrice)), price,
                   u"$"_s, u"lblStp3_EditSyst_DrivPricUnit"_s)
           .Unit;
   m_lblCurrency[1] =
@@ -116,7 +116,7 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   TWizardSlotEdit* rewindCost = AddSlotEdit(SlotMotorPrice, 6);
   WatchField(rewindCost, true);
   m_lblCurrency[2] =
-      AddInputRow(cost, u"pnlStp3_EditSyst_MotrPric"_s, TitleCaption(Slot_Title(SlotMotorPrice)), rewindCost,
+      AddInputRow(cost, u"pnlStp3_EditSyst_MotrPric"_s, TitleCaption(SlotTitle(SlotMotorPrice)), rewindCost,
                   u"$"_s, u"lblStp3_EditSyst_MotrPricUnit"_s)
           .Unit;
 
@@ -130,7 +130,7 @@ void TSystemEditor::BuildPage(const TProjectWideControls& projectControls) {
   cboRebateUnit->addItem(u"$/system"_s, 1);
   InstallComboLock(cboRebateUnit);
   TInputRow rebateRow = AddInputRow(incentive, u"pnlStp3_EditSyst_UtilMotrPowrRebt"_s,
-                                    TitleCaption(Slot_Title(SlotMotorPowerRebate)), rebate);
+                                    TitleCaption(SlotTitle(SlotMotorPowerRebate)), rebate);
   static_cast<QHBoxLayout*>(rebateRow.Panel->layout())->insertWidget(2, cboRebateUnit);
   connect(cboRebateUnit, &QComboBox::currentIndexChanged, this, [this] { RebateUnitChanged(); });
   auto* interval = new QWidget;

@@ -55,9 +55,9 @@ TFleetDialog::TFleetDialog(QWidget* parent) : QDialog(parent) {
   m_verdictFilter = new QComboBox(this);
   m_verdictFilter->setObjectName(u"cboFleet_Verd"_s);
   m_verdictFilter->addItem(u"All verdicts"_s, -1);
-  for (LifeCycleVerdict verdict :
-       {LifeCycleVerdict::ReplaceNow, LifeCycleVerdict::ReplaceAtFailure, LifeCycleVerdict::RewindAtFailure})
-    m_verdictFilter->addItem(QString::fromStdString(lifeCycleVerdictText(verdict)),
+  for (TLifeCycleVerdict verdict : {TLifeCycleVerdict::ReplaceNow, TLifeCycleVerdict::ReplaceAtFailure,
+                                    TLifeCycleVerdict::RewindAtFailure})
+    m_verdictFilter->addItem(QString::fromStdString(LifeCycleVerdictText(verdict)),
                              static_cast<int>(verdict));
   filterRow->addWidget(m_verdictFilter);
   layout->addLayout(filterRow);

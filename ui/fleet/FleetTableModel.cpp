@@ -18,8 +18,8 @@ namespace {
 // The old motor is alternative 3, the new motor (the baseline of every saving) alternative 1.
 constexpr std::int32_t OldMotor = 3;
 
-LifeCycleVerdict VerdictOf(const TSystemAnalysis& system) {
-  return systemLifeCycleVerdict(system, ProjectLifeCycleInputs().thresholdYears).verdict;
+TLifeCycleVerdict VerdictOf(const TSystemAnalysis& system) {
+  return SystemLifeCycleVerdict(system, ProjectLifeCycleInputs().thresholdYears).verdict;
 }
 
 QString Grouped(double value, int decimals) {
@@ -107,9 +107,9 @@ QVariant TFleetTableModel::data(const QModelIndex& index, int role) const {
     return column == ColEnergySaved ? QVariant(IncompleteMark()) : QVariant();
   }
   if (column == ColVerdict) {
-    const LifeCycleVerdict verdict = VerdictOf(*s);
+    const TLifeCycleVerdict verdict = VerdictOf(*s);
     if (role == SortRole) return static_cast<int>(verdict);
-    return role == Qt::DisplayRole ? QVariant(QString::fromStdString(lifeCycleVerdictText(verdict)))
+    return role == Qt::DisplayRole ? QVariant(QString::fromStdString(LifeCycleVerdictText(verdict)))
                                    : QVariant();
   }
   if (column == ColName || column == ColDescription) {

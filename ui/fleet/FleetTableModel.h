@@ -24,7 +24,7 @@ class TFleetTableModel final : public QAbstractTableModel {
     ColEnergySaved,
     ColCostSavings,
     ColPayback,
-    ColVerdict,  // the life-cycle verdict at the project's threshold; sorts by LifeCycleVerdict
+    ColVerdict,  // the life-cycle verdict at the project's threshold; sorts by TLifeCycleVerdict
     ColumnCount
   };
   static constexpr int SortRole = Qt::UserRole;
@@ -59,7 +59,7 @@ class TFleetFilterModel final : public QSortFilterProxyModel {
   explicit TFleetFilterModel(QObject* parent = nullptr);
   // Rows whose texts contain `text` (any column, letter case ignored).
   void SetText(const QString& text);
-  // Rows of one life-cycle verdict (its LifeCycleVerdict value), or every row for -1.
+  // Rows of one life-cycle verdict (its TLifeCycleVerdict value), or every row for -1.
   void SetVerdict(int verdict);
 
  protected:

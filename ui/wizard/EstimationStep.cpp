@@ -206,7 +206,7 @@ TEstimationStep::TEstimationStep(QWidget* parent) : QWidget(parent) {
       MakeButton(m_pnlOverview, u"CO2"_s, u"CfpButton"_s, u"View/Edit Carbon Footprint Settings"_s);
   charts->addWidget(cfp);
   overview->addLayout(charts);
-  m_LifeCyclePanel = new LifeCyclePanel(m_pnlOverview);
+  m_LifeCyclePanel = new TLifeCyclePanel(m_pnlOverview);
   overview->addWidget(m_LifeCyclePanel);
   layout->addWidget(m_pnlOverview, 1);
 

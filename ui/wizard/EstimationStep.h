@@ -11,7 +11,7 @@
 
 class QComboBox;
 class QLabel;
-class LifeCyclePanel;
+class TLifeCyclePanel;
 
 // The views of the step.
 enum TStep4Mode { s4MultiOverview = 1, s4SingleOverview = 2, s4SystemCalculation = 3 };
@@ -29,7 +29,7 @@ class TEstimationStep final : public QWidget {
   // The line under the project totals that names how many systems they leave out; empty
   // hides it.
   void ShowIncompleteSystemsLine(const QString& line);
-  LifeCyclePanel& LifeCycle() const { return *m_LifeCyclePanel; }
+  TLifeCyclePanel& LifeCycle() const { return *m_LifeCyclePanel; }
 
  signals:
   // "&Edit/View System", "&System Calculation", "Payback Graph &Total Project", "&Fleet".
@@ -53,5 +53,5 @@ class TEstimationStep final : public QWidget {
   QComboBox* m_cboDefinedSystems = nullptr;
   QLabel* m_lblProjectName = nullptr;
   QLabel* m_lblIncompleteSystems = nullptr;
-  LifeCyclePanel* m_LifeCyclePanel = nullptr;
+  TLifeCyclePanel* m_LifeCyclePanel = nullptr;
 };

@@ -34,11 +34,11 @@ QLineEdit* MakeInput(QWidget* page, const QString& name) {
 }  // namespace
 
 // A limit as its field shows it.
-QString LifeCycleInputsGroup::LimitText(double limit, const TFieldLimits& limits) {
+QString TLifeCycleInputsGroup::LimitText(double limit, const TFieldLimits& limits) {
   return limits.Decimals == 0 ? QString::number(limit) : LifeCycleValueText(limit, false);
 }
 
-LifeCycleInputsGroup::LifeCycleInputsGroup(QWidget* page, QVBoxLayout* column) : QObject(page) {
+TLifeCycleInputsGroup::TLifeCycleInputsGroup(QWidget* page, QVBoxLayout* column) : QObject(page) {
   QVBoxLayout* group = AddGroup(column, u"pnlStp2_LifeCycl"_s, u"Life-cycle economics"_s);
   m_edtPeriod = MakeInput(page, u"edtStp2_LifeCyclPerd"_s);
   m_edtDiscount = MakeInput(page, u"edtStp2_LifeCyclDiscRate"_s);
@@ -64,8 +64,8 @@ LifeCycleInputsGroup::LifeCycleInputsGroup(QWidget* page, QVBoxLayout* column) :
   Load();
 }
 
-LifeCycleInputsGroup::TFieldLimits LifeCycleInputsGroup::Limits(const QLineEdit* field) const {
-  using L = LifeCycleInputs;
+TLifeCycleInputsGroup::TFieldLimits TLifeCycleInputsGroup::Limits(const QLineEdit* field) const {
+  using L = TLifeCycleInputs;
   if (field == m_edtPeriod) return {L::MinimumPeriodYears, L::MaximumPeriodYears, 0};
   if (field == m_edtDiscount)
     return {L::MinimumDiscountPercent, L::MaximumDiscountPercent, LifeCycleDecimals};
@@ -74,19 +74,19 @@ LifeCycleInputsGroup::TFieldLimits LifeCycleInputsGroup::Limits(const QLineEdit*
   return {L::MinimumThresholdYears, L::MaximumThresholdYears, LifeCycleDecimals};
 }
 
-void LifeCycleInputsGroup::Load() {
-  const LifeCycleInputs& inputs = ProjectLifeCycleInputs();
+void TLifeCycleInputsGroup::Load() {
+  const TLifeCycleInputs& inputs = ProjectLifeCycleInputs();
   m_edtPeriod->setText(QString::number(inputs.periodYears));
   m_edtDiscount->setText(LifeCycleValueText(inputs.discountPercent, false));
   m_edtEscalation->setText(LifeCycleValueText(inputs.escalationPercent, false));
   m_edtThreshold->setText(LifeCycleValueText(inputs.thresholdYears, false));
 }
 
-void LifeCycleInputsGroup::FieldLeft(QLineEdit* field) {
-  LifeCycleInputs inputs = ProjectLifeCycleInputs();
+void TLifeCycleInputsGroup::FieldLeft(QLineEdit* field) {
+  TLifeCycleInputs inputs = ProjectLifeCycleInputs();
   const auto check = [this, field](double current) {
     const TFieldLimits limits = Limits(field);
-    double value = Display_Text_To_Number(field->text(), current);
+    double value = DisplayTextToNumber(field->text(), current);
     const double kept = std::clamp(value, limits.Minimum, limits.Maximum);
     if (kept != value) {
       Dialogs().Beep();

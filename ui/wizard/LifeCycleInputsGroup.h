@@ -14,11 +14,11 @@ class QLineEdit;
 class QVBoxLayout;
 class QWidget;
 
-class LifeCycleInputsGroup final : public QObject {
+class TLifeCycleInputsGroup final : public QObject {
   Q_OBJECT
  public:
   // Adds the group to `column` of `page`.
-  LifeCycleInputsGroup(QWidget* page, QVBoxLayout* column);
+  TLifeCycleInputsGroup(QWidget* page, QVBoxLayout* column);
 
   // Shows the project's values.
   void Load();

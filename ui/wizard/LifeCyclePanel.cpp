@@ -37,7 +37,7 @@ QLabel* BoldLabel(QWidget* parent, const QString& text, const QString& name) {
 
 }  // namespace
 
-LifeCyclePanel::LifeCyclePanel(QWidget* parent) : QGroupBox(u"Life-cycle economics"_s, parent) {
+TLifeCyclePanel::TLifeCyclePanel(QWidget* parent) : QGroupBox(u"Life-cycle economics"_s, parent) {
   setObjectName(u"grpStp4_LifeCycl"_s);
   auto* columns = new QHBoxLayout(this);
   auto* table = new QWidget(this);
@@ -74,7 +74,7 @@ LifeCyclePanel::LifeCyclePanel(QWidget* parent) : QGroupBox(u"Life-cycle economi
   m_cboChart->setObjectName(u"cboStp4_LifeCycl_Chrt"_s);
   m_cboChart->addItems({u"System"_s, u"Project"_s});
   chartColumn->addWidget(m_cboChart, 0, Qt::AlignRight);
-  m_ChartView = new QChartView(new LifeCycleChart(u"LifeCycleChart"_s), this);
+  m_ChartView = new QChartView(new TLifeCycleChart(u"LifeCycleChart"_s), this);
   m_ChartView->setObjectName(u"chvStp4_LifeCycl"_s);
   m_ChartView->setRenderHint(QPainter::Antialiasing);
   m_ChartView->setMinimumSize(440, 260);
@@ -83,11 +83,11 @@ LifeCyclePanel::LifeCyclePanel(QWidget* parent) : QGroupBox(u"Life-cycle economi
   connect(m_cboChart, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
 }
 
-LifeCycleChart& LifeCyclePanel::Chart() const {
-  return static_cast<LifeCycleChart&>(*m_ChartView->chart());
+TLifeCycleChart& TLifeCyclePanel::Chart() const {
+  return static_cast<TLifeCycleChart&>(*m_ChartView->chart());
 }
 
-void LifeCyclePanel::ShowSystem(int systemIndex, bool multiSystem, const QString& currency) {
+void TLifeCyclePanel::ShowSystem(int systemIndex, bool multiSystem, const QString& currency) {
   m_intSystem = systemIndex;
   m_blnMultiSystem = multiSystem;
   m_strCurrency = currency;
@@ -95,12 +95,12 @@ void LifeCyclePanel::ShowSystem(int systemIndex, bool multiSystem, const QString
   if (isVisible()) Refresh();
 }
 
-void LifeCyclePanel::showEvent(QShowEvent* event) {
+void TLifeCyclePanel::showEvent(QShowEvent* event) {
   QGroupBox::showEvent(event);
   if (m_blnStale) Refresh();
 }
 
-void LifeCyclePanel::Refresh() {
+void TLifeCyclePanel::Refresh() {
   m_blnStale = false;
   const TProjectAnalysis* project = ProjectAnalysis();
   const TSystemAnalysis* system = project ? project->SystemAnalysis(m_intSystem) : nullptr;
@@ -111,12 +111,12 @@ void LifeCyclePanel::Refresh() {
   for (QLabel* label : m_lstProjectValues) label->setVisible(m_blnMultiSystem);
   if (system == nullptr) return;
 
-  const LifeCycleInputs& inputs = ProjectLifeCycleInputs();
-  const SystemLifeCycle own = systemLifeCycle(*system, inputs);
-  const ProjectLifeCycle whole = projectLifeCycle(*project, inputs);
-  const QList<LifeCycleTextRow> systemRows =
+  const TLifeCycleInputs& inputs = ProjectLifeCycleInputs();
+  const TSystemLifeCycle own = SystemLifeCycle(*system, inputs);
+  const TProjectLifeCycle whole = ProjectLifeCycle(*project, inputs);
+  const QList<TLifeCycleTextRow> systemRows =
       LifeCycleFigureRows(own.figures, inputs, m_strCurrency) + LifeCycleVerdictRows(own.verdict);
-  const QList<LifeCycleTextRow> projectRows = LifeCycleFigureRows(whole.figures, inputs, m_strCurrency);
+  const QList<TLifeCycleTextRow> projectRows = LifeCycleFigureRows(whole.figures, inputs, m_strCurrency);
   for (int row = 0; row < systemRows.size() && row < m_lstCaptions.size(); ++row) {
     m_lstCaptions[row]->setText(systemRows[row].Caption);
     m_lstSystemValues[row]->setText(systemRows[row].Value);

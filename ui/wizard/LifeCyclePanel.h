@@ -12,12 +12,12 @@
 class QChartView;
 class QComboBox;
 class QLabel;
-class LifeCycleChart;
+class TLifeCycleChart;
 
-class LifeCyclePanel final : public QGroupBox {
+class TLifeCyclePanel final : public QGroupBox {
   Q_OBJECT
  public:
-  explicit LifeCyclePanel(QWidget* parent);
+  explicit TLifeCyclePanel(QWidget* parent);
 
   // The system whose figures the panel shows, whether the project column is shown (a project
   // of more than one system) and the currency.
@@ -25,7 +25,7 @@ class LifeCyclePanel final : public QGroupBox {
   // Computes and writes the figures now (done on showing when something changed).
   void Refresh();
 
-  LifeCycleChart& Chart() const;
+  TLifeCycleChart& Chart() const;
   QChartView* ChartView() const { return m_ChartView; }
 
  protected:

@@ -18,13 +18,13 @@ constexpr int VerdictColumn = 1;
 // The tree keeps each system item's analysis in this role of column 0.
 constexpr int SystemDataRole = Qt::UserRole;
 
-QColor VerdictColour(LifeCycleVerdict verdict) {
+QColor VerdictColour(TLifeCycleVerdict verdict) {
   switch (verdict) {
-    case LifeCycleVerdict::ReplaceNow:
+    case TLifeCycleVerdict::ReplaceNow:
       return QColor(0x1A, 0x7F, 0x2E);
-    case LifeCycleVerdict::ReplaceAtFailure:
+    case TLifeCycleVerdict::ReplaceAtFailure:
       return QColor(0x1F, 0x5F, 0xAF);
-    case LifeCycleVerdict::RewindAtFailure:
+    case TLifeCycleVerdict::RewindAtFailure:
       break;
   }
   return QColor(0x80, 0x50, 0x10);
@@ -38,24 +38,24 @@ QString SystemVerdictText(int systemIndex) {
   const TSystemAnalysis* system = project->SystemAnalysis(systemIndex);
   if (system == nullptr) return {};
   return LifeCycleVerdictName(
-      systemLifeCycleVerdict(*system, ProjectLifeCycleInputs().clamped().thresholdYears).verdict);
+      SystemLifeCycleVerdict(*system, ProjectLifeCycleInputs().clamped().thresholdYears).verdict);
 }
 
 QString ProjectVerdictCountsText() {
   const TProjectAnalysis* project = ProjectAnalysis();
   if (project == nullptr) return {};
-  ProjectLifeCycle counts;
+  TProjectLifeCycle counts;
   for (int index = 1; index <= project->SystemCount(); ++index) {
     const TSystemAnalysis* system = project->SystemAnalysis(index);
     if (system == nullptr) continue;
-    switch (systemLifeCycleVerdict(*system, ProjectLifeCycleInputs().clamped().thresholdYears).verdict) {
-      case LifeCycleVerdict::ReplaceNow:
+    switch (SystemLifeCycleVerdict(*system, ProjectLifeCycleInputs().clamped().thresholdYears).verdict) {
+      case TLifeCycleVerdict::ReplaceNow:
         ++counts.replaceNowCount;
         break;
-      case LifeCycleVerdict::ReplaceAtFailure:
+      case TLifeCycleVerdict::ReplaceAtFailure:
         ++counts.replaceAtFailureCount;
         break;
-      case LifeCycleVerdict::RewindAtFailure:
+      case TLifeCycleVerdict::RewindAtFailure:
         ++counts.rewindAtFailureCount;
         break;
     }
@@ -85,7 +85,7 @@ void MarkVerdictsInTree(QTreeWidget& tree) {
     for (int index = 1; data != 0 && index <= project->SystemCount(); ++index) {
       const TSystemAnalysis* system = project->SystemAnalysis(index);
       if (reinterpret_cast<quintptr>(system) != data) continue;
-      const LifeCycleVerdict verdict = systemLifeCycleVerdict(*system, threshold).verdict;
+      const TLifeCycleVerdict verdict = SystemLifeCycleVerdict(*system, threshold).verdict;
       text = LifeCycleVerdictName(verdict);
       colour = VerdictColour(verdict);
       break;

@@ -120,8 +120,8 @@ TProjectWizard::TProjectWizard(QWidget* parent)
   // A range correction is said in the status line, not only by a beep; each slot-bound number
   // field's tooltip names its range in the unit in force.
   connect(&Editor(), &TSystemEditor::rangeCorrected, this, &TProjectWizard::ShowStatusMessage);
-  if (auto* lifeCycle = findChild<LifeCycleInputsGroup*>())
-    connect(lifeCycle, &LifeCycleInputsGroup::rangeCorrected, this, &TProjectWizard::ShowStatusMessage);
+  if (auto* lifeCycle = findChild<TLifeCycleInputsGroup*>())
+    connect(lifeCycle, &TLifeCycleInputsGroup::rangeCorrected, this, &TProjectWizard::ShowStatusMessage);
   for (TWizardSlotEdit* edit : findChildren<TWizardSlotEdit*>())
     edit->SetToolTipSource([this, edit] { return Editor().RangeTip(edit); });
   // A switched power unit shows the same motor in the new unit.
@@ -375,16 +375,16 @@ QString TProjectWizard::UtilityName() const {
   return m_UtilityStep->UtilityName();
 }
 QString TProjectWizard::UtilityRateText() const {
-  return Read_Slot_Edit_Text(SlotUtilityRate, Format_Slot_Current(SlotUtilityRate));
+  return ReadSlotEditText(SlotUtilityRate, FormatSlotCurrent(SlotUtilityRate));
 }
 QString TProjectWizard::AlternateRateText() const {
-  return Read_Slot_Edit_Text(SlotAlternateRate, Format_Slot_Current(SlotAlternateRate));
+  return ReadSlotEditText(SlotAlternateRate, FormatSlotCurrent(SlotAlternateRate));
 }
 QString TProjectWizard::DemandChargeText() const {
-  return Read_Slot_Edit_Text(SlotDemandCharge, Format_Slot_Current(SlotDemandCharge));
+  return ReadSlotEditText(SlotDemandCharge, FormatSlotCurrent(SlotDemandCharge));
 }
 QString TProjectWizard::UtilityRebateText() const {
-  return Read_Slot_Edit_Text(SlotUtilityRebate, Format_Slot_Current(SlotUtilityRebate));
+  return ReadSlotEditText(SlotUtilityRebate, FormatSlotCurrent(SlotUtilityRebate));
 }
 std::int32_t TProjectWizard::KvaKwIndex() const {
   return m_UtilityStep->DemandUnitIndex();

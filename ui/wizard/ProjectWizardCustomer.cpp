@@ -51,12 +51,12 @@ void TProjectWizard::LoadCustomerInfoToForm() {
     const int index = unit->findData(info.Utility_MotorPowerRebatePer);
     if (index >= 0) unit->setCurrentIndex(index);
   }
-  Set_Slot_Value(SlotAlternateRate, true, info.Alternate_Rate);
-  Set_Slot_Value(SlotDemandCharge, true, info.Demand_Charge);
-  Set_Slot_Value(SlotDemandRebate, true, info.Demand_Rebate);
-  Set_Slot_Value(SlotUtilityRebate, true, info.Utility_Rebate);
-  Set_Slot_Value(SlotMotorPowerRebate, true, info.Utility_MotorPowerRebate);
-  Set_Slot_Value(SlotUtilityRate, true, info.Utility_Rate);
+  SetSlotValue(SlotAlternateRate, true, info.Alternate_Rate);
+  SetSlotValue(SlotDemandCharge, true, info.Demand_Charge);
+  SetSlotValue(SlotDemandRebate, true, info.Demand_Rebate);
+  SetSlotValue(SlotUtilityRebate, true, info.Utility_Rebate);
+  SetSlotValue(SlotMotorPowerRebate, true, info.Utility_MotorPowerRebate);
+  SetSlotValue(SlotUtilityRate, true, info.Utility_Rate);
   ProjectSession().SetModified(false);
   // The project kind travels in the record itself (CustomerInfo_Rec.Project_Type).
 }

@@ -88,7 +88,7 @@ void TProjectWizard::ApplyNewProjectChoices() {
   Editor().VoltageList()->setCurrentIndex(0);
   Editor().Set_Application_Type(std::max(0, ProjectSession().NewApplicationType));
   for (int slot = SlotFlowTimeFirst; slot < SlotFlowPercentFirst + SlotPointCount; ++slot)
-    Set_Slot_Value(slot, true, SlotTable[static_cast<std::size_t>(slot)].Default_Value);
+    SetSlotValue(slot, true, SlotTable[static_cast<std::size_t>(slot)].Default_Value);
   const int flowControl = Editor().FlowControlList()->findData(4);
   if (flowControl >= 0) Editor().FlowControlList()->setCurrentIndex(flowControl);
 }

@@ -54,13 +54,13 @@ void TProjectWizard::Calculate_Single_System(int NumSys, int Mode) {
     // Step 2 is project-wide in a multi-system project; these copies are no edit.
     for (int slot : {5, 6, 13, 7, 4}) Editor().Initialize_Edit_ByIndex(slot, iemEditToSlot);
     project->SetUtility_IncentiveRebateInterval(m_UtilityStep->IncentiveOneTime() ? 1 : 0);
-    project->SetUtility_Rebate(Slot_Value(SlotUtilityRebate));
+    project->SetUtility_Rebate(SlotValue(SlotUtilityRebate));
     if (TSystemAnalysis* system = project->SystemAnalysis(NumSys)) {
-      system->SetAlternate_Rate(Slot_Value(SlotAlternateRate));
-      system->SetDemand_Charge(Slot_Value(SlotDemandCharge));
-      system->SetDemand_Rebate(Slot_Value(SlotDemandRebate));
+      system->SetAlternate_Rate(SlotValue(SlotAlternateRate));
+      system->SetDemand_Charge(SlotValue(SlotDemandCharge));
+      system->SetDemand_Rebate(SlotValue(SlotDemandRebate));
       system->SetKw_Kva(m_UtilityStep->DemandUnitIndex());
-      system->SetUtility_Rate(Slot_Value(SlotUtilityRate));
+      system->SetUtility_Rate(SlotValue(SlotUtilityRate));
     }
   }
   TProjectAnalysisSettings settings;

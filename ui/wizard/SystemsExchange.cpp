@@ -25,7 +25,7 @@ constexpr int ProjectSlots[] = {SlotUtilityRate, SlotAlternateRate, SlotDemandCh
 void StoreNewSystemInputs(TProjectWizard& wizard, TProjectAnalysis& project, TEnergySystem& newSystem) {
   std::array<float, SlotTableSize> savedSlots{};
   for (int slot = SlotFirst; slot <= SlotLast; ++slot)
-    savedSlots[static_cast<std::size_t>(slot)] = Slot_Value(slot);
+    savedSlots[static_cast<std::size_t>(slot)] = SlotValue(slot);
   const float rebate = project.Utility_Rebate();
   const std::uint16_t interval = project.Utility_IncentiveRebateInterval();
   const bool modified = ProjectSession().IsModified();
@@ -36,8 +36,8 @@ void StoreNewSystemInputs(TProjectWizard& wizard, TProjectAnalysis& project, TEn
   newSystem.Clone(ok, EditSystem());
 
   for (int slot = SlotFirst; slot <= SlotLast; ++slot)
-    Set_Slot_Value(slot, false, savedSlots[static_cast<std::size_t>(slot)]);
-  for (const int slot : ProjectSlots) Show_Slot_Value(slot, savedSlots[static_cast<std::size_t>(slot)]);
+    SetSlotValue(slot, false, savedSlots[static_cast<std::size_t>(slot)]);
+  for (const int slot : ProjectSlots) ShowSlotValue(slot, savedSlots[static_cast<std::size_t>(slot)]);
   project.SetUtility_Rebate(rebate);
   project.SetUtility_IncentiveRebateInterval(interval);
   ProjectSession().SetModified(modified);
@@ -55,7 +55,7 @@ TSystemImportContext SystemImportContext(TProjectWizard& wizard, TEnergySystem& 
   context.Capacity = MaxSystemCount - ProjectSession().SystemCount();
   context.PowerInKw = project != nullptr && project->Power_Kw_Selected();
   context.CurrencySymbol = ProjectSession().Settings.CurrencySymbol;
-  if (ProjectSession().SystemCount() > 0) context.ProjectRate = Slot_Value(SlotUtilityRate);
+  if (ProjectSession().SystemCount() > 0) context.ProjectRate = SlotValue(SlotUtilityRate);
   bool ok = false;
   newSystem.Create(ok);
   if (ProjectSession().SystemCount() < MaxSystemCount && project != nullptr)
@@ -67,7 +67,7 @@ TSystemImportContext SystemImportContext(TProjectWizard& wizard, TEnergySystem& 
 int AddImportedSystems(TProjectWizard& wizard, const TSystemImport& import) {
   TProjectAnalysis* project = ProjectAnalysis();
   if (project == nullptr) return 0;
-  if (import.Rate && ProjectSession().SystemCount() == 0) Set_Slot_Value(SlotUtilityRate, true, *import.Rate);
+  if (import.Rate && ProjectSession().SystemCount() == 0) SetSlotValue(SlotUtilityRate, true, *import.Rate);
   int added = 0;
   for (const auto& system : import.Systems) {
     if (ProjectSession().SystemCount() >= MaxSystemCount) break;

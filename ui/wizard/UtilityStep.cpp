@@ -43,7 +43,7 @@ TUtilityStep::TUtilityStep(QWidget* parent) : QWidget(parent) {
   utility->addWidget(MakeLabel(this, u"Name of the utility."_s));
   auto* rate = new TWizardSlotEdit(SlotUtilityRate, this);
   InstallNumericFilter(rate, 6);
-  TInputRow rateRow = AddInputRow(utility, u"pnlStp2_UtilRate"_s, TitleCaption(Slot_Title(SlotUtilityRate)),
+  TInputRow rateRow = AddInputRow(utility, u"pnlStp2_UtilRate"_s, TitleCaption(SlotTitle(SlotUtilityRate)),
                                   rate, u"$"_s, u"lblStp2_UtilRateUnit"_s);
   m_lblUtilityRateUnit = rateRow.Unit;
   utility->addWidget(MakeLabel(this, u"Rate the utility company charges for your electricity."_s));
@@ -64,7 +64,7 @@ TUtilityStep::TUtilityStep(QWidget* parent) : QWidget(parent) {
     auto* edit = new TWizardSlotEdit(slot, this);
     InstallNumericFilter(edit, 7);
     WatchSlotEdit(edit);
-    AddInputRow(hidden, u"pnlStp2_Slot%1"_s.arg(slot), TitleCaption(Slot_Title(slot)), edit);
+    AddInputRow(hidden, u"pnlStp2_Slot%1"_s.arg(slot), TitleCaption(SlotTitle(slot)), edit);
   }
   m_cboDemandUnit = new QComboBox(this);
   m_cboDemandUnit->setObjectName(u"cboStp2_DmndUnit"_s);
@@ -82,7 +82,7 @@ TUtilityStep::TUtilityStep(QWidget* parent) : QWidget(parent) {
   m_rdoIncentiveOneTime->setChecked(true);
   hidden->addWidget(incentive);
 
-  m_LifeCycleInputs = new LifeCycleInputsGroup(this, left);
+  m_LifeCycleInputs = new TLifeCycleInputsGroup(this, left);
   left->addStretch(1);
   columns->addWidget(MakeExplanation(this,
                                      u"Enter the name of the utility company and the rate it charges for "
@@ -143,7 +143,7 @@ bool TUtilityStep::ShowsDefaults() const {
   bool defaults = m_edtUtilityName->text().isEmpty() && m_rdoIncentiveOneTime->isChecked() &&
                   m_cboDemandUnit->currentIndex() == 0;
   for (int slot : RestoredSlots)
-    defaults = defaults && Read_Slot_Edit_Text(slot, Slot_Default_Text(slot)) == Slot_Default_Text(slot);
+    defaults = defaults && ReadSlotEditText(slot, SlotDefaultText(slot)) == SlotDefaultText(slot);
   return defaults;
 }
 
@@ -151,7 +151,7 @@ void TUtilityStep::AskToRestoreDefaults() {
   if (!ShowsDefaults()) {
     const QString question =
         u"Restore the utility's defaults? The utility name is emptied and the rate is set to %1 %2."_s.arg(
-            m_lblUtilityRateUnit->text(), Slot_Default_Text(SlotUtilityRate));
+            m_lblUtilityRateUnit->text(), SlotDefaultText(SlotUtilityRate));
     if (Dialogs().ShowChoice(question, TMsgKind::Confirmation,
                              {{mbOK, u"Restore"_s}, {mbCancel, u"Cancel"_s}}) != TMsgResult::mrOk)
       return;
@@ -163,7 +163,7 @@ void TUtilityStep::RestoreDefaults() {
   m_rdoIncentiveOneTime->setChecked(true);
   m_cboDemandUnit->setCurrentIndex(0);
   m_edtUtilityName->clear();
-  for (int slot : RestoredSlots) Show_Slot_Default(slot);
+  for (int slot : RestoredSlots) ShowSlotDefault(slot);
 }
 
 void TUtilityStep::Forget() {

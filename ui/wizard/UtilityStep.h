@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TWizardSlotEdit;
-class LifeCycleInputsGroup;
+class TLifeCycleInputsGroup;
 struct TCustomerInfo;
 
 class TUtilityStep final : public QWidget {
@@ -54,6 +54,6 @@ class TUtilityStep final : public QWidget {
   QRadioButton* m_rdoIncentiveYearly = nullptr;
   QComboBox* m_cboDemandUnit = nullptr;
   QLabel* m_lblUtilityRateUnit = nullptr;
-  LifeCycleInputsGroup* m_LifeCycleInputs = nullptr;
+  TLifeCycleInputsGroup* m_LifeCycleInputs = nullptr;
   std::function<void(TWizardSlotEdit*)> m_RangeCheck;
 };

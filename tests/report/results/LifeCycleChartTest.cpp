@@ -17,20 +17,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-LifeCycleFigures Figures(double Investment, double Savings, int Years, double Escalation = 2) {
-  LifeCycleInputs In;
+TLifeCycleFigures Figures(double Investment, double Savings, int Years, double Escalation = 2) {
+  TLifeCycleInputs In;
   In.periodYears = Years;
   In.escalationPercent = Escalation;
-  LifeCycleAmounts Amounts;
+  TLifeCycleAmounts Amounts;
   Amounts.investment = Investment;
   Amounts.yearlySavings = Savings;
-  return lifeCycleFigures(lifeCycleStreams(Amounts, In), In);
+  return LifeCycleFigures(LifeCycleStreams(Amounts, In), In);
 }
 
-TEST(LifeCycleChart, EveryPointInsideThePlotAndTheBreakEvenMarked) {
+TEST(TLifeCycleChart, EveryPointInsideThePlotAndTheBreakEvenMarked) {
   struct TCase {
     const char* Name;
-    LifeCycleFigures Figures;
+    TLifeCycleFigures Figures;
     bool BreakEven;
   };
   const TCase Cases[] = {
@@ -41,8 +41,8 @@ TEST(LifeCycleChart, EveryPointInsideThePlotAndTheBreakEvenMarked) {
       {"losing every year", Figures(5000, -800, 15, 10), false},
       {"nothing invested", Figures(0, 1000, 5), false},
   };
-  QChartView View(new LifeCycleChart(u"LifeCycleChart"_s));
-  auto& Chart = static_cast<LifeCycleChart&>(*View.chart());
+  QChartView View(new TLifeCycleChart(u"LifeCycleChart"_s));
+  auto& Chart = static_cast<TLifeCycleChart&>(*View.chart());
   View.setAttribute(Qt::WA_DontShowOnScreen);
   View.resize(640, 360);
   View.show();
@@ -73,31 +73,31 @@ TEST(LifeCycleChart, EveryPointInsideThePlotAndTheBreakEvenMarked) {
 }
 
 TEST(LifeCycleTexts, FiguresThatDoNotApplyAreNamed) {
-  const QList<LifeCycleTextRow> Never =
-      LifeCycleFigureRows(Figures(50000, 1000, 12), LifeCycleInputs{12}, u"$"_s);
-  auto Value = [](const QList<LifeCycleTextRow>& Rows, const QString& Caption) {
-    for (const LifeCycleTextRow& Row : Rows)
+  const QList<TLifeCycleTextRow> Never =
+      LifeCycleFigureRows(Figures(50000, 1000, 12), TLifeCycleInputs{12}, u"$"_s);
+  auto Value = [](const QList<TLifeCycleTextRow>& Rows, const QString& Caption) {
+    for (const TLifeCycleTextRow& Row : Rows)
       if (Row.Caption == Caption) return Row.Value;
     return u"(missing)"_s;
   };
   EXPECT_EQ(Value(Never, u"Discounted payback:"_s), u"> 12 years"_s);
   EXPECT_EQ(Value(Never, u"Analysis period:"_s), u"12 years"_s);
-  const QList<LifeCycleTextRow> Free = LifeCycleFigureRows(Figures(0, 1000, 10), LifeCycleInputs{}, u"$"_s);
+  const QList<TLifeCycleTextRow> Free = LifeCycleFigureRows(Figures(0, 1000, 10), TLifeCycleInputs{}, u"$"_s);
   EXPECT_EQ(Value(Free, u"Internal rate of return:"_s), u"n/a"_s);
   EXPECT_EQ(Value(Free, u"Savings-to-investment ratio:"_s), u"n/a"_s);
   EXPECT_EQ(Value(Free, u"Discounted payback:"_s), u"0.00 years"_s);
   // -100 + 110 / (1 + r) = 0: 10.0 %.
-  LifeCycleInputs One;
+  TLifeCycleInputs One;
   One.periodYears = 1;
-  const QList<LifeCycleTextRow> Rows = LifeCycleFigureRows(Figures(100, 110, 1), One, u"$"_s);
+  const QList<TLifeCycleTextRow> Rows = LifeCycleFigureRows(Figures(100, 110, 1), One, u"$"_s);
   EXPECT_EQ(Value(Rows, u"Internal rate of return:"_s), u"10.0 %"_s);
   EXPECT_EQ(Value(Rows, u"Net present value:"_s), u"$ 3"_s);  // -100 + 110 / 1.07 = 2.80
 
-  LifeCycleVerdictResult Verdict;
-  Verdict.verdict = LifeCycleVerdict::ReplaceAtFailure;
+  TLifeCycleVerdictResult Verdict;
+  Verdict.verdict = TLifeCycleVerdict::ReplaceAtFailure;
   Verdict.replaceNowPaybackYears = std::numeric_limits<double>::infinity();
   Verdict.replaceAtFailurePaybackYears = 1.256;
-  const QList<LifeCycleTextRow> VerdictRows = LifeCycleVerdictRows(Verdict);
+  const QList<TLifeCycleTextRow> VerdictRows = LifeCycleVerdictRows(Verdict);
   EXPECT_EQ(Value(VerdictRows, u"Verdict:"_s), u"Replace at failure"_s);
   EXPECT_EQ(Value(VerdictRows, u"Payback, replace now:"_s), u"Never"_s);
   EXPECT_EQ(Value(VerdictRows, u"Payback, replace at failure:"_s), u"1.26 years"_s);

@@ -36,7 +36,7 @@ class LifeCycleWizardTest : public WizardTest {
     emit edit->editingFinished();
     return edit->text();
   }
-  LifeCyclePanel& Panel() { return *Find<LifeCyclePanel>(u"grpStp4_LifeCycl"_s); }
+  TLifeCyclePanel& Panel() { return *Find<TLifeCyclePanel>(u"grpStp4_LifeCycl"_s); }
 };
 
 TEST_F(LifeCycleWizardTest, InputsAreRangeCheckedAndTravelWithTheProject) {
@@ -65,7 +65,7 @@ TEST_F(LifeCycleWizardTest, InputsAreRangeCheckedAndTravelWithTheProject) {
     EXPECT_EQ(Seam.Beeps() - before, c.Beeps) << QString::fromUtf16(c.Typed).toStdString();
   }
   EXPECT_TRUE(ProjectSession().IsModified());
-  const LifeCycleInputs& inputs = ProjectLifeCycleInputs();
+  const TLifeCycleInputs& inputs = ProjectLifeCycleInputs();
   EXPECT_EQ(inputs.periodYears, 15);
   EXPECT_EQ(inputs.discountPercent, 5.5);
   EXPECT_EQ(inputs.escalationPercent, -20);
@@ -85,9 +85,9 @@ TEST_F(LifeCycleWizardTest, Step4PanelShowsTheSystemAndTheProject) {
   ASSERT_GT(ProjectSession().SystemCount(), 1);
   Wizard->Calculate_Single_System(2, 0);
   Panel().Refresh();
-  const LifeCycleInputs inputs = ProjectLifeCycleInputs();
-  const SystemLifeCycle system = systemLifeCycle(*ProjectAnalysis()->SystemAnalysis(2), inputs);
-  const ProjectLifeCycle project = projectLifeCycle(*ProjectAnalysis(), inputs);
+  const TLifeCycleInputs inputs = ProjectLifeCycleInputs();
+  const TSystemLifeCycle system = SystemLifeCycle(*ProjectAnalysis()->SystemAnalysis(2), inputs);
+  const TProjectLifeCycle project = ProjectLifeCycle(*ProjectAnalysis(), inputs);
   EXPECT_EQ(Label(u"lblStp4_LifeCycl_Capt3"_s), u"Net present value:"_s);
   EXPECT_EQ(Label(u"lblStp4_LifeCycl_Syst3"_s),
             FormatMoney(system.figures.netPresentValue, ProjectSession().Settings.CurrencySymbol));
@@ -99,7 +99,7 @@ TEST_F(LifeCycleWizardTest, Step4PanelShowsTheSystemAndTheProject) {
   EXPECT_FALSE(Find<QLabel>(u"lblStp4_LifeCycl_Proj3"_s)->isHidden());
 
   // The chart shows the system, or the project when chosen, over the whole period.
-  LifeCycleChart& chart = Panel().Chart();
+  TLifeCycleChart& chart = Panel().Chart();
   EXPECT_EQ(chart.Line()->count(), 11);
   EXPECT_EQ(chart.Line()->at(10).y(), system.figures.cumulativeDiscounted.back());
   Find<QComboBox>(u"cboStp4_LifeCycl_Chrt"_s)->setCurrentIndex(1);

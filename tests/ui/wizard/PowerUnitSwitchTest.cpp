@@ -23,14 +23,14 @@ struct TFigures {
   double Rebates = 0;
   double Payback = 0;
   double NetPresentValue = 0;
-  LifeCycleVerdict Verdict = LifeCycleVerdict::RewindAtFailure;
+  TLifeCycleVerdict Verdict = TLifeCycleVerdict::RewindAtFailure;
 };
 
 std::vector<TFigures> ProjectFigures() {
   std::vector<TFigures> figures;
   for (int index = 1; index <= ProjectSession().SystemCount(); ++index) {
     const TSystemAnalysis& system = *ProjectAnalysis()->SystemAnalysis(index);
-    const SystemLifeCycle lifeCycle = systemLifeCycle(system, ProjectLifeCycleInputs());
+    const TSystemLifeCycle lifeCycle = SystemLifeCycle(system, ProjectLifeCycleInputs());
     figures.push_back({system.UtilityMotorPowerRebate() * system.Systems(), system.FlowControl_PaybackTime(3),
                        lifeCycle.figures.netPresentValue, lifeCycle.verdict.verdict});
   }

@@ -103,7 +103,7 @@ std::vector<double> ResultFigures() {
   if (project == nullptr || !ProjectSession().IsActive()) return figures;
   for (int index = 1; index <= ProjectSession().SystemCount(); ++index) {
     const TSystemAnalysis& system = *project->SystemAnalysis(index);
-    const SystemLifeCycle lifeCycle = systemLifeCycle(system, ProjectLifeCycleInputs());
+    const TSystemLifeCycle lifeCycle = SystemLifeCycle(system, ProjectLifeCycleInputs());
     figures.insert(figures.end(),
                    {system.FlowControl_SavedCostPerYearTotal(3),
                     system.UtilityMotorPowerRebate() * system.Systems(), system.FlowControl_PaybackTime(3),

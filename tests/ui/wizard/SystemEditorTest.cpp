@@ -34,7 +34,7 @@ TEST_F(WizardTest, LeavingAFieldCorrectsItsValueToTheSlotRange) {
     EXPECT_TRUE(Seam.Messages().isEmpty());
   }
   Wizard->Set_Fields(iemEditToSlot);
-  EXPECT_EQ(Slot_Value(SlotDrivePrice), 1250.0f);
+  EXPECT_EQ(SlotValue(SlotDrivePrice), 1250.0f);
 }
 
 TEST_F(WizardTest, MotorPowerRebateIsLimitedPerPowerUnitOnly) {

@@ -79,8 +79,8 @@ TEST_P(CorrectedNumberTest, BeepsBeforeTheNumberIsUsed) {
   Shown().Clear();
   GetParam().Leave(wizard);
   EXPECT_EQ(Shown().Beeps(), 1);
-  EXPECT_EQ(Display_Text_To_Number(edit->text(), 0), Slot_Maximum(SlotMotorEfficiency));
-  EXPECT_LE(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Eff(), Slot_Maximum(SlotMotorEfficiency));
+  EXPECT_EQ(DisplayTextToNumber(edit->text(), 0), SlotMaximum(SlotMotorEfficiency));
+  EXPECT_LE(ProjectAnalysis()->SystemAnalysis(1)->Mtr_Eff(), SlotMaximum(SlotMotorEfficiency));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, CorrectedNumberTest, ::testing::ValuesIn(kLeavings),
