@@ -10,6 +10,7 @@
 #include "data/ProjectSession.h"
 #include "data/SystemTitle.h"
 #include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
 
 #include <QJsonArray>
@@ -149,7 +150,8 @@ QJsonObject SystemInputs(const TSystem& system) {
       VORN_INPUT(Mtr_Eff),
       VORN_INPUT(Mtr_Hp),
       VORN_INPUT(Mtr_Kw),
-      VORN_INPUT(Motor_Power),
+      {u"Motor_Power"_s,
+       [](const TSystem& s) { return QJsonValue(JsonNumber(s.MotorPowerIn(ProjectPowerKwSelected()))); }},
       VORN_INPUT(Systems),
       VORN_INPUT(Utility_MotorPowerRebate),
       VORN_INPUT(Utility_MotorPowerRebateInterval),

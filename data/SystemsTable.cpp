@@ -52,6 +52,14 @@ std::function<TCell(const TProjectAnalysis&, const std::vector<const TSystem*>&)
   };
 }
 
+// The motor power of all systems in the project's power unit.
+TCell PowerTotal(const TProjectAnalysis& project, const std::vector<const TSystem*>& systems) {
+  double total = 0;
+  for (const TSystem* system : systems)
+    total += static_cast<double>(system->MotorPowerIn(project.Power_Kw_Selected())) * system->Systems();
+  return Double(total);
+}
+
 // Years of a payback; empty when it is never reached.
 TCell Years(double years) {
   return std::isfinite(years) ? Double(years) : TCell{};
@@ -89,7 +97,7 @@ std::vector<TColumnDefinition> ColumnDefinitions(const TSystemsTableSettings& se
        TCellFormat::Number,
        1,
        [](const TSystem& s, bool kw) { return Single(kw ? s.Mtr_Kw() : s.Mtr_Hp()); },
-       Sum([](const TSystem& s) { return static_cast<double>(s.Motor_Power()) * s.Systems(); })},
+       PowerTotal},
       {C::PowerUnit,
        {},
        TCellFormat::Text,

@@ -162,13 +162,13 @@ std::uint8_t TEnergySystem::MissingInputs() const {
   return m_sngDrive_MotorEfficiency > 0 ? miOldMotorEfficiency : miOldMotorEfficiency | miNewMotorEfficiency;
 }
 
-float TEnergySystem::Motor_Power() const {
+float TEnergySystem::MotorPowerIn(bool InKw) const {
   if (!IsInitialized()) return 0;
-  return ProjectPowerKwSelected() ? m_sngMotor_PowerKw : m_sngMotor_PowerHp;
+  return InKw ? m_sngMotor_PowerKw : m_sngMotor_PowerHp;
 }
 
-void TEnergySystem::SetMotor_Power(float Value) {
-  if (ProjectPowerKwSelected())
+void TEnergySystem::SetMotorPowerIn(bool InKw, float Value) {
+  if (InKw)
     SetMtr_Kw(Value);
   else
     SetMtr_Hp(Value);

@@ -162,9 +162,9 @@ class TEnergySystem {
   void SetMtr_Hp(float Value);
   float Mtr_Kw() const { return m_sngMotor_PowerKw; }
   void SetMtr_Kw(float Value);
-  // The power in the unit the project shows: kW when its Power_Kw_Selected is true, else HP.
-  float Motor_Power() const;
-  void SetMotor_Power(float Value);
+  // The power in kW when `InKw`, else in HP: the caller names the unit the project shows.
+  float MotorPowerIn(bool InKw) const;
+  void SetMotorPowerIn(bool InKw, float Value);
   std::uint16_t Systems() const { return m_wrdNumberOfSystems; }
   void SetSystems(std::uint16_t Value);
   float Utility_MotorPowerRebate() const { return m_sngUtility_MotorPowerRebate; }

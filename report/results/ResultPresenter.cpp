@@ -162,7 +162,7 @@ void TResultPresenter::WriteSystemInputs(const TSystemAnalysis& System, const TP
   const QString Percent = u"%"_s;
   const QString& Currency = m_setSettings.CurrencySymbol;
   SetResultLabel(7, FormatN(System.Head(), {}, m_setSettings.PressureWord()));
-  SetResultLabel(41, FormatN(System.Motor_Power(), {}, PowerWord(Project)));
+  SetResultLabel(41, FormatN(System.MotorPowerIn(Project.Power_Kw_Selected()), {}, PowerWord(Project)));
   const std::int32_t Voltage = System.Voltage();
   SetResultLabel(44, Voltage >= 0 && Voltage < m_setSettings.Voltages.size()
                          ? FormatN(m_setSettings.Voltages[Voltage], {}, u"V"_s)

@@ -39,14 +39,12 @@ TEST_F(EnergySystemTest, HorsepowerSetsKilowattsAndNotifiesOnce) {
   EXPECT_EQ(Recorder.Values.back(), esvMotor_PowerKw);
 }
 
-TEST_F(EnergySystemTest, MotorPowerUsesTheProjectsPowerUnit) {
-  Project->SetPower_Kw_Selected(true);
-  System.SetMotor_Power(15);
+TEST_F(EnergySystemTest, MotorPowerInTheUnitAsked) {
+  System.SetMotorPowerIn(true, 15);
   EXPECT_EQ(System.Mtr_Kw(), 15.0f);
   EXPECT_EQ(System.Mtr_Hp(), static_cast<float>(15 / 0.7457));
-  EXPECT_EQ(System.Motor_Power(), 15.0f);
-  Project->SetPower_Kw_Selected(false);
-  EXPECT_EQ(System.Motor_Power(), System.Mtr_Hp());
+  EXPECT_EQ(System.MotorPowerIn(true), 15.0f);
+  EXPECT_EQ(System.MotorPowerIn(false), System.Mtr_Hp());
 }
 
 struct TAmountProperty {

@@ -213,7 +213,7 @@ void TSystemEditor::Transfer_Record_To_System(int RecNum) {
     if (IsSlotMappedField(field) && field.Read)
       SetSlotValue(field.Slot, false, static_cast<float>(field.Read(*system)));
   SetSlotValue(SlotUtilityRebate, false, project->Utility_Rebate());
-  SetSlotValue(SlotMotorPower, false, system->Motor_Power());
+  SetSlotValue(SlotMotorPower, false, system->MotorPowerIn(ProjectPowerKwSelected()));
   RememberShownPower(system->Mtr_Hp(), system->Mtr_Kw());
   for (int point = 1; point <= SlotPointCount; ++point) {
     SetSlotValue(SlotFlowPercentFirst + point - 1, false, system->Flow_Percent(point));
@@ -310,7 +310,7 @@ void TSystemEditor::StorePower(TEnergySystem* edit) {
     edit->SetMtr_Kw(m_ShownPower.Kw);
     return;
   }
-  edit->SetMotor_Power(SlotValue(SlotMotorPower));
+  edit->SetMotorPowerIn(ProjectPowerKwSelected(), SlotValue(SlotMotorPower));
   RememberShownPower(edit->Mtr_Hp(), edit->Mtr_Kw());
 }
 

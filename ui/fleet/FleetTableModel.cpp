@@ -4,6 +4,7 @@
 #include "data/ProjectLifeCycleInputs.h"
 #include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
 #include "model/Shared.h"
 #include "model/SystemLifeCycle.h"
@@ -73,7 +74,7 @@ double TFleetTableModel::Number(int row, int column) const {
   if (s == nullptr) return 0;
   switch (column) {
     case ColPower:
-      return s->Motor_Power();
+      return s->MotorPowerIn(ProjectPowerKwSelected());
     case ColOldEfficiency:
       return s->Mtr_Eff();
     case ColNewEfficiency:

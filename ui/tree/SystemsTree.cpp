@@ -224,7 +224,7 @@ void TSystemsTree::UpdateSystemsAggregates(int Category) {
     const TSystemAnalysis* system = SystemOf(i);
     if (system == nullptr || system->Application_Type() != type) continue;
     ++count;
-    power += system->Motor_Power();
+    power += system->MotorPowerIn(ProjectPowerKwSelected());
   }
   const QString caption =
       type >= 0 ? QString::fromUtf16(CategoryLayout[static_cast<std::size_t>(type)].Title) : QString();

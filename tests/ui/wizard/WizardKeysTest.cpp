@@ -5,6 +5,7 @@
 
 #include "data/ProjectSession.h"
 #include "model/EnergyGlobals.h"
+#include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
 #include "ui/editor/SystemEditor.h"
 #include "ui/editor/WizardSlotEdit.h"
@@ -143,7 +144,7 @@ TEST_F(WizardKeysTest, SaveKeysSaveWhatTheWizardShows) {
     Press(QKeySequence(u"Ctrl+Shift+S"_s));
     ASSERT_EQ(Shown().FileRequests().size(), 1);
     EXPECT_EQ(Shown().MessageTexts(), QStringList{u"Project Saved."_s});
-    EXPECT_FLOAT_EQ(ProjectAnalysis()->SystemAnalysis(1)->Motor_Power(), 75.0f);
+    EXPECT_FLOAT_EQ(ProjectAnalysis()->SystemAnalysis(1)->MotorPowerIn(ProjectPowerKwSelected()), 75.0f);
     EXPECT_EQ(ProjectSession().FileName(), FilePath(u"copy.KTRVProj"_s));
     caption = wizard.windowTitle();
     EXPECT_TRUE(wizard.isVisible());
