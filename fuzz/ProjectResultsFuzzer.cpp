@@ -52,7 +52,8 @@ void CheckSystem(const TSystemAnalysis& s, int n) {
   CHECK_VALUE(s, InstallationCost, n);
   CHECK_VALUE(s, UtilityMotorPowerRebate, n);
   CHECK_VALUE(s, Co2WeightPerPower, n);
-  CHECK_VALUE(s, Motor_Power, n);
+  CHECK_VALUE(s, Mtr_Hp, n);
+  CHECK_VALUE(s, Mtr_Kw, n);
   CHECK_ALTERNATIVE(s, FlowControl_Co2WeightPerYear, n);
   CHECK_ALTERNATIVE(s, FlowControl_Co2WeightPerYearTotal, n);
   CHECK_ALTERNATIVE(s, FlowControl_EarnedUtilityDemandChargeRebate, n);
