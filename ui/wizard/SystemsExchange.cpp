@@ -5,10 +5,10 @@
 #include "ui/wizard/ProjectWizard.h"
 
 #include "data/ProjectSession.h"
+#include "data/ProjectSystemsImport.h"
 #include "data/Slot.h"
 #include "data/SlotTable.h"
 #include "model/EnergyGlobals.h"
-#include "model/EnergyHelper.h"
 #include "model/ProjectAnalysis.h"
 #include "report/results/ProjectResultRun.h"
 
@@ -64,38 +64,27 @@ TSystemImportContext SystemImportContext(TProjectWizard& wizard, TEnergySystem& 
   return context;
 }
 
-int AddImportedSystems(TProjectWizard& wizard, const TSystemImport& import) {
-  TProjectAnalysis* project = ProjectAnalysis();
-  if (project == nullptr) return 0;
-  if (import.Rate && ProjectSession().SystemCount() == 0) SetSlotValue(SlotUtilityRate, true, *import.Rate);
-  int added = 0;
-  for (const auto& system : import.Systems) {
-    if (ProjectSession().SystemCount() >= MaxSystemCount) break;
-    const int index = ProjectSession().SystemCount() + 1;
-    ProjectSession().SetSystemCount(index);
-    bool cloned = false;
-    project->SystemAnalysis(index)->Clone(cloned, system.get());
-    ++added;
-  }
+namespace {
+
+// The project after an import as the wizard shows it: the rate the file gave a project
+// without systems in Step 2, the systems in the tree.
+int ShowImportedSystems(TProjectWizard& wizard, const TSystemImport& import, bool hadSystems, int added) {
   if (added == 0) return 0;
-  // The places taken may hold other settings than the project's: every system gets the
-  // project's settings, and the totals are taken afresh.
-  bool ok = false;
-  project->InitializeAll(ok);
-  ProjectSession().SetModified(true);
+  if (import.Rate && !hadSystems) ShowSlotValue(SlotUtilityRate, SlotValue(SlotUtilityRate));
   wizard.SystemsTree().BuildSystemsTree();
   wizard.Update_System_Counter();
   return added;
 }
 
+}  // namespace
+
+int AddImportedSystems(TProjectWizard& wizard, const TSystemImport& import) {
+  const bool hadSystems = ProjectSession().SystemCount() > 0;
+  return ShowImportedSystems(wizard, import, hadSystems, AddImportedSystemsToProject(import));
+}
+
 int ReplaceWithImportedSystems(TProjectWizard& wizard, const TSystemImport& import) {
-  TProjectAnalysis* project = ProjectAnalysis();
-  if (project == nullptr || import.Systems.empty()) return 0;
-  for (int index = 1; index <= ProjectSession().SystemCount(); ++index)
-    ResetSystemToDefaults(project->SystemAnalysis(index));
-  ProjectSession().SetSystemCount(0);
-  ProjectSession().CurrentSystem = -1;
-  return AddImportedSystems(wizard, import);
+  return ShowImportedSystems(wizard, import, false, ReplaceProjectSystems(import));
 }
 
 TSystemsTable ProjectSystemsTable(TProjectWizard& wizard) {
